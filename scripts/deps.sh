@@ -12,7 +12,7 @@ set -euo pipefail
 packages=(cmake ninja-build g++ pkg-config ccache clang-format lld libsqlite3-dev sqlite3 libgtest-dev libgmock-dev
           libbenchmark-dev qt6-base-dev qt6-translations-l10n fonts-ipafont-gothic poppler-utils postgresql libpq-dev
           libcups2-dev libxml2-dev libssl-dev python3-sqlglot
-          xvfb openbox xdotool x11-utils imagemagick xclip)
+          xvfb openbox xdotool x11-utils libxcb1-dev libpng-dev xclip)
 missing=()
 for p in "${packages[@]}"; do
   dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed" || missing+=("$p")

@@ -1,6 +1,7 @@
 #include "client/checklist/ChecklistPrint.h"
 
 #include "client/checklist/J6361Doc.h"
+#include "client/common/ComCheck.h"
 #include "client/slipkit/Components.h"
 #include "client/slipkit/SlipPrintRun.h"
 #include "platform/tools/DateText.h"
@@ -11,9 +12,7 @@ namespace {
 constexpr int16_t kSearchConditions = 101;
 constexpr int32_t kMsgNothingToPreview = 1795;
 
-void Check(com::HRESULT hr) {
-  com::ThrowIfFailedWithInfo(hr);
-}
+using nuvclient::Check;
 
 int32_t ItemLong(const nuvrs::CWrapRs& rows, std::string_view key) {
   ado::Recordset* set = rows.get();

@@ -10,6 +10,9 @@
 #include "client/checklist/SlipLoading.h"
 #include "client/common/AreaProfile.h"
 #include "client/common/CheckListConditionForm.h"
+#include "client/common/ComCheck.h"
+#include "client/common/MasterKeys.h"
+#include "client/common/MessageBoxes.h"
 #include "client/common/Utility.h"
 #include "client/slipkit/Components.h"
 #include "client/slipkit/RecordLocks.h"
@@ -39,15 +42,13 @@ using slipkit::CreateComponent;
 constexpr int32_t kApprovalRightFlag = 2;
 constexpr size_t kSlipClassEntries = 9;
 // The master reader prepared for the arrival-date run, and its department key.
-constexpr int32_t kDepartmentMasters = 88;
-constexpr int32_t kDepartmentKey = 2;
-constexpr int32_t kDepartmentHistoryKey = 1;
+using nuvclient::masters::kByCode;
+using nuvclient::masters::kByHistoryId;
+using nuvclient::masters::kMasterDepartment;
 // The programs whose slips count as entered on this system's own entry screens.
 constexpr std::array<std::string_view, 4> kEntryPrograms = {"J6360", "J6380", "J7420", "JX500"};
 
-void Check(com::HRESULT hr) {
-  com::ThrowIfFailedWithInfo(hr);
-}
+using nuvclient::Check;
 
 nuvrs::CWrapRs Required(ado::RecordsetPtr rows) {
   if (!rows)
@@ -109,13 +110,9 @@ ui::CWnd* CJ6361Doc::DefaultOwner() const {
 int32_t CJ6361Doc::ShowText(std::string_view text, uint32_t type, ui::CWnd* owner) const {
   if (program_.screen == Screen::kOther)
     return static_cast<int32_t>(type);
-  ui::MessageBoxRequest request;
   ui::CWnd* window = owner != nullptr ? owner : DefaultOwner();
-  request.owner = window != nullptr ? window->GetSafeHwnd() : ui::HWND{};
-  request.text = std::string(text);
-  request.caption = caption();
-  request.type = type;
-  return ui::ShowMessageBox(request);
+  return nuvclient::ShowTextBox(window != nullptr ? window->GetSafeHwnd() : ui::HWND{}, caption(),
+                                text, type);
 }
 
 int32_t CJ6361Doc::ShowMessage(int32_t number, uint32_t type, ui::CWnd* owner) const {
@@ -591,13 +588,13 @@ bool CJ6361Doc::IsDepartmentLocked() const {
   if (code.empty() && department == 0)
     return false;
   auto reader = CreateComponent<components::IMasterReader>(components::kClsidMasterReader);
-  Check(reader->LoadMaster(kDepartmentMasters, std::max(company_.earliestDate, 0), 40001231));
+  Check(reader->LoadMaster(kMasterDepartment, std::max(company_.earliestDate, 0), 40001231));
   ado::RecordsetPtr rows;
   if (code.empty()) {
-    Check(reader->GetMasterRecords(kDepartmentHistoryKey, com::Variant(department),
-                                   slip_->header.NDfhYmd1, com::Variant(), &rows));
+    Check(reader->GetMasterRecords(kByHistoryId, com::Variant(department), slip_->header.NDfhYmd1,
+                                   com::Variant(), &rows));
   } else {
-    Check(reader->GetMasterRecords(kDepartmentKey, com::Variant(code), slip_->header.NDfhYmd1,
+    Check(reader->GetMasterRecords(kByCode, com::Variant(code), slip_->header.NDfhYmd1,
                                    com::Variant(), &rows));
   }
   return !rows || rows->RecordCount() == 0;

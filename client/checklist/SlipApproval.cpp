@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "client/checklist/SlipTransfer.h"
+#include "client/common/ComCheck.h"
 #include "client/slipkit/Components.h"
 #include "client/slipkit/RecordLocks.h"
 #include "platform/com/ErrorInfo.h"
@@ -26,9 +27,7 @@ Front CreateFront() {
       nuvndfregist::kClsidNUVONDfRegistWrap);
 }
 
-void Check(com::HRESULT hr) {
-  com::ThrowIfFailedWithInfo(hr);
-}
+using nuvclient::Check;
 
 std::string Trimmed(std::string text) {
   constexpr const char* kBlanks = " \t\r\n";

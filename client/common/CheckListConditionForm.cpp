@@ -3,11 +3,13 @@
 #include <utility>
 #include <vector>
 
+#include "client/common/MasterKeys.h"
+
 namespace nuvclient {
 
 ConditionForm CheckListConditionForm(const std::string& dateCaption) {
   // The users' reference window, which F8 opens on the input user.
-  constexpr int32_t kUserMaster = 31;
+  using masters::kMasterUser;
   using Kind = ConditionFormItem::Kind;
   const std::vector<std::pair<int32_t, std::string>> onOff = {{0, "しない"}, {1, "する"}};
   return {
@@ -19,7 +21,7 @@ ConditionForm CheckListConditionForm(const std::string& dateCaption) {
       {"sh_startdate", "入力日 開始", Kind::kDate, {}},
       {"sh_enddate", "入力日 終了", Kind::kDate, {}},
       {"sh_inputdispselect", "入力者で絞り込む(&U)", Kind::kChoice, onOff},
-      {"sh_selectuser", "入力者のユーザーID", Kind::kText, {}, {{0, kUserMaster, "SysUserID"}}},
+      {"sh_selectuser", "入力者のユーザーID", Kind::kText, {}, {{0, kMasterUser, "SysUserID"}}},
       {"sh_approvaltype",
        "承認の状態(&A)",
        Kind::kChoice,

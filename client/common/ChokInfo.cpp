@@ -1,5 +1,6 @@
 #include "client/common/ChokInfo.h"
 
+#include "client/common/ComCheck.h"
 #include "client/common/InvalidException.h"
 #include "platform/classes/ClassRegistry.h"
 #include "platform/com/ErrorInfo.h"
@@ -63,12 +64,7 @@ int32_t CodeLength(int32_t date) {
   int16_t length = 0;
   if (com::SUCCEEDED(hr))
     hr = info->GetCodeLength(kPartnerCodes, kCustomerGroup, date, &length);
-  if (com::FAILED(hr)) {
-    const std::optional<com::ErrorInfo> error = com::GetErrorInfo();
-    throw com::ComError(hr, error && !error->description.empty()
-                                ? error->description
-                                : com::ComError::DescribeHResult(hr));
-  }
+  Check(hr);
   return length;
 }
 

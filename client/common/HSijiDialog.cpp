@@ -1,5 +1,6 @@
 #include "client/common/HSijiDialog.h"
 
+#include "client/common/MasterKeys.h"
 #include "client/common/Utility.h"
 #include "client/common/ValueText.h"
 #include "platform/com/Text.h"
@@ -10,7 +11,7 @@ namespace nuvclient {
 namespace {
 
 constexpr int32_t kFirstId = 1100;
-constexpr int32_t kByCode = 2;            // a reference window searched by code
+using masters::kByCode;
 constexpr int32_t kNothingToShow = 1795;  // "no master to refer to"
 
 constexpr int32_t kOutputGroupId = 1099;

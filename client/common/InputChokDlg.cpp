@@ -4,8 +4,10 @@
 
 #include "client/common/AreaProfile.h"
 #include "client/common/ChokMasterRows.h"
+#include "client/common/ComCheck.h"
 #include "client/common/ControlMessages.h"
 #include "client/common/InvalidException.h"
+#include "client/common/MasterKeys.h"
 #include "client/common/MatchDlg.h"
 #include "client/common/MatchEmpDlg.h"
 #include "client/common/SalesDlg.h"
@@ -41,8 +43,8 @@ constexpr char kSettingsSection[] = "U4730";
 constexpr size_t kHonorificChars = 6;
 constexpr int16_t kPartnerCodes = 1;
 constexpr char kCustomerGroup[] = "100";
-constexpr int32_t kPartnerMaster = 8;
-constexpr int32_t kHonorificMaster = 58;
+using masters::kMasterHonorific;
+using masters::kMasterPartner;
 constexpr int32_t kVendorType = 999;
 
 // The settings' key names of the tab stops, in the order of the focus positions.
@@ -51,14 +53,6 @@ std::string TabStopKey(size_t index) {
   char key[16];
   std::snprintf(key, sizeof key, "TABSTOP%02zu", number);
   return key;
-}
-
-void Check(com::HRESULT hr) {
-  if (com::SUCCEEDED(hr))
-    return;
-  const auto info = com::GetErrorInfo();
-  throw com::ComError(hr, info && !info->description.empty() ? info->description
-                                                             : com::ComError::DescribeHResult(hr));
 }
 
 char16_t ToKatakana(char16_t c) {
@@ -472,9 +466,9 @@ components::IMasterReader* CInputChokDlg::Reader(int32_t which) {
     components::MasterReaderPtr made;
     Check(com::CreateInstance(components::kClsidMasterReader, made));
     if (which == 0)
-      Check(made->LoadMaster(kPartnerMaster, referenceDate_, referenceDate_));
+      Check(made->LoadMaster(kMasterPartner, referenceDate_, referenceDate_));
     else
-      Check(made->LoadMaster(kHonorificMaster, 0, 0));
+      Check(made->LoadMaster(kMasterHonorific, 0, 0));
     reader = std::move(made);
     return reader.get();
   } catch (const com::ComError& e) {
@@ -630,7 +624,7 @@ void CInputChokDlg::RefreshReferences() {
   try {
     if (!honorificReader_)
       Check(com::CreateInstance(components::kClsidMasterReader, honorificReader_));
-    Check(honorificReader_->LoadMaster(kHonorificMaster, 0, 0));
+    Check(honorificReader_->LoadMaster(kMasterHonorific, 0, 0));
   } catch (const com::ComError& e) {
     ShowComError(e.hr(), e.what());
   }

@@ -5,6 +5,7 @@
 #include "client/common/AddressLookupDlg.h"
 #include "client/common/ControlMessages.h"
 #include "client/common/InputChokDlg.h"
+#include "client/common/MasterKeys.h"
 #include "client/common/Utility.h"
 #include "client/common/ValueText.h"
 #include "platform/classes/ClassRegistry.h"
@@ -518,7 +519,7 @@ void CMatchDlg::OnSharedPartner() {
   const int32_t date = owner_.ReferenceDate();
   const bool corporation = owner_.Personality() == 2;
   // The reader forgets its filters when a master is chosen, so the master comes first.
-  com::HRESULT hr = reader->LoadMaster(8, date, date);
+  com::HRESULT hr = reader->LoadMaster(masters::kMasterPartner, date, date);
   if (com::SUCCEEDED(hr))
     hr = reader->ClearFilter();
   if (com::SUCCEEDED(hr))
@@ -591,13 +592,12 @@ void CMatchDlg::MaskContact() {
 void CMatchDlg::LoadPartnerContact(int32_t contactId) {
   components::MasterReaderPtr reader;
   ado::RecordsetPtr rows;
-  constexpr int32_t kContacts = 10;
-  constexpr int32_t kByRowId = 3;
   com::HRESULT hr = com::CreateInstance(components::kClsidMasterReader, reader);
   if (com::SUCCEEDED(hr))
-    hr = reader->LoadMaster(kContacts, 0, 0);
+    hr = reader->LoadMaster(masters::kMasterContact, 0, 0);
   if (com::SUCCEEDED(hr))
-    hr = reader->GetMasterRecords(kByRowId, com::Variant(contactId), 0, com::Variant(), &rows);
+    hr = reader->GetMasterRecords(masters::kByRowId, com::Variant(contactId), 0, com::Variant(),
+                                  &rows);
   if (com::FAILED(hr)) {
     const auto info = com::GetErrorInfo();
     throw com::ComError(hr, info ? info->description : std::string());

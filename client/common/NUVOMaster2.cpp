@@ -1,16 +1,10 @@
 #include "client/common/NUVOMaster2.h"
 
+#include "client/common/ComCheck.h"
 #include "platform/classes/ClassRegistry.h"
 #include "platform/com/ErrorInfo.h"
 
 namespace nuvclient {
-namespace {
-
-void Check(com::HRESULT hr) {
-  com::ThrowIfFailedWithInfo(hr);
-}
-
-}  // namespace
 
 CNUVOMaster2::CNUVOMaster2(std::string_view programId) : programId_(programId) {}
 

@@ -5,6 +5,7 @@
 #include "client/common/AreaProfile.h"
 #include "client/common/ButtonIcons.h"
 #include "client/common/KeyNavigation.h"
+#include "client/common/MessageBoxes.h"
 #include "client/common/TypedFigures.h"
 #include "client/common/Utility.h"
 #include "platform/ui/Interaction.h"
@@ -177,12 +178,7 @@ void CNebikiDlg::OnValueFocusOut() {
     return;
   }
   if (typed == com::Currency::Int(100)) {
-    ui::MessageBoxRequest box;
-    box.owner = GetSafeHwnd();
-    box.text = CUtility::LoadMessageText(kRate100Message);
-    box.caption = setting_.caption;
-    box.type = ui::MB_OK | ui::MB_ICONWARNING;
-    ui::ShowMessageBox(box);
+    ShowWarningBox(GetSafeHwnd(), setting_.caption, CUtility::LoadMessageText(kRate100Message));
     targetEdit_.put_Text("0");
     targetEdit_.SetFocus();
     return;

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "client/common/ButtonIcons.h"
+#include "client/common/ComCheck.h"
 #include "client/common/ControlMessages.h"
 #include "client/common/Utility.h"
 #include "platform/classes/ClassRegistry.h"
@@ -120,10 +121,6 @@ void Select(ui::CComboBox& box, int32_t index) {
 
 int32_t Selected(const ui::CComboBox& box) {
   return std::max(0, box.GetCurSel());
-}
-
-void Check(com::HRESULT hr) {
-  com::ThrowIfFailedWithInfo(hr);
 }
 
 }  // namespace

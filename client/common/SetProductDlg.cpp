@@ -6,6 +6,7 @@
 #include <utility>
 
 #include "client/common/ButtonIcons.h"
+#include "client/common/MasterKeys.h"
 #include "client/common/Utility.h"
 #include "platform/classes/ClassRegistry.h"
 #include "platform/com/ErrorInfo.h"
@@ -20,8 +21,8 @@ namespace {
 
 constexpr int16_t kSalesSlipKind = 50;
 constexpr int32_t kNoSetVersion = 6532;
-constexpr int32_t kSetMasterKind = 56;
-constexpr int32_t kByCode = 2;
+using masters::kByCode;
+using masters::kMasterSet;
 constexpr int32_t kResultNoLines = 700;
 constexpr int32_t kMsgQuantityFocus = 1525;
 constexpr int32_t kF8 = 0x77;
@@ -220,7 +221,7 @@ void CSetSyohinDlg::OpenSetReader() {
     Warn(386);
     return;
   }
-  if (com::FAILED(m_pSetReader->SelectMaster(kSetMasterKind, m_lRefDateFrom, m_lRefDateTo))) {
+  if (com::FAILED(m_pSetReader->SelectMaster(kMasterSet, m_lRefDateFrom, m_lRefDateTo))) {
     ShowComError(ErrorOf(com::E_FAIL));
     m_pSetReader = nullptr;
     Warn(483);

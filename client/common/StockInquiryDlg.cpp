@@ -5,6 +5,8 @@
 
 #include "client/common/AreaProfile.h"
 #include "client/common/ButtonIcons.h"
+#include "client/common/ComCheck.h"
+#include "client/common/MasterKeys.h"
 #include "client/common/Utility.h"
 #include "client/common/ValueText.h"
 #include "platform/classes/ClassRegistry.h"
@@ -22,9 +24,9 @@ constexpr char kModeKey[] = "ZAIKOSU";
 constexpr int32_t kAutoBox = 19105;
 constexpr int32_t kAlwaysBox = 19106;
 constexpr int32_t kReferenceButton = 19182;
-constexpr int32_t kWarehouseKind = 51;
-constexpr int32_t kByHistoryId = 1;
-constexpr int32_t kByCode = 2;
+using masters::kByCode;
+using masters::kByHistoryId;
+using masters::kMasterWarehouse;
 constexpr int32_t kAttrStyle = 1;
 constexpr int32_t kAttrStyleEx = 2;
 // The two reserved figures are typed only during the entry, their editor opening at once.
@@ -32,12 +34,6 @@ constexpr uint32_t kReservedStyle = ui::CS_VCENTER | ui::CS_RIGHT;
 constexpr uint32_t kReservedEntryStyle = kReservedStyle | ui::CS_EDITABLE | ui::CS_EDITONLY;
 constexpr std::array<const char*, 10> kValueCells = {"ZAI",   "ZAI2", "JZAN", "SNUM",  "HZAN",
                                                      "HZAN2", "ZAIY", "YZAI", "KSZAN", "KZAN"};
-
-com::ComError ErrorOf(com::HRESULT hr) {
-  const auto info = com::GetErrorInfo();
-  return com::ComError(hr, info && !info->description.empty() ? info->description
-                                                              : com::ComError::DescribeHResult(hr));
-}
 
 com::Currency Figure(const ado::Recordset& rows, const char* column) {
   if (rows.FieldIndex(column) < 0)
@@ -127,8 +123,7 @@ CZaikoDlg::Figures CZaikoDlg::ReadFigures(int32_t productOldId, int32_t warehous
 CZaikoDlg::Figures CZaikoDlg::FiguresOf(com::HRESULT hr, com::IDispatch* answer) {
   const ado::RecordsetPtr rows =
       ado::Recordset::FromVariant(com::Variant(com::ComPtr<com::IDispatch>::Attach(answer)));
-  if (com::FAILED(hr))
-    throw ErrorOf(hr);
+  Check(hr);
   Figures figures;
   if (!rows || (rows->IsBOF() && rows->IsEOF()))
     return figures;
@@ -235,7 +230,7 @@ void CZaikoDlg::OpenReader() {
     Warn(386);
     return;
   }
-  if (com::FAILED(reader_->SelectMaster(kWarehouseKind, 0, 0))) {
+  if (com::FAILED(reader_->SelectMaster(kMasterWarehouse, 0, 0))) {
     reader_ = nullptr;
     Warn(483);
   }
@@ -414,8 +409,7 @@ bool CZaikoDlg::StoreReserved() {
     row->SetValue("NZmsZai2", com::Variant(CellNumber(grid_.GetCellValue(0, "ZAI2", 0))));
     row->SetValue("NZmsHzan2", com::Variant(CellNumber(grid_.GetCellValue(0, "HZAN2", 0))));
     row->Update();
-    if (const com::HRESULT hr = closing->StoreReservedStock(row.get(), -1, -1); com::FAILED(hr))
-      throw ErrorOf(hr);
+    Check(closing->StoreReservedStock(row.get(), -1, -1));
     return true;
   } catch (const com::ComError& error) {
     MessageBox(error.what(), setting_.caption, ui::MB_OK | ui::MB_ICONWARNING);

@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "client/common/ComCheck.h"
+#include "client/common/MessageBoxes.h"
 #include "client/detaillist/DetailValues.h"
 #include "client/slipkit/Components.h"
 #include "client/slipkit/SlipPrintRun.h"
@@ -14,9 +16,7 @@ namespace {
 
 constexpr int16_t kProductGroupings[] = {20, 11, 12, 13, 14, 44, 45, 46};
 
-void Check(com::HRESULT hr) {
-  com::ThrowIfFailedWithInfo(hr);
-}
+using nuvclient::Check;
 
 components::OutputTypeEnum OutputTypeOf(Screen screen) {
   switch (screen) {
@@ -156,12 +156,8 @@ bool DetailListPrint::Generate() {
 }
 
 void DetailListPrint::ShowNothingListed() const {
-  ui::MessageBoxRequest request;
-  request.owner = view_.GetSafeHwnd();
-  request.text = MessageText(897);
-  request.caption = document_.title();
-  request.type = ui::MB_OK | ui::MB_ICONINFORMATION;
-  ui::ShowMessageBox(request);
+  nuvclient::ShowTextBox(view_.GetSafeHwnd(), document_.title(), MessageText(897),
+                         ui::MB_OK | ui::MB_ICONINFORMATION);
 }
 
 void DetailListPrint::ShowError(const com::ComError& error) const {

@@ -2,6 +2,7 @@
 
 #include <cstdio>
 
+#include "client/common/MessageBoxes.h"
 #include "client/detaillist/RowCache.h"
 #include "platform/com/Text.h"
 #include "platform/tools/TextNormalizer.h"
@@ -83,12 +84,8 @@ std::string ErrorDescription(const com::ComError& error) {
 com::HRESULT ShowComError(ui::HWND owner, std::string_view caption, const com::ComError& error,
                           bool warning) {
   const std::string description = error.HasDescription() ? error.what() : std::string();
-  ui::MessageBoxRequest request;
-  request.owner = owner;
-  request.text = ComErrorText(error.hr(), description);
-  request.caption = std::string(caption);
-  request.type = ui::MB_OK | (warning ? ui::MB_ICONWARNING : ui::MB_ICONINFORMATION);
-  ui::ShowMessageBox(request);
+  nuvclient::ShowTextBox(owner, caption, ComErrorText(error.hr(), description),
+                         ui::MB_OK | (warning ? ui::MB_ICONWARNING : ui::MB_ICONINFORMATION));
   return error.hr();
 }
 

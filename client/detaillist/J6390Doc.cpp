@@ -2,6 +2,7 @@
 
 #include <utility>
 
+#include "client/common/MessageBoxes.h"
 #include "client/detaillist/CopyHelperJ6390.h"
 #include "client/detaillist/CopyHelperP6390.h"
 #include "client/detaillist/CopyHelperP9470.h"
@@ -118,12 +119,7 @@ void CJ6390Doc::LoadSlipClassNames() {
 }
 
 void CJ6390Doc::ShowWarning(const std::string& text, ui::HWND owner) {
-  ui::MessageBoxRequest request;
-  request.owner = owner;
-  request.text = text;
-  request.caption = title_;
-  request.type = ui::MB_OK | ui::MB_ICONWARNING;
-  ui::ShowMessageBox(request);
+  nuvclient::ShowWarningBox(owner, title_, text);
 }
 
 int32_t CJ6390Doc::OpenDetailList(ado::Recordset* condition, std::string_view programId,

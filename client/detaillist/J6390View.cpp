@@ -1,5 +1,6 @@
 #include "client/detaillist/J6390View.h"
 
+#include "client/common/MessageBoxes.h"
 #include "client/detaillist/CompDataCache.h"
 #include "client/detaillist/ConditionJ6390.h"
 #include "client/detaillist/ConditionP6390.h"
@@ -168,12 +169,9 @@ void CJ6390View::OnInitialUpdate() {
   programId_ = doc->programId();
   CCompDataCache* cache = CCompDataCache::GetInstance();
   if (cache == nullptr || !cache->Start(CCompDataCache::kCompanyLast)) {
-    ui::MessageBoxRequest request;
-    request.owner = GetSafeHwnd();
-    request.text = cache == nullptr ? "メモリの確保に失敗しました。" : cache->GetErrorText();
-    request.caption = doc->title();
-    request.type = ui::MB_OK | ui::MB_ICONWARNING;
-    ui::ShowMessageBox(request);
+    nuvclient::ShowWarningBox(
+        GetSafeHwnd(), doc->title(),
+        cache == nullptr ? "メモリの確保に失敗しました。" : cache->GetErrorText());
     CloseScreen();
     return;
   }
@@ -209,12 +207,7 @@ void CJ6390View::OnInitialUpdate() {
     SetHeaderCaptions();
   } catch (const std::exception& error) {
     // The grid stays as far as it was made; the clerk is told which step failed.
-    ui::MessageBoxRequest request;
-    request.owner = GetSafeHwnd();
-    request.text = error.what();
-    request.caption = doc->title();
-    request.type = ui::MB_OK | ui::MB_ICONWARNING;
-    ui::ShowMessageBox(request);
+    nuvclient::ShowWarningBox(GetSafeHwnd(), doc->title(), error.what());
   }
   dateStyle_ = cache->GetDateStyle();
   earliestDate_ = cache->GetEarliestDate();
@@ -496,12 +489,8 @@ ui::LRESULT CJ6390View::OnQueryClose(ui::WPARAM, ui::LPARAM) {
   if (!print_ || !print_->Busy())
     return 0;
   CJ6390Doc* doc = GetDocument();
-  ui::MessageBoxRequest request;
-  request.owner = GetSafeHwnd();
-  request.text = MessageText(5177);
-  request.caption = doc != nullptr ? doc->title() : std::string();
-  request.type = ui::MB_YESNO | ui::MB_ICONQUESTION;
-  if (ui::ShowMessageBox(request) == ui::IDYES)
+  if (nuvclient::AskYesNo(GetSafeHwnd(), doc != nullptr ? doc->title() : std::string(),
+                          MessageText(5177)))
     print_->Abort();
   return 1;
 }
@@ -584,12 +573,8 @@ ui::LRESULT CJ6390View::OnFetchDone(ui::WPARAM, ui::LPARAM) {
   if (rows < 0)
     return 0;
   if (rows == 0) {
-    ui::MessageBoxRequest request;
-    request.owner = GetSafeHwnd();
-    request.text = MessageText(897);
-    request.caption = doc->title();
-    request.type = ui::MB_OK | ui::MB_ICONINFORMATION;
-    ui::ShowMessageBox(request);
+    nuvclient::ShowTextBox(GetSafeHwnd(), doc->title(), MessageText(897),
+                           ui::MB_OK | ui::MB_ICONINFORMATION);
     doc->ClearRows();
     grid_.put_RowCount(0);
     if (controls_) {

@@ -1,6 +1,7 @@
 #include "client/order/HeaderMasterEntry.h"
 
 #include "client/common/InputChokDlg.h"
+#include "client/common/MasterKeys.h"
 #include "client/common/NuvTbl2.h"
 #include "client/order/FormControls.h"
 #include "client/order/HeaderWalk.h"
@@ -25,7 +26,7 @@ namespace {
 
 constexpr uint32_t kWarning = ui::MB_OK | ui::MB_ICONEXCLAMATION;
 constexpr int16_t kBulkOrder = 3;
-constexpr int16_t kEmployeeByCode = 4;
+using nuvclient::masters::kEmployeeByCode;
 constexpr int kDepartmentReader = 1;
 
 }  // namespace

@@ -1,10 +1,13 @@
 #include "client/order/J5240Doc.h"
 
+#include "client/common/MessageBoxes.h"
 #include "client/order/FieldText.h"
+#include "client/order/J5240Classes.h"
 #include "client/order/RegistrationQueue.h"
 
 #include <algorithm>
 #include <array>
+#include <span>
 
 #include "client/common/NUVOMaster2.h"
 #include "client/common/Utility.h"
@@ -14,6 +17,8 @@
 #include "client/order/SlipReader.h"
 #include "client/slipkit/CompanyLookups.h"
 #include "client/slipkit/Components.h"
+#include "client/slipkit/FetchedSlip.h"
+#include "client/slipkit/ForgetFields.h"
 #include "client/slipkit/ProgramClass.h"
 #include "client/slipkit/RecordLocks.h"
 #include "client/slipkit/ScreenBoxes.h"
@@ -31,6 +36,7 @@
 #include "platform/ui/MessageQueue.h"
 #include "platform/ui/UserProfile.h"
 #include "platform/ui/View.h"
+#include "schemagen/columns/layouts.h"
 
 namespace j5240 {
 namespace {
@@ -44,6 +50,10 @@ constexpr std::array<std::u16string_view, 9> kPurchaseOrderOrigins = {
 constexpr int32_t kLockReleaseFailed = 353;
 
 }  // namespace
+
+ui::DocumentClass J5240DocumentClass() {
+  return ui::RuntimeClassOf<CJ5240Doc, ui::CDocument>("CJ5240Doc");
+}
 
 CJ5240Doc::CJ5240Doc()
     : DocumentBoxes({}, [this] { return OwnerWindow(); }),
@@ -81,11 +91,8 @@ bool CJ5240Doc::OnNewDocument() {
   if (int32_t message = 0; masters_.CreateMasterAccess(message) == 0) {
     // The document is not made: the box has no owner yet.
     if (message != 0) {
-      ui::MessageBoxRequest request;
-      request.text = GetMessageText(message);
-      request.caption = mode_.caption;
-      request.type = ui::MB_OK | ui::MB_ICONEXCLAMATION;
-      ui::ShowMessageBox(request);
+      nuvclient::ShowTextBox({}, mode_.caption, GetMessageText(message),
+                             ui::MB_OK | ui::MB_ICONEXCLAMATION);
     }
     return false;
   }
@@ -307,7 +314,7 @@ RegistrationQueueItem CJ5240Doc::MakeQueueItem() {
   RegistrationQueueItem item;
   *item.block = slip_.working();
   if (!mode_.orderReceived())
-    std::ranges::fill(item.block->taxSummaries, OrderSlipLine{});
+    std::ranges::fill(item.block->taxLines, OrderSlipLine{});
   item.update = slip_.editState() == kEditStored;
   item.block->updateFlag = item.update ? 1 : 0;
   // The lock moves into the item: exactly one owner releases it.
@@ -417,7 +424,7 @@ void CJ5240Doc::Report(std::string text, uint32_t type) const {
   // The worker never waits for the clerk: the box is shown on the user-interface thread, also
   // after the screen closed (the clerk must learn that the slip was not stored).
   ui::PostTask([caption = mode_.caption, text = std::move(text), type] {
-    slipkit::ShowScreenText({}, caption, text, type);
+    nuvclient::ShowTextBox({}, caption, text, type);
   });
 }
 
@@ -709,55 +716,28 @@ void CJ5240Doc::CopySlip() {
   OrderSlipBlock& block = slip_.working();
   block.updateFlag = 0;
   OrderSlipHeader& h = block.header;
-  // A copy is a new slip: a kept id would make the server take it for the slip it came from.
-  h.NJuchID = 0;
-  h.NJuchDenno = 0;
+  slipkit::ForgetFields(h, nuvschema::columns::kNJuchCopyForgets);
+  if (!mode_.orderReceived())
+    slipkit::ForgetFields(h, nuvschema::columns::kNJuchPurchaseCopyForgets);
   h.NJuchInputDate = nuvtools::Today();
-  h.NJuchDenku = 0;
-  h.NJuchUpdateTime = 0;
-  h.NJuchConditionClass = 0;
-  h.NJuchCheckDate = 0;
-  h.NJuchCloseDate = 0;
-  h.NJuchKamoku = 0;
-  h.NJuchCheckUserID = {};
-  h.NJuchCloseUserID = {};
   h.NJuchInputUserID.AssignUtf8(ui::UserProfile::LoginUserId());
-  if (!mode_.orderReceived()) {
-    h.NJuchNMithID = 0;
-    h.NJuchNMithDenno = 0;
-  }
-  const auto clearStored = [](OrderSlipLine& l) {
-    l.NJucdID = 0;
-    l.NJucdNHedID = 0;
-    l.NJucdEda = 0;
-    l.NJucdSumiFlg = 0;
-    l.NJucdInputDate = 0;
-    l.NJucdUpdateTime = 0;
-    l.NJucdZan = {};
-    l.NJucdRuikei = {};
-    l.NJucdJHZan = {};
-    l.NJucdConditionClass = 0;
-  };
   for (int n = 0; n < OrderSlipBlock::kLines; ++n) {
     if (slip_.usedFlag(n) != 1)
       continue;
-    OrderSlipLine& l = block.lines[n];
-    clearStored(l);
-    l.NJucdLinkID = 0;
-    l.NJucdHaraiRuikei = {};
-    l.NJucdSumiFlgType = 0;
+    slipkit::ForgetFields(block.lines[n], nuvschema::columns::kNJucdCopyForgets);
+    slipkit::ForgetFields(block.lines[n], nuvschema::columns::kNJucdLineCopyForgets);
   }
-  for (OrderSlipLine& summary : block.taxSummaries) {
-    clearStored(summary);
+  for (OrderSlipLine& summary : block.taxLines) {
+    slipkit::ForgetFields(summary, nuvschema::columns::kNJucdCopyForgets);
     summary.NJucdTaxRateShi = {};
   }
 }
 
 void CJ5240Doc::FillTaxSummaryProducts() {
   OrderSlipBlock& block = slip_.working();
-  const int count = std::min(tax_.count(), OrderSlipBlock::kTaxSummaries);
+  const int count = std::min(tax_.count(), OrderSlipBlock::kTaxLines);
   for (int k = 0; k < count; ++k) {
-    OrderSlipLine& summary = block.taxSummaries[k];
+    OrderSlipLine& summary = block.taxLines[k];
     const com::Currency rate = summary.NJucdTaxRate;
     const int16_t kind = summary.NJucdTaxCodeKbn;
     const bool negative = summary.NJucdSotozei < com::Currency();

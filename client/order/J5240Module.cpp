@@ -5,24 +5,19 @@
 #include <string_view>
 
 #include "client/common/ScreenPlugin.h"
-#include "client/order/J5240Doc.h"
+#include "client/order/J5240Classes.h"
 #include "client/order/J5240Resources.h"
-#include "client/order/J5240View.h"
 #include "client/order/ScreenMode.h"
 
 namespace {
-
-using j5240::CJ5240Doc;
-using j5240::CJ5240View;
 
 // The templates live until the process ends.
 ui::CDocTemplate* orderReceivedTemplate = nullptr;
 ui::CDocTemplate* purchaseOrderTemplate = nullptr;
 
 struct OrderScreen : nuvclient::ScreenExports<j5240::kMenuId, j5240::Resources, j5240::Commands> {
-  static constexpr ui::DocumentClass kDocument =
-      ui::RuntimeClassOf<CJ5240Doc, ui::CDocument>("CJ5240Doc");
-  static constexpr ui::ViewClass kView = ui::RuntimeClassOf<CJ5240View, ui::CView>("CJ5240View");
+  static inline const ui::DocumentClass kDocument = j5240::J5240DocumentClass();
+  static inline const ui::ViewClass kView = j5240::J5240ViewClass();
 
   // No frame to make a template with: nothing is made, and the current id stays. Another program
   // id makes nothing and keeps the current one: the purchase-order template comes back when it

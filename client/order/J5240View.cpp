@@ -27,6 +27,7 @@
 #include "client/order/HeaderWalk.h"
 #include "client/order/HostLink.h"
 #include "client/order/InputItemSettings.h"
+#include "client/order/J5240Classes.h"
 #include "client/order/J5240Doc.h"
 #include "client/order/J5240Resources.h"
 #include "client/order/LineCommands.h"
@@ -79,6 +80,10 @@ constexpr ui::UINT kCmdRegister = 32771, kCmdSelectAll = 32773, kCmdInputConfig 
 constexpr uint32_t kInformation = ui::MB_OK | ui::MB_ICONINFORMATION;
 
 }  // namespace
+
+ui::ViewClass J5240ViewClass() {
+  return ui::RuntimeClassOf<CJ5240View, ui::CView>("CJ5240View");
+}
 
 CJ5240View::CJ5240View() : ui::CFormView(kFormId) {
   RegisterCommands();

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <string>
 
+#include "client/common/MasterKeys.h"
 #include "client/order/OrderRecordsets.h"
 #include "client/slipkit/Components.h"
 #include "platform/com/ErrorInfo.h"
@@ -21,9 +22,9 @@ using com::Currency;
 // The master readers of the document: departments (kind 88) and warehouses (kind 51).
 constexpr int kDepartmentReader = 1;
 constexpr int kWarehouseReader = 4;
-constexpr int32_t kByCode = 2;
+using nuvclient::masters::kByCode;
 // A department names its warehouse by the warehouse's history id (NEmsOldID).
-constexpr int32_t kByHistoryId = 1;
+using nuvclient::masters::kByHistoryId;
 
 // The lines' cells the line calculation may be told changed, and their columns.
 struct CellColumn {

@@ -1,5 +1,6 @@
 #include "client/order/MasterWindows.h"
 
+#include "client/common/MasterKeys.h"
 #include "client/common/NUVOMaster2.h"
 #include "client/common/NuvTbl2.h"
 #include "client/common/ValueText.h"
@@ -23,7 +24,7 @@ namespace {
 
 constexpr uint32_t kInformation = ui::MB_OK | ui::MB_ICONINFORMATION;
 constexpr uint32_t kWarning = ui::MB_OK | ui::MB_ICONEXCLAMATION;
-constexpr int32_t kByCode = 2;
+using nuvclient::masters::kByCode;
 // The reader's comparisons: equal and not equal.
 constexpr int32_t kEqual = 0, kNotEqual = 1;
 // The document's master reference objects.

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cctype>
 
+#include "client/common/ComCheck.h"
 #include "client/slipkit/CompanyLookups.h"
 #include "client/slipkit/Components.h"
 #include "platform/com/ErrorInfo.h"
@@ -24,9 +25,7 @@ namespace {
 using com::Currency;
 using slipkit::CreateComponent;
 
-void Check(com::HRESULT hr) {
-  com::ThrowIfFailedWithInfo(hr);
-}
+using nuvclient::Check;
 
 // A recordset the front answers through a dispatch pointer; none is a failure of the call.
 nuvrs::CWrapRs FromDispatch(com::IDispatch* answer) {

@@ -4,6 +4,7 @@
 #include <utility>
 #include <vector>
 
+#include "client/common/ComCheck.h"
 #include "client/order/OrderFormSettings.h"
 #include "client/order/ScreenMode.h"
 #include "client/slipkit/ScreenMessages.h"
@@ -24,9 +25,7 @@ constexpr int32_t kRegisteredOutput = 11;
 constexpr int16_t kAppliedLayout = 26;
 constexpr char kPurchaseProgram[] = "P5240";
 
-void Check(com::HRESULT hr) {
-  com::ThrowIfFailedWithInfo(hr);
-}
+using nuvclient::Check;
 
 ado::FieldInfo Int(const char* name) {
   return slipkit::IntField(name);

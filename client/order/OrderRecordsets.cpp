@@ -120,9 +120,9 @@ void OrderRecordsets::WriteLineRows(ado::Recordset& rows, const OrderSlipBlock& 
 
 void OrderRecordsets::WriteTaxRows(ado::Recordset& rows, const OrderSlipBlock& block, int first,
                                    int end, const RowWriting& writing) {
-  CheckRange(first, end, OrderSlipBlock::kTaxSummaries);
+  CheckRange(first, end, OrderSlipBlock::kTaxLines);
   for (int k = first; k < end; ++k) {
-    const OrderSlipLine& summary = block.taxSummaries[k];
+    const OrderSlipLine& summary = block.taxLines[k];
     if (summary.NJucdTaxRate == Currency())
       continue;
     WriteLine(rows, summary, {.number = kTaxRowBase + k}, writing);
@@ -149,9 +149,9 @@ void OrderRecordsets::WriteQueuedLineRows(ado::Recordset& rows, const OrderSlipB
 
 void OrderRecordsets::WriteQueuedTaxRows(ado::Recordset& rows, const OrderSlipBlock& block,
                                          int first, int end, const RowWriting& writing) {
-  CheckRange(first, end, OrderSlipBlock::kTaxSummaries);
+  CheckRange(first, end, OrderSlipBlock::kTaxLines);
   for (int k = first; k < end; ++k) {
-    const OrderSlipLine& summary = block.taxSummaries[k];
+    const OrderSlipLine& summary = block.taxLines[k];
     if (summary.NJucdTaxRate == Currency())
       continue;
     WriteLine(rows, summary, {.number = summary.NJucdEda, .numberAsShort = true}, writing);
@@ -166,7 +166,7 @@ SlipRecordsets OrderRecordsets::BuildSlipRecordsets(const OrderSlipBlock& block,
   WriteHeaderRow(*built.header, block.header, writing);
   WriteQueuedLineRows(*built.detail, block, 0, OrderSlipBlock::kLines, writing);
   if (writing.orderReceived)
-    WriteQueuedTaxRows(*built.detail, block, 0, OrderSlipBlock::kTaxSummaries, writing);
+    WriteQueuedTaxRows(*built.detail, block, 0, OrderSlipBlock::kTaxLines, writing);
   return built;
 }
 
@@ -177,7 +177,7 @@ SlipRecordsets OrderRecordsets::BuildRefreshRecordsets(const OrderSlipBlock& blo
     throw com::ComError(com::E_FAIL, "伝票のレコードセットを作成できません。");
   WriteHeaderRow(*built.header, block.header, writing);
   WriteLineRows(*built.detail, block, 0, OrderSlipBlock::kLines, writing);
-  WriteTaxRows(*built.detail, block, 0, OrderSlipBlock::kTaxSummaries, writing);
+  WriteTaxRows(*built.detail, block, 0, OrderSlipBlock::kTaxLines, writing);
   return built;
 }
 

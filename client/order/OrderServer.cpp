@@ -1,8 +1,10 @@
 #include "client/order/OrderServer.h"
 
+#include "client/common/ComCheck.h"
 #include "client/order/ScreenMode.h"
 
 #include "client/slipkit/Components.h"
+#include "client/slipkit/FetchedSlip.h"
 #include "platform/com/ErrorInfo.h"
 #include "platform/com/SafeArray.h"
 #include "server/order/NJucRegistWrapInterface.h"
@@ -17,8 +19,16 @@ com::ComPtr<nuvnjucregist::INUVONJucRegistWrap> Front() {
       nuvnjucregist::kClsidNUVONJucRegistWrap);
 }
 
-void Check(com::HRESULT hr) {
-  com::ThrowIfFailedWithInfo(hr);
+using nuvclient::Check;
+
+// The rows a call answered (the answer adopted), on their first row; null when there are none.
+ado::RecordsetPtr FirstRowOf(com::IDispatch* answer) {
+  ado::RecordsetPtr rows =
+      ado::Recordset::FromVariant(com::Variant(com::ComPtr<com::IDispatch>::Attach(answer)));
+  if (!rows || rows->RecordCount() == 0)
+    return nullptr;
+  rows->MoveFirst();
+  return rows;
 }
 
 }  // namespace
@@ -71,24 +81,14 @@ ado::RecordsetPtr OrderServer::ProductRow(const OrderCaller& caller, ado::Record
                                           int32_t date) {
   com::IDispatch* answer = nullptr;
   Check(Front()->GetNJucdNSmsm(caller.slipKind, &condition, date, &answer));
-  ado::RecordsetPtr rows =
-      ado::Recordset::FromVariant(com::Variant(com::ComPtr<com::IDispatch>::Attach(answer)));
-  if (!rows || rows->RecordCount() == 0)
-    return nullptr;
-  rows->MoveFirst();
-  return rows;
+  return FirstRowOf(answer);
 }
 
 ado::RecordsetPtr OrderServer::PartyRow(const OrderCaller& caller, int32_t partnerId,
                                         int32_t date) {
   com::IDispatch* answer = nullptr;
   Check(Front()->GetNJuchNTmsm(caller.slipKind, partnerId, 0, 0, date, &answer));
-  ado::RecordsetPtr rows =
-      ado::Recordset::FromVariant(com::Variant(com::ComPtr<com::IDispatch>::Attach(answer)));
-  if (!rows || rows->RecordCount() == 0)
-    return nullptr;
-  rows->MoveFirst();
-  return rows;
+  return FirstRowOf(answer);
 }
 
 void OrderServer::Delete(const OrderCaller& caller, int32_t id) {
@@ -111,11 +111,9 @@ InsertedSlip OrderServer::Insert(const OrderCaller& caller, const SlipRecordsets
   Check(Front()->InsertNDenpyo(caller.slipKind, slip.header.get(), slip.detail.get(),
                                updateJournalNumber ? kTrue : int16_t{0}, caller.programId,
                                OrderRecordsets::kVendorType, "", &answer));
-  ado::RecordsetPtr row =
-      ado::Recordset::FromVariant(com::Variant(com::ComPtr<com::IDispatch>::Attach(answer)));
-  if (!row || row->RecordCount() == 0)
+  const ado::RecordsetPtr row = FirstRowOf(answer);
+  if (!row)
     throw com::ComError(com::E_POINTER);
-  row->MoveFirst();
   return InsertedSlip{row->GetValue("NJuchID").ToI4(), row->GetValue("NJuchDenno").ToI4(),
                       row->GetValue("NJuchConditionClass").ToI2(),
                       row->GetValue("NJuchUpdateTime")};

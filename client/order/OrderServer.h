@@ -13,15 +13,13 @@
 #include "platform/ado/Recordset.h"
 #include "platform/com/Variant.h"
 
+namespace slipkit {
+struct FetchedSlip;
+}
+
 namespace j5240 {
 
-// A stored slip as the front answers it; either recordset may be null (no such row).
-struct FetchedSlip {
-  int32_t rights = 0;
-  int32_t status = 0;
-  ado::RecordsetPtr header;
-  ado::RecordsetPtr detail;
-};
+using slipkit::FetchedSlip;
 
 // The stored header row an insert answers.
 struct InsertedSlip {

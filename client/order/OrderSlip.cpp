@@ -97,7 +97,7 @@ void OrderSlip::ResetSlipBlock(OrderSlipBlock* block) {
     line.NJucdInputDate = today;
     line.NJucdProgramClass.Assign(identity_.programId);
   }
-  for (OrderSlipLine& summary : slip.taxSummaries) {
+  for (OrderSlipLine& summary : slip.taxLines) {
     summary.NJucdMkbn = OrderSlipBlock::kTaxSummaryKind;
     summary.NJucdDkbn = identity_.slipKind;
     summary.NJucdTaxRateShi = com::Currency();

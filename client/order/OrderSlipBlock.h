@@ -1,19 +1,17 @@
 // One state of an order slip as the screen holds it: the header, the 200 detail lines and the ten
-// tax summary records (in the line's layout), made from the schema (slipforms/j5240.h). The
-// document keeps two of them, the slip being typed and its copy as last loaded or registered;
-// the registration queue, the copy text and the failure log read the same fixed layout. Texts
-// are fixed-width fields that compare by their text, so a block compares field by field.
+// tax summary records (the block's tax lines), made from the schema (slipforms/j5240.h). The
+// registration queue, the copy text and the failure log read the same fixed layout. Texts are
+// fixed-width fields that compare by their text, so a block compares field by field.
 #pragma once
 
 #include <cstdint>
 
+#include "client/slipkit/SlipBlock.h"
 #include "slipforms/j5240.h"
 
 namespace j5240 {
 
-struct OrderSlipBlock {
-  static constexpr int kLines = 200;
-  static constexpr int kTaxSummaries = 10;
+struct OrderSlipBlock : slipkit::SlipBlock<OrderSlipHeader, OrderSlipLine, 200, 10> {
   // The product kind that marks a tax summary record.
   static constexpr int16_t kTaxSummaryKind = 7;
   // Tax summary rows are numbered from here on the server.
@@ -21,9 +19,6 @@ struct OrderSlipBlock {
 
   // 1 when the block is queued to update a stored slip, 0 for a new one; never sent.
   int32_t updateFlag = 0;
-  OrderSlipHeader header;
-  OrderSlipLine lines[kLines];
-  OrderSlipLine taxSummaries[kTaxSummaries];
 
   friend bool operator==(const OrderSlipBlock&, const OrderSlipBlock&) = default;
 };

@@ -12,7 +12,7 @@ void VisitItem(slipkit::JournalText& text, Item& item) {
                  "keepsDrawnNumber", item.keepsDrawnNumber);
   auto& block = *item.block;
   text.Visit("updateFlag", block.updateFlag);
-  text.VisitSlip(block.header, block.lines, "taxSummary", block.taxSummaries);
+  text.VisitSlip(block.header, block.lines, "taxSummary", block.taxLines);
   text.VisitRows("memo", item.memos, [](auto visit, auto& memo) {
     visit("taxInclusion", memo.komi2, "salesReduced", memo.reducedTaxHan, "purchaseReduced",
           memo.reducedTaxShi, "taxClass", memo.taxKind);

@@ -123,9 +123,9 @@ void SlipArithmetic::CalcTotals() {
     const slipkit::RateTax tax = arithmetic.TaxOfRate(
         entry.rate, used(), [&](const OrderSlipLine& l) { return Matches(l, entry); });
     c_.tax.entryTax(k) = tax.tax;
-    if (k <= OrderSlipBlock::kTaxSummaries) {
-      block.taxSummaries[k - 1].NJucdSotozei = tax.tax;
-      block.taxSummaries[k - 1].NJucdHasu = tax.remainder;
+    if (k <= OrderSlipBlock::kTaxLines) {
+      block.taxLines[k - 1].NJucdSotozei = tax.tax;
+      block.taxLines[k - 1].NJucdHasu = tax.remainder;
     }
     total += tax.tax;
   }

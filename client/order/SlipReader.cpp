@@ -126,9 +126,9 @@ SlipReader::Lines SlipReader::ReadSlipLines(ado::Recordset& rows, OrderSlipBlock
       read.entryTaxes[static_cast<size_t>(e - 1)] = rows.GetValue("NJucdSotozei").ToCy();
       record = e - 1;
     }
-    if (record < 0 || record >= OrderSlipBlock::kTaxSummaries)
+    if (record < 0 || record >= OrderSlipBlock::kTaxLines)
       continue;
-    OrderSlipLine& summary = block.taxSummaries[record];
+    OrderSlipLine& summary = block.taxLines[record];
     ReadRow(rows, summary, [](std::string_view name) {
       return name == "NJucdVendorType" || IsOneOf(name, kNotInTaxRow);
     });

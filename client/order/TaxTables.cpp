@@ -62,10 +62,10 @@ void TaxTables::ClearEntries() {
 void TaxTables::CopyTaxCodesToSummary(OrderSlipBlock& block) const {
   // A record past the entries keeps no rate of an earlier load: a record with a rate is stored
   // with the slip as one of its tax rows.
-  for (int k = 0; k < OrderSlipBlock::kTaxSummaries; ++k) {
+  for (int k = 0; k < OrderSlipBlock::kTaxLines; ++k) {
     const TaxCodeEntry entry = k < count_ ? entries_[static_cast<size_t>(k)] : TaxCodeEntry{};
-    block.taxSummaries[k].NJucdTaxRate = entry.rate;
-    block.taxSummaries[k].NJucdTaxCodeKbn = entry.kind;
+    block.taxLines[k].NJucdTaxRate = entry.rate;
+    block.taxLines[k].NJucdTaxCodeKbn = entry.kind;
   }
 }
 

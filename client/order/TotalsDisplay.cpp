@@ -154,9 +154,9 @@ void TotalsDisplay::OnSlipTaxChanged() {
     header.NJuchKingaku2 = value;
   } else if (const int k = ChosenTaxEntry(); k >= 1) {
     tax.entryTax(k) = value;
-    if (k <= OrderSlipBlock::kTaxSummaries) {
-      block.taxSummaries[k - 1].NJucdSotozei = value;
-      block.taxSummaries[k - 1].NJucdHasu = Currency();
+    if (k <= OrderSlipBlock::kTaxLines) {
+      block.taxLines[k - 1].NJucdSotozei = value;
+      block.taxLines[k - 1].NJucdHasu = Currency();
     }
     Currency total;
     for (int n = 1; n <= tax.count(); ++n)

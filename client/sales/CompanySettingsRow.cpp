@@ -1,6 +1,6 @@
 #include "client/sales/CompanySettingsRow.h"
 
-#include "client/sales/SlipLookups.h"
+#include "client/common/ComCheck.h"
 #include "platform/classes/ClassRegistry.h"
 #include "platform/components/interfaces/CompanyInterfaces.h"
 #include "platform/components/interfaces/ComponentIds.h"
@@ -12,7 +12,7 @@ ado::RecordsetPtr ReadCompanySettingsRow() {
   if (com::FAILED(com::CreateInstance(components::kClsidCompanyDataComponent, company)) || !company)
     throw com::ComError(com::E_FAIL);
   ado::RecordsetPtr rows;
-  SlipLookups::Check(company->GetCompanySettings(rows));
+  nuvclient::Check(company->GetCompanySettings(rows));
   if (!rows || rows->RecordCount() == 0)
     return {};
   rows->MoveFirst();

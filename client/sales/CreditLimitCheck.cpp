@@ -1,12 +1,12 @@
 #include "client/sales/CreditLimitCheck.h"
 
+#include "client/common/ComCheck.h"
 #include "client/common/LimitAmount.h"
 #include "client/common/ValueText.h"
 #include "client/sales/InputOrder.h"
 #include "client/sales/J6360Resources.h"
 #include "client/sales/SalesSlipStore.h"
 #include "client/sales/ScreenConstants.h"
-#include "client/sales/SlipLookups.h"
 #include "client/sales/SlipRecordsets.h"
 #include "client/slipkit/ScreenMessages.h"
 #include "platform/ado/Recordset.h"
@@ -38,7 +38,7 @@ ado::RecordsetPtr AskServer(const SalesSlip& slip) {
   if (com::FAILED(com::CreateInstance(nuvndfregist::kClsidNUVONDfRegistWrap, front)) || !front)
     throw com::ComError(com::E_FAIL);
   com::IDispatch* answer = nullptr;
-  SlipLookups::Check(front->CheckLimitAmount2(kSalesDataKind, header.get(), detail.get(), &answer));
+  nuvclient::Check(front->CheckLimitAmount2(kSalesDataKind, header.get(), detail.get(), &answer));
   ado::RecordsetPtr result =
       ado::Recordset::FromVariant(com::Variant(com::ComPtr<com::IDispatch>::Attach(answer)));
   if (!result || result->RecordCount() == 0)

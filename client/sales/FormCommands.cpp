@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "client/common/ComCheck.h"
 #include "client/common/NuvDateTimeCtrl.h"
 #include "client/common/NuvTbl2.h"
 #include "client/common/Utility.h"
@@ -20,7 +21,6 @@
 #include "client/sales/LineArithmetic.h"
 #include "client/sales/LinkedSlips.h"
 #include "client/sales/MasterCodes.h"
-#include "client/sales/SlipLookups.h"
 #include "client/sales/SlipRecordsets.h"
 #include "client/sales/SlipSearchDlg.h"
 #include "client/sales/SlipServer.h"
@@ -406,7 +406,7 @@ bool FormCommands::CallApprove(bool approve) {
     return false;
   }
   try {
-    SlipLookups::Check(front->ApproveDenpyo2(
+    nuvclient::Check(front->ApproveDenpyo2(
         "", kSalesDataKind, approve ? kApproveTrue : kApproveFalse, doc_.working().header.NDfhID,
         ui::UserProfile::LoginUserId(), doc_.computerName(), kProgramId, kVendorType));
     return true;

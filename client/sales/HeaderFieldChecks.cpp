@@ -1,6 +1,7 @@
 #include "client/sales/HeaderFieldChecks.h"
 
 #include "client/common/InputChokDlg.h"
+#include "client/common/MasterKeys.h"
 #include "client/common/NUVOMaster2.h"
 #include "client/common/NuvDateTimeCtrl.h"
 #include "client/common/NuvTbl2.h"
@@ -32,14 +33,9 @@ constexpr int32_t kDirectField = 19086;
 constexpr int32_t kDirectGrid = 19178;
 constexpr int32_t kArrivalBox = 19105;
 constexpr uint32_t kWarning = ui::MB_OK | ui::MB_ICONEXCLAMATION;
-constexpr int16_t kEmployeeByCode = 4;
+using nuvclient::masters::kEmployeeByCode;
 
 using slipkit::CreateComponent;
-
-void Check(com::HRESULT hr) {
-  if (com::FAILED(hr))
-    throw com::ComError(hr);
-}
 
 // The master record of `code` at `date`, or null.
 ado::RecordsetPtr MasterRecord(SlipReferences& references, int32_t kind, const std::string& code,
@@ -88,7 +84,7 @@ bool HeaderFieldChecks::LeaveEmployee() {
     auto reader = CreateComponent<components::IEmployeeRecordReader>(
         components::kClsidEmployeeRecordComponent);
     ado::RecordsetPtr rows;
-    Check(reader->ReadEmployee(kEmployeeByCode, 0, text, SalesDate(), rows));
+    com::ThrowIfFailed(reader->ReadEmployee(kEmployeeByCode, 0, text, SalesDate(), rows));
     // The editor commits an emptied code as zeros: unless an employee has that code, the clerk
     // cleared the field.
     const bool zeros = text.find_first_not_of('0') == std::string::npos;
@@ -282,8 +278,8 @@ bool HeaderFieldChecks::LeaveDirectDelivery() {
     auto provider =
         CreateComponent<components::IMasterCodeQuery>(components::kClsidMasterCodeQueryComponent);
     ado::RecordsetPtr row;
-    Check(provider->OpenPartner(1, 3, components::IMasterCodeQuery::kPartnerQuery, text,
-                                SalesDate(), row));
+    com::ThrowIfFailed(provider->OpenPartner(1, 3, components::IMasterCodeQuery::kPartnerQuery,
+                                             text, SalesDate(), row));
     const std::string stored = header.NDfhNTmsm3Tcd.Utf8();
     if (!row || NoRow(*row))
       return RefuseCode(kDirectField, stored, 0, kItemDirect);

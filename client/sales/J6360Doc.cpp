@@ -6,11 +6,13 @@
 #include <type_traits>
 #include <utility>
 
+#include "client/common/ComCheck.h"
 #include "client/common/Utility.h"
 #include "client/sales/ClosedPeriod.h"
 #include "client/sales/ExtraItems.h"
 #include "client/sales/FailureLog.h"
 #include "client/sales/FormFlags.h"
+#include "client/sales/J6360Classes.h"
 #include "client/sales/RegistJournal.h"
 #include "client/sales/RegistQueue.h"
 #include "client/sales/SlipChecks.h"
@@ -23,6 +25,7 @@
 #include "client/sales/SlipServer.h"
 #include "client/sales/SlipTakeOver.h"
 #include "client/sales/ToolsText.h"
+#include "client/slipkit/ForgetFields.h"
 #include "client/slipkit/RecordLocks.h"
 #include "client/slipkit/ScreenBoxes.h"
 #include "platform/classes/ClassRegistry.h"
@@ -44,6 +47,7 @@
 #include "platform/ui/View.h"
 #include "platform/win/Clock.h"
 #include "platform/win/Folders.h"
+#include "schemagen/columns/layouts.h"
 
 namespace j6360 {
 namespace {
@@ -79,6 +83,10 @@ void PresetTaxLinesOf(SalesSlip& slip, std::span<const SlipAmounts::TaxEntry> en
 }
 
 }  // namespace
+
+ui::DocumentClass J6360DocumentClass() {
+  return ui::RuntimeClassOf<CJ6360Doc, ui::CDocument>("CJ6360Doc");
+}
 
 CJ6360Doc::CJ6360Doc()
     : messages_(kCaption, [this] { return OwnerWindow(); }),
@@ -696,22 +704,29 @@ int CJ6360Doc::CheckSource(int16_t kind) {
   return 0;
 }
 
+int CJ6360Doc::ReadBuiltSlip(const BuiltSlip& built, SalesSlip& slip, SlipLoading::Result& rows) {
+  if (!built.built)
+    return 1;
+  if (built.result == 1 || built.result == 2)
+    return built.result == 1 ? 3 : 10;
+  if (std::string refusal = ReadWholeSlip(*built.header, *built.detail, slip, rows);
+      !refusal.empty()) {
+    ShowText(refusal, ui::MB_OK | ui::MB_ICONEXCLAMATION);
+    return 5;
+  }
+  return 0;
+}
+
 int CJ6360Doc::TakeOverLinkedSlip(int16_t kind, int32_t number) {
   auto slip = std::make_unique<SalesSlip>();
   SlipLoading::Result rows;
   try {
     if (const int refused = CheckSource(kind); refused != 0)
       return refused;
-    BuiltSlip built = SlipTakeOver::Build(kind, number, store_.working().header);
-    if (!built.built)
-      return 1;
-    if (built.result == 1 || built.result == 2)
-      return built.result == 1 ? 3 : 10;
-    if (std::string refusal = ReadWholeSlip(*built.header, *built.detail, *slip, rows);
-        !refusal.empty()) {
-      ShowText(refusal, ui::MB_OK | ui::MB_ICONEXCLAMATION);
-      return 5;
-    }
+    if (const int refused =
+            ReadBuiltSlip(SlipTakeOver::Build(kind, number, store_.working().header), *slip, rows);
+        refused != 0)
+      return refused;
     const bool locked = kind == 80 ? LockSource("NJuch", slip->header.NDfhNJuchID, takeOverLockId_)
                         : kind == 25
                             ? LockSource("NSykh", slip->header.NDfhNSykhID, shipmentLockId_)
@@ -759,16 +774,9 @@ int CJ6360Doc::TakeOverShipment(const ShipmentRequest& request) {
     SlipRecordsets::ReadCustomerSnapshot(*customer, header);
     if (customer->FieldIndex("NTmsmTax") >= 0 && !customer->GetValue("NTmsmTax").IsNull())
       header.NDfhTax = customer->GetValue("NTmsmTax").ToI2();
-    BuiltSlip built = SlipTakeOver::Build(25, 0, header);
-    if (!built.built)
-      return 1;
-    if (built.result == 1 || built.result == 2)
-      return built.result == 1 ? 3 : 10;
-    if (std::string refusal = ReadWholeSlip(*built.header, *built.detail, *slip, rows);
-        !refusal.empty()) {
-      ShowText(refusal, ui::MB_OK | ui::MB_ICONEXCLAMATION);
-      return 5;
-    }
+    if (const int refused = ReadBuiltSlip(SlipTakeOver::Build(25, 0, header), *slip, rows);
+        refused != 0)
+      return refused;
     // The customer's snapshot as read for the request.
     SlipRecordsets::ReadCustomerSnapshot(*customer, slip->header);
     if (!LockSource("NSykh", slip->header.NDfhNSykhID, shipmentLockId_))
@@ -814,45 +822,17 @@ void CJ6360Doc::CopySlip() {
   store_.SetEditState(0);
   store_.SetEditFlag(0);
   statusWords_.fill(0);
-  SalesSlipHeader fresh;
-  header.NDfhPast = 0;
-  header.NDfhID = 0;
-  header.NDfhDenno = 0;
-  header.NDfhDfhID = 0;
-  header.NDfhInputDate = 0;
+  slipkit::ForgetFields(header, nuvschema::columns::kNDfhCopyForgets);
   header.NDfhInputUserID.AssignUtf8(ui::UserProfile::LoginUserId());
-  header.NDfhInputDateTime = 0;
-  header.NDfhUpdateTime = 0;
-  header.NDfhAccountDate = 0;
-  header.NDfhPrevID = 0;
-  header.NDfhOldID = 0;
-  header.NDfhConditionClass = 0;
-  header.NDfhNMithID = header.NDfhNMithDenno = 0;
-  header.NDfhNJuchID = header.NDfhNJuchDenno = 0;
-  header.NDfhCheckDate = 0;
-  header.NDfhCheckUserID = fresh.NDfhCheckUserID;
   header.NDfhKijun = revenueType;
-  header.NDfhNSykhID = header.NDfhNSykhDenno = 0;
-  header.NDfhDfhID2 = 0;
-  const auto untie = [](SalesSlipLine& line, bool instruction) {
-    line.NDfID = line.NDfNHedID = 0;
-    line.NDfEda = 0;
-    line.NDfNJucdID = 0;
-    line.NDfSumiFlg = 0;
-    line.NDfDfID = 0;
-    line.NDfInputDate = 0;
-    line.NDfTankaDT = line.NDfUpdateTime = 0;
-    line.NDfConditionClass = 0;
-    if (instruction)
-      line.NDfSiji = 0;
-    line.NDfNSykdID = 0;
-  };
   for (int n = 0; n < kLines; ++n) {
-    if (store_.IsUsed(n))
-      untie(store_.working().lines[n], true);
+    if (!store_.IsUsed(n))
+      continue;
+    slipkit::ForgetFields(store_.working().lines[n], nuvschema::columns::kNDfCopyForgets);
+    slipkit::ForgetFields(store_.working().lines[n], nuvschema::columns::kNDfLineCopyForgets);
   }
   for (SalesSlipLine& line : store_.working().taxLines)
-    untie(line, false);
+    slipkit::ForgetFields(line, nuvschema::columns::kNDfCopyForgets);
 }
 
 void CJ6360Doc::ReadHeaderRs(const ado::Recordset& rows) {
@@ -1104,24 +1084,18 @@ bool CJ6360Doc::ReleaseLinkedSlipLocks() {
 }
 
 int CJ6360Doc::CheckOrderSlipState(int32_t orderId) {
-  if (orderId < 1)
-    return 0;
-  try {
-    const SourceState state = SlipTakeOver::OrderSlip(orderId);
-    if (!state.found)
-      throw com::ComError(com::E_FAIL, kLinkedSlipUnreadable);
-    return state.approved ? 1 : 0;
-  } catch (const com::ComError& error) {
-    ReportComError(error);
-    return -1;
-  }
+  return CheckSourceSlipState(orderId, &SlipTakeOver::OrderSlip);
 }
 
 int CJ6360Doc::CheckShipmentSlipState(int32_t shipmentId) {
-  if (shipmentId < 1)
+  return CheckSourceSlipState(shipmentId, &SlipTakeOver::ShipmentSlip);
+}
+
+int CJ6360Doc::CheckSourceSlipState(int32_t id, SourceState (*read)(int32_t)) {
+  if (id < 1)
     return 0;
   try {
-    const SourceState state = SlipTakeOver::ShipmentSlip(shipmentId);
+    const SourceState state = read(id);
     if (!state.found)
       throw com::ComError(com::E_FAIL, kLinkedSlipUnreadable);
     return state.approved ? 1 : 0;
@@ -1318,7 +1292,7 @@ int CJ6360Doc::OpenInputConfig() {
     if (com::FAILED(com::CreateInstance(components::kClsidInputConfig, settings)) || !settings)
       throw com::ComError(com::E_FAIL);
     int32_t answer = 0;
-    SlipLookups::Check(settings->ShowDialog(flags, &answer));
+    nuvclient::Check(settings->ShowDialog(flags, &answer));
   } catch (const com::ComError& error) {
     ReportComError(error);
     return 0;
@@ -1414,8 +1388,7 @@ bool CJ6360Doc::CalcRowByExpression(int n, std::string_view key, bool firstEntry
     SlipRecordsets::WriteLineRs(*sent, line);
     sent->MoveFirst();
     ado::RecordsetPtr answer;
-    SlipLookups::Check(
-        calculator->Calculate(kSalesDataKind, sent.get(), column, firstEntry, answer));
+    nuvclient::Check(calculator->Calculate(kSalesDataKind, sent.get(), column, firstEntry, answer));
     if (!answer || (answer->IsBOF() && answer->IsEOF()))
       return false;
     // Read whole before anything is stored, so a failure leaves the line as it was.

@@ -3,12 +3,10 @@
 // ids held for it, and the queue through which slips are registered in the background.
 #pragma once
 
-#include <algorithm>
 #include <array>
 #include <atomic>
 #include <cstdint>
 #include <deque>
-#include <functional>
 #include <memory>
 #include <mutex>
 #include <optional>
@@ -51,6 +49,8 @@ class RegistQueue;
 namespace j6360 {
 
 struct FormFlags;
+struct SourceState;
+struct BuiltSlip;
 
 class SlipReferences;
 struct RegistItem;
@@ -462,12 +462,17 @@ class CJ6360Doc : public ui::CDocument, public LineCalls, public PrintCalls {
   // of a refusal of rows the screen cannot hold.
   std::string ReadWholeSlip(ado::Recordset& header, ado::Recordset& detail, SalesSlip& slip,
                             SlipLoading::Result& rows);
+  // A slip the front built for a take-over, read into `slip`: 0, or the take-over's answer (1 not
+  // built, 3 nothing to take over, 10 shipped after the sale, 5 rows refused after their message).
+  int ReadBuiltSlip(const BuiltSlip& built, SalesSlip& slip, SlipLoading::Result& rows);
   void CommitSlip(const SalesSlip& slip, const SlipLoading::Result& rows);
   // The source's lock, replacing the one held in `held`: false when another screen holds it.
   bool LockSource(const char* table, int32_t id, int32_t& held);
   int CheckSource(int16_t kind);
   bool LockLinked(const char* table, int32_t id, int32_t& lockId);
   bool OrderSourceOpen(int32_t orderId);
+  // The approval of the source slip `read` answers for `id`, as CheckOrderSlipState answers.
+  int CheckSourceSlipState(int32_t id, SourceState (*read)(int32_t));
   void ConvertRateCalcPrices(const SalesSlipLine& line, int16_t productKomi,
                              RateCalcData& data) const;
   // "" when the pasted line's product is usable (its master values taken), else the refusal.

@@ -10,7 +10,6 @@
 #include <string>
 
 #include "platform/ui/FormView.h"
-#include "platform/ui/RuntimeClass.h"
 #include "platform/ui/Types.h"
 
 namespace com {
@@ -156,9 +155,5 @@ class J6360Form : public ui::CFormView {
   // The screen's frame becomes the host's active one, its window raised over the others.
   virtual void BringToTop() = 0;
 };
-
-// The view's class, for the document templates that make the form (the plug-in's and the
-// script's).
-ui::ViewClass J6360ViewClass();
 
 }  // namespace j6360

@@ -4,13 +4,11 @@
 #include <string_view>
 
 #include "client/common/ScreenPlugin.h"
-#include "client/sales/J6360Doc.h"
-#include "client/sales/J6360Form.h"
+#include "client/sales/J6360Classes.h"
 #include "client/sales/J6360Resources.h"
+#include "client/sales/ScreenConstants.h"
 
 namespace {
-
-using j6360::CJ6360Doc;
 
 // The templates live until the process ends. The second serves the order slip's program id with
 // the same screen.
@@ -18,8 +16,7 @@ ui::CDocTemplate* salesTemplate = nullptr;
 ui::CDocTemplate* secondTemplate = nullptr;
 
 struct SalesScreen : nuvclient::ScreenExports<j6360::kMenuId, j6360::Resources, j6360::Commands> {
-  static constexpr ui::DocumentClass kDocument =
-      ui::RuntimeClassOf<CJ6360Doc, ui::CDocument>("CJ6360Doc");
+  static inline const ui::DocumentClass kDocument = j6360::J6360DocumentClass();
   static inline const ui::ViewClass kView = j6360::J6360ViewClass();
 
   // A program id the screen does not serve gets no template.

@@ -1,5 +1,6 @@
 #include "client/sales/J6360View.h"
 
+#include <algorithm>
 #include <cstdio>
 #include <utility>
 #include <vector>
@@ -39,6 +40,7 @@
 #include "client/sales/HeaderState.h"
 #include "client/sales/HeaderValues.h"
 #include "client/sales/InputItemCommand.h"
+#include "client/sales/J6360Classes.h"
 #include "client/sales/J6360Doc.h"
 #include "client/sales/J6360Resources.h"
 #include "client/sales/LineEntry.h"

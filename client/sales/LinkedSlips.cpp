@@ -79,11 +79,6 @@ com::ComPtr<components::IPendingSlipList> CreatePendingList() {
   return list;
 }
 
-void Check(com::HRESULT hr) {
-  if (com::FAILED(hr))
-    throw com::ComError(hr);
-}
-
 // The field's text as a slip number; nullopt for text that is no number.
 std::optional<int32_t> NumberOf(const std::string& text) {
   int32_t value = 0;
@@ -203,8 +198,8 @@ int LinkedSlips::CheckLinkedNumber(int16_t kind) {
 int32_t LinkedSlips::FindByNumber(const Link& link, int32_t number) {
   com::ComPtr<components::IPendingSlipList> list = CreatePendingList();
   int32_t found = 1;
-  Check(list->FindSlips(kProgramId, link.listKind, kModeByNumber,
-                        doc_.working().header.NDfhLink1OldID, number, &found));
+  com::ThrowIfFailed(list->FindSlips(kProgramId, link.listKind, kModeByNumber,
+                                     doc_.working().header.NDfhLink1OldID, number, &found));
   int32_t selection = 0, shown = 0;
   if (found != 1) {
     ui::CWnd* button = c_.form.GetDlgItem(link.button);
@@ -214,7 +209,7 @@ int32_t LinkedSlips::FindByNumber(const Link& link, int32_t number) {
         ui::ToWParam(c_.form.GetSafeHwnd()),
         ui::ToWParam(button != nullptr ? button->GetSafeHwnd() : ui::HWND{}), &selection, &shown);
     checking_ = wasChecking;
-    Check(hr);
+    com::ThrowIfFailed(hr);
     if (shown != 1)
       return -1;
   }
@@ -434,14 +429,15 @@ void LinkedSlips::OpenList(int16_t kind) {
   try {
     com::ComPtr<components::IPendingSlipList> list = CreatePendingList();
     int32_t found = 1;
-    Check(list->FindSlips(kProgramId, link->listKind, kModeCustomerList,
-                          doc_.working().header.NDfhLink1OldID, 0, &found));
+    com::ThrowIfFailed(list->FindSlips(kProgramId, link->listKind, kModeCustomerList,
+                                       doc_.working().header.NDfhLink1OldID, 0, &found));
     if (found == 1) {
       doc_.ShowMessage(1795, kInformation);
     } else {
       int32_t selection = 0, shown = 0;
-      Check(list->ShowSlipList(ui::ToWParam(c_.form.GetSafeHwnd()),
-                               ui::ToWParam(button->GetSafeHwnd()), &selection, &shown));
+      com::ThrowIfFailed(list->ShowSlipList(ui::ToWParam(c_.form.GetSafeHwnd()),
+                                            ui::ToWParam(button->GetSafeHwnd()), &selection,
+                                            &shown));
       if (shown == 1 && selection == -1 && kind == kOrder)
         doc_.ShowText(kOrderDoneText, kWarning);
       else if (shown == 1 && selection == -1 && kind == kShipment)

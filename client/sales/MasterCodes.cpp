@@ -3,6 +3,7 @@
 #include <optional>
 #include <utility>
 
+#include "client/common/ComCheck.h"
 #include "client/common/NUVOMaster2.h"
 #include "client/common/NuvTbl2.h"
 #include "client/common/ValueText.h"
@@ -12,7 +13,6 @@
 #include "client/sales/LineArithmetic.h"
 #include "client/sales/MasterLists.h"
 #include "client/sales/SalesSlipStore.h"
-#include "client/sales/SlipLookups.h"
 #include "client/sales/SlipReferences.h"
 #include "client/slipkit/Components.h"
 #include "client/slipkit/ScreenMessages.h"
@@ -154,7 +154,7 @@ void MasterCodes::ApplyCodeFormats() {
     const auto read = [&](int32_t number,
                           const char* group) -> std::optional<std::pair<int, bool>> {
       ado::RecordsetPtr rows;
-      SlipLookups::Check(company->GetCodeSettings(0, number, group, date, rows));
+      nuvclient::Check(company->GetCodeSettings(0, number, group, date, rows));
       if (!rows || NoRow(*rows))
         return std::nullopt;
       rows->MoveFirst();
@@ -176,7 +176,7 @@ void MasterCodes::ApplyCodeFormats() {
       f.empCodeLen = employee->first;
     }
     ado::RecordsetPtr departments;
-    SlipLookups::Check(company->GetSoshikiSettings(date, departments));
+    nuvclient::Check(company->GetSoshikiSettings(date, departments));
     if (departments && !NoRow(*departments)) {
       departments->MoveFirst();
       f.deptCodeLen = ColumnInt(*departments, "SHistorySoshikiCodeLen");
@@ -199,7 +199,7 @@ void MasterCodes::ApplyExtraItemFormats() {
     for (size_t i = 0; i < kExtraItemKeys.size(); ++i) {
       const char* key = kExtraItemKeys[i].c_str();
       ado::RecordsetPtr rows;
-      SlipLookups::Check(items->GetItems(4, 0, kExtraItemNumbers[i], rows));
+      nuvclient::Check(items->GetItems(4, 0, kExtraItemNumbers[i], rows));
       if (!rows || NoRow(*rows))
         continue;
       rows->MoveFirst();

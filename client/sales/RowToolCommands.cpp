@@ -4,6 +4,7 @@
 #include <optional>
 
 #include "client/common/AreaProfile.h"
+#include "client/common/ComCheck.h"
 #include "client/common/NuvFUDlg.h"
 #include "client/common/NuvTbl2.h"
 #include "client/common/StockInquiryDlg.h"
@@ -20,7 +21,6 @@
 #include "client/sales/LineEntry.h"
 #include "client/sales/MasterCodes.h"
 #include "client/sales/SlipCommands.h"
-#include "client/sales/SlipLookups.h"
 #include "client/sales/SlipReferences.h"
 #include "client/sales/SlipTotals.h"
 #include "client/slipkit/StickyNoteTips.h"
@@ -421,9 +421,9 @@ bool RowToolCommands::UpdateFusen(int32_t row) {
     com::ComPtr<nuvndfregist::INUVONDfRegistWrap> front;
     if (com::FAILED(com::CreateInstance(nuvndfregist::kClsidNUVONDfRegistWrap, front)) || !front)
       throw com::ComError(com::E_FAIL);
-    SlipLookups::Check(front->UpdateNFusen(
-        doc_.working().header.NDfhID, kSalesDataKind, line.NDfEda, line.NDfFusenFlag,
-        line.NDfFusenString.Utf8(), kProgramId, kVendorType, doc_.computerName()));
+    nuvclient::Check(front->UpdateNFusen(doc_.working().header.NDfhID, kSalesDataKind, line.NDfEda,
+                                         line.NDfFusenFlag, line.NDfFusenString.Utf8(), kProgramId,
+                                         kVendorType, doc_.computerName()));
     // The stored slip now holds the note: it is no change to register.
     SalesSlipLine& saved = doc_.saved().lines[static_cast<size_t>(row)];
     saved.NDfFusenFlag = line.NDfFusenFlag;

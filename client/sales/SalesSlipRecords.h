@@ -9,6 +9,7 @@
 #include <cstdint>
 
 #include "client/slipkit/FixedText.h"
+#include "client/slipkit/SlipBlock.h"
 #include "platform/com/Currency.h"
 #include "slipforms/j6360.h"
 
@@ -20,15 +21,6 @@ using com::Currency;
 
 // One slip: the header, the detail lines and the consumption-tax lines, kept together so that a
 // slip is copied, compared and cleared as a whole.
-struct SalesSlip {
-  static constexpr int kLines = 200;
-  static constexpr int kTaxLines = 20;
-
-  SalesSlipHeader header;
-  SalesSlipLine lines[kLines];
-  SalesSlipLine taxLines[kTaxLines];
-
-  friend bool operator==(const SalesSlip&, const SalesSlip&) = default;
-};
+struct SalesSlip : slipkit::SlipBlock<SalesSlipHeader, SalesSlipLine, 200, 20> {};
 
 }  // namespace j6360

@@ -13,6 +13,7 @@
 
 #include "client/sales/FormCommands.h"
 #include "client/sales/HeaderNavigation.h"
+#include "client/sales/J6360Classes.h"
 #include "client/sales/J6360Doc.h"
 #include "client/sales/J6360Form.h"
 #include "client/sales/J6360Resources.h"
@@ -91,8 +92,7 @@ int Run(int32_t date, int32_t number) {
   }
   ui::AfxSetMainWnd(&mainFrame);
   mainFrame.MoveWindow(0, 0, 1280, 960);
-  ui::CMultiDocTemplate screen(j6360::Resources(), j6360::kMenuId,
-                               ui::RuntimeClassOf<j6360::CJ6360Doc, ui::CDocument>("CJ6360Doc"),
+  ui::CMultiDocTemplate screen(j6360::Resources(), j6360::kMenuId, j6360::J6360DocumentClass(),
                                ui::RuntimeClassOf<ui::CMDIChildWnd, ui::CFrameWnd>("CMDIChildWnd"),
                                j6360::J6360ViewClass());
   ui::CDocument* document = screen.OpenDocumentFile(nullptr);

@@ -1,5 +1,7 @@
 #include "client/sales/SetProductCommand.h"
 
+#include <algorithm>
+
 #include "client/common/NuvTbl2.h"
 #include "client/sales/InputItemCommand.h"
 #include "client/sales/J6360Doc.h"

@@ -1,5 +1,6 @@
 #include "client/sales/SlipDivisions.h"
 
+#include "client/common/ComCheck.h"
 #include "platform/ado/Recordset.h"
 #include "platform/classes/ClassRegistry.h"
 #include "platform/com/ErrorInfo.h"
@@ -8,9 +9,7 @@
 namespace j6360 {
 namespace {
 
-void Check(com::HRESULT hr) {
-  com::ThrowIfFailedWithInfo(hr);
-}
+using nuvclient::Check;
 
 }  // namespace
 

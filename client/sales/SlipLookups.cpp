@@ -4,6 +4,7 @@
 #include <cctype>
 
 #include "client/common/AreaProfile.h"
+#include "client/common/ComCheck.h"
 #include "client/sales/ScreenConstants.h"
 #include "client/slipkit/Components.h"
 #include "client/slipkit/TaxPeriods.h"
@@ -30,6 +31,7 @@ constexpr int32_t kTaxCodeQuery = 21;
 // The program number the screens ask user rights for.
 constexpr int32_t kRightsProgram = 12;
 
+using nuvclient::Check;
 // A component bound by CLSID; a component that cannot be made is the failure E_FAIL.
 using slipkit::CreateComponent;
 
@@ -84,10 +86,6 @@ ado::RecordsetPtr SlipLookups::MasterRecord(int32_t kind, int32_t keyKind, const
     return nullptr;
   rows->MoveFirst();
   return rows;
-}
-
-void SlipLookups::Check(com::HRESULT hr) {
-  com::ThrowIfFailedWithInfo(hr);
 }
 
 void SlipLookups::LoadTaxRates(std::array<TaxPeriod, kTaxPeriods>& periods, SlipAmounts& amounts) {

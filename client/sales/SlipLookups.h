@@ -73,8 +73,6 @@ class SlipLookups {
   // The area id of the per-area profile ("AREA", "LastUsedAreaID" of NUVO.CFG, default 0).
   static int32_t AreaId();
 
-  // Raises a failed call's code with the description its object left.
-  static void Check(com::HRESULT hr);
   // The record of master `kind` with key `key` (key kind 2 a code, 3 a row id) valid at `date`,
   // on its first row; null when there is none.
   static ado::RecordsetPtr MasterRecord(int32_t kind, int32_t keyKind, const com::Variant& key,

@@ -2,10 +2,10 @@
 
 #include <string>
 
+#include "client/common/ComCheck.h"
 #include "client/sales/HeaderState.h"
 #include "client/sales/SalesSlipStore.h"
 #include "client/sales/ScreenConstants.h"
-#include "client/sales/SlipLookups.h"
 #include "client/slipkit/ScreenMessages.h"
 #include "platform/classes/ClassRegistry.h"
 #include "platform/ui/Wnd.h"
@@ -22,7 +22,7 @@ int32_t DrawNextNumber(int16_t denku) {
   if (com::FAILED(com::CreateInstance(nuvndfregist::kClsidNUVONDfRegistWrap, front)) || !front)
     throw com::ComError(com::E_FAIL);
   int32_t number = 0;
-  SlipLookups::Check(front->GetNDenno(kSalesDataKind, denku, kUpdate, &number));
+  nuvclient::Check(front->GetNDenno(kSalesDataKind, denku, kUpdate, &number));
   return number;
 }
 

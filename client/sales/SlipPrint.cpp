@@ -1,6 +1,7 @@
 #include "client/sales/SlipPrint.h"
 
 #include "client/common/CheckListConditionForm.h"
+#include "client/common/ComCheck.h"
 #include "client/common/NuvoHSijiIo.h"
 #include "client/sales/FormFlags.h"
 #include "client/sales/PrintCalls.h"
@@ -28,9 +29,7 @@ constexpr int32_t kSlipMode = 1;
 constexpr int32_t kNothingFound = 1795;
 constexpr int32_t kAskAbortAndClose = 5177;
 
-void Check(com::HRESULT hr) {
-  com::ThrowIfFailedWithInfo(hr);
-}
+using nuvclient::Check;
 
 }  // namespace
 

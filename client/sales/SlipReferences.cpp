@@ -1,5 +1,6 @@
 #include "client/sales/SlipReferences.h"
 
+#include "client/common/MasterKeys.h"
 #include "client/common/NUVOMaster2.h"
 #include "client/common/ValueText.h"
 #include "client/sales/SalesSlipStore.h"
@@ -18,7 +19,7 @@
 namespace j6360 {
 namespace {
 
-constexpr int32_t kByCode = 2;
+using nuvclient::masters::kByCode;
 constexpr int32_t kSymbolEqual = 0;
 constexpr int32_t kSymbolOneOf2 = 8;
 constexpr int32_t kTaxCodeItem = 60;

@@ -10,6 +10,7 @@
 #include <string>
 #include <string_view>
 
+#include "client/common/MasterKeys.h"
 #include "platform/ui/Types.h"
 
 namespace ado {
@@ -28,16 +29,8 @@ namespace j6360 {
 class SalesSlipStore;
 
 // Master kinds of the reference windows.
-enum MasterKind : int32_t {
-  kMasterTaxRate = 1,
-  kMasterRemarks = 6,
-  kMasterWarehouse = 51,
-  kMasterProduct = 62,
-  kMasterCustomer = 67,
-  kMasterEmployee = 74,
-  kMasterDepartment = 88,
-  kMasterProject = 102,
-};
+using nuvclient::masters::MasterKind;
+using enum nuvclient::masters::MasterKind;
 
 class SlipReferences {
  public:

@@ -1,7 +1,7 @@
 #include "client/sales/SlipRegistration.h"
 
+#include "client/common/ComCheck.h"
 #include "client/sales/ScreenConstants.h"
-#include "client/sales/SlipLookups.h"
 #include "client/sales/SlipRecordsets.h"
 #include "platform/classes/ClassRegistry.h"
 #include "server/sales/NDfRegistWrapInterface.h"
@@ -41,13 +41,13 @@ RegisteredSlip SlipRegistration::Register(const SalesSlip& slip, const std::stri
   com::IDispatch* answer = nullptr;
   if (slip.header.NDfhID == 0) {
     const int16_t updateJournalNumber = options.keepsDrawnNumber ? 0 : kTrue;
-    SlipLookups::Check(front->InsertNDenpyo2(kSalesDataKind, header.get(), detail.get(),
-                                             updateJournalNumber, computerName, kProgramId,
-                                             kVendorType, "", &answer));
+    nuvclient::Check(front->InsertNDenpyo2(kSalesDataKind, header.get(), detail.get(),
+                                           updateJournalNumber, computerName, kProgramId,
+                                           kVendorType, "", &answer));
   } else {
-    SlipLookups::Check(front->UpdateNDenpyo2(slip.header.NDfhID, slip.header.NDfhOldID,
-                                             kSalesDataKind, header.get(), detail.get(),
-                                             computerName, kProgramId, kVendorType, "", &answer));
+    nuvclient::Check(front->UpdateNDenpyo2(slip.header.NDfhID, slip.header.NDfhOldID,
+                                           kSalesDataKind, header.get(), detail.get(), computerName,
+                                           kProgramId, kVendorType, "", &answer));
   }
   ado::RecordsetPtr saved =
       ado::Recordset::FromVariant(com::Variant(com::ComPtr<com::IDispatch>::Attach(answer)));
@@ -59,8 +59,8 @@ RegisteredSlip SlipRegistration::Register(const SalesSlip& slip, const std::stri
       saved->GetValue("NDfhConditionClass").ToI2(), saved->GetValue("NDfhDenno").ToI4()};
   if (options.approve && stored.id != 0) {
     try {
-      SlipLookups::Check(front->ApproveDenpyo2("", kSalesDataKind, kTrue, stored.id, options.userId,
-                                               computerName, kProgramId, kVendorType));
+      nuvclient::Check(front->ApproveDenpyo2("", kSalesDataKind, kTrue, stored.id, options.userId,
+                                             computerName, kProgramId, kVendorType));
     } catch (const com::ComError& error) {
       throw ApprovalFailed(error, stored);
     }
@@ -71,9 +71,9 @@ RegisteredSlip SlipRegistration::Register(const SalesSlip& slip, const std::stri
 ArrivalDateResult SlipRegistration::UpdateArrivalDate(const SalesSlipHeader& header,
                                                       const std::string& computerName) {
   com::IDispatch* answer = nullptr;
-  SlipLookups::Check(CreateFront()->UpdateArrivalDate(kSalesDataKind, header.NDfhID,
-                                                      header.NDfhYmd3, computerName, kProgramId,
-                                                      kVendorType, "", &answer));
+  nuvclient::Check(CreateFront()->UpdateArrivalDate(kSalesDataKind, header.NDfhID, header.NDfhYmd3,
+                                                    computerName, kProgramId, kVendorType, "",
+                                                    &answer));
   ado::RecordsetPtr result =
       ado::Recordset::FromVariant(com::Variant(com::ComPtr<com::IDispatch>::Attach(answer)));
   if (!result || result->RecordCount() == 0)
@@ -85,7 +85,7 @@ ArrivalDateResult SlipRegistration::UpdateArrivalDate(const SalesSlipHeader& hea
 void SlipRegistration::UnlockRecords(int32_t orderLock, int32_t slipLock, int32_t slipLock2) {
   if (orderLock == 0 && slipLock == 0 && slipLock2 == 0)
     return;
-  SlipLookups::Check(CreateFront()->UnlockNDfRecord2(orderLock, slipLock, slipLock2));
+  nuvclient::Check(CreateFront()->UnlockNDfRecord2(orderLock, slipLock, slipLock2));
 }
 
 }  // namespace j6360

@@ -3,6 +3,8 @@
 #include <charconv>
 
 #include "client/common/ButtonIcons.h"
+#include "client/common/MasterKeys.h"
+#include "client/common/MessageBoxes.h"
 #include "client/common/NUVOMaster2.h"
 #include "client/common/Utility.h"
 #include "client/sales/ScreenConstants.h"
@@ -16,8 +18,10 @@
 namespace j6360 {
 namespace {
 
-constexpr int32_t kCustomerKind = 67, kProductKind = 62, kUserKind = 31;
-constexpr int32_t kByCode = 2;
+using nuvclient::masters::kByCode;
+using nuvclient::masters::kMasterCustomer;
+using nuvclient::masters::kMasterProduct;
+using nuvclient::masters::kMasterUser;
 constexpr int32_t kUserPending = 1859;
 constexpr int32_t kNothingToShow = 1795;
 constexpr int32_t kUserSelectIcon = 181;
@@ -111,12 +115,7 @@ bool CSearchDlg::OnInitDialog() {
 }
 
 void CSearchDlg::Report(const std::string& text) const {
-  ui::MessageBoxRequest box;
-  box.owner = GetSafeHwnd();
-  box.text = text;
-  box.caption = kCaption;
-  box.type = ui::MB_OK | ui::MB_ICONEXCLAMATION;
-  ui::ShowMessageBox(box);
+  nuvclient::ShowTextBox(GetSafeHwnd(), kCaption, text, ui::MB_OK | ui::MB_ICONEXCLAMATION);
 }
 
 void CSearchDlg::CreateMasters() {
@@ -124,9 +123,9 @@ void CSearchDlg::CreateMasters() {
     customers_ = std::make_unique<nuvclient::CNUVOMaster2>(kProgramId);
     products_ = std::make_unique<nuvclient::CNUVOMaster2>(kProgramId);
     users_ = std::make_unique<nuvclient::CNUVOMaster2>(kProgramId);
-    customers_->LoadMaster(kCustomerKind, 0, 0);
-    products_->LoadMaster(kProductKind, 0, 0);
-    users_->LoadMaster(kUserKind, 0, 0);
+    customers_->LoadMaster(kMasterCustomer, 0, 0);
+    products_->LoadMaster(kMasterProduct, 0, 0);
+    users_->LoadMaster(kMasterUser, 0, 0);
   } catch (const com::ComError& error) {
     Report(error.what());
     Report(nuvclient::CUtility::LoadMessageText(kMastersUnavailable));

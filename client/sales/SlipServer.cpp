@@ -1,7 +1,7 @@
 #include "client/sales/SlipServer.h"
 
+#include "client/common/ComCheck.h"
 #include "client/sales/ScreenConstants.h"
-#include "client/sales/SlipLookups.h"
 #include "client/sales/SlipRecordsets.h"
 #include "client/slipkit/Components.h"
 #include "platform/classes/ClassRegistry.h"
@@ -37,21 +37,21 @@ int32_t HolderLock(const com::Variant& info) {
 
 FetchedSlip SlipServer::Fetch(int32_t oldId, int32_t id) {
   com::Variant rights, status, journal, header, detail;
-  SlipLookups::Check(CreateFront()->GetNDenpyo(oldId, id, kSalesDataKind, &rights, &status,
-                                               &journal, &header, &detail));
-  return FetchedSlip{rights.ToI4(), status.ToI4(), journal.ToI4(), RequireRows(header),
-                     RequireRows(detail)};
+  nuvclient::Check(CreateFront()->GetNDenpyo(oldId, id, kSalesDataKind, &rights, &status, &journal,
+                                             &header, &detail));
+  return FetchedSlip{{rights.ToI4(), status.ToI4(), RequireRows(header), RequireRows(detail)},
+                     journal.ToI4()};
 }
 
 int32_t SlipServer::LastOldId() {
   int32_t oldId = 0;
-  SlipLookups::Check(CreateFront()->GetNDfhLastOldID(kSalesDataKind, &oldId));
+  nuvclient::Check(CreateFront()->GetNDfhLastOldID(kSalesDataKind, &oldId));
   return oldId;
 }
 
 int32_t SlipServer::LastSlipDate() {
   int32_t date = -1;
-  SlipLookups::Check(CreateFront()->GetNDfhLastYmd(kSalesDataKind, &date));
+  nuvclient::Check(CreateFront()->GetNDfhLastYmd(kSalesDataKind, &date));
   return date;
 }
 
@@ -63,7 +63,7 @@ FetchedSlip SlipServer::LatestMasters(const SalesSlip& slip) {
   SlipRecordsets::WriteCurrentDetailRs(*detail, slip, 0, SalesSlip::kLines);
   SlipRecordsets::WriteCurrentTaxLineRs(*detail, slip, 0, SalesSlip::kTaxLines);
   com::Variant latestHeader, latestDetail;
-  SlipLookups::Check(
+  nuvclient::Check(
       CreateFront()->GetLatestNDfMst(header.get(), detail.get(), &latestHeader, &latestDetail));
   FetchedSlip latest;
   latest.header = RequireRows(latestHeader);
@@ -76,8 +76,8 @@ FetchedSlip SlipServer::LatestMasters(const SalesSlip& slip) {
 ado::RecordsetPtr SlipServer::Customer(int32_t customerOldId, int16_t employeeSelector,
                                        int16_t departmentSelector, int32_t date) {
   com::IDispatch* answer = nullptr;
-  SlipLookups::Check(CreateFront()->GetNDfhNTmsm(kSalesDataKind, customerOldId, employeeSelector,
-                                                 departmentSelector, date, &answer));
+  nuvclient::Check(CreateFront()->GetNDfhNTmsm(kSalesDataKind, customerOldId, employeeSelector,
+                                               departmentSelector, date, &answer));
   return RequireRows(com::Variant(com::ComPtr<com::IDispatch>::Attach(answer)));
 }
 
@@ -99,7 +99,7 @@ ProductLookup SlipServer::Product(int32_t productOldId, const SalesSlipHeader& h
   set("Hoho", com::Variant(header.NDfhHoho));
   instruction->Update();
   com::IDispatch* answer = nullptr;
-  SlipLookups::Check(
+  nuvclient::Check(
       CreateFront()->GetNDfNSmsm(kSalesDataKind, instruction.get(), header.NDfhYmd1, &answer));
   ado::RecordsetPtr rows = RequireRows(com::Variant(com::ComPtr<com::IDispatch>::Attach(answer)));
   ProductLookup product;
@@ -129,7 +129,7 @@ ProductLookup SlipServer::Product(int32_t productOldId, const SalesSlipHeader& h
 
 ado::RecordsetPtr SlipServer::ProductAnswer(ado::Recordset& instruction, int32_t date) {
   com::IDispatch* answer = nullptr;
-  SlipLookups::Check(CreateFront()->GetNDfNSmsm(kSalesDataKind, &instruction, date, &answer));
+  nuvclient::Check(CreateFront()->GetNDfNSmsm(kSalesDataKind, &instruction, date, &answer));
   ado::RecordsetPtr rows = RequireRows(com::Variant(com::ComPtr<com::IDispatch>::Attach(answer)));
   if (rows->RecordCount() == 0)
     return {};
@@ -138,7 +138,7 @@ ado::RecordsetPtr SlipServer::ProductAnswer(ado::Recordset& instruction, int32_t
 
 ado::RecordsetPtr SlipServer::DispPrices(int32_t customerOldId, int32_t productOldId) {
   com::IDispatch* answer = nullptr;
-  SlipLookups::Check(
+  nuvclient::Check(
       CreateFront()->GetNDfDispPrice(kSalesDataKind, customerOldId, productOldId, &answer));
   return RequireRows(com::Variant(com::ComPtr<com::IDispatch>::Attach(answer)));
 }
@@ -146,9 +146,9 @@ ado::RecordsetPtr SlipServer::DispPrices(int32_t customerOldId, int32_t productO
 SlipLocks SlipServer::Lock(int32_t orderId, int32_t slipId, int32_t journalId, int32_t journalId2,
                            const std::string& computerName) {
   com::Variant orderInfo, slipInfo, orderLock, slipLock, slipLock2, locked;
-  SlipLookups::Check(CreateFront()->LockNDfRecord2(orderId, slipId, journalId, journalId2,
-                                                   kProgramId, computerName, &orderInfo, &slipInfo,
-                                                   &orderLock, &slipLock, &slipLock2, &locked));
+  nuvclient::Check(CreateFront()->LockNDfRecord2(orderId, slipId, journalId, journalId2, kProgramId,
+                                                 computerName, &orderInfo, &slipInfo, &orderLock,
+                                                 &slipLock, &slipLock2, &locked));
   SlipLocks locks;
   locks.code = locked.ToI4();
   if (locks.code == 1 || locks.code == 2 || locks.code == 3) {
@@ -165,21 +165,21 @@ SlipLocks SlipServer::Lock(int32_t orderId, int32_t slipId, int32_t journalId, i
 int32_t SlipServer::NeighbourOldId(bool previous, ado::Recordset& condition) {
   int32_t oldId = 0;
   com::ComPtr<nuvndfregist::INUVONDfRegistWrap> front = CreateFront();
-  SlipLookups::Check(previous ? front->GetNDfhPrevOldID(kSalesDataKind, &condition, &oldId)
-                              : front->GetNDfhNextOldID(kSalesDataKind, &condition, &oldId));
+  nuvclient::Check(previous ? front->GetNDfhPrevOldID(kSalesDataKind, &condition, &oldId)
+                            : front->GetNDfhNextOldID(kSalesDataKind, &condition, &oldId));
   return oldId;
 }
 
 void SlipServer::Delete(const SalesSlipHeader& header, const std::string& computerName) {
   constexpr int16_t kLogical = -1;
-  SlipLookups::Check(CreateFront()->DeleteNDenpyo2(header.NDfhID, 0, kSalesDataKind,
-                                                   header.NDfhConditionClass, computerName,
-                                                   kProgramId, 999, "", kLogical));
+  nuvclient::Check(CreateFront()->DeleteNDenpyo2(header.NDfhID, 0, kSalesDataKind,
+                                                 header.NDfhConditionClass, computerName,
+                                                 kProgramId, 999, "", kLogical));
 }
 
 bool SlipServer::SlipNumberTaken(int16_t denku, int32_t denno) {
   com::Variant taken;
-  SlipLookups::Check(CreateFront()->CheckDenno(kSalesDataKind, denku, denno, &taken));
+  nuvclient::Check(CreateFront()->CheckDenno(kSalesDataKind, denku, denno, &taken));
   return taken.ToI4() == 1;
 }
 

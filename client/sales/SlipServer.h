@@ -8,16 +8,14 @@
 #include <string>
 
 #include "client/sales/SalesSlipRecords.h"
+#include "client/slipkit/FetchedSlip.h"
 #include "platform/ado/Recordset.h"
 
 namespace j6360 {
 
-struct FetchedSlip {
-  int32_t rights = 0;
-  int32_t status = 0;
+// A stored sales slip with its journal word beside the rights and status words.
+struct FetchedSlip : slipkit::FetchedSlip {
   int32_t journal = 0;
-  ado::RecordsetPtr header;
-  ado::RecordsetPtr detail;
 };
 
 // The answer of a lock request: code 0 all held (their numbers), 1 the order-received slip held

@@ -1,6 +1,6 @@
 #include "client/sales/SlipTakeOver.h"
 
-#include "client/sales/SlipLookups.h"
+#include "client/common/ComCheck.h"
 #include "client/sales/SlipRecordsets.h"
 #include "client/slipkit/Components.h"
 #include "platform/classes/ClassRegistry.h"
@@ -64,7 +64,7 @@ SourceState SlipTakeOver::OrderSlip(int32_t orderId) {
   com::Variant rights, status, header, lines;
   auto front =
       CreateComponent<nuvnjucregist::INUVONJucRegistWrap>(nuvnjucregist::kClsidNUVONJucRegistWrap);
-  SlipLookups::Check(front->GetNDenpyo(orderId, kOrderKind, &rights, &status, &header, &lines));
+  nuvclient::Check(front->GetNDenpyo(orderId, kOrderKind, &rights, &status, &header, &lines));
   return StateOf(header, "NJuch");
 }
 
@@ -72,28 +72,28 @@ SourceState SlipTakeOver::ShipmentSlip(int32_t shipmentId) {
   com::Variant minimumDate, rights, status, header, lines;
   auto front =
       CreateComponent<nuvnsykregist::INUVONSykRegistWrap>(nuvnsykregist::kClsidNUVONSykRegistWrap);
-  SlipLookups::Check(front->GetNDenpyo(shipmentId, kShipmentKind, &minimumDate, &rights, &status,
-                                       &header, &lines));
+  nuvclient::Check(front->GetNDenpyo(shipmentId, kShipmentKind, &minimumDate, &rights, &status,
+                                     &header, &lines));
   return StateOf(header, "NSykh");
 }
 
 SourceState SlipTakeOver::EstimateSlip(int32_t estimateId) {
   com::Variant rights, status, header, lines;
   auto front = CreateComponent<components::IEstimateReader>(components::kClsidEstimateReader);
-  SlipLookups::Check(front->GetEstimate(estimateId, components::IEstimateReader::kEstimateKind,
-                                        &rights, &status, &header, &lines));
+  nuvclient::Check(front->GetEstimate(estimateId, components::IEstimateReader::kEstimateKind,
+                                      &rights, &status, &header, &lines));
   return StateOf(header, "NMith");
 }
 
 bool SlipTakeOver::SourceExists(int16_t kind, int32_t id) {
   int16_t answer = 0;
-  SlipLookups::Check(SalesFront()->IsExistMotoDenp(kind, id, &answer));
+  nuvclient::Check(SalesFront()->IsExistMotoDenp(kind, id, &answer));
   return answer != 0;
 }
 
 bool SlipTakeOver::RowsDeletable(int32_t orderId, int32_t shipmentId) {
   int16_t answer = 0;
-  SlipLookups::Check(SalesFront()->IsDeleteMeisai(50, orderId, shipmentId, &answer));
+  nuvclient::Check(SalesFront()->IsDeleteMeisai(50, orderId, shipmentId, &answer));
   return answer != 0;
 }
 
@@ -105,7 +105,7 @@ BuiltSlip SlipTakeOver::Build(int16_t kind, int32_t number, const SalesSlipHeade
   com::Variant builtHeader, builtLines;
   const com::HRESULT hr =
       front->GetNDfNMitNJuc(kind, number, caller.get(), &builtHeader, &builtLines);
-  SlipLookups::Check(hr);
+  nuvclient::Check(hr);
   BuiltSlip built;
   if (hr == com::S_FALSE)
     return built;

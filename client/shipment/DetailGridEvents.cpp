@@ -5,6 +5,7 @@
 #include <string_view>
 #include <utility>
 
+#include "client/common/MasterKeys.h"
 #include "client/common/NUVOMaster2.h"
 #include "client/common/NuvFUDlg.h"
 #include "client/common/NuvTbl2.h"
@@ -32,7 +33,7 @@ namespace {
 
 using com::Variant;
 
-constexpr int32_t kByCode = 2;
+using nuvclient::masters::kByCode;
 constexpr int kProductMaster = 3, kProjectMaster = 4, kTaxReader = 3, kWarehouseReader = 4;
 constexpr int32_t kProductItem = 31, kProjectItem = 36, kWarehouseItem = 37, kTaxItem = 59;
 constexpr int32_t kCasesItem = 39, kQuantityItem = 40;

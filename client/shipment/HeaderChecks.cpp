@@ -3,6 +3,7 @@
 #include <charconv>
 
 #include "client/common/InputChokDlg.h"
+#include "client/common/MasterKeys.h"
 #include "client/common/NUVOMaster2.h"
 #include "client/common/NuvTbl2.h"
 #include "client/common/Utility.h"
@@ -31,20 +32,15 @@ using slipkit::NoRow;
 
 constexpr uint32_t kWarning = ui::MB_OK | ui::MB_ICONEXCLAMATION;
 constexpr uint32_t kQuestion = ui::MB_YESNO | ui::MB_ICONQUESTION;
-constexpr int16_t kEmployeeByCode = 4;
-constexpr int32_t kByCode = 2;
+using nuvclient::masters::kByCode;
+using nuvclient::masters::kEmployeeByCode;
 // Projects have no history: the reader finds one by its row id (PjID).
-constexpr int32_t kByProjectId = 3;
+using nuvclient::masters::kByRowId;
 // The masters of the document (MasterAccess): customers, employees and projects; the
 // department reader.
 constexpr int kCustomerMaster = 1;
 constexpr int kProjectMaster = 4;
 constexpr int kDepartmentReader = 1;
-
-void Check(com::HRESULT hr) {
-  if (com::FAILED(hr))
-    throw com::ComError(hr);
-}
 
 // A typed number read in the fixed decimal form, whatever the clerk's locale (0: none).
 int32_t NumberOf(const std::string& text) {
@@ -178,7 +174,7 @@ void HeaderChecks::DropProjectsNotStarted() {
   // Whether project `id` starts after the date (a project not found stays).
   const auto startsLater = [&](int32_t id) {
     com::Variant record;
-    if (!master->GetMaster(kByProjectId, com::Variant(id), 0, &record))
+    if (!master->GetMaster(kByRowId, com::Variant(id), 0, &record))
       return false;
     const ado::RecordsetPtr row = ado::Recordset::FromVariant(record);
     return row && !NoRow(*row) && date < ColumnInt(*row, "PjStartDate");
@@ -385,7 +381,8 @@ bool HeaderChecks::CheckDirectDest() {
     auto query = slipkit::CreateComponent<components::IMasterCodeQuery>(
         components::kClsidMasterCodeQueryComponent);
     ado::RecordsetPtr row;
-    Check(query->OpenPartner(1, 3, components::IMasterCodeQuery::kPartnerQuery, text, Date(), row));
+    com::ThrowIfFailed(
+        query->OpenPartner(1, 3, components::IMasterCodeQuery::kPartnerQuery, text, Date(), row));
     if (!row || NoRow(*row))
       return Refuse(1020, stored, 0, kItemDirectDest);
     row->MoveFirst();
@@ -465,7 +462,7 @@ bool HeaderChecks::CheckStaff() {
     auto reader = slipkit::CreateComponent<components::IEmployeeRecordReader>(
         components::kClsidEmployeeRecordComponent);
     ado::RecordsetPtr rows;
-    Check(reader->ReadEmployee(kEmployeeByCode, 0, text, Date(), rows));
+    com::ThrowIfFailed(reader->ReadEmployee(kEmployeeByCode, 0, text, Date(), rows));
     // An emptied code is committed as zeros: unless someone has that code, nobody is meant.
     const bool zeros = text.find_first_not_of('0') == std::string::npos;
     if ((!rows || NoRow(*rows)) && zeros) {
@@ -525,7 +522,7 @@ bool HeaderChecks::CheckDepartment(const std::string& code) {
     if (reader == nullptr)
       throw com::ComError(com::E_POINTER);
     ado::RecordsetPtr rows;
-    Check(reader->GetMasterRs(kByCode, com::Variant(text), Date(), &rows));
+    com::ThrowIfFailed(reader->GetMasterRs(kByCode, com::Variant(text), Date(), &rows));
     const bool found = rows && !NoRow(*rows);
     if (!itemMode)
       return found;

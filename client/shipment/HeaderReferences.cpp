@@ -1,5 +1,6 @@
 #include "client/shipment/HeaderReferences.h"
 
+#include "client/common/MasterKeys.h"
 #include "client/common/NUVOMaster2.h"
 #include "client/shipment/CommandStates.h"
 #include "client/shipment/FormControls.h"
@@ -21,7 +22,7 @@
 namespace j9460 {
 namespace {
 
-constexpr int32_t kByCode = 2;
+using nuvclient::masters::kByCode;
 constexpr uint32_t kInformation = ui::MB_OK | ui::MB_ICONINFORMATION;
 constexpr int32_t kNothingToShow = 1795;
 constexpr int32_t kAllByCustomer = 2;

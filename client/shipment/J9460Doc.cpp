@@ -1,5 +1,6 @@
 #include "client/shipment/J9460Doc.h"
 
+#include "client/shipment/J9460Classes.h"
 #include "client/shipment/SlipRegistration.h"
 
 #include <algorithm>
@@ -40,6 +41,10 @@ constexpr std::array<std::u16string_view, 5> kOwnPrograms = {u"J9460", u"J9461",
 constexpr int32_t kClosedPeriodQuestion = 1824;
 
 }  // namespace
+
+ui::DocumentClass J9460DocumentClass() {
+  return ui::RuntimeClassOf<CJ9460Doc, ui::CDocument>("CJ9460Doc");
+}
 
 CJ9460Doc::CJ9460Doc()
     : DocumentBoxes(kCaption, [this] { return OwnerWindow(); }),

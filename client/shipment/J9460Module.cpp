@@ -5,23 +5,18 @@
 #include <string_view>
 
 #include "client/common/ScreenPlugin.h"
-#include "client/shipment/J9460Doc.h"
+#include "client/shipment/J9460Classes.h"
 #include "client/shipment/J9460Resources.h"
-#include "client/shipment/J9460View.h"
 
 namespace {
-
-using j9460::CJ9460Doc;
-using j9460::CJ9460View;
 
 // The template lives until the process ends.
 ui::CDocTemplate* shipmentTemplate = nullptr;
 
 struct ShipmentScreen
     : nuvclient::ScreenExports<j9460::kMenuId, j9460::Resources, j9460::Commands> {
-  static constexpr ui::DocumentClass kDocument =
-      ui::RuntimeClassOf<CJ9460Doc, ui::CDocument>("CJ9460Doc");
-  static constexpr ui::ViewClass kView = ui::RuntimeClassOf<CJ9460View, ui::CView>("CJ9460View");
+  static inline const ui::DocumentClass kDocument = j9460::J9460DocumentClass();
+  static inline const ui::ViewClass kView = j9460::J9460ViewClass();
 
   // The template once made comes back also without a frame; nothing is made without one.
   static ui::CDocTemplate* WithoutFrame() { return shipmentTemplate; }

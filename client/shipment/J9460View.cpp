@@ -18,6 +18,7 @@
 #include "client/shipment/HeaderReferences.h"
 #include "client/shipment/HeaderWalk.h"
 #include "client/shipment/HostLink.h"
+#include "client/shipment/J9460Classes.h"
 #include "client/shipment/J9460Doc.h"
 #include "client/shipment/J9460Resources.h"
 #include "client/shipment/LineCommands.h"
@@ -73,6 +74,10 @@ constexpr ui::UINT kInputItemsCommand = 32792;
 constexpr ui::UINT kInputSettingsCommand = 32784;
 
 }  // namespace
+
+ui::ViewClass J9460ViewClass() {
+  return ui::RuntimeClassOf<CJ9460View, ui::CView>("CJ9460View");
+}
 
 CJ9460View::CJ9460View() : ui::CFormView(kFormId) {
   host_ = std::make_unique<HostLink>([this] { return GetTopLevelFrame(); });

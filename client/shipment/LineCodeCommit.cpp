@@ -1,5 +1,6 @@
 #include "client/shipment/LineCodeCommit.h"
 
+#include "client/common/MasterKeys.h"
 #include "client/common/NUVOMaster2.h"
 #include "client/common/NuvTbl2.h"
 #include "client/common/ValueText.h"
@@ -22,7 +23,7 @@ namespace {
 using com::Currency;
 using com::Variant;
 
-constexpr int32_t kByCode = 2;
+using nuvclient::masters::kByCode;
 constexpr int kWarehouseReader = 4;
 constexpr int kTaxReader = 3;
 constexpr int kProjectMaster = 4;

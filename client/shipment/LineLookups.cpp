@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <string>
 
+#include "client/common/MasterKeys.h"
 #include "client/shipment/ServerCalls.h"
 #include "client/slipkit/Components.h"
 #include "client/slipkit/ProductPrices.h"
@@ -24,8 +25,8 @@ namespace {
 
 using com::Currency;
 
-constexpr int32_t kByCode = 2;
-constexpr int32_t kById = 3;
+using nuvclient::masters::kByCode;
+using nuvclient::masters::kByRowId;
 constexpr int32_t kInputSwitches = 0x1FFB0F7;
 
 // The first row of a reader's answer, or none.
@@ -59,7 +60,7 @@ bool LineLookups::GetDepartmentWarehouseCode(const std::u16string& code,
     return false;
   const int32_t id = nuvtools::LongValue(department->GetValue("SoshikiNEmsSoOldID"));
   // A department without a warehouse of its own leaves the line the product's.
-  const ado::RecordsetPtr store = FirstRow(c_.masters.reader(4), kById, com::Variant(id), date);
+  const ado::RecordsetPtr store = FirstRow(c_.masters.reader(4), kByRowId, com::Variant(id), date);
   if (!store)
     return false;
   warehouse = Trimmed(store->GetValue("NEmsCode"));

@@ -10,50 +10,27 @@
 //   reader 3 (1, 0, 0) (tax codes)
 #pragma once
 
-#include <array>
 #include <cstdint>
 #include <functional>
-#include <memory>
 
-#include "client/common/NUVOMaster2.h"
-#include "platform/com/ComPtr.h"
-#include "platform/com/HResult.h"
-#include "platform/components/interfaces/ScreenInterfaces.h"
+#include "client/slipkit/MasterObjects.h"
 
 namespace j9460 {
 
-class MasterAccess {
+class MasterAccess : public slipkit::MasterObjects {
  public:
-  static constexpr int32_t kNoReaderMessage = 386;
-  static constexpr int32_t kNoTermMessage = 469;
-  static constexpr int32_t kNoMastersMessage = 483;
-
-  explicit MasterAccess(std::function<void(const com::ComError&)> showComError)
-      : showComError_(std::move(showComError)) {}
+  explicit MasterAccess(std::function<void(const com::ComError&)> showComError);
 
   // Makes every object again and loads them: true, or false with the message number (386 a
   // reader that cannot be made, 469 no term, 483 masters that cannot be loaded) for the caller to
   // show. Objects made before a failure stay and are made again by the next call.
-  bool CreateMasterAccess(int32_t& message);
+  bool CreateMasterAccess(int32_t& message) { return Create(message); }
   // 0 the latest term end read, 1 the company has no term, 2 after a shown COM error.
-  int LoadTermEndDate();
+  int LoadTermEndDate() { return ReadTermEnd(); }
   // 0 loaded, 2 after a shown COM error.
-  int LoadMasters();
+  int LoadMasters() { return Load(); }
 
-  int32_t latestTermEndDate() const { return latestTermEnd_; }
-  // Master object k and reader k (1 to 4); null until made.
-  nuvclient::CNUVOMaster2* master(int k) const {
-    return masters_.at(static_cast<size_t>(k - 1)).get();
-  }
-  components::IMasterReader* reader(int k) const {
-    return readers_.at(static_cast<size_t>(k - 1)).get();
-  }
-
- private:
-  std::function<void(const com::ComError&)> showComError_;
-  std::array<std::unique_ptr<nuvclient::CNUVOMaster2>, 4> masters_;
-  std::array<com::ComPtr<components::IMasterReader>, 4> readers_;
-  int32_t latestTermEnd_ = 0;
+  int32_t latestTermEndDate() const { return latestTermEnd(); }
 };
 
 }  // namespace j9460

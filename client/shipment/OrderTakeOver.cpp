@@ -6,6 +6,7 @@
 #include "client/shipment/ServerCalls.h"
 #include "client/shipment/SlipRecordsets.h"
 #include "client/slipkit/Components.h"
+#include "client/slipkit/FetchedSlip.h"
 #include "client/slipkit/RecordLocks.h"
 #include "platform/com/ErrorInfo.h"
 #include "platform/components/interfaces/EstimateInterfaces.h"

@@ -1,5 +1,6 @@
 #include "client/shipment/ProductEntry.h"
 
+#include "client/common/MasterKeys.h"
 #include "client/common/NUVOMaster2.h"
 #include "client/common/ValueText.h"
 #include "client/shipment/DetailGridDisplay.h"
@@ -26,7 +27,7 @@ using com::Variant;
 
 // The product master's object, and its key kind of a code.
 constexpr int kProductMaster = 3;
-constexpr int32_t kByCode = 2;
+using nuvclient::masters::kByCode;
 constexpr int16_t kQuantityOnlyLine = 4;
 
 }  // namespace

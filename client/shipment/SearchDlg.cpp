@@ -1,5 +1,6 @@
 #include "client/shipment/SearchDlg.h"
 
+#include "client/common/MasterKeys.h"
 #include "client/common/NUVOMaster2.h"
 #include "client/shipment/ScreenConstants.h"
 #include "client/shipment/ServerCalls.h"
@@ -9,7 +10,7 @@
 namespace j9460 {
 namespace {
 
-constexpr int32_t kCustomerKind = 67;
+using nuvclient::masters::kMasterCustomer;
 
 slipkit::SearchDialogSetup Setup() {
   using C = CSearchDlg;
@@ -48,7 +49,7 @@ slipkit::SearchDialogSetup Setup() {
           "J9460",
           kProgramClass,
           kCaption,
-          kCustomerKind,
+          kMasterCustomer,
           "NTmsmTcd",
           [](nuvclient::CNUVOMaster2& customers) {
             customers.AddRefWndBetweenFilter("NTmsmMkbn", com::Variant(int16_t{0}),

@@ -1,6 +1,8 @@
 #include "client/shipment/ServerCalls.h"
 
+#include "client/common/ComCheck.h"
 #include "client/slipkit/Components.h"
+#include "client/slipkit/FetchedSlip.h"
 #include "client/slipkit/RecordLocks.h"
 #include "platform/com/ErrorInfo.h"
 #include "platform/com/SafeArray.h"
@@ -25,9 +27,7 @@ com::ComPtr<INUVONSykRegistWrap> Front() {
   return slipkit::CreateComponent<INUVONSykRegistWrap>(nuvnsykregist::kClsidNUVONSykRegistWrap);
 }
 
-void Check(com::HRESULT hr) {
-  com::ThrowIfFailedWithInfo(hr);
-}
+using nuvclient::Check;
 
 ado::RecordsetPtr Adopt(com::IDispatch* answer) {
   if (answer == nullptr)

@@ -19,6 +19,10 @@
 #include "platform/ado/Recordset.h"
 #include "platform/com/Variant.h"
 
+namespace slipkit {
+struct FetchedSlip;
+}
+
 namespace j9460 {
 
 inline constexpr int16_t kOrderReceivedKind = 80;
@@ -42,12 +46,7 @@ struct BuiltSlip {
 };
 
 // The order-received slip a shipment ships from.
-struct OrderSlipAnswer {
-  int32_t rights = 0;
-  int32_t state = 0;
-  ado::RecordsetPtr header;
-  ado::RecordsetPtr lines;
-};
+using OrderSlipAnswer = slipkit::FetchedSlip;
 
 namespace fronts {
 

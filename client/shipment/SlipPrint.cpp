@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "client/common/ComCheck.h"
 #include "client/shipment/DeliveryNoteForm.h"
 #include "client/shipment/ShipmentSlip.h"
 #include "client/slipkit/PrintConditions.h"
@@ -24,9 +25,7 @@ constexpr int32_t kNothingFound = 1795;
 constexpr int32_t kPrintOutput = 3;
 constexpr int32_t kRegisteredOutput = 11;
 
-void Check(com::HRESULT hr) {
-  com::ThrowIfFailedWithInfo(hr);
-}
+using nuvclient::Check;
 
 // The slip's conditions of a delivery note of the screen's settings.
 slipkit::PrintConditions SlipConditions(const DeliveryNoteSettings& settings, int32_t slipId,

@@ -8,10 +8,12 @@
 #include "client/shipment/SearchCondition.h"
 #include "client/shipment/ServerCalls.h"
 #include "client/shipment/SlipRecordsets.h"
+#include "client/slipkit/ForgetFields.h"
 #include "platform/com/Text.h"
 #include "platform/database/SchemaCatalogue.h"
 #include "platform/ui/Messages.h"
 #include "platform/ui/UserProfile.h"
+#include "schemagen/columns/layouts.h"
 
 namespace j9460 {
 namespace {
@@ -105,19 +107,7 @@ bool SlipServices::DeleteSlip() {
 }
 
 void SlipServices::ForgetStoredLine(ShipmentSlipLine& line) {
-  line.NSykdID = 0;
-  line.NSykdNHedID = 0;
-  line.NSykdEda = 0;
-  line.NSykdNJucdID = 0;
-  line.NSykdEndUriDate = 0;
-  line.NSykdInputDate = 0;
-  line.NSykdSumiFlg = 0;
-  line.NSykdOtiFlg = 0;
-  line.NSykdConditionClass = 0;
-  line.NsykdSiji = 0;
-  line.NSykdRuikei = {};
-  line.NSykdRuikei2 = {};
-  line.NSykdUpdateTime = 0.0;
+  slipkit::ForgetFields(line, nuvschema::columns::kNSykdCopyForgets);
 }
 
 void SlipServices::CopySlip() {
@@ -135,21 +125,7 @@ void SlipServices::CopySlip() {
   doc_.orderApproved = false;
   ShipmentSlipBlock& block = doc_.Slip();
   ShipmentSlipHeader& h = block.header;
-  h.NSykhID = 0;
-  h.NSykhDenno = 0;
-  h.NSykhInputDate = 0;
-  h.NSykhConditionClass = 0;
-  h.NSykhNMithID = 0;
-  h.NSykhNMithDenno = 0;
-  h.NSykhNJuchID = 0;
-  h.NSykhNJuchDenno = 0;
-  h.NSykhCheckDate = 0;
-  h.NSykhDenpEndDateFlg = 0;
-  h.NSykhDeleteFlg = 0;
-  h.NSykhKingaku4 = {};
-  h.NSykhUpdateTime = 0.0;
-  h.NSykhCheckUserID.Assign(u"");
-  h.NSykhCloseUserID.Assign(u"");
+  slipkit::ForgetFields(h, nuvschema::columns::kNSykhCopyForgets);
   h.NSykhInputUserID.Assign(LoginUser());
   for (int i = 0; i < ShipmentSlipBlock::kLines; ++i)
     if (doc_.slip().IsLineUsed(i))

@@ -1,5 +1,6 @@
 #include "client/shipment/StartLoads.h"
 
+#include "client/common/ComCheck.h"
 #include "client/shipment/ServerCalls.h"
 #include "client/slipkit/CompanyLookups.h"
 #include "client/slipkit/Components.h"
@@ -22,9 +23,7 @@ using slipkit::CreateComponent;
 // The right number of sticky notes in the user service.
 constexpr int32_t kStickyNoteRight = 12;
 
-void Check(com::HRESULT hr) {
-  com::ThrowIfFailedWithInfo(hr);
-}
+using nuvclient::Check;
 
 }  // namespace
 

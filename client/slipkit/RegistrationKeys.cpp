@@ -14,11 +14,6 @@ namespace {
 
 constexpr std::string_view kKeyLine = "registKey\t";
 
-void Check(com::HRESULT hr) {
-  if (com::FAILED(hr))
-    throw com::ComError(hr);
-}
-
 }  // namespace
 
 std::string NewRegistrationKey() {
@@ -39,12 +34,12 @@ bool RegistrationKeyStored(const std::string& key) {
   const auto keys =
       CreateComponent<components::ITableQueryFactory>(components::kClsidSlipNumberTableComponent);
   components::QueryConditionsPtr query;
-  Check(keys->GetRowQuery(database::kTableRegistKey, query));
+  com::ThrowIfFailed(keys->GetRowQuery(database::kTableRegistKey, query));
   if (!query)
     throw com::ComError(com::E_POINTER);
-  Check(query->Equal("RegistKeyValue", com::Variant(key)));
+  com::ThrowIfFailed(query->Equal("RegistKeyValue", com::Variant(key)));
   ado::RecordsetPtr rows;
-  Check(keys->Open(query.get(), "", 3, 3, 1, rows));
+  com::ThrowIfFailed(keys->Open(query.get(), "", 3, 3, 1, rows));
   if (!rows)
     throw com::ComError(com::E_POINTER);
   return !rows->IsEOF();

@@ -1,6 +1,5 @@
-// The message boxes of a slip screen: a text under the screen's caption, and the one way a screen
-// shows a failed call, a warning box with the error's description or, when the error has none,
-// the system's text of its code.
+// The one way a slip screen shows a failed call: a warning box with the error's description or,
+// when the error has none, the system's text of its code.
 #pragma once
 
 #include <cstdint>
@@ -12,10 +11,6 @@
 #include "platform/ui/Types.h"
 
 namespace slipkit {
-
-// `text` in a box of `type` owned by `owner` (none: unowned); the button pressed.
-int32_t ShowScreenText(ui::HWND owner, std::string_view caption, std::string_view text,
-                       uint32_t type);
 
 // The text a failed call is shown with.
 std::string ComErrorText(const com::ComError& error);

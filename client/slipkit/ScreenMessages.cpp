@@ -1,5 +1,6 @@
 #include "client/slipkit/ScreenMessages.h"
 
+#include "client/common/MessageBoxes.h"
 #include "client/common/Utility.h"
 #include "client/slipkit/ScreenBoxes.h"
 
@@ -10,7 +11,7 @@ int32_t ScreenMessages::ShowMessage(int32_t number, uint32_t type) const {
 }
 
 int32_t ScreenMessages::ShowText(std::string_view text, uint32_t type) const {
-  return ShowScreenText(OwnerWindow(), caption_, text, type);
+  return nuvclient::ShowTextBox(OwnerWindow(), caption_, text, type);
 }
 
 void ScreenMessages::ShowComError(const com::ComError& error) const {

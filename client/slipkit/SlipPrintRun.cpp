@@ -1,5 +1,6 @@
 #include "client/slipkit/SlipPrintRun.h"
 
+#include "client/common/ComCheck.h"
 #include "client/common/NuvoHSijiIo.h"
 #include "client/slipkit/PaneNotice.h"
 #include "platform/com/ErrorInfo.h"
@@ -12,9 +13,7 @@ namespace {
 // Followed by the printed file's path.
 constexpr std::string_view kPrintedIntoText = "印刷しました：";
 
-void Check(com::HRESULT hr) {
-  com::ThrowIfFailedWithInfo(hr);
-}
+using nuvclient::Check;
 
 }  // namespace
 

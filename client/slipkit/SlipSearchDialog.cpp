@@ -1,6 +1,7 @@
 #include "client/slipkit/SlipSearchDialog.h"
 
 #include "client/common/ButtonIcons.h"
+#include "client/common/MasterKeys.h"
 #include "client/common/NUVOMaster2.h"
 #include "client/common/Utility.h"
 #include "platform/ado/Recordset.h"
@@ -11,8 +12,9 @@
 namespace slipkit {
 namespace {
 
-constexpr int32_t kProductKind = 62, kUserKind = 31;
-constexpr int32_t kByCode = 2;
+using nuvclient::masters::kByCode;
+using nuvclient::masters::kMasterProduct;
+using nuvclient::masters::kMasterUser;
 constexpr int32_t kNoUserChosen = 1859;
 constexpr int32_t kNoRows = 1795;
 constexpr int32_t kMastersFailed = 483;
@@ -111,8 +113,8 @@ void SlipSearchDialog::LoadMasters() {
     products_ = std::make_unique<nuvclient::CNUVOMaster2>(setup_.programId);
     users_ = std::make_unique<nuvclient::CNUVOMaster2>(setup_.programId);
     partners_->LoadMaster(setup_.partnerKind, 0, 0);
-    products_->LoadMaster(kProductKind, 0, 0);
-    users_->LoadMaster(kUserKind, 0, 0);
+    products_->LoadMaster(kMasterProduct, 0, 0);
+    users_->LoadMaster(kMasterUser, 0, 0);
   } catch (const com::ComError& error) {
     Warn(error.what());
     Warn(Message(kMastersFailed));

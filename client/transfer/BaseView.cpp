@@ -6,6 +6,7 @@
 #include <utility>
 
 #include "client/common/ControlMessages.h"
+#include "client/common/MessageBoxes.h"
 #include "client/slipkit/ReferenceFilters.h"
 #include "client/slipkit/ScreenFont.h"
 #include "client/transfer/ButtonIcons.h"
@@ -643,12 +644,8 @@ ui::LRESULT CBaseView::OnQueryClose() {
     return 0;
   if (closeWait_.joinable())
     return 1;  // already waiting for the output to end
-  ui::MessageBoxRequest request;
-  request.owner = GetSafeHwnd();
-  request.text = nvoresource::MessageText(kMsgCloseDuringExport);
-  request.caption = kScreenCaption;
-  request.type = ui::MB_YESNO | ui::MB_ICONQUESTION;
-  if (ui::ShowMessageBox(request) != ui::IDYES)
+  if (!nuvclient::AskYesNo(GetSafeHwnd(), kScreenCaption,
+                           nvoresource::MessageText(kMsgCloseDuringExport)))
     return 1;
   slipType->AbortOutput();
   WaitPrintThread();
@@ -710,12 +707,7 @@ void CBaseView::OnShowLogFolder() {
 }
 
 void CBaseView::ShowWarning(const std::string& text, const char* caption) {
-  ui::MessageBoxRequest request;
-  request.owner = GetSafeHwnd();
-  request.text = text;
-  request.caption = caption;
-  request.type = ui::MB_OK | ui::MB_ICONWARNING;
-  ui::ShowMessageBox(request);
+  nuvclient::ShowWarningBox(GetSafeHwnd(), caption, text);
 }
 
 // The first line of a status text goes to the frame's message bar.

@@ -27,11 +27,18 @@ struct GoodsLineItems {
   int32_t costAmount = 0;
 };
 
+// The messages the check pass writes beside a refused value, one text each for every slip type.
 inline constexpr std::string_view kInvalidValue = "有効ではない値が使用されています";
 inline constexpr std::string_view kMissingValue = "値が使用されていません";
 inline constexpr std::string_view kBadDateValue = "不正な日付が使用されています";
 inline constexpr std::string_view kBadDigitsValue = "整数部または小数部の桁数が不正です";
-inline constexpr std::string_view kTooManyDetails = "明細数が200超えています";
+inline constexpr std::string_view kTooManyLines = "明細数が200超えています";
+
+// The message into `error`; false, the value refused.
+inline bool RefuseValue(std::string& error, std::string_view message) {
+  error = message;
+  return false;
+}
 
 // The check of `item` of the line `values` (item n is values[n - 1]): nullopt when the item is
 // none of `items`, "" when the value passes, else the message.

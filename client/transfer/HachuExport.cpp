@@ -15,12 +15,8 @@ using slipexport::NumberOrEmpty;
 
 constexpr int16_t kPurchaseOrder = 85;
 
-constexpr std::string_view kSlipQuery =
-    "SELECT h.NJuchID, h.NJuchYmd1, h.NJuchYmd2, h.NJuchDenno, h.NJuchLink1OldID, h.NJuchTanmei, "
-    "h.NJuchTanOldID, h.NJuchBmnOldID, h.NJuchCykOldID, h.NJuchTekmei, "
-    "h.NJuchInt1, h.NJuchInt2, h.NJuchInt3, h.NJuchInt4, h.NJuchInt5, "
-    "h.NJuchMoney1, h.NJuchMoney2, h.NJuchMoney3, h.NJuchMoney4, h.NJuchMoney5, "
-    "h.NJuchChar1, h.NJuchChar2, h.NJuchChar3, "
+// The line columns of the export, after the header columns every order slip exports.
+constexpr std::string_view kHachuLineColumns =
     "d.NJucdEda, d.NJucdNSmsmOldID, d.NJucdMkbn, d.NJucdMei, d.NJucdKikaku, d.NJucdColor, "
     "d.NJucdSize, d.NJucdNEmsSoOldID, d.NJucdIri, d.NJucdHako, d.NJucdSuryo, d.NJucdTani, "
     "d.NJucdTanka, d.NJucdKingaku, d.NJucdBiko, "
@@ -28,11 +24,7 @@ constexpr std::string_view kSlipQuery =
     "d.NJucdPj1ID, d.NJucdPj2ID, d.NJucdPj3ID, "
     "d.NJucdInt1, d.NJucdInt2, d.NJucdInt3, d.NJucdInt4, d.NJucdInt5, "
     "d.NJucdMoney1, d.NJucdMoney2, d.NJucdMoney3, d.NJucdMoney4, d.NJucdMoney5, "
-    "d.NJucdChar1, d.NJucdChar2, d.NJucdChar3 "
-    "FROM NJuch h JOIN NJucd d ON d.NJucdNHedID = h.NJuchID "
-    "WHERE h.NJuchDkbn = ? AND h.NJuchConditionClass NOT IN (9, 10) "
-    "AND h.NJuchYmd1 >= ? AND h.NJuchYmd1 <= ? AND h.NJuchDenno >= ? AND h.NJuchDenno <= ? "
-    "ORDER BY h.NJuchDenno, h.NJuchID, d.NJucdEda, d.NJucdID";
+    "d.NJucdChar1, d.NJucdChar2, d.NJucdChar3";
 
 // The row's values in the item order of the record (item n at index n - 1).
 std::vector<std::string> LineOf(const database::Statement& row, MasterCodes& codes) {
@@ -68,6 +60,7 @@ std::vector<std::string> LineOf(const database::Statement& row, MasterCodes& cod
 }  // namespace
 
 std::vector<ExportImageProducer::Slip> ReadHachuSlips(const ExportImageProducer::Conditions& c) {
+  static const std::string kSlipQuery = slipexport::OrderSlipQuery(kHachuLineColumns);
   return slipexport::ReadSlips({kSlipQuery, kPurchaseOrder, 3, 25, hachu::kDepartment,
                                 hachu::kEmployee, hachu::kSupplier, hachu::kProduct, LineOf},
                                c);

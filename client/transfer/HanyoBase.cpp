@@ -5,6 +5,7 @@
 #include <fstream>
 
 #include "client/transfer/AccountChecks.h"
+#include "client/transfer/GoodsLineChecks.h"
 #include "client/transfer/HanyoText.h"
 #include "client/transfer/ImportFormat.h"
 #include "client/transfer/LineChecks.h"
@@ -51,9 +52,7 @@ constexpr std::string_view kUnreadable = "読み取れない文字(文字コー�
 constexpr std::string_view kLineTooLong = "項目の長さが不正です";
 constexpr std::string_view kVersionDiffers = "データバージョンが異なります";
 constexpr std::string_view kVersionRefused = "受入不可能なデータバージョンが使用されています";
-constexpr std::string_view kEmptyValue = "値が使用されていません";
 constexpr std::string_view kNotANumber = "数字以外の文字が使用されています";
-constexpr std::string_view kBadDigits = "整数部または小数部の桁数が不正です";
 
 // An optional number left empty is 0 to the number checks.
 std::string_view NumberOrZero(std::string_view value) {
@@ -298,7 +297,7 @@ int32_t CHanyoBase::CheckItems() {
     std::string& value = values_[i];
     std::string message;
     if (item.rule == kRuleRequired && value.empty()) {
-      message = kEmptyValue;
+      message = kMissingValue;
     } else if (!CheckLength(value, item.length)) {
       message = kLineTooLong;
     } else if (const int32_t digits =
@@ -306,7 +305,7 @@ int32_t CHanyoBase::CheckItems() {
                        ? CheckDigits(value, item.decimalsAllowed, item.minusAllowed)
                        : kDigitsValid;
                digits != kDigitsValid) {
-      message = digits == kDigitsNotANumber ? kNotANumber : kBadDigits;
+      message = digits == kDigitsNotANumber ? kNotANumber : kBadDigitsValue;
     } else if (item.valueType != 0 && !CheckValueType(value, item, dates, message)) {
     } else if ((item.rule == kRuleRequired || item.rule == kRuleOptionalChecked) &&
                !CheckItemValue(value, item, message)) {

@@ -25,17 +25,12 @@ namespace {
 using com::Currency;
 using com::Variant;
 
-constexpr int16_t kVendorType = 999;
-constexpr int16_t kTaxLine = 7;
 constexpr int16_t kOpenAmountLine = 4;
 constexpr int16_t kTaxKindSeparateRemainders = 3;
 constexpr size_t kComputerNameLength = 16;
-constexpr int32_t kMaxDetails = 200;
 
 // Check codes of rejected lines.
-// The check codes are the import's own.
-using slipimport::kCodeFailed;
-using slipimport::kCodeTaken;
+using namespace slipimport;
 
 Currency Rounded(Currency value, int16_t rounding) {
   return framework::RoundByFraction(value, 0, rounding);
@@ -134,6 +129,34 @@ void CHanyoDfSlip::WriteColumns(nuvrs::CWrapRs& rows, std::span<const columns::C
   columns::Write(rows, table, values_, Lookups(), kind);
 }
 
+void CHanyoDfSlip::WriteCommonHeader(const DfHeaderItems& items) {
+  using columns::Found;
+  const columns::Column common[] = {
+      columns::Lookup("NDfhLink1OldID", items.partner),
+      columns::Item("NDfhTanmei", items.contactName, Form::kText),
+      columns::Lookup("NDfhTanOldID", Found::kEmployee),
+      columns::Lookup("NDfhBmnOldID", Found::kDepartment),
+      columns::Lookup("NDfhPj2ID", Found::kProject2),
+      columns::Lookup("NDfhPj3ID", Found::kProject3),
+      columns::Items("NDfhInt", items.int1, 5, Form::kLong),
+      columns::Items("NDfhMoney", items.money1, 5, Form::kAmount),
+      columns::Items("NDfhChar", items.char1, 3, Form::kText),
+  };
+  WriteColumns(slipHeader_, common);
+}
+
+void CHanyoDfSlip::WriteProductTerms(const ado::Recordset& product) {
+  slipimport::WriteProductTerms(slipDetails_, "NDf", product);
+}
+
+void CHanyoDfSlip::WriteQuantityAndUnit(int16_t kind, int32_t quantityItem, int32_t unitItem) {
+  slipimport::WriteQuantityAndUnit(slipDetails_, "NDf", kind, Value(quantityItem), Value(unitItem));
+}
+
+void CHanyoDfSlip::AddLineAmount() {
+  slipimport::AddLineAmount(slipTotals_[0], slipDetails_, "NDf");
+}
+
 Variant CHanyoDfSlip::ValueAs(int32_t item, Form form) const {
   return columns::ValueIn(Value(item), form);
 }
@@ -153,34 +176,84 @@ void CHanyoDfSlip::ReadDefaults(std::span<const char* const> keys) {
   }
 }
 
-void CHanyoDfSlip::PadCodes(std::span<const CodePad> codes, int32_t date) {
-  for (const CodePad& code : codes) {
-    if (code.item < 1 || static_cast<size_t>(code.item) > values_.size())
-      continue;
-    std::string& value = values_[static_cast<size_t>(code.item) - 1];
-    value = ZeroPadCode(value, code.codeKind, code.group, date, code.level, code.length);
-  }
+int32_t CHanyoDfSlip::LineDate() const {
+  return StrToLong(Value(codeDateItem_));
+}
+
+void CHanyoDfSlip::PrepareValues() {
+  const slipimport::CodeRule partner[] = {slipimport::PartnerCodeRule(codes_)};
+  PadCodes(partner, LineDate());
+}
+
+void CHanyoDfSlip::NormaliseCodes() {
+  PadCodes(slipimport::LineCodeRules(codes_), LineDate());
+}
+
+void CHanyoDfSlip::PadCodes(std::span<const slipimport::CodeRule> codes, int32_t date) {
+  slipimport::NormaliseCodes(*this, values_, codes, date);
 }
 
 int32_t CHanyoDfSlip::CountDetail(bool counted, std::string& error) {
-  if (!SlipKeyRemembered() || !IsSameSlip()) {
-    detailCount_ = counted ? 1 : 0;
-    RememberSlipKey();
-    return counted ? 0 : 2;
+  return slipimport::CountDetailLine(*this, detailCount_, !counted, error);
+}
+
+void CHanyoDfSlip::WriteCommonLine(const DfLineColumnItems& items, int32_t kind) {
+  using columns::ForKinds;
+  using columns::Found;
+  constexpr uint8_t kTo3 = columns::kKindsTo3;
+  constexpr uint8_t kTo4 = columns::kKindsTo4;
+  const columns::Column common[] = {
+      ForKinds(kTo3, columns::Item("NDfKingaku", items.amount, Form::kAmount)),
+      ForKinds(kTo3, columns::Item("NDfBiko", items.note, Form::kText)),
+      ForKinds(kTo4, columns::Item("NDfMei", items.productName, Form::kText)),
+      ForKinds(kTo4, columns::Lookup("NDfPj1ID", Found::kProject1)),
+      ForKinds(kTo4, columns::Lookup("NDfPj2ID", Found::kProject2)),
+      ForKinds(kTo4, columns::Lookup("NDfPj3ID", Found::kProject3)),
+      ForKinds(kTo4, columns::Items("NDfInt", items.spares[0], 5, Form::kLong)),
+      ForKinds(kTo4, columns::Items("NDfMoney", items.spares[1], 5, Form::kAmount)),
+      ForKinds(kTo4, columns::Items("NDfChar", items.spares[2], 3, Form::kText)),
+  };
+  WriteColumns(slipDetails_, common, kind);
+}
+
+void CHanyoDfSlip::WriteSlipHead(int16_t slipClass, int32_t date, int32_t secondDateItem) {
+  slipHeader_.set_value("NDfhDenku", Variant(slipClass));
+  slipHeader_.set_value("NDfhYmd1", Variant(date));
+  slipHeader_.set_value("NDfhYmd2", Variant(slipClass == 0 ? StrToLong(Value(secondDateItem)) : 0));
+  slipHeader_.set_value("NDfhDenno", Variant(GetSlipKey()));
+}
+
+bool CHanyoDfSlip::CheckLineItems(const GoodsLineItems& goods, const DfLineItems& items,
+                                  int16_t expansionKind, std::string& out, std::string_view line) {
+  if (MasterKind() == 0) {
+    if (!CheckNEmsCode(Value(goods.warehouse), LineDate(), out, line))
+      return false;
+    if (Sign(StrToCurrency(Value(goods.pack))) == 0 && Sign(StrToCurrency(Value(goods.boxes))) != 0)
+      return Reject(out, line, kCodeRange);
+  } else {
+    Lookups().warehouseOldId = 0;
   }
-  if (!counted)
-    return 2;
-  if (detailCount_ >= kMaxDetails) {
-    error = kTooManyDetails;
-    return 1;
+  if (!CheckPjCode(0, Value(codes_.projects[0]), out, line) ||
+      !CheckPjCode(1, Value(codes_.projects[1]), out, line) ||
+      !CheckPjCode(2, Value(codes_.projects[2]), out, line))
+    return false;
+  if (Value(items.taxCode) != " " && !CheckTaxRate(Value(items.taxCode), out, line))
+    return false;
+  for (int32_t i = 0; i < 5; ++i) {
+    if (!IsNumberText(Value(items.headerInt1 + i)) || !IsNumberText(Value(items.lineInt1 + i)))
+      return Reject(out, line, kCodeFailed);
   }
-  ++detailCount_;
-  return 0;
+  if (DataVersion() >= 3 && expansionKind != 0) {
+    for (int32_t item = items.expansionFirst; item <= items.expansionLast; ++item) {
+      if (Sign(StrToCurrency(Value(item))) != 0)
+        return Reject(out, line, kCodeContradict);
+    }
+  }
+  return true;
 }
 
 bool CHanyoDfSlip::Reject(std::string& out, std::string_view line, int32_t code) const {
-  out = PutCheckCode(line, code).value_or(out);
-  return false;
+  return slipimport::RejectWith(*this, out, line, code);
 }
 
 bool CHanyoDfSlip::CheckNumberWithFront(const SlipNumberKey& key, std::string_view line,
@@ -197,38 +270,14 @@ bool CHanyoDfSlip::CheckNumberWithFront(const SlipNumberKey& key, std::string_vi
   row->MoveFirst();
   const auto front = slipfront::SalesFront();
   Variant answer;
-  if (com::FAILED(front->CheckHanyoDenno(slipKind_, row.get(), key.number, &answer))) {
-    com::GetErrorInfo();
-    return Reject(out, line, kCodeFailed);
-  }
-  if (answer.vt() == com::VT_I4 && answer.ToI4() == 0)
-    return true;
-  return Reject(out, line, kCodeTaken);
+  const com::HRESULT hr = front->CheckHanyoDenno(slipKind_, row.get(), key.number, &answer);
+  return slipimport::NumberIsFree(*this, hr, answer, out, line);
 }
 
 ado::RecordsetPtr CHanyoDfSlip::ProductRow(const PartnerTerms& partner, int32_t date,
                                            int32_t headerDate3, bool withMethod) {
-  ado::RecordsetPtr condition = slipfront::EmptyLayout("NSmsmOldID");
-  condition->AddNew();
-  condition->SetValue("NSmsmOldID", Variant(Lookups().productOldId));
-  condition->SetValue("Name", Variant(defaults_[0]));
-  condition->SetValue("Tanka", Variant(defaults_[1]));
-  condition->SetValue("Genka", Variant(defaults_[2]));
-  condition->SetValue("NTmsmTcd", Variant(partner.code));
-  condition->SetValue("NTmsmOldID", Variant(partner.id));
-  condition->SetValue("Bno", Variant(partner.bno));
-  condition->SetValue("Kake", Variant(partner.kake));
-  condition->SetValue("Kan", Variant(partner.kan));
-  condition->SetValue("Hasu", Variant(partner.rounding));
-  condition->SetValue("NDfhTax", Variant(partner.taxKind));
-  condition->SetValue("NDfhYmd1", Variant(date));
-  condition->SetValue("NSetCode", Variant(int16_t{0}));
-  condition->SetValue("NSetSuryo", Variant(Currency()));
-  condition->SetValue("NDfhYmd3", Variant(headerDate3));
-  if (withMethod && condition->FieldIndex("Hoho") >= 0)
-    condition->SetValue("Hoho", Variant(int16_t{0}));
-  condition->Update();
-  condition->MoveFirst();
+  const ado::RecordsetPtr condition = slipimport::MakeProductLookup(
+      {Lookups().productOldId, defaults_, partner, date, withMethod, true, headerDate3});
   const auto front = slipfront::SalesFront();
   com::IDispatch* out = nullptr;
   const com::HRESULT hr = front->GetNDfNSmsm(slipKind_, condition.get(), date, &out);

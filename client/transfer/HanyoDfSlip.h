@@ -32,6 +32,34 @@
 
 namespace transfer {
 
+// The record's items of the columns every header row of the sales-side layout takes.
+struct DfHeaderItems {
+  // The partner's old id the header row is stored under.
+  columns::Found partner;
+  int32_t contactName;
+  int32_t int1;
+  int32_t money1;
+  int32_t char1;
+};
+
+// The record's items of the columns every detail row of the sales-side layout takes.
+struct DfLineColumnItems {
+  int32_t amount;
+  int32_t note;
+  int32_t productName;
+  std::array<int32_t, 3> spares;  // the first integer, amount and text
+};
+
+// The record's items a line's shared transfer-pass rules read beside its goods and code items;
+// expansion items run from `expansionFirst` to `expansionLast`.
+struct DfLineItems {
+  int32_t taxCode;
+  int32_t headerInt1;
+  int32_t lineInt1;
+  int32_t expansionFirst;
+  int32_t expansionLast;
+};
+
 class CHanyoDfSlip : public CHanyoBase {
  public:
   // `slipKind` 50 or 10, `side` JX500 or PX500 (also the program class of registered slips),
@@ -54,6 +82,10 @@ class CHanyoDfSlip : public CHanyoBase {
   void BuildItemList(int32_t& version, ItemList& items) override;
   void GetDataVersions(std::vector<int32_t>& versions) override;
   bool IsIgnoredLine() override;
+  // The partner's code ahead of the check pass, and every code of the line ahead of the
+  // transfer pass, in their masters' form at the slip date (BindCodes).
+  void PrepareValues() override;
+  void NormaliseCodes() override;
 
  protected:
   // The key the front checks a slip number under (kamoku -1 where the slip type has none).
@@ -87,6 +119,13 @@ class CHanyoDfSlip : public CHanyoBase {
     int32_t masterKindItem = 0;
   };
   void BindRecord(Record record) { record_ = record; }
+  // The line's code items and the item of its slip date.
+  void BindCodes(const slipimport::LineCodeItems& codes, int32_t dateItem) {
+    codes_ = codes;
+    codeDateItem_ = dateItem;
+  }
+  // The line's slip date.
+  int32_t LineDate() const;
   int16_t MasterKind() const;
 
   const std::string& Value(int32_t item) const;
@@ -95,16 +134,8 @@ class CHanyoDfSlip : public CHanyoBase {
   // The slip screen's defaults of the keys (NUVO.CFG, the section of the program id; 0 when a
   // key is absent or cannot be read) into defaults_, in order.
   void ReadDefaults(std::span<const char* const> keys);
-  // A code item of the line and the code length it is padded to (ZeroPadCode's arguments).
-  struct CodePad {
-    int32_t item;
-    int32_t codeKind;
-    int32_t group;
-    int32_t level;
-    int32_t length;
-  };
   // Pads the line's code items in their masters' form at the date.
-  void PadCodes(std::span<const CodePad> codes, int32_t date);
+  void PadCodes(std::span<const slipimport::CodeRule> codes, int32_t date);
   // The check pass's count of a slip's detail lines, at most 200: 0 counted, 1 one too many
   // (the message in `error`), 2 a line that is no detail line (`counted` false, a tax line).
   int32_t CountDetail(bool counted, std::string& error);
@@ -114,6 +145,26 @@ class CHanyoDfSlip : public CHanyoBase {
   // The table's columns into the current row (those of a line of master kind `kind`).
   void WriteColumns(nuvrs::CWrapRs& rows, std::span<const columns::Column> table,
                     int32_t kind = -1);
+
+  // The header row's partner, contact name, employee, department, projects 2 and 3 and spare items.
+  void WriteCommonHeader(const DfHeaderItems& items);
+  // The product's kind, tax, inclusion, digits and list price in the line's detail row.
+  void WriteProductTerms(const ado::Recordset& product);
+  // A goods line's quantity and unit; a rebate line's quantity and its "％ﾚｽ" unit.
+  void WriteQuantityAndUnit(int16_t kind, int32_t quantityItem, int32_t unitItem);
+  // The line's amount into the slip's total.
+  void AddLineAmount();
+  // The detail row's amount and note (master kinds 0 to 3), product name, projects and spare
+  // items (0 to 4), for a line of master kind `kind`.
+  void WriteCommonLine(const DfLineColumnItems& items, int32_t kind);
+  // The header row's slip class, date, number and, on a slip of class 0, the second date.
+  void WriteSlipHead(int16_t slipClass, int32_t date, int32_t secondDateItem);
+  // The line's warehouse at the slip date (and its pack for its boxes, "N") on a goods line,
+  // its three projects, the tax code it names, its spare integers ("F" for one that is no
+  // number) and, from data version 3 on, no expansion item on a product of kind
+  // `expansionKind` other than 0 ("C").
+  bool CheckLineItems(const GoodsLineItems& goods, const DfLineItems& items, int16_t expansionKind,
+                      std::string& out, std::string_view line);
   bool Reject(std::string& out, std::string_view line, int32_t code) const;
   // "R" a taken number, "F" a failed call.
   bool CheckNumberWithFront(const SlipNumberKey& key, std::string_view line, std::string& out);
@@ -183,6 +234,8 @@ class CHanyoDfSlip : public CHanyoBase {
   // The remembered key items, each in its compared form.
   std::vector<std::string> keyValues_;
   Record record_;
+  slipimport::LineCodeItems codes_;
+  int32_t codeDateItem_ = 0;
 };
 
 }  // namespace transfer

@@ -39,6 +39,11 @@ int32_t CHanyoFrontSlip::GetSlipKey() {
   return StrToLong(Value(binding_.slipKeyItem));
 }
 
+void CHanyoFrontSlip::NormaliseCodes() {
+  slipimport::NormaliseCodes(*this, values_, slipimport::LineCodeRules(binding_.codes),
+                             StrToLong(Value(binding_.dateItem)));
+}
+
 bool CHanyoFrontSlip::IsIgnoredLine() {
   return binding_.taxLinesInFile && LineKind() == slipimport::kTaxLine;
 }
@@ -72,47 +77,28 @@ bool CHanyoFrontSlip::CheckDirectDelivery(int32_t item, int32_t date, std::strin
   return Value(item).empty() || CheckNTmsmCode2(Value(item), date, out, line);
 }
 
-void CHanyoFrontSlip::WriteHeaderRow(std::span<const columns::Column> columns, int32_t dateItem) {
+void CHanyoFrontSlip::BuildHeader() {
   const LookupResults& found = Lookups();
   columns::AddDefaultRow(slipHeader_, binding_.side);
-  columns::Write(slipHeader_, columns, values_, found);
+  columns::Write(slipHeader_, binding_.headerColumns, values_, found);
   slipHeader_.update();
   slipCustomer_ = lineCustomer_;
-  slipDate_ = StrToLong(Value(dateItem));
+  slipDate_ = StrToLong(Value(binding_.dateItem));
   slipTaxKind_ = found.customerTax;
 }
 
-void CHanyoFrontSlip::AddDefaultDetailRow(std::span<const columns::Column> defaults) {
+void CHanyoFrontSlip::AddDetailRow() {
   columns::AddDefaultRow(slipDetails_, binding_.side);
-  columns::Write(slipDetails_, defaults, values_, Lookups());
+  columns::Write(slipDetails_, binding_.lineDefaults, values_, Lookups());
 }
 
 void CHanyoFrontSlip::WriteProductTerms(const ado::Recordset& product) {
-  const std::string prefix(layouts_.linePrefix);
-  const auto copy = [&](std::string_view to, const char* from) {
-    slipDetails_.set_value(prefix + std::string(to),
-                           com::Variant(static_cast<int16_t>(ShortOr0(product, from))));
-  };
-  copy("Mkbn", "NSmsmMkbn");
-  copy("Tax", "NSmsmTax");
-  copy("Komi", "NSmsmKomi");
-  copy("Tketa", "NSmsmTketa");
-  copy("Sketa", "NSmsmSketa");
-  if (product.FieldIndex("NSmsmHyo") >= 0)
-    slipDetails_.set_value(prefix + "Hyo",
-                           com::Variant(nuvtools::AmountValue(product, "NSmsmHyo")));
+  slipimport::WriteProductTerms(slipDetails_, layouts_.linePrefix, product);
 }
 
 void CHanyoFrontSlip::WriteQuantityAndUnit(int16_t kind, int32_t quantityItem, int32_t unitItem) {
-  if (kind != 0 && kind != 3)
-    return;
-  const std::string prefix(layouts_.linePrefix);
-  const com::Currency quantity = StrToCurrency(Value(quantityItem));
-  slipDetails_.set_value(prefix + "Suryo", com::Variant(quantity));
-  if (kind == 3 && quantity != com::Currency())
-    slipDetails_.set_value(prefix + "Tani", com::Variant(std::string_view("％ﾚｽ")));
-  else if (kind == 0)
-    slipDetails_.set_value(prefix + "Tani", ItemValue(Value(unitItem), ItemType::kText));
+  slipimport::WriteQuantityAndUnit(slipDetails_, layouts_.linePrefix, kind, Value(quantityItem),
+                                   Value(unitItem));
 }
 
 void CHanyoFrontSlip::ResetSlip() {
@@ -176,6 +162,33 @@ bool CHanyoFrontSlip::CheckCustomerProduct(std::string_view customerCode, int32_
   lineCustomer_ = CustomerTerms(customerCode, *customer, Lookups());
   const auto answer = ProductRow(lineCustomer_, date, ask);
   return ProductUsable(*this, *answer, out, line);
+}
+
+ado::RecordsetPtr CHanyoFrontSlip::CustomerLineProduct(ProductAsk ask) {
+  const LookupResults& found = Lookups();
+  lineTaxKind_ = found.customerTax;
+  lineRounding_ = found.customerRounding;
+  return ProductRow(slipCustomer_, slipDate_, ask);
+}
+
+void CHanyoFrontSlip::AddLineAmount() {
+  slipimport::AddLineAmount(slipTotals_[0], slipDetails_, layouts_.linePrefix);
+}
+
+void CHanyoFrontSlip::CalcCustomerLineTax(const ado::Recordset& product, int32_t codedFrom) {
+  const int16_t reduced = ShortOr0(product, "NSmsmReducedTaxHan");
+  const int16_t kindCode = ShortOr0(product, "NSmsmMkbn") != 0 ? 9 : 0;
+  const int16_t productTax = ShortOr0(product, "NSmsmTax");
+  if (DataVersion() < codedFrom)
+    CalcLineTax(reduced, kindCode, productTax == 0, false);
+  else if (productTax != 0 && Lookups().customerTax != 0)
+    CalcLineTax(reduced, kindCode, false, true);
+}
+
+void CHanyoFrontSlip::WriteCostTaxRate(const ado::Recordset& product) {
+  if (product.FieldIndex("NSmsmTaxRateShi") >= 0)
+    slipDetails_.set_value(std::string(layouts_.linePrefix) + "TaxRateShi",
+                           com::Variant(nuvtools::AmountValue(product, "NSmsmTaxRateShi")));
 }
 
 void CHanyoFrontSlip::FinishDetailLine() {

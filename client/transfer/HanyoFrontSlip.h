@@ -3,9 +3,10 @@
 // orders): the slip under construction, a new slip started by the line that begins it, the
 // pending slip registered first, the line tax and one tax line per tax group of the slip.
 //
-// Each type binds its names and key items (Binding) and gives its header row (BuildHeader), a
-// line's detail row (AddDetailLine) and the registration through its front (Send: 0 no header row,
-// 6 registered, 5 failed with nothing stored, 10 totals out of range and nothing sent).
+// Each type binds its names, key items, code items and header and line columns (Binding) and
+// gives a line's detail row (AddDetailLine) and the registration through its front (Send: 0 no
+// header row, 6 registered, 5 failed with nothing stored, 10 totals out of range and nothing
+// sent); a type whose header is more than its columns gives it too (BuildHeader).
 #pragma once
 
 #include <array>
@@ -39,6 +40,7 @@ class CHanyoFrontSlip : public CHanyoBase {
   std::string GetSlipTypeName() const override { return std::string(binding_.typeName); }
   int32_t GetSlipKind() const override { return binding_.kind; }
   int32_t GetSlipKey() override;
+  void NormaliseCodes() override;
   bool IsIgnoredLine() override;
   int32_t CheckDetailCount(std::string& error) override;
   // The line's partners (CheckPartners), its product and the front's word on it
@@ -76,6 +78,11 @@ class CHanyoFrontSlip : public CHanyoBase {
     // The record format of a data version, and the versions the type reads.
     void (*buildItems)(int32_t version, ItemList& items) = nullptr;
     std::span<const int32_t> dataVersions;
+    // The line's code items, brought into their masters' form at the slip date.
+    slipimport::LineCodeItems codes;
+    // The header row's columns, and what a detail row starts from beyond its columns' defaults.
+    std::span<const columns::Column> headerColumns;
+    std::span<const columns::Column> lineDefaults;
   };
   CHanyoFrontSlip(Layouts layouts, Binding binding);
 
@@ -89,17 +96,16 @@ class CHanyoFrontSlip : public CHanyoBase {
 
   const std::string& Value(int32_t item) const;
   int16_t LineKind() const;
-  // Adds the header row from `columns` and takes the slip's partner, date and tax kind.
-  void WriteHeaderRow(std::span<const columns::Column> columns, int32_t dateItem);
-  // Adds a detail row with its columns' defaults and those of `defaults`.
-  void AddDefaultDetailRow(std::span<const columns::Column> defaults);
+  // Adds a detail row with its columns' defaults and those of the binding's line defaults.
+  void AddDetailRow();
   // The product's kind, tax and digits in the line's detail row.
   void WriteProductTerms(const ado::Recordset& product);
   // A goods line's quantity and unit; a rebate line's quantity and its "％ﾚｽ" unit.
   void WriteQuantityAndUnit(int16_t kind, int32_t quantityItem, int32_t unitItem);
 
-  // Adds and stores the header row of the line's slip.
-  virtual void BuildHeader() = 0;
+  // Adds and stores the header row of the line's slip (by default the binding's header
+  // columns) and takes the slip's partner, date and tax kind.
+  virtual void BuildHeader();
   // Adds and stores the line's detail row.
   virtual void AddDetailLine() = 0;
   virtual int32_t Send() = 0;
@@ -109,6 +115,15 @@ class CHanyoFrontSlip : public CHanyoBase {
   void CalcLineTax(int16_t reduced, int16_t productKindCode, bool notTaxable, bool taxCodes);
   // One tax line per tax group of the slip, each a detail row `addRow` adds.
   void AddTaxLines(const std::function<void()>& addRow);
+  // The line's product for the slip's customer, the line taxed under the customer's terms.
+  ado::RecordsetPtr CustomerLineProduct(ProductAsk ask);
+  // The line's amount into the slip's total.
+  void AddLineAmount();
+  // The line tax under the customer's tax kind: up to data version `codedFrom` the product's own,
+  // from it on with the line's tax code and only for a taxable product of a taxed customer.
+  void CalcCustomerLineTax(const ado::Recordset& product, int32_t codedFrom);
+  // The product's purchase tax rate into the line's row, where the front answers one.
+  void WriteCostTaxRate(const ado::Recordset& product);
   // Stores the line's detail row, counts it and clears the lookups that belong to one line.
   void FinishDetailLine();
 

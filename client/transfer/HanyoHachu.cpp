@@ -116,13 +116,19 @@ Variant I2(int32_t value) {
 constexpr CHanyoFrontSlip::ProductAsk kProductAsk{};
 constexpr int32_t kDataVersions[] = {1, 2};
 
+constexpr slipimport::LineCodeItems kHachuCodes{
+    hachu::kSupplier,       hachu::kProduct,
+    hachu::kWarehouse,      hachu::kEmployee,
+    hachu::kDepartment,     {hachu::kProject1, hachu::kProject2, hachu::kProject3},
+    hachu::kDirectDelivery, slipimport::kSupplierCodes};
+
 }  // namespace
 
 CHanyoHachu::CHanyoHachu()
-    : CHanyoFrontSlip(
-          {"NJuchResult", "NJucdID", "NJucd"},
-          {"P5240", "発注伝票", 85, "PX500", hachu::kLineKind, hachu::kOrderNumber, false, "P5240",
-           2, hachu::kOrderDate, hachu::kProduct, 0, kProductAsk, BuildHachuItems, kDataVersions}) {
+    : CHanyoFrontSlip({"NJuchResult", "NJucdID", "NJucd"},
+                      {"P5240", "発注伝票", 85, "PX500", hachu::kLineKind, hachu::kOrderNumber,
+                       false, "P5240", 2, hachu::kOrderDate, hachu::kProduct, 0, kProductAsk,
+                       BuildHachuItems, kDataVersions, kHachuCodes}) {
   // A header left without lines by a failed line is never sent with the next slip's lines.
   dropEmptyHeader_ = true;
 }
@@ -130,16 +136,13 @@ CHanyoHachu::CHanyoHachu()
 // --- check pass ----------------------------------------------------------------------------
 
 bool CHanyoHachu::CheckItemValue(std::string& value, const ImportItem& item, std::string& error) {
-  const auto fail = [&](std::string_view message) {
-    error = message;
-    return false;
-  };
   switch (item.number) {
     case hachu::kOrderDate:
-      return StrToLong(value) >= companyDate_ || fail(kBadDate);
+      return StrToLong(value) >= companyDate_ || RefuseValue(error, kBadDateValue);
     case hachu::kDeliveryDate: {
       const int32_t date = StrToLong(value);
-      return date == 0 || date >= StrToLong(Value(hachu::kOrderDate)) || fail(kBadDate);
+      return date == 0 || date >= StrToLong(Value(hachu::kOrderDate)) ||
+             RefuseValue(error, kBadDateValue);
     }
     case hachu::kLineKind: {
       const Currency kind = StrToCurrency(value);
@@ -147,7 +150,7 @@ bool CHanyoHachu::CheckItemValue(std::string& value, const ImportItem& item, std
         if (kind == Currency::Int(allowed))
           return true;
       }
-      return fail(kInvalid);
+      return RefuseValue(error, kInvalidValue);
     }
     default:
       break;
@@ -164,17 +167,6 @@ bool CHanyoHachu::CheckItemValue(std::string& value, const ImportItem& item, std
 }
 
 // --- transfer pass: codes, number and masters ----------------------------------------------
-
-void CHanyoHachu::NormaliseCodes() {
-  constexpr CodeRule kCodes[] = {
-      {hachu::kSupplier, 1, 110, 3, 0}, {hachu::kDirectDelivery, 1, 100, 3, 0},
-      {hachu::kProduct, 2, 100, 3, 0},  {hachu::kWarehouse, 1, 0, 3, 4},
-      {hachu::kEmployee, 1, 130, 3, 0}, {hachu::kDepartment, 0, 0, 4, 0},
-      {hachu::kProject1, 0, 0, 0, 0},   {hachu::kProject2, 0, 0, 1, 0},
-      {hachu::kProject3, 0, 0, 2, 0},
-  };
-  slipimport::NormaliseCodes(*this, values_, kCodes, StrToLong(Value(hachu::kOrderDate)));
-}
 
 bool CHanyoHachu::CheckSlipNumber(std::string_view line, std::string& out) {
   const auto front = OrderFront();
@@ -285,8 +277,7 @@ void CHanyoHachu::AddDetailLine() {
     const bool reduced = ShortOr0(*product, "NSmsmReducedTaxShi") == 1;
     row.set_value("NJucdTaxRate", Variant(PeriodRate(TaxRates(), slipDate_, reduced)));
   }
-  slipTotals_[0] =
-      nuvtools::CurrencyAdd(slipTotals_[0], nuvtools::AmountValue(row.get_value("NJucdKingaku")));
+  AddLineAmount();
   row.set_value("NJucdTaxCode", Variant(std::string(" ")));
   row.set_value("NJucdTaxRateShi", Variant(Currency()));
   FinishDetailLine();

@@ -26,7 +26,6 @@ class CHanyoHachu : public CHanyoFrontSlip {
   CHanyoHachu();
 
   bool CheckItemValue(std::string& value, const ImportItem& item, std::string& error) override;
-  void NormaliseCodes() override;
   bool CheckSlipNumber(std::string_view line, std::string& out) override;
 
  private:

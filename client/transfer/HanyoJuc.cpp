@@ -46,32 +46,34 @@ com::ComPtr<nuvnjucregist::INUVONJucRegistWrap> OrderFront() {
 
 constexpr int32_t kDataVersions[] = {1, 2, 3, 4};
 
+constexpr slipimport::LineCodeItems kJucCodes{
+    juc::kCustomer,      juc::kProduct,    juc::kWarehouse,
+    juc::kEmployee,      juc::kDepartment, {juc::kProject1, juc::kProject2, juc::kProject3},
+    juc::kDirectDelivery};
+
 }  // namespace
 
 CHanyoJuc::CHanyoJuc()
     : CHanyoFrontSlip({"NJuchResult", "NJucdID", "NJucd"},
                       {"J5240", "受注伝票", 80, "JX500", juc::kLineKind, juc::kOrderNumber, true,
                        "J5240", 3, juc::kOrderDate, juc::kProduct, juc::kCustomer, kProductAsk,
-                       BuildJucItems, kDataVersions}) {}
+                       BuildJucItems, kDataVersions, kJucCodes}) {}
 
 // --- check pass ----------------------------------------------------------------------------
 
 bool CHanyoJuc::CheckItemValue(std::string& value, const ImportItem& item, std::string& error) {
-  const auto fail = [&](std::string_view message) {
-    error = message;
-    return false;
-  };
   const Currency number = StrToCurrency(value);
   switch (item.number) {
     case juc::kOrderDate:
-      return StrToLong(value) >= companyDate_ || fail(kBadDate);
+      return StrToLong(value) >= companyDate_ || RefuseValue(error, kBadDateValue);
     case juc::kDeliveryDate: {
       const int32_t date = StrToLong(value);
-      return date == 0 || date >= StrToLong(Value(juc::kOrderDate)) || fail(kBadDate);
+      return date == 0 || date >= StrToLong(Value(juc::kOrderDate)) ||
+             RefuseValue(error, kBadDateValue);
     }
     case juc::kLineKind:
       return (number >= Currency() && number <= Currency::Int(4)) ||
-             number == Currency::Int(kTaxLine) || fail(kInvalid);
+             number == Currency::Int(kTaxLine) || RefuseValue(error, kInvalidValue);
     default:
       break;
   }
@@ -84,17 +86,6 @@ bool CHanyoJuc::CheckItemValue(std::string& value, const ImportItem& item, std::
 }
 
 // --- transfer pass: codes, number and masters ----------------------------------------------
-
-void CHanyoJuc::NormaliseCodes() {
-  constexpr CodeRule kCodes[] = {
-      {juc::kCustomer, 1, 100, 3, 0}, {juc::kDirectDelivery, 1, 100, 3, 0},
-      {juc::kProduct, 2, 100, 3, 0},  {juc::kWarehouse, 1, 0, 3, 4},
-      {juc::kEmployee, 1, 130, 3, 0}, {juc::kDepartment, 0, 0, 4, 0},
-      {juc::kProject1, 0, 0, 0, 0},   {juc::kProject2, 0, 0, 1, 0},
-      {juc::kProject3, 0, 0, 2, 0},
-  };
-  slipimport::NormaliseCodes(*this, values_, kCodes, StrToLong(Value(juc::kOrderDate)));
-}
 
 bool CHanyoJuc::CheckSlipNumber(std::string_view line, std::string& out) {
   const auto front = OrderFront();
@@ -168,24 +159,12 @@ int32_t CHanyoJuc::Send() {
 }
 
 void CHanyoJuc::AddDetailLine() {
-  LookupResults& found = Lookups();
   jucrows::AddDetailRow(slipDetails_);
-  lineTaxKind_ = found.customerTax;
-  lineRounding_ = found.customerRounding;
-  const auto product = ProductRow(slipCustomer_, slipDate_, kProductAsk);
-  jucrows::CopyLineValues(slipDetails_, *product, values_, found, DataVersion());
-  const int16_t kind = ShortOr0(*product, "NSmsmMkbn");
-  slipTotals_[0] = nuvtools::CurrencyAdd(
-      slipTotals_[0], nuvtools::AmountValue(slipDetails_.get_value("NJucdKingaku")));
-  const int16_t reduced = ShortOr0(*product, "NSmsmReducedTaxHan");
-  const int16_t productTax = ShortOr0(*product, "NSmsmTax");
-  if (DataVersion() <= 3)
-    CalcLineTax(reduced, kind != 0 ? 9 : 0, productTax == 0, false);
-  else if (productTax != 0 && found.customerTax != 0)
-    CalcLineTax(reduced, kind != 0 ? 9 : 0, false, true);
-  if (product->FieldIndex("NSmsmTaxRateShi") >= 0)
-    slipDetails_.set_value("NJucdTaxRateShi",
-                           Variant(nuvtools::AmountValue(*product, "NSmsmTaxRateShi")));
+  const auto product = CustomerLineProduct(kProductAsk);
+  jucrows::CopyLineValues(slipDetails_, *product, values_, Lookups(), DataVersion());
+  AddLineAmount();
+  CalcCustomerLineTax(*product, 4);
+  WriteCostTaxRate(*product);
   FinishDetailLine();
 }
 

@@ -28,7 +28,6 @@ class CHanyoJuc : public CHanyoFrontSlip {
   CHanyoJuc();
 
   bool CheckItemValue(std::string& value, const ImportItem& item, std::string& error) override;
-  void NormaliseCodes() override;
   bool CheckSlipNumber(std::string_view line, std::string& out) override;
 
  private:

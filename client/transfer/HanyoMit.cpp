@@ -121,35 +121,36 @@ bool OneOf(const std::string& value, std::initializer_list<int32_t> allowed) {
 constexpr CHanyoFrontSlip::ProductAsk kProductAsk{true, true};
 constexpr int32_t kDataVersions[] = {1, 2, 3, 4};
 
+constexpr slipimport::LineCodeItems kMitCodes{
+    mit::kCustomer, mit::kProduct,    mit::kWarehouse,
+    mit::kEmployee, mit::kDepartment, {mit::kProject1, mit::kProject2, mit::kProject3}};
+
 }  // namespace
 
 CHanyoMit::CHanyoMit()
     : CHanyoFrontSlip({"NMith", "NMitd", "NMitd"},
                       {"J4720", "見積伝票", 90, "JX500", mit::kLineKind, mit::kQuoteNumber, true,
                        "J4720", 3, mit::kQuoteDate, mit::kProduct, mit::kCustomer, kProductAsk,
-                       BuildMitItems, kDataVersions}) {}
+                       BuildMitItems, kDataVersions, kMitCodes, kHeaderColumns, kLineDefaults}) {}
 
 // --- check pass ----------------------------------------------------------------------------
 
 bool CHanyoMit::CheckItemValue(std::string& value, const ImportItem& item, std::string& error) {
-  const auto fail = [&](std::string_view message) {
-    error = message;
-    return false;
-  };
   switch (item.number) {
     case mit::kContract:
     case mit::kSubtotalMark:
-      return OneOf(value, {0, 1, 2}) || fail(kInvalid);
+      return OneOf(value, {0, 1, 2}) || RefuseValue(error, kInvalidValue);
     case mit::kQuoteDate:
-      return StrToLong(value) >= companyDate_ || fail(kBadDate);
+      return StrToLong(value) >= companyDate_ || RefuseValue(error, kBadDateValue);
     case mit::kContractDate:
       if (StrToShort(Value(mit::kContract)) == 0)
         return true;
       if (value.empty())
-        return fail(kEmptyValue);
-      return StrToLong(value) >= StrToLong(Value(mit::kQuoteDate)) || fail(kBadDate);
+        return RefuseValue(error, kMissingValue);
+      return StrToLong(value) >= StrToLong(Value(mit::kQuoteDate)) ||
+             RefuseValue(error, kBadDateValue);
     case mit::kLineKind:
-      return OneOf(value, {0, 1, 2, 3, 4, kTaxLine}) || fail(kInvalid);
+      return OneOf(value, {0, 1, 2, 3, 4, kTaxLine}) || RefuseValue(error, kInvalidValue);
     default:
       break;
   }
@@ -162,15 +163,6 @@ bool CHanyoMit::CheckItemValue(std::string& value, const ImportItem& item, std::
 }
 
 // --- transfer pass: codes, number and masters ----------------------------------------------
-
-void CHanyoMit::NormaliseCodes() {
-  constexpr CodeRule kCodes[] = {
-      {mit::kCustomer, 1, 100, 3, 0}, {mit::kProduct, 2, 100, 3, 0},  {mit::kWarehouse, 1, 0, 3, 4},
-      {mit::kEmployee, 1, 130, 3, 0}, {mit::kDepartment, 0, 0, 4, 0}, {mit::kProject1, 0, 0, 0, 0},
-      {mit::kProject2, 0, 0, 1, 0},   {mit::kProject3, 0, 0, 2, 0},
-  };
-  slipimport::NormaliseCodes(*this, values_, kCodes, StrToLong(Value(mit::kQuoteDate)));
-}
 
 bool CHanyoMit::CheckSlipNumber(std::string_view line, std::string& out) {
   const auto front = QuotationFront();
@@ -219,10 +211,6 @@ bool CHanyoMit::CheckLineRules(std::string& out, std::string_view line) {
 
 // --- transfer pass: the slip under construction --------------------------------------------
 
-void CHanyoMit::BuildHeader() {
-  WriteHeaderRow(kHeaderColumns, mit::kQuoteDate);
-}
-
 int32_t CHanyoMit::Send() {
   com::ComPtr<components::IEstimateReader> front;
   return SendSlip(*this, slipHeader_, slipDetails_, slipTotals_,
@@ -240,27 +228,17 @@ int32_t CHanyoMit::Send() {
                    }});
 }
 
-void CHanyoMit::AddDetailRow() {
-  AddDefaultDetailRow(kLineDefaults);
-}
-
 void CHanyoMit::AddDetailLine() {
-  LookupResults& found = Lookups();
-  nuvrs::CWrapRs& row = slipDetails_;
   AddDetailRow();
-  lineTaxKind_ = found.customerTax;
-  lineRounding_ = found.customerRounding;
-  const auto product = ProductRow(slipCustomer_, slipDate_, {});
+  const auto product = CustomerLineProduct({});
   CopyLineValues(*product);
   const int16_t kind = ShortOr0(*product, "NSmsmMkbn");
-  slipTotals_[0] =
-      nuvtools::CurrencyAdd(slipTotals_[0], nuvtools::AmountValue(row.get_value("NMitdKingaku")));
+  AddLineAmount();
   if (DataVersion() >= 4)
-    row.set_value("NMitdTaxCode", ItemValue(Value(mit::kTaxCode), ItemType::kText));
+    slipDetails_.set_value("NMitdTaxCode", ItemValue(Value(mit::kTaxCode), ItemType::kText));
   CalcLineTax(ShortOr0(*product, "NSmsmReducedTaxHan"), kind != 0 ? 9 : 0,
               ShortOr0(*product, "NSmsmTax") == 0, DataVersion() >= 4);
-  if (product->FieldIndex("NSmsmTaxRateShi") >= 0)
-    row.set_value("NMitdTaxRateShi", Variant(nuvtools::AmountValue(*product, "NSmsmTaxRateShi")));
+  WriteCostTaxRate(*product);
   FinishDetailLine();
 }
 

@@ -23,7 +23,6 @@ class CHanyoMit : public CHanyoFrontSlip {
   CHanyoMit();
 
   bool CheckItemValue(std::string& value, const ImportItem& item, std::string& error) override;
-  void NormaliseCodes() override;
   bool CheckSlipNumber(std::string_view line, std::string& out) override;
 
  private:
@@ -33,8 +32,6 @@ class CHanyoMit : public CHanyoFrontSlip {
   bool CheckLineRules(std::string& out, std::string_view line) override;
   ado::RecordsetPtr FrontProductRow(ado::Recordset& lookup, int32_t date) override;
   int32_t Send() override;
-  void BuildHeader() override;
-  void AddDetailRow();
   void AddDetailLine() override;
   void CopyLineValues(const ado::Recordset& product);
 };

@@ -108,43 +108,34 @@ com::ComPtr<nuvnsykregist::INUVONSykRegistWrap> ShipmentFront() {
 constexpr CHanyoFrontSlip::ProductAsk kProductAsk{true, true};
 constexpr int32_t kDataVersions[] = {1, 2};
 
+constexpr slipimport::LineCodeItems kNSykCodes{
+    nsyk::kCustomer,      nsyk::kProduct,    nsyk::kWarehouse,
+    nsyk::kEmployee,      nsyk::kDepartment, {nsyk::kProject1, nsyk::kProject2, nsyk::kProject3},
+    nsyk::kDirectDelivery};
+
 }  // namespace
 
 CHanyoNSyk::CHanyoNSyk()
-    : CHanyoFrontSlip({"NSykhResult", "NSykdID", "NSykd"},
-                      {"J9461", "販売出荷伝票", 25, "JX500", nsyk::kLineKind, nsyk::kSlipNumber,
-                       true, "J9460", 3, nsyk::kShipDate, nsyk::kProduct, nsyk::kCustomer,
-                       kProductAsk, BuildNSykItems, kDataVersions}) {}
+    : CHanyoFrontSlip(
+          {"NSykhResult", "NSykdID", "NSykd"},
+          {"J9461", "販売出荷伝票", 25, "JX500", nsyk::kLineKind, nsyk::kSlipNumber, true, "J9460",
+           3, nsyk::kShipDate, nsyk::kProduct, nsyk::kCustomer, kProductAsk, BuildNSykItems,
+           kDataVersions, kNSykCodes, kHeaderColumns, kLineDefaults}) {}
 
 // --- check pass ----------------------------------------------------------------------------
 
 bool CHanyoNSyk::CheckItemValue(std::string& value, const ImportItem& item, std::string& error) {
-  const auto fail = [&](std::string_view message) {
-    error = message;
-    return false;
-  };
   if (item.number == nsyk::kShipDate)
-    return StrToLong(value) >= companyDate_ || fail(kBadDate);
+    return StrToLong(value) >= companyDate_ || RefuseValue(error, kBadDateValue);
   if (item.number == nsyk::kLineKind) {
     const Currency number = StrToCurrency(value);
     return (number >= Currency() && number <= Currency::Int(4)) ||
-           number == Currency::Int(kTaxLine) || fail(kInvalid);
+           number == Currency::Int(kTaxLine) || RefuseValue(error, kInvalidValue);
   }
   return CheckGoodsValue(item.number, value, values_, kGoodsItems, error).value_or(true);
 }
 
 // --- transfer pass: codes, number and masters ----------------------------------------------
-
-void CHanyoNSyk::NormaliseCodes() {
-  constexpr CodeRule kCodes[] = {
-      {nsyk::kCustomer, 1, 100, 3, 0}, {nsyk::kDirectDelivery, 1, 100, 3, 0},
-      {nsyk::kProduct, 2, 100, 3, 0},  {nsyk::kWarehouse, 1, 0, 3, 4},
-      {nsyk::kEmployee, 1, 130, 3, 0}, {nsyk::kDepartment, 0, 0, 4, 0},
-      {nsyk::kProject1, 0, 0, 0, 0},   {nsyk::kProject2, 0, 0, 1, 0},
-      {nsyk::kProject3, 0, 0, 2, 0},
-  };
-  slipimport::NormaliseCodes(*this, values_, kCodes, StrToLong(Value(nsyk::kShipDate)));
-}
 
 bool CHanyoNSyk::CheckSlipNumber(std::string_view line, std::string& out) {
   const auto front = ShipmentFront();
@@ -203,10 +194,6 @@ bool CHanyoNSyk::CheckLineRules(std::string& out, std::string_view line) {
 
 // --- transfer pass: the slip under construction --------------------------------------------
 
-void CHanyoNSyk::BuildHeader() {
-  WriteHeaderRow(kHeaderColumns, nsyk::kShipDate);
-}
-
 int32_t CHanyoNSyk::Send() {
   com::ComPtr<nuvnsykregist::INUVONSykRegistWrap> front;
   return SendSlip(*this, slipHeader_, slipDetails_, slipTotals_,
@@ -222,32 +209,17 @@ int32_t CHanyoNSyk::Send() {
                    }});
 }
 
-void CHanyoNSyk::AddDetailRow() {
-  AddDefaultDetailRow(kLineDefaults);
-}
-
 void CHanyoNSyk::AddDetailLine() {
-  LookupResults& found = Lookups();
-  nuvrs::CWrapRs& row = slipDetails_;
   AddDetailRow();
-  lineTaxKind_ = found.customerTax;
-  lineRounding_ = found.customerRounding;
-  const auto product = ProductRow(slipCustomer_, slipDate_, {});
+  const auto product = CustomerLineProduct({});
   const int16_t kind = ShortOr0(*product, "NSmsmMkbn");
   WriteProductTerms(*product);
   CopyLineValues(kind);
-  slipTotals_[0] =
-      nuvtools::CurrencyAdd(slipTotals_[0], nuvtools::AmountValue(row.get_value("NSykdKingaku")));
+  AddLineAmount();
   if (DataVersion() >= 2)
-    row.set_value("NSykdTaxCode", ItemValue(Value(nsyk::kTaxCode), ItemType::kText));
-  const int16_t reduced = ShortOr0(*product, "NSmsmReducedTaxHan");
-  const int16_t productTax = ShortOr0(*product, "NSmsmTax");
-  if (DataVersion() <= 1)
-    CalcLineTax(reduced, kind != 0 ? 9 : 0, productTax == 0, false);
-  else if (productTax != 0 && found.customerTax != 0)
-    CalcLineTax(reduced, kind != 0 ? 9 : 0, false, true);
-  if (product->FieldIndex("NSmsmTaxRateShi") >= 0)
-    row.set_value("NSykdTaxRateShi", Variant(nuvtools::AmountValue(*product, "NSmsmTaxRateShi")));
+    slipDetails_.set_value("NSykdTaxCode", ItemValue(Value(nsyk::kTaxCode), ItemType::kText));
+  CalcCustomerLineTax(*product, 2);
+  WriteCostTaxRate(*product);
   FinishDetailLine();
 }
 

@@ -16,10 +16,7 @@ namespace {
 using com::Currency;
 using com::Variant;
 
-// The check codes are the import's own.
-using slipimport::kCodeFailed;
-using slipimport::kCodeNotFound;
-constexpr int32_t kKeyCodeLength = 13;
+using namespace slipimport;
 constexpr int16_t kBillKind = 3;
 constexpr int16_t kOtherPartnerKind = 4;
 constexpr int16_t kLastKind = 11;
@@ -51,6 +48,16 @@ std::array<columns::Column, 6> LineColumns(const DepositSide& side) {
 
 bool IsBankKind(int16_t kind) {
   return kind == 2 || kind == 8 || kind == 9;
+}
+
+// A deposit line's codes: its partner, employee, department and projects.
+slipimport::LineCodeItems DepositCodes(const DepositSide& side) {
+  return {.partner = side.partner,
+          .employee = side.employee,
+          .department = side.department,
+          .projects = {side.project1, side.project1 + 2, side.project1 + 4},
+          .partnerGroup =
+              side.partnerIsSupplier ? slipimport::kSupplierCodes : slipimport::kCustomerCodes};
 }
 
 }  // namespace
@@ -122,65 +129,60 @@ bool CHanyoNyukin::KindFits(int16_t kind) {
 }
 
 bool CHanyoNyukin::CheckItemValue(std::string& value, const ImportItem& item, std::string& error) {
-  const auto fail = [&](std::string_view message) {
-    error = message;
-    return false;
-  };
   const int16_t kind = LineKind();
   const int32_t n = item.number;
   if (n == side_.accountKind) {
     const int16_t account = StrToShort(value);
-    return account == 0 || account == 1 || fail(kInvalidValue);
+    return account == 0 || account == 1 || RefuseValue(error, kInvalidValue);
   }
   if (n == side_.date) {
     const int32_t date = StrToLong(value);
     const int32_t cutOff = side_.partnerIsSupplier ? Area().paymentCutOff : Area().receiptCutOff;
-    return (date >= baseDate_ && date > cutOff) || fail(kBadDateValue);
+    return (date >= baseDate_ && date > cutOff) || RefuseValue(error, kBadDateValue);
   }
   if (n == side_.kind)
-    return KindFits(StrToShort(value)) || fail(kInvalidValue);
+    return KindFits(StrToShort(value)) || RefuseValue(error, kInvalidValue);
   if (n == side_.amount)
-    return StrToCurrency(value) != Currency() || fail(kInvalidValue);
+    return StrToCurrency(value) != Currency() || RefuseValue(error, kInvalidValue);
   if (n == side_.dueDate) {
     const int32_t due = StrToLong(value);
-    return due == 0 || due > StrToLong(Value(side_.date)) || fail(kInvalidValue);
+    return due == 0 || due > StrToLong(Value(side_.date)) || RefuseValue(error, kInvalidValue);
   }
   if (n == side_.counterAccount) {
     if (kind != kOtherPartnerKind)
       return true;
     if (value.empty())
-      return fail(kMissingValue);
+      return RefuseValue(error, kMissingValue);
     const int16_t counter = StrToShort(value);
-    return counter == 0 || counter == 1 || fail(kInvalidValue);
+    return counter == 0 || counter == 1 || RefuseValue(error, kInvalidValue);
   }
   if (n == side_.taxCode) {
     // Receipts of kind 5 and above name their tax code; payments of kind 7 may leave it out.
     const bool needed =
         side_.partnerIsSupplier ? kind == 5 || kind == 6 || kind == 10 || kind == 11 : kind >= 5;
-    return !needed || !value.empty() || fail(kMissingValue);
+    return !needed || !value.empty() || RefuseValue(error, kMissingValue);
   }
   if (n == side_.otherPartner)
-    return kind != kOtherPartnerKind || !value.empty() || fail(kMissingValue);
+    return kind != kOtherPartnerKind || !value.empty() || RefuseValue(error, kMissingValue);
   return true;
 }
 
 // --- transfer pass: codes, number and masters ----------------------------------------------
 
 void CHanyoNyukin::PrepareValues() {
-  const CodePad code[] = {{side_.partner, 1, side_.partnerIsSupplier ? 110 : 100, 3, 0}};
+  const slipimport::CodeRule code[] = {slipimport::PartnerCodeRule(DepositCodes(side_))};
   PadCodes(code, StrToLong(Value(side_.date)));
 }
 
 void CHanyoNyukin::NormaliseCodes() {
-  const int32_t partnerGroup = side_.partnerIsSupplier ? 110 : 100;
-  const int32_t otherGroup = side_.partnerIsSupplier ? 100 : 110;
-  const CodePad codes[] = {
-      {side_.partner, 1, partnerGroup, 3, 0}, {side_.employee, 1, 130, 3, 0},
-      {side_.department, 0, 0, 4, 0},         {side_.project1, 0, 0, 0, 0},
-      {side_.project1 + 2, 0, 0, 1, 0},       {side_.project1 + 4, 0, 0, 2, 0},
-      {side_.account, 1, 160, 3, 0},          {side_.otherPartner, 1, otherGroup, 3, 0},
+  const int32_t date = StrToLong(Value(side_.date));
+  PadCodes(slipimport::LineCodeRules(DepositCodes(side_)), date);
+  const slipimport::CodeRule accounts[] = {
+      {side_.account, 1, 160, 3, 0},
+      {side_.otherPartner, 1,
+       side_.partnerIsSupplier ? slipimport::kCustomerCodes : slipimport::kSupplierCodes, 3, 0},
   };
-  PadCodes(codes, StrToLong(Value(side_.date)));
+  PadCodes(accounts, date);
 }
 
 bool CHanyoNyukin::CheckSlipNumber(std::string_view line, std::string& out) {

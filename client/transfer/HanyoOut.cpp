@@ -2,6 +2,8 @@
 
 #include <filesystem>
 
+#include "client/common/ComCheck.h"
+#include "client/common/MessageBoxes.h"
 #include "platform/classes/ClassRegistry.h"
 #include "platform/com/ErrorInfo.h"
 #include "platform/com/Text.h"
@@ -50,9 +52,7 @@ constexpr FieldDefinition kOutputFields[] = {
     {"s_hanyomode", 2}, {"s_hanyooutputtype", 2},
 };
 
-void Check(com::HRESULT hr) {
-  com::ThrowIfFailedWithInfo(hr);
-}
+using nuvclient::Check;
 
 // The failing component's own text, else the system's text of the code.
 std::string Described(com::HRESULT hr) {
@@ -68,21 +68,13 @@ ado::RecordsetPtr MakeRow(std::span<const FieldDefinition> fields) {
 }
 
 bool AskYesNo(const std::string& text) {
-  ui::MessageBoxRequest request;
-  request.text = text;
-  request.caption = kCaption;
-  request.type = ui::MB_YESNO | ui::MB_ICONQUESTION;
-  return ui::ShowMessageBox(request) == ui::IDYES;
+  return nuvclient::AskYesNo({}, kCaption, text);
 }
 
 constexpr char kNothingMatched[] = "作成条件に該当する伝票がありません。";
 
 void Tell(const std::string& text, uint32_t icon) {
-  ui::MessageBoxRequest request;
-  request.text = text;
-  request.caption = kCaption;
-  request.type = ui::MB_OK | icon;
-  ui::ShowMessageBox(request);
+  nuvclient::ShowTextBox({}, kCaption, text, ui::MB_OK | icon);
 }
 
 void Warn(const std::string& text) {

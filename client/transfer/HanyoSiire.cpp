@@ -17,20 +17,14 @@ using columns::Found;
 using com::Currency;
 using com::Variant;
 
+// The header columns past those every sales-side header row takes.
 constexpr columns::Column kHeaderColumns[] = {
     columns::Item("NDfhKamoku", siire::kAccountKind, Form::kShort),
-    columns::Lookup("NDfhLink1OldID", Found::kSupplier),
-    columns::Item("NDfhTanmei", siire::kContactName, Form::kText),
-    columns::Lookup("NDfhTanOldID", Found::kEmployee),
-    columns::Lookup("NDfhBmnOldID", Found::kDepartment),
     columns::Item("NDfhTekmei", siire::kRemark, Form::kText),
-    columns::Lookup("NDfhPj2ID", Found::kProject2),
-    columns::Lookup("NDfhPj3ID", Found::kProject3),
-    columns::Items("NDfhInt", siire::kHeaderInt1, 5, Form::kLong),
-    columns::Items("NDfhMoney", siire::kHeaderMoney1, 5, Form::kAmount),
-    columns::Items("NDfhChar", siire::kHeaderChar1, 3, Form::kText),
     columns::Lookup("NDfhTax", Found::kCustomerTax),
 };
+constexpr DfHeaderItems kSiireHeader{Found::kSupplier, siire::kContactName, siire::kHeaderInt1,
+                                     siire::kHeaderMoney1, siire::kHeaderChar1};
 
 // What a line copies into its row, by the product's master kind.
 constexpr columns::Column kLineColumns[] = {
@@ -42,19 +36,14 @@ constexpr columns::Column kLineColumns[] = {
     ForKinds(columns::kKind0, columns::Item("NDfIri", siire::kPack, Form::kShort)),
     ForKinds(columns::kKind0, columns::Item("NDfHako", siire::kBoxes, Form::kShort)),
     ForKinds(columns::kKind0, columns::Item("NDfTanka", siire::kUnitPrice, Form::kAmount)),
-    ForKinds(columns::kKindsTo3, columns::Item("NDfKingaku", siire::kAmount, Form::kAmount)),
-    ForKinds(columns::kKindsTo3, columns::Item("NDfBiko", siire::kNote, Form::kText)),
     ForKinds(columns::kKindsTo3, columns::Item("NDfHyo2", siire::kStandardCost, Form::kAmount)),
     ForKinds(columns::kKindsTo3, columns::Item("NDfTaxCode", siire::kTaxCode, Form::kText)),
     ForKinds(columns::kKindsTo4, columns::Lookup("NDfNSmsmOldID", Found::kProduct)),
-    ForKinds(columns::kKindsTo4, columns::Item("NDfMei", siire::kProductName, Form::kText)),
-    ForKinds(columns::kKindsTo4, columns::Lookup("NDfPj1ID", Found::kProject1)),
-    ForKinds(columns::kKindsTo4, columns::Lookup("NDfPj2ID", Found::kProject2)),
-    ForKinds(columns::kKindsTo4, columns::Lookup("NDfPj3ID", Found::kProject3)),
-    ForKinds(columns::kKindsTo4, columns::Items("NDfInt", siire::kLineInt1, 5, Form::kLong)),
-    ForKinds(columns::kKindsTo4, columns::Items("NDfMoney", siire::kLineMoney1, 5, Form::kAmount)),
-    ForKinds(columns::kKindsTo4, columns::Items("NDfChar", siire::kLineChar1, 3, Form::kText)),
 };
+constexpr DfLineColumnItems kSiireLine{siire::kAmount,
+                                       siire::kNote,
+                                       siire::kProductName,
+                                       {siire::kLineInt1, siire::kLineMoney1, siire::kLineChar1}};
 
 // The expansion items of a kind-0 line from data version 3 on.
 constexpr columns::Column kExpansionColumns[] = {
@@ -65,19 +54,13 @@ constexpr columns::Column kExpansionColumns[] = {
 
 constexpr int16_t kPurchase = 10;
 constexpr int32_t kPurchaseGroup = 3;
-constexpr int16_t kTaxLine = 7;
 // Tax kinds of a supplier: 4 no outer tax on a line, 5 the rate only.
 constexpr int16_t kTaxKindNoOuter = 4;
 constexpr int16_t kTaxKindRateOnly = 5;
 // Slip class 5 is not open to the purchase account kind 1.
 constexpr int16_t kAccountKindRefusingClass5 = 1;
 
-// The check codes are the import's own.
-using slipimport::kCodeContradict;
-using slipimport::kCodeFailed;
-using slipimport::kCodeNotFound;
-using slipimport::kCodeNotUsable;
-using slipimport::kCodeRange;
+using namespace slipimport;
 
 constexpr std::string_view kClassForAccount = "仕入科目に対して不正な伝区が使用されています";
 
@@ -94,18 +77,24 @@ constexpr GoodsLineItems kGoods = {siire::kMasterKind,
 
 constexpr int32_t kDataVersions[] = {1, 2, 3};
 
+constexpr slipimport::LineCodeItems kSiireCodes{
+    siire::kSupplier,    siire::kProduct,
+    siire::kWarehouse,   siire::kEmployee,
+    siire::kDepartment,  {siire::kProject1, siire::kProject2, siire::kProject3},
+    slipimport::kNoItem, slipimport::kSupplierCodes};
+
+constexpr DfLineItems kSiireLineItems{siire::kTaxCode, siire::kHeaderInt1, siire::kLineInt1,
+                                      siire::kProductItem1, siire::kPurchaseItem3};
+
 }  // namespace
 
 CHanyoSiire::CHanyoSiire() : CHanyoDfSlip(kPurchase, "PX500", kPurchaseGroup) {
+  BindCodes(kSiireCodes, siire::kArrivalDate);
   BindRecord({BuildSiireItems, kDataVersions, siire::kMasterKind});
   BindSlipKey(siire::kSlipNumber, {{siire::kArrivalDate, KeyForm::kLong},
                                    {siire::kSupplier, KeyForm::kText},
                                    {siire::kSlipClass, KeyForm::kShort},
                                    {siire::kAccountKind, KeyForm::kShort}});
-}
-
-int32_t CHanyoSiire::ArrivalDate() const {
-  return StrToLong(Value(siire::kArrivalDate));
 }
 
 void CHanyoSiire::LoadDefaults() {
@@ -117,28 +106,25 @@ void CHanyoSiire::LoadDefaults() {
 // --- check pass ----------------------------------------------------------------------------
 
 bool CHanyoSiire::CheckItemValue(std::string& value, const ImportItem& item, std::string& error) {
-  const auto fail = [&](std::string_view message) {
-    error = message;
-    return false;
-  };
   if (const auto goods = CheckGoodsItem(item.number, value, values_, kGoods))
-    return goods->empty() || fail(*goods);
+    return goods->empty() || RefuseValue(error, *goods);
   switch (item.number) {
     case siire::kSlipClass: {
       const int16_t slipClass = StrToShort(value);
       if (!IsSlipClass(slipClass))
-        return fail(kInvalidValue);
+        return RefuseValue(error, kInvalidValue);
       return slipClass != 5 ||
              StrToShort(Value(siire::kAccountKind)) != kAccountKindRefusingClass5 ||
-             fail(kClassForAccount);
+             RefuseValue(error, kClassForAccount);
     }
     case siire::kAccountKind: {
       const int16_t kind = StrToShort(value);
-      return kind == 0 || kind == 1 || fail(kInvalidValue);
+      return kind == 0 || kind == 1 || RefuseValue(error, kInvalidValue);
     }
     case siire::kArrivalDate: {
       const int32_t date = StrToLong(value);
-      return (date >= baseDate_ && date > Area().purchaseCutOff) || fail(kBadDateValue);
+      return (date >= baseDate_ && date > Area().purchaseCutOff) ||
+             RefuseValue(error, kBadDateValue);
     }
     default:
       break;
@@ -149,7 +135,7 @@ bool CHanyoSiire::CheckItemValue(std::string& value, const ImportItem& item, std
   // Product items 1 to 3 take the first three digit counts, purchase items 1 to 3 the last.
   const int32_t offset = item.number - siire::kProductItem1;
   const size_t slot = static_cast<size_t>(offset < 3 ? offset : offset + 3);
-  return ExpansionItemFits(value, ExpansionDigits()[slot]) || fail(kBadDigitsValue);
+  return ExpansionItemFits(value, ExpansionDigits()[slot]) || RefuseValue(error, kBadDigitsValue);
 }
 
 int32_t CHanyoSiire::CheckDetailCount(std::string& error) {
@@ -158,24 +144,9 @@ int32_t CHanyoSiire::CheckDetailCount(std::string& error) {
 
 // --- transfer pass: codes, key and masters -------------------------------------------------
 
-void CHanyoSiire::PrepareValues() {
-  const CodePad code[] = {{siire::kSupplier, 1, 110, 3, 0}};
-  PadCodes(code, ArrivalDate());
-}
-
-void CHanyoSiire::NormaliseCodes() {
-  constexpr CodePad kCodes[] = {
-      {siire::kSupplier, 1, 110, 3, 0}, {siire::kProduct, 2, 100, 3, 0},
-      {siire::kWarehouse, 1, 0, 3, 4},  {siire::kEmployee, 1, 130, 3, 0},
-      {siire::kDepartment, 0, 0, 4, 0}, {siire::kProject1, 0, 0, 0, 0},
-      {siire::kProject2, 0, 0, 1, 0},   {siire::kProject3, 0, 0, 2, 0},
-  };
-  PadCodes(kCodes, ArrivalDate());
-}
-
 bool CHanyoSiire::CheckSlipNumber(std::string_view line, std::string& out) {
   return CheckNumberWithFront(
-      {StrToShort(Value(siire::kSlipClass)), StrToShort(Value(siire::kAccountKind)), ArrivalDate(),
+      {StrToShort(Value(siire::kSlipClass)), StrToShort(Value(siire::kAccountKind)), LineDate(),
        GetSlipKey(), Value(siire::kSupplier)},
       line, out);
 }
@@ -183,7 +154,7 @@ bool CHanyoSiire::CheckSlipNumber(std::string_view line, std::string& out) {
 bool CHanyoSiire::CheckMasters(std::string_view line, std::string& out) {
   if (SkipsTaxLine())
     return true;
-  const int32_t date = ArrivalDate();
+  const int32_t date = LineDate();
   if (!CheckNRmsmCode(Value(siire::kSupplier), date, out, line) ||
       !CheckEmployeeCode(Value(siire::kEmployee), date, out, line) ||
       !CheckSoshikiCode(Value(siire::kDepartment), date, out, line) ||
@@ -243,33 +214,7 @@ bool CHanyoSiire::CheckProductRules(const ado::Recordset& product, std::string& 
 }
 
 bool CHanyoSiire::CheckLineRules(std::string& out, std::string_view line) {
-  LookupResults& found = Lookups();
-  if (MasterKind() == 0) {
-    if (!CheckNEmsCode(Value(siire::kWarehouse), ArrivalDate(), out, line))
-      return false;
-    if (Sign(StrToCurrency(Value(siire::kPack))) == 0 &&
-        Sign(StrToCurrency(Value(siire::kBoxes))) != 0)
-      return Reject(out, line, kCodeRange);
-  } else {
-    found.warehouseOldId = 0;
-  }
-  if (!CheckPjCode(0, Value(siire::kProject1), out, line) ||
-      !CheckPjCode(1, Value(siire::kProject2), out, line) ||
-      !CheckPjCode(2, Value(siire::kProject3), out, line))
-    return false;
-  if (Value(siire::kTaxCode) != " " && !CheckTaxRate(Value(siire::kTaxCode), out, line))
-    return false;
-  for (int32_t i = 0; i < 5; ++i) {
-    if (!IsNumberText(Value(siire::kHeaderInt1 + i)) || !IsNumberText(Value(siire::kLineInt1 + i)))
-      return Reject(out, line, kCodeFailed);
-  }
-  if (DataVersion() >= 3 && MasterKind() != 0) {
-    for (int32_t item = siire::kProductItem1; item <= siire::kPurchaseItem3; ++item) {
-      if (Sign(StrToCurrency(Value(item))) != 0)
-        return Reject(out, line, kCodeContradict);
-    }
-  }
-  return true;
+  return CheckLineItems(kGoods, kSiireLineItems, MasterKind(), out, line);
 }
 
 // --- transfer pass: the slip's rows --------------------------------------------------------
@@ -278,13 +223,10 @@ void CHanyoSiire::BuildHeaderRow() {
   const LookupResults& found = Lookups();
   AddDefaultHeaderRow();
   const int16_t slipClass = StrToShort(Value(siire::kSlipClass));
-  slipDate_ = ArrivalDate();
-  slipHeader_.set_value("NDfhDenku", Variant(slipClass));
-  slipHeader_.set_value("NDfhYmd1", Variant(slipDate_));
-  slipHeader_.set_value("NDfhYmd2",
-                        Variant(slipClass == 0 ? StrToLong(Value(siire::kSettlementDate)) : 0));
-  slipHeader_.set_value("NDfhDenno", Variant(GetSlipKey()));
+  slipDate_ = LineDate();
+  WriteSlipHead(slipClass, slipDate_, siire::kSettlementDate);
   WriteColumns(slipHeader_, kHeaderColumns);
+  WriteCommonHeader(kSiireHeader);
   const auto supplier = Masters().SupplierRecord(Value(siire::kSupplier), slipDate_);
   slipSupplier_ = {Value(siire::kSupplier),
                    found.supplierOldId,
@@ -303,8 +245,7 @@ void CHanyoSiire::AddDetailRow() {
   slipRounding_ = found.customerRounding;
   const auto product = ProductRow(slipSupplier_, slipDate_, 0, false);
   CopyLineValues(*product);
-  slipTotals_[0] = nuvtools::CurrencyAdd(
-      slipTotals_[0], nuvtools::AmountValue(slipDetails_.get_value("NDfKingaku")));
+  AddLineAmount();
   if (ShortOr0(*product, "NSmsmTax") != 0) {
     if (slipTaxKind_ != kTaxKindRateOnly) {
       const PartnerTerms terms{{}, 0, 0, 0, 0, found.customerRounding, found.customerTax};
@@ -319,24 +260,13 @@ void CHanyoSiire::AddDetailRow() {
 
 void CHanyoSiire::CopyLineValues(const ado::Recordset& product) {
   const int16_t kind = ShortOr0(product, "NSmsmMkbn");
-  slipDetails_.set_value("NDfTketa", Variant(ShortOr0(product, "NSmsmTketa")));
-  slipDetails_.set_value("NDfSketa", Variant(ShortOr0(product, "NSmsmSketa")));
-  slipDetails_.set_value("NDfMkbn", Variant(kind));
-  slipDetails_.set_value("NDfTax", Variant(ShortOr0(product, "NSmsmTax")));
-  slipDetails_.set_value("NDfKomi", Variant(ShortOr0(product, "NSmsmKomi")));
+  WriteProductTerms(product);
   slipDetails_.set_value("NDfKo", Variant(ShortOr0(product, "NSmsmKo")));
-  slipDetails_.set_value("NDfHyo", Variant(nuvtools::AmountValue(product, "NSmsmHyo")));
   WriteColumns(slipDetails_, kLineColumns, kind);
+  WriteCommonLine(kSiireLine, kind);
   if (kind == 0 && DataVersion() >= 3)
     WriteColumns(slipDetails_, kExpansionColumns);
-  if (kind == 0 || kind == 3) {
-    const Currency quantity = StrToCurrency(Value(siire::kQuantity));
-    slipDetails_.set_value("NDfSuryo", Variant(quantity));
-    if (kind == 3 && quantity != Currency())
-      slipDetails_.set_value("NDfTani", Variant(std::string("％ﾚｽ")));
-    else if (kind == 0)
-      slipDetails_.set_value("NDfTani", ValueAs(siire::kUnit, Form::kText));
-  }
+  WriteQuantityAndUnit(kind, siire::kQuantity, siire::kUnit);
 }
 
 }  // namespace transfer

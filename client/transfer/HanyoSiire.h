@@ -27,17 +27,14 @@ class CHanyoSiire : public CHanyoDfSlip {
   int32_t CheckDetailCount(std::string& error) override;
   std::string GetSlipTypeName() const override { return "仕入伝票"; }
   bool CheckItemValue(std::string& value, const ImportItem& item, std::string& error) override;
-  void NormaliseCodes() override;
   bool CheckSlipNumber(std::string_view line, std::string& out) override;
   bool CheckMasters(std::string_view line, std::string& out) override;
-  void PrepareValues() override;
 
  protected:
   void BuildHeaderRow() override;
   void AddDetailRow() override;
 
  private:
-  int32_t ArrivalDate() const;
   bool CheckSupplierAndProduct(int32_t date, std::string& out, std::string_view line);
   bool CheckProductRules(const ado::Recordset& product, std::string& out, std::string_view line);
   bool CheckLineRules(std::string& out, std::string_view line);

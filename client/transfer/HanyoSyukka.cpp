@@ -18,21 +18,11 @@ using columns::Found;
 using com::Currency;
 using com::Variant;
 
-constexpr columns::Column kHeaderColumns[] = {
-    columns::Lookup("NDfhLink1OldID", Found::kCustomer),
-    columns::Item("NDfhTanmei", syukka::kContactName, Form::kText),
-    columns::Lookup("NDfhTanOldID", Found::kEmployee),
-    columns::Lookup("NDfhBmnOldID", Found::kDepartment),
-    columns::Lookup("NDfhPj2ID", Found::kProject2),
-    columns::Lookup("NDfhPj3ID", Found::kProject3),
-    columns::Items("NDfhInt", syukka::kHeaderInt1, 5, Form::kLong),
-    columns::Items("NDfhMoney", syukka::kHeaderMoney1, 5, Form::kAmount),
-    columns::Items("NDfhChar", syukka::kHeaderChar1, 3, Form::kText),
-};
+constexpr DfHeaderItems kSyukkaHeader{Found::kCustomer, syukka::kContactName, syukka::kHeaderInt1,
+                                      syukka::kHeaderMoney1, syukka::kHeaderChar1};
 
 constexpr columns::Column kLineColumns[] = {
     columns::Lookup("NDfNSmsmOldID", Found::kProduct),
-    columns::Item("NDfMei", syukka::kProductName, Form::kText),
     columns::Item("NDfKikaku", syukka::kSpec, Form::kText),
     columns::Item("NDfColor", syukka::kColor, Form::kText),
     columns::Item("NDfSize", syukka::kSize, Form::kText),
@@ -43,38 +33,32 @@ constexpr columns::Column kLineColumns[] = {
     columns::Item("NDfSuryo", syukka::kQuantity, Form::kAmount),
     columns::Item("NDfTani", syukka::kUnit, Form::kText),
     columns::Item("NDfTanka", syukka::kUnitPrice, Form::kAmount),
-    columns::Item("NDfKingaku", syukka::kAmount, Form::kAmount),
-    columns::Item("NDfBiko", syukka::kNote, Form::kText),
     // A shipment carries no tax: no tax code either.
     columns::FixedText("NDfTaxCode", " "),
-    columns::Lookup("NDfPj1ID", Found::kProject1),
-    columns::Lookup("NDfPj2ID", Found::kProject2),
-    columns::Lookup("NDfPj3ID", Found::kProject3),
-    columns::Items("NDfInt", syukka::kLineInt1, 5, Form::kLong),
-    columns::Items("NDfMoney", syukka::kLineMoney1, 5, Form::kAmount),
-    columns::Items("NDfChar", syukka::kLineChar1, 3, Form::kText),
 };
+constexpr DfLineColumnItems kSyukkaLine{
+    syukka::kAmount,
+    syukka::kNote,
+    syukka::kProductName,
+    {syukka::kLineInt1, syukka::kLineMoney1, syukka::kLineChar1}};
 
 constexpr int16_t kShipment = 30;
-constexpr int32_t kKeyCodeLength = 13;
 
-// The check codes are the import's own.
-using slipimport::kCodeFailed;
-using slipimport::kCodeNotFound;
-using slipimport::kCodeNotUsable;
-using slipimport::kCodeRange;
+using namespace slipimport;
+
+constexpr slipimport::LineCodeItems kSyukkaCodes{
+    syukka::kCustomer,   syukka::kProduct,
+    syukka::kWarehouse,  syukka::kEmployee,
+    syukka::kDepartment, {syukka::kProject1, syukka::kProject2, syukka::kProject3}};
 
 }  // namespace
 
 // A shipment has no journal group: the link is never asked.
 CHanyoSyukka::CHanyoSyukka() : CHanyoDfSlip(kShipment, "PX500", 0) {
+  BindCodes(kSyukkaCodes, syukka::kShipmentDate);
   BindSlipKey(syukka::kSlipNumber,
               {{syukka::kShipmentDate, KeyForm::kLong}, {syukka::kCustomer, KeyForm::kText}});
   withComputerName_ = false;
-}
-
-int32_t CHanyoSyukka::ShipmentDate() const {
-  return StrToLong(Value(syukka::kShipmentDate));
 }
 
 bool CHanyoSyukka::CustomerCodeTooLong() const {
@@ -96,30 +80,27 @@ void CHanyoSyukka::RememberSlipKey() {
 // --- check pass ----------------------------------------------------------------------------
 
 bool CHanyoSyukka::CheckItemValue(std::string& value, const ImportItem& item, std::string& error) {
-  const auto fail = [&](std::string_view message) {
-    error = message;
-    return false;
-  };
   const Currency number = StrToCurrency(value);
   switch (item.number) {
     case syukka::kShipmentDate:
-      return StrToLong(value) >= baseDate_ || fail(kBadDateValue);
+      return StrToLong(value) >= baseDate_ || RefuseValue(error, kBadDateValue);
     case syukka::kMasterKind:
-      return StrToShort(value) == 0 || fail(kInvalidValue);
+      return StrToShort(value) == 0 || RefuseValue(error, kInvalidValue);
     case syukka::kBoxes:
       return Sign(number) == 0 || Sign(StrToCurrency(Value(syukka::kPack))) != 0 ||
-             fail(kInvalidValue);
+             RefuseValue(error, kInvalidValue);
     case syukka::kQuantity: {
       if (value.empty())
-        return fail(kMissingValue);
+        return RefuseValue(error, kMissingValue);
       const int boxes = Sign(StrToCurrency(Value(syukka::kBoxes)));
-      return (Sign(number) != 0 && (boxes == 0 || boxes == Sign(number))) || fail(kInvalidValue);
+      return (Sign(number) != 0 && (boxes == 0 || boxes == Sign(number))) ||
+             RefuseValue(error, kInvalidValue);
     }
     case syukka::kAmount:
       if (value.empty())
-        return fail(kMissingValue);
+        return RefuseValue(error, kMissingValue);
       return Sign(number) * Sign(StrToCurrency(Value(syukka::kQuantity))) >= 0 ||
-             fail(kInvalidValue);
+             RefuseValue(error, kInvalidValue);
     default:
       return true;
   }
@@ -131,31 +112,16 @@ int32_t CHanyoSyukka::CheckDetailCount(std::string& error) {
 
 // --- transfer pass: codes, number and masters ----------------------------------------------
 
-void CHanyoSyukka::PrepareValues() {
-  const CodePad code[] = {{syukka::kCustomer, 1, 100, 3, 0}};
-  PadCodes(code, ShipmentDate());
-}
-
-void CHanyoSyukka::NormaliseCodes() {
-  constexpr CodePad kCodes[] = {
-      {syukka::kCustomer, 1, 100, 3, 0}, {syukka::kProduct, 2, 100, 3, 0},
-      {syukka::kWarehouse, 1, 0, 3, 4},  {syukka::kEmployee, 1, 130, 3, 0},
-      {syukka::kDepartment, 0, 0, 4, 0}, {syukka::kProject1, 0, 0, 0, 0},
-      {syukka::kProject2, 0, 0, 1, 0},   {syukka::kProject3, 0, 0, 2, 0},
-  };
-  PadCodes(kCodes, ShipmentDate());
-}
-
 bool CHanyoSyukka::CheckSlipNumber(std::string_view line, std::string& out) {
   if (CustomerCodeTooLong())
     return Reject(out, line, kCodeNotFound);
-  return CheckNumberWithFront({-1, -1, ShipmentDate(), GetSlipKey(), Value(syukka::kCustomer)},
-                              line, out);
+  return CheckNumberWithFront({-1, -1, LineDate(), GetSlipKey(), Value(syukka::kCustomer)}, line,
+                              out);
 }
 
 bool CHanyoSyukka::CheckMasters(std::string_view line, std::string& out) {
   SkipsTaxLine();
-  const int32_t date = ShipmentDate();
+  const int32_t date = LineDate();
   if (!CheckNTmsmCode(Value(syukka::kCustomer), date, out, line) ||
       !CheckEmployeeCode(Value(syukka::kEmployee), date, out, line) ||
       !CheckSoshikiCode(Value(syukka::kDepartment), date, out, line) ||
@@ -200,10 +166,10 @@ bool CHanyoSyukka::CheckMasters(std::string_view line, std::string& out) {
 
 void CHanyoSyukka::BuildHeaderRow() {
   AddDefaultHeaderRow();
-  slipDate_ = ShipmentDate();
+  slipDate_ = LineDate();
   slipHeader_.set_value("NDfhYmd1", Variant(slipDate_));
   slipHeader_.set_value("NDfhDenno", Variant(GetSlipKey()));
-  WriteColumns(slipHeader_, kHeaderColumns);
+  WriteCommonHeader(kSyukkaHeader);
   slipHeader_.update();
   slipCustomer_ = lineCustomer_;
 }
@@ -212,13 +178,13 @@ void CHanyoSyukka::AddDetailRow() {
   AddDefaultDetailRow();
   const auto product = ProductRow(slipCustomer_, slipDate_, 0, false);
   WriteColumns(slipDetails_, kLineColumns);
+  WriteCommonLine(kSyukkaLine, 0);  // a shipment line is a goods line
   slipDetails_.set_value("NDfTketa", Variant(ShortOr0(*product, "NSmsmTketa")));
   slipDetails_.set_value("NDfSketa", Variant(ShortOr0(*product, "NSmsmSketa")));
   slipDetails_.set_value("NDfMkbn", Variant(ShortOr0(*product, "NSmsmMkbn")));
   slipDetails_.set_value("NDfTax", Variant(ShortOr0(*product, "NSmsmTax")));
   slipDetails_.set_value("NDfKomi", Variant(ShortOr0(*product, "NSmsmKomi")));
-  slipTotals_[0] = nuvtools::CurrencyAdd(
-      slipTotals_[0], nuvtools::AmountValue(slipDetails_.get_value("NDfKingaku")));
+  AddLineAmount();
   slipDetails_.update();
 }
 

@@ -24,11 +24,9 @@ class CHanyoSyukka : public CHanyoDfSlip {
   int32_t CheckDetailCount(std::string& error) override;
   std::string GetSlipTypeName() const override { return "出荷伝票"; }
   bool CheckItemValue(std::string& value, const ImportItem& item, std::string& error) override;
-  void NormaliseCodes() override;
   bool CheckSlipNumber(std::string_view line, std::string& out) override;
   bool CheckMasters(std::string_view line, std::string& out) override;
   void RememberSlipKey() override;
-  void PrepareValues() override;
 
  protected:
   void BuildHeaderRow() override;
@@ -37,7 +35,6 @@ class CHanyoSyukka : public CHanyoDfSlip {
   std::optional<vexlink::CHKDENINFO> JournalEntry(bool /*header*/) override { return std::nullopt; }
 
  private:
-  int32_t ShipmentDate() const;
   bool CustomerCodeTooLong() const;
 
   PartnerTerms lineCustomer_;

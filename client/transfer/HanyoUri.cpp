@@ -17,21 +17,15 @@ using columns::Found;
 using com::Currency;
 using com::Variant;
 
+// The header columns past those every sales-side header row takes.
 constexpr columns::Column kHeaderColumns[] = {
-    columns::Lookup("NDfhLink1OldID", Found::kCustomer),
-    columns::Item("NDfhTanmei", uri::kContactName, Form::kText),
-    columns::Lookup("NDfhTanOldID", Found::kEmployee),
-    columns::Lookup("NDfhBmnOldID", Found::kDepartment),
     columns::Lookup("NDfhCykOldID", Found::kQueryCustomer),
     columns::Item("NDfhTekmei", uri::kRemark, Form::kText),
     columns::Item("NDfhBunrui", uri::kClassCode, Form::kText),
     columns::Item("NDfhDenkun", uri::kSlipDivision, Form::kText),
-    columns::Lookup("NDfhPj2ID", Found::kProject2),
-    columns::Lookup("NDfhPj3ID", Found::kProject3),
-    columns::Items("NDfhInt", uri::kHeaderInt1, 5, Form::kLong),
-    columns::Items("NDfhMoney", uri::kHeaderMoney1, 5, Form::kAmount),
-    columns::Items("NDfhChar", uri::kHeaderChar1, 3, Form::kText),
 };
+constexpr DfHeaderItems kUriHeader{Found::kCustomer, uri::kContactName, uri::kHeaderInt1,
+                                   uri::kHeaderMoney1, uri::kHeaderChar1};
 
 // The expansion items of a kind-0 line from data version 3 on.
 constexpr columns::Column kExpansionColumns[] = {
@@ -46,28 +40,17 @@ constexpr columns::Column kLineColumns[] = {
              columns::Item("NDfArari", uri::kMargin, Form::kAmount)),
     ForKinds(columns::kKindsTo2, columns::Item("NDfBaika", uri::kSellingAmount, Form::kAmount)),
     ForKinds(columns::kKindsTo2, columns::Item("NDfHyo2", uri::kListPrice, Form::kAmount)),
-    ForKinds(columns::kKindsTo3, columns::Item("NDfKingaku", uri::kAmount, Form::kAmount)),
-    ForKinds(columns::kKindsTo3, columns::Item("NDfBiko", uri::kNote, Form::kText)),
     ForKinds(columns::kKindsTo3, columns::Item("NDfTaxCode", uri::kTaxCode, Form::kText)),
-    ForKinds(columns::kKindsTo4, columns::Item("NDfMei", uri::kProductName, Form::kText)),
-    ForKinds(columns::kKindsTo4, columns::Lookup("NDfPj1ID", Found::kProject1)),
-    ForKinds(columns::kKindsTo4, columns::Lookup("NDfPj2ID", Found::kProject2)),
-    ForKinds(columns::kKindsTo4, columns::Lookup("NDfPj3ID", Found::kProject3)),
-    ForKinds(columns::kKindsTo4, columns::Items("NDfInt", uri::kLineInt1, 5, Form::kLong)),
-    ForKinds(columns::kKindsTo4, columns::Items("NDfMoney", uri::kLineMoney1, 5, Form::kAmount)),
-    ForKinds(columns::kKindsTo4, columns::Items("NDfChar", uri::kLineChar1, 3, Form::kText)),
 };
+constexpr DfLineColumnItems kUriLine{uri::kAmount,
+                                     uri::kNote,
+                                     uri::kProductName,
+                                     {uri::kLineInt1, uri::kLineMoney1, uri::kLineChar1}};
 
 constexpr int16_t kSales = 50;
 constexpr int32_t kSalesGroup = 1;
-constexpr int16_t kTaxLine = 7;
 
-// The check codes are the import's own.
-using slipimport::kCodeContradict;
-using slipimport::kCodeFailed;
-using slipimport::kCodeNotFound;
-using slipimport::kCodeNotUsable;
-using slipimport::kCodeRange;
+using namespace slipimport;
 
 constexpr GoodsLineItems kGoods = {uri::kMasterKind, uri::kWarehouse, uri::kLineClass, uri::kPack,
                                    uri::kBoxes,      uri::kQuantity,  uri::kUnitPrice, uri::kAmount,
@@ -75,17 +58,22 @@ constexpr GoodsLineItems kGoods = {uri::kMasterKind, uri::kWarehouse, uri::kLine
 
 constexpr int32_t kDataVersions[] = {1, 2, 3, 4, 5};
 
+constexpr slipimport::LineCodeItems kUriCodes{
+    uri::kCustomer,      uri::kProduct,    uri::kWarehouse,
+    uri::kEmployee,      uri::kDepartment, {uri::kProject1, uri::kProject2, uri::kProject3},
+    uri::kDirectDelivery};
+
+constexpr DfLineItems kUriLineItems{uri::kTaxCode, uri::kHeaderInt1, uri::kLineInt1,
+                                    uri::kProductItem1, uri::kSalesItem3};
+
 }  // namespace
 
 CHanyoUri::CHanyoUri() : CHanyoDfSlip(kSales, "JX500", kSalesGroup) {
+  BindCodes(kUriCodes, uri::kSalesDate);
   BindRecord({BuildUriItems, kDataVersions, uri::kMasterKind});
   BindSlipKey(uri::kSlipNumber, {{uri::kSalesDate, KeyForm::kLong},
                                  {uri::kSlipClass, KeyForm::kShort},
                                  {uri::kCustomer, KeyForm::kText}});
-}
-
-int32_t CHanyoUri::SalesDate() const {
-  return StrToLong(Value(uri::kSalesDate));
 }
 
 void CHanyoUri::LoadDefaults() {
@@ -96,18 +84,14 @@ void CHanyoUri::LoadDefaults() {
 // --- check pass ----------------------------------------------------------------------------
 
 bool CHanyoUri::CheckItemValue(std::string& value, const ImportItem& item, std::string& error) {
-  const auto fail = [&](std::string_view message) {
-    error = message;
-    return false;
-  };
   if (const auto goods = CheckGoodsItem(item.number, value, values_, kGoods))
-    return goods->empty() || fail(*goods);
+    return goods->empty() || RefuseValue(error, *goods);
   switch (item.number) {
     case uri::kSlipClass:
-      return IsSlipClass(StrToShort(value)) || fail(kInvalidValue);
+      return IsSlipClass(StrToShort(value)) || RefuseValue(error, kInvalidValue);
     case uri::kSalesDate: {
       const int32_t date = StrToLong(value);
-      return (date >= baseDate_ && date > Area().salesCutOff) || fail(kBadDateValue);
+      return (date >= baseDate_ && date > Area().salesCutOff) || RefuseValue(error, kBadDateValue);
     }
     default:
       break;
@@ -115,7 +99,7 @@ bool CHanyoUri::CheckItemValue(std::string& value, const ImportItem& item, std::
   if (item.number < uri::kProductItem1 || item.number > uri::kSalesItem3 || DataVersion() < 3)
     return true;
   const int16_t digits = ExpansionDigits()[static_cast<size_t>(item.number - uri::kProductItem1)];
-  return ExpansionItemFits(value, digits) || fail(kBadDigitsValue);
+  return ExpansionItemFits(value, digits) || RefuseValue(error, kBadDigitsValue);
 }
 
 int32_t CHanyoUri::CheckDetailCount(std::string& error) {
@@ -124,32 +108,16 @@ int32_t CHanyoUri::CheckDetailCount(std::string& error) {
 
 // --- transfer pass: codes, number and masters ----------------------------------------------
 
-void CHanyoUri::PrepareValues() {
-  const CodePad code[] = {{uri::kCustomer, 1, 100, 3, 0}};
-  PadCodes(code, SalesDate());
-}
-
-void CHanyoUri::NormaliseCodes() {
-  constexpr CodePad kCodes[] = {
-      {uri::kCustomer, 1, 100, 3, 0}, {uri::kDirectDelivery, 1, 100, 3, 0},
-      {uri::kProduct, 2, 100, 3, 0},  {uri::kWarehouse, 1, 0, 3, 4},
-      {uri::kEmployee, 1, 130, 3, 0}, {uri::kDepartment, 0, 0, 4, 0},
-      {uri::kProject1, 0, 0, 0, 0},   {uri::kProject2, 0, 0, 1, 0},
-      {uri::kProject3, 0, 0, 2, 0},
-  };
-  PadCodes(kCodes, SalesDate());
-}
-
 bool CHanyoUri::CheckSlipNumber(std::string_view line, std::string& out) {
   return CheckNumberWithFront(
-      {StrToShort(Value(uri::kSlipClass)), -1, SalesDate(), GetSlipKey(), Value(uri::kCustomer)},
+      {StrToShort(Value(uri::kSlipClass)), -1, LineDate(), GetSlipKey(), Value(uri::kCustomer)},
       line, out);
 }
 
 bool CHanyoUri::CheckMasters(std::string_view line, std::string& out) {
   if (SkipsTaxLine())
     return true;
-  const int32_t date = SalesDate();
+  const int32_t date = LineDate();
   if (!CheckNTmsmCode(Value(uri::kCustomer), date, out, line))
     return false;
   const auto customer = Masters().CustomerRecord(Value(uri::kCustomer), date);
@@ -219,33 +187,7 @@ bool CHanyoUri::CheckProductRules(const ado::Recordset& product, std::string& ou
 }
 
 bool CHanyoUri::CheckLineRules(std::string& out, std::string_view line) {
-  LookupResults& found = Lookups();
-  const int32_t date = SalesDate();
-  if (MasterKind() == 0) {
-    if (!CheckNEmsCode(Value(uri::kWarehouse), date, out, line))
-      return false;
-    if (Sign(StrToCurrency(Value(uri::kPack))) == 0 && Sign(StrToCurrency(Value(uri::kBoxes))) != 0)
-      return Reject(out, line, kCodeRange);
-  } else {
-    found.warehouseOldId = 0;
-  }
-  if (!CheckPjCode(0, Value(uri::kProject1), out, line) ||
-      !CheckPjCode(1, Value(uri::kProject2), out, line) ||
-      !CheckPjCode(2, Value(uri::kProject3), out, line))
-    return false;
-  if (Value(uri::kTaxCode) != " " && !CheckTaxRate(Value(uri::kTaxCode), out, line))
-    return false;
-  for (int32_t i = 0; i < 5; ++i) {
-    if (!IsNumberText(Value(uri::kHeaderInt1 + i)) || !IsNumberText(Value(uri::kLineInt1 + i)))
-      return Reject(out, line, kCodeFailed);
-  }
-  if (DataVersion() >= 3 && found.productKind != 0) {
-    for (int32_t item = uri::kProductItem1; item <= uri::kSalesItem3; ++item) {
-      if (Sign(StrToCurrency(Value(item))) != 0)
-        return Reject(out, line, kCodeContradict);
-    }
-  }
-  return true;
+  return CheckLineItems(kGoods, kUriLineItems, Lookups().productKind, out, line);
 }
 
 // --- transfer pass: the slip's rows --------------------------------------------------------
@@ -254,13 +196,10 @@ void CHanyoUri::BuildHeaderRow() {
   const LookupResults& found = Lookups();
   AddDefaultHeaderRow();
   slipClass_ = StrToShort(Value(uri::kSlipClass));
-  slipDate_ = SalesDate();
-  slipHeader_.set_value("NDfhDenku", Variant(slipClass_));
-  slipHeader_.set_value("NDfhYmd1", Variant(slipDate_));
-  slipHeader_.set_value("NDfhYmd2",
-                        Variant(slipClass_ == 0 ? StrToLong(Value(uri::kBillingDate)) : 0));
-  slipHeader_.set_value("NDfhDenno", Variant(GetSlipKey()));
+  slipDate_ = LineDate();
+  WriteSlipHead(slipClass_, slipDate_, uri::kBillingDate);
   WriteColumns(slipHeader_, kHeaderColumns);
+  WriteCommonHeader(kUriHeader);
   // A customer that recognises revenue on arrival keeps the arrival date; without one the
   // revenue waits for it.
   const int32_t arrival = StrToLong(Value(uri::kArrivalDate));
@@ -281,8 +220,7 @@ void CHanyoUri::AddDetailRow() {
   slipRounding_ = found.customerRounding;
   const auto product = ProductRow(slipCustomer_, slipDate_, slipArrivalDate_, false);
   CopyLineValues(*product);
-  slipTotals_[0] = nuvtools::CurrencyAdd(
-      slipTotals_[0], nuvtools::AmountValue(slipDetails_.get_value("NDfKingaku")));
+  AddLineAmount();
   if (ShortOr0(*product, "NSmsmTax") != 0 && found.customerTax != 0) {
     CalcLineTax(lineCustomer_, Area().keepIncludedFraction, /*noOuterTax=*/false);
   } else {
@@ -301,12 +239,7 @@ void CHanyoUri::AddDetailRow() {
 void CHanyoUri::CopyLineValues(const ado::Recordset& product) {
   const LookupResults& found = Lookups();
   const int16_t kind = ShortOr0(product, "NSmsmMkbn");
-  slipDetails_.set_value("NDfTketa", Variant(ShortOr0(product, "NSmsmTketa")));
-  slipDetails_.set_value("NDfSketa", Variant(ShortOr0(product, "NSmsmSketa")));
-  slipDetails_.set_value("NDfMkbn", Variant(kind));
-  slipDetails_.set_value("NDfTax", Variant(ShortOr0(product, "NSmsmTax")));
-  slipDetails_.set_value("NDfKomi", Variant(ShortOr0(product, "NSmsmKomi")));
-  slipDetails_.set_value("NDfHyo", Variant(nuvtools::AmountValue(product, "NSmsmHyo")));
+  WriteProductTerms(product);
   const int16_t lineClass = StrToShort(Value(uri::kLineClass));
   const bool marked = kind == 0 && lineClass != 2 && slipClass_ != 6;
   slipDetails_.set_value("NDfMark",
@@ -330,14 +263,8 @@ void CHanyoUri::CopyLineValues(const ado::Recordset& product) {
   if (kind >= 0 && kind <= 1 && !(kind == 0 && lineClass == 2))
     slipDetails_.set_value("NDfGenka", ValueAs(uri::kCostAmount, Form::kAmount));
   WriteColumns(slipDetails_, kLineColumns, kind);
-  if (kind == 0 || kind == 3) {
-    const Currency quantity = StrToCurrency(Value(uri::kQuantity));
-    slipDetails_.set_value("NDfSuryo", Variant(quantity));
-    if (kind == 3 && quantity != Currency())
-      slipDetails_.set_value("NDfTani", Variant(std::string("％ﾚｽ")));
-    else if (kind == 0)
-      slipDetails_.set_value("NDfTani", ValueAs(uri::kUnit, Form::kText));
-  }
+  WriteCommonLine(kUriLine, kind);
+  WriteQuantityAndUnit(kind, uri::kQuantity, uri::kUnit);
 }
 
 }  // namespace transfer

@@ -20,13 +20,8 @@ using slipexport::TextOf;
 
 constexpr int16_t kOrderReceived = 80;
 
-// Retired and replaced slips are not exported.
-constexpr std::string_view kSlipQuery =
-    "SELECT h.NJuchID, h.NJuchYmd1, h.NJuchYmd2, h.NJuchDenno, h.NJuchLink1OldID, h.NJuchTanmei, "
-    "h.NJuchTanOldID, h.NJuchBmnOldID, h.NJuchCykOldID, h.NJuchTekmei, "
-    "h.NJuchInt1, h.NJuchInt2, h.NJuchInt3, h.NJuchInt4, h.NJuchInt5, "
-    "h.NJuchMoney1, h.NJuchMoney2, h.NJuchMoney3, h.NJuchMoney4, h.NJuchMoney5, "
-    "h.NJuchChar1, h.NJuchChar2, h.NJuchChar3, "
+// The line columns of the export, after the header columns every order slip exports.
+constexpr std::string_view kJucLineColumns =
     "d.NJucdEda, d.NJucdNSmsmOldID, d.NJucdMkbn, d.NJucdTax, d.NJucdTaxRate, d.NJucdKomi, "
     "d.NJucdMei, d.NJucdKikaku, d.NJucdColor, d.NJucdSize, d.NJucdNEmsSoOldID, d.NJucdIri, "
     "d.NJucdHako, d.NJucdSuryo, d.NJucdTani, d.NJucdTanka, d.NJucdGentan, d.NJucdKingaku, "
@@ -36,11 +31,7 @@ constexpr std::string_view kSlipQuery =
     "d.NJucdUItem3, d.NJucdPj1ID, d.NJucdPj2ID, d.NJucdPj3ID, "
     "d.NJucdInt1, d.NJucdInt2, d.NJucdInt3, d.NJucdInt4, d.NJucdInt5, "
     "d.NJucdMoney1, d.NJucdMoney2, d.NJucdMoney3, d.NJucdMoney4, d.NJucdMoney5, "
-    "d.NJucdChar1, d.NJucdChar2, d.NJucdChar3 "
-    "FROM NJuch h JOIN NJucd d ON d.NJucdNHedID = h.NJuchID "
-    "WHERE h.NJuchDkbn = ? AND h.NJuchConditionClass NOT IN (9, 10) "
-    "AND h.NJuchYmd1 >= ? AND h.NJuchYmd1 <= ? AND h.NJuchDenno >= ? AND h.NJuchDenno <= ? "
-    "ORDER BY h.NJuchDenno, h.NJuchID, d.NJucdEda, d.NJucdID";
+    "d.NJucdChar1, d.NJucdChar2, d.NJucdChar3";
 
 // The row's values in the item order of the record (item n at index n - 1).
 std::vector<std::string> LineOf(const database::Statement& row, MasterCodes& codes) {
@@ -103,6 +94,7 @@ std::vector<std::string> LineOf(const database::Statement& row, MasterCodes& cod
 }  // namespace
 
 std::vector<ExportImageProducer::Slip> ReadJucSlips(const ExportImageProducer::Conditions& c) {
+  static const std::string kSlipQuery = slipexport::OrderSlipQuery(kJucLineColumns);
   return slipexport::ReadSlips({kSlipQuery, kOrderReceived, 3, 25, juc::kDepartment, juc::kEmployee,
                                 juc::kCustomer, juc::kProduct, LineOf},
                                c);

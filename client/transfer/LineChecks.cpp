@@ -1,7 +1,8 @@
 #include "client/transfer/LineChecks.h"
 
-#include <array>
+#include <span>
 
+#include "client/transfer/GoodsLineChecks.h"
 #include "client/transfer/HanyoText.h"
 #include "client/transfer/ImportFormat.h"
 #include "platform/tools/Dates.h"
@@ -12,8 +13,6 @@ namespace {
 
 constexpr int32_t kMaxSlipNumber = 99'999'999;
 constexpr std::string_view kBadSlipNumber = "有効範囲外の伝票番号が使用されています";
-constexpr std::string_view kBadDate = "不正な日付が使用されています";
-constexpr std::string_view kBadValue = "有効ではない値が使用されています";
 constexpr std::string_view kBadQuantity = "有効範囲外の数量が使用されています";
 constexpr std::string_view kBadAmount = "有効範囲外の金額が使用されています";
 
@@ -49,6 +48,15 @@ bool ReadNumber(std::string_view text, Number& out) {
 bool WithinWhole(std::string_view text, int32_t maxPlaces, int64_t low, int64_t high) {
   Number n;
   return ReadNumber(text, n) && n.places <= maxPlaces && n.whole >= low && n.whole <= high;
+}
+
+// Within the whole limit of the text's decimals; `beyondTable` for decimals the limits lack.
+bool WithinDecimalLimit(std::string_view text, int32_t decimals, std::span<const int64_t> limits,
+                        bool beyondTable) {
+  if (decimals < 0 || static_cast<size_t>(decimals) >= limits.size())
+    return beyondTable;
+  const int64_t limit = limits[static_cast<size_t>(decimals)];
+  return WithinWhole(text, decimals, -limit, limit);
 }
 
 bool Integer(std::string_view text, int64_t low, int64_t high) {
@@ -114,15 +122,15 @@ bool CheckValueType(std::string_view value, const ImportItem& item, const DateBo
     case 2:
     case 3:
       ok = CheckDate(value, item, dates, item.valueType == 3);
-      failure = kBadDate;
+      failure = kBadDateValue;
       break;
     case 4:
       ok = Integer(value, 0, 9'999);
-      failure = kBadValue;
+      failure = kInvalidValue;
       break;
     case 5:
       ok = Integer(value, -9'999, 9'999);
-      failure = kBadValue;
+      failure = kInvalidValue;
       break;
     case 6:
       ok = WithinWhole(value, 3, -9'999'999, 9'999'999);
@@ -160,29 +168,20 @@ bool CheckNumberDigits(std::string_view text, int32_t integerDigits, int32_t fra
 }
 
 bool CheckCurrencyRange(std::string_view text, int32_t decimals) {
-  static constexpr std::array<int64_t, 5> kWholeLimits = {9'999'999'999, 999'999'999, 99'999'999,
-                                                          9'999'999, 999'999};
-  if (decimals < 0 || decimals > 4)
-    return false;
   // Whole part at most the limit: the fraction's digits never reach the next whole number.
-  const int64_t limit = kWholeLimits[static_cast<size_t>(decimals)];
-  return WithinWhole(text, decimals, -limit, limit);
+  static constexpr int64_t kWholeLimits[] = {9'999'999'999, 999'999'999, 99'999'999, 9'999'999,
+                                             999'999};
+  return WithinDecimalLimit(text, decimals, kWholeLimits, false);
 }
 
 bool QuantityInRange(std::string_view text, int32_t decimals) {
-  static constexpr std::array<int64_t, 4> kLimits = {9'999'999, 999'999, 99'999, 9'999};
-  if (decimals < 0 || decimals > 3)
-    return true;
-  const int64_t limit = kLimits[static_cast<size_t>(decimals)];
-  return WithinWhole(text, decimals, -limit, limit);
+  static constexpr int64_t kLimits[] = {9'999'999, 999'999, 99'999, 9'999};
+  return WithinDecimalLimit(text, decimals, kLimits, true);
 }
 
 bool UnitPriceInRange(std::string_view text, int32_t decimals) {
-  static constexpr std::array<int64_t, 3> kLimits = {999'999'999, 9'999'999, 999'999};
-  if (decimals < 0 || decimals > 2)
-    return true;
-  const int64_t limit = kLimits[static_cast<size_t>(decimals)];
-  return WithinWhole(text, decimals, -limit, limit);
+  static constexpr int64_t kLimits[] = {999'999'999, 9'999'999, 999'999};
+  return WithinDecimalLimit(text, decimals, kLimits, true);
 }
 
 bool AmountInRange(std::string_view text) {

@@ -1,5 +1,6 @@
 #include "client/transfer/MasterLookup.h"
 
+#include "client/common/MasterKeys.h"
 #include "client/common/NUVOMaster2.h"
 #include "platform/classes/ClassRegistry.h"
 #include "platform/com/HResult.h"
@@ -14,17 +15,9 @@ namespace transfer {
 
 namespace {
 
-// Master kinds of the master reader.
-constexpr int32_t kKindTaxRate = 1;
-constexpr int32_t kKindWarehouse = 51;
-constexpr int32_t kKindProduct = 62;
-constexpr int32_t kKindCustomer = 67;
-constexpr int32_t kKindSupplier = 68;
-constexpr int32_t kKindEmployee = 74;
-constexpr int32_t kKindDepartment = 88;
-constexpr int32_t kKindProject = 102;
-constexpr int32_t kKindAccount = 71;
-constexpr int32_t kByCode = 2;
+// The master reader's keys and kinds.
+using nuvclient::masters::kByCode;
+using enum nuvclient::masters::MasterKind;
 constexpr std::array<const char*, 3> kProjectGroups = {"100", "200", "300"};
 
 void Check(com::HRESULT hr) {
@@ -98,15 +91,15 @@ std::vector<TaxRateRow> LoadTaxRateTable() {
 }
 
 MasterLookup::MasterLookup(std::string_view programId)
-    : products_(OpenMaster(programId, kKindProduct)),
-      customers_(OpenMaster(programId, kKindCustomer)),
-      suppliers_(OpenMaster(programId, kKindSupplier)),
-      employees_(OpenMaster(programId, kKindEmployee)),
-      projects_(OpenMaster(programId, kKindProject)),
-      accounts_(OpenMaster(programId, kKindAccount)),
-      departments_(OpenReader(kKindDepartment)),
-      warehouses_(OpenReader(kKindWarehouse)),
-      taxRates_(OpenReader(kKindTaxRate)) {}
+    : products_(OpenMaster(programId, kMasterProduct)),
+      customers_(OpenMaster(programId, kMasterCustomer)),
+      suppliers_(OpenMaster(programId, kMasterSupplier)),
+      employees_(OpenMaster(programId, kMasterEmployee)),
+      projects_(OpenMaster(programId, kMasterProject)),
+      accounts_(OpenMaster(programId, kMasterAccount)),
+      departments_(OpenReader(kMasterDepartment)),
+      warehouses_(OpenReader(kMasterWarehouse)),
+      taxRates_(OpenReader(kMasterTaxRate)) {}
 
 MasterLookup::~MasterLookup() = default;
 

@@ -4,6 +4,7 @@
 #include <filesystem>
 
 #include "client/common/ControlMessages.h"
+#include "client/common/MessageBoxes.h"
 #include "client/transfer/ButtonIcons.h"
 #include "platform/resource/MessageCatalogue.h"
 #include "platform/ui/Interaction.h"
@@ -131,14 +132,10 @@ bool CResultDlg::OnHelpInfo(ui::HELPINFO* info) {
 void CResultDlg::OnShowErrorList() {
   if (opener_ && opener_(errorListPath_))
     return;
-  ui::MessageBoxRequest request;
-  request.owner = GetSafeHwnd();
   // The clerk can still go there: the box names the folder.
-  request.text = nvoresource::MessageText(kMsgCannotOpenLog) + "\n" +
-                 std::filesystem::path(errorListPath_).parent_path().string();
-  request.caption = kCaption;
-  request.type = ui::MB_OK | ui::MB_ICONWARNING;
-  ui::ShowMessageBox(request);
+  nuvclient::ShowWarningBox(GetSafeHwnd(), kCaption,
+                            nvoresource::MessageText(kMsgCannotOpenLog) + "\n" +
+                                std::filesystem::path(errorListPath_).parent_path().string());
 }
 
 }  // namespace transfer

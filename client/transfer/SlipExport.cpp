@@ -131,4 +131,20 @@ std::vector<ExportImageProducer::Slip> ReadSlips(const SlipQuery& query,
   return slips;
 }
 
+std::string OrderSlipQuery(std::string_view lineColumns) {
+  constexpr std::string_view kHeader =
+      "SELECT h.NJuchID, h.NJuchYmd1, h.NJuchYmd2, h.NJuchDenno, h.NJuchLink1OldID, h.NJuchTanmei, "
+      "h.NJuchTanOldID, h.NJuchBmnOldID, h.NJuchCykOldID, h.NJuchTekmei, "
+      "h.NJuchInt1, h.NJuchInt2, h.NJuchInt3, h.NJuchInt4, h.NJuchInt5, "
+      "h.NJuchMoney1, h.NJuchMoney2, h.NJuchMoney3, h.NJuchMoney4, h.NJuchMoney5, "
+      "h.NJuchChar1, h.NJuchChar2, h.NJuchChar3, ";
+  // Retired and replaced slips are not exported.
+  constexpr std::string_view kFrom =
+      " FROM NJuch h JOIN NJucd d ON d.NJucdNHedID = h.NJuchID "
+      "WHERE h.NJuchDkbn = ? AND h.NJuchConditionClass NOT IN (9, 10) "
+      "AND h.NJuchYmd1 >= ? AND h.NJuchYmd1 <= ? AND h.NJuchDenno >= ? AND h.NJuchDenno <= ? "
+      "ORDER BY h.NJuchDenno, h.NJuchID, d.NJucdEda, d.NJucdID";
+  return std::string(kHeader) + std::string(lineColumns) + std::string(kFrom);
+}
+
 }  // namespace transfer::slipexport

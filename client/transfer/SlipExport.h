@@ -81,6 +81,10 @@ struct SlipQuery {
       lineOf;
 };
 
+// The query of the order slips (NJuch and NJucd) of a kind: every header column the exports
+// write, then `lineColumns`, under the binds of SlipQuery, by slip number and line.
+std::string OrderSlipQuery(std::string_view lineColumns);
+
 // The slips of the kind within the conditions, by slip number, tax lines left out (the import
 // makes them again). A slip is taken whole when its header's codes lie in their ranges and, with
 // a product range, one of its lines' products does. Throws database::DatabaseError when the

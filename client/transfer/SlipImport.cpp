@@ -94,7 +94,7 @@ ado::RecordsetPtr MakeProductLookup(const ProductLookup& lookup) {
   if (lookup.withHoho && record->FieldIndex("Hoho") >= 0)
     record->SetValue("Hoho", Variant(int16_t{0}));
   if (lookup.withYmd3)
-    record->SetValue("NDfhYmd3", Variant(int32_t{0}));
+    record->SetValue("NDfhYmd3", Variant(lookup.ymd3));
   record->Update();
   record->MoveFirst();
   return record;
@@ -103,44 +103,43 @@ ado::RecordsetPtr MakeProductLookup(const ProductLookup& lookup) {
 std::optional<bool> CheckGoodsValue(int32_t item, const std::string& value,
                                     const std::vector<std::string>& values, const GoodsItems& items,
                                     std::string& error) {
-  const auto fail = [&](std::string_view message) {
-    error = message;
-    return false;
-  };
   const auto signOf = [&](int32_t n) { return n == 0 ? 0 : SignOf(jucrows::Item(values, n)); };
   const int16_t kind = StrToShort(jucrows::Item(values, items.kind));
   const Currency number = StrToCurrency(value);
   if (item == items.warehouse)
-    return kind != 0 || !value.empty() || fail(kEmptyValue);
+    return kind != 0 || !value.empty() || RefuseValue(error, kMissingValue);
   if (item == items.boxes)
-    return Sign(number) == 0 || signOf(items.pack) != 0 || fail(kInvalid);
+    return Sign(number) == 0 || signOf(items.pack) != 0 || RefuseValue(error, kInvalidValue);
   if (item == items.quantity) {
     if (kind == 0) {
       if (value.empty())
-        return fail(kEmptyValue);
+        return RefuseValue(error, kMissingValue);
       const int boxes = signOf(items.boxes);
-      return (Sign(number) != 0 && (boxes == 0 || boxes == Sign(number))) || fail(kInvalid);
+      return (Sign(number) != 0 && (boxes == 0 || boxes == Sign(number))) ||
+             RefuseValue(error, kInvalidValue);
     }
     return kind != 3 || (number > Currency::Int(-1000) && number < Currency::Int(1000)) ||
-           fail(kInvalid);
+           RefuseValue(error, kInvalidValue);
   }
   if (item == items.unitPrice)
-    return kind != 0 || Sign(number) * signOf(items.costPrice) >= 0 || fail(kInvalid);
+    return kind != 0 || Sign(number) * signOf(items.costPrice) >= 0 ||
+           RefuseValue(error, kInvalidValue);
   if (item == items.amount) {
     if (kind != 4 && value.empty())
-      return fail(kEmptyValue);
+      return RefuseValue(error, kMissingValue);
     if (kind != 0)
       return true;
     const int price = signOf(items.unitPrice) * signOf(items.quantity);
     const int amount = Sign(number);
-    return (amount * signOf(items.costAmount) >= 0 && amount * price >= 0) || fail(kInvalid);
+    return (amount * signOf(items.costAmount) >= 0 && amount * price >= 0) ||
+           RefuseValue(error, kInvalidValue);
   }
   if (items.costAmount != 0 && item == items.costAmount) {
     const int cost = Sign(number);
     if (cost * signOf(items.amount) < 0)
-      return fail(kInvalid);
+      return RefuseValue(error, kInvalidValue);
     const int price = signOf(items.costPrice) * signOf(items.quantity);
-    return kind != 0 || cost * price >= 0 || fail(kInvalid);
+    return kind != 0 || cost * price >= 0 || RefuseValue(error, kInvalidValue);
   }
   return std::nullopt;
 }
@@ -160,7 +159,7 @@ bool ProductUsable(const CHanyoBase& type, const ado::Recordset& answer, std::st
 void NormaliseCodes(const CHanyoBase& type, std::vector<std::string>& values,
                     std::span<const CodeRule> rules, int32_t date) {
   for (const CodeRule& rule : rules) {
-    if (static_cast<size_t>(rule.item) > values.size())
+    if (rule.item < 1 || static_cast<size_t>(rule.item) > values.size())
       continue;
     std::string& value = values[static_cast<size_t>(rule.item) - 1];
     value = type.ZeroPadCode(value, rule.codeKind, rule.group, date, rule.level, rule.length);
@@ -259,8 +258,41 @@ bool CheckExpansionValue(const std::string& value, int16_t digits, std::string& 
   const std::string text = value.empty() ? "0" : value;
   if (CheckNumberDigits(text, 10, 4, true) && CheckCurrencyRange(text, digits))
     return true;
-  error = kBadDigits;
+  error = kBadDigitsValue;
   return false;
+}
+
+void WriteProductTerms(nuvrs::CWrapRs& row, std::string_view prefix,
+                       const ado::Recordset& product) {
+  const std::string at(prefix);
+  const auto copy = [&](std::string_view to, const char* from) {
+    row.set_value(at + std::string(to), Variant(ShortOr0(product, from)));
+  };
+  copy("Mkbn", "NSmsmMkbn");
+  copy("Tax", "NSmsmTax");
+  copy("Komi", "NSmsmKomi");
+  copy("Tketa", "NSmsmTketa");
+  copy("Sketa", "NSmsmSketa");
+  if (product.FieldIndex("NSmsmHyo") >= 0)
+    row.set_value(at + "Hyo", Variant(nuvtools::AmountValue(product, "NSmsmHyo")));
+}
+
+void WriteQuantityAndUnit(nuvrs::CWrapRs& row, std::string_view prefix, int16_t kind,
+                          const std::string& quantity, const std::string& unit) {
+  if (kind != 0 && kind != 3)
+    return;
+  const std::string at(prefix);
+  const Currency number = StrToCurrency(quantity);
+  row.set_value(at + "Suryo", Variant(number));
+  if (kind == 3 && number != Currency())
+    row.set_value(at + "Tani", Variant(std::string_view("％ﾚｽ")));
+  else if (kind == 0)
+    row.set_value(at + "Tani", ItemValue(unit, ItemType::kText));
+}
+
+void AddLineAmount(Currency& total, const nuvrs::CWrapRs& row, std::string_view prefix) {
+  total = nuvtools::CurrencyAdd(
+      total, nuvtools::AmountValue(row.get_value(std::string(prefix) + "Kingaku")));
 }
 
 int32_t CountDetailLine(CHanyoBase& type, int32_t& count, bool taxLine, std::string& error) {

@@ -42,15 +42,11 @@ inline constexpr int32_t kCodeRange = 4;       // "N"
 inline constexpr int32_t kCodeNotUsable = 5;   // "I"
 inline constexpr int32_t kCodeContradict = 6;  // "C"
 
-inline constexpr std::string_view kBadDate = "不正な日付が使用されています";
-inline constexpr std::string_view kInvalid = "有効ではない値が使用されています";
-inline constexpr std::string_view kEmptyValue = "値が使用されていません";
-inline constexpr std::string_view kBadDigits = "整数部または小数部の桁数が不正です";
-inline constexpr std::string_view kTooManyLines = "明細数が200超えています";
-
 inline constexpr int16_t kTaxLine = 7;
 inline constexpr int16_t kVendorType = 999;
 inline constexpr int32_t kMaxDetails = 200;
+// The longest partner code a slip's number check takes.
+inline constexpr int32_t kKeyCodeLength = 13;
 
 // An item's text as a column value: a 32-bit integer, a 16-bit one, a currency value or a text.
 using ItemType = columns::Form;
@@ -97,7 +93,9 @@ struct ProductLookup {
   PartnerTerms partner;
   int32_t date = 0;
   bool withHoho = false;
+  // The third date of the header the lookup carries, where it carries one.
   bool withYmd3 = false;
+  int32_t ymd3 = 0;
 };
 ado::RecordsetPtr MakeProductLookup(const ProductLookup& lookup);
 
@@ -165,9 +163,44 @@ struct CodeRule {
   int32_t level;
   int32_t length;
 };
-// Each code of the rules, in their order, zero-filled at the date.
+// Each code of the rules, in their order, zero-filled at the date; a rule of item 0 is passed.
 void NormaliseCodes(const CHanyoBase& type, std::vector<std::string>& values,
                     std::span<const CodeRule> rules, int32_t date);
+
+// An item the record does not have.
+inline constexpr int32_t kNoItem = 0;
+// The code groups of a line's partner.
+inline constexpr int32_t kCustomerCodes = 100;
+inline constexpr int32_t kSupplierCodes = 110;
+// The code items of a goods slip's line; 0 where the record has no such item.
+struct LineCodeItems {
+  int32_t partner = 0;
+  int32_t product = 0;
+  int32_t warehouse = 0;
+  int32_t employee = 0;
+  int32_t department = 0;
+  // The projects of levels 1 to 3.
+  std::array<int32_t, 3> projects{};
+  int32_t directDelivery = 0;
+  int32_t partnerGroup = kCustomerCodes;
+};
+// The partner's code in its master's form.
+constexpr CodeRule PartnerCodeRule(const LineCodeItems& items) {
+  return {items.partner, 1, items.partnerGroup, 3, 0};
+}
+// Every code of a goods line: the partner, the direct delivery customer, the product, the
+// warehouse, the employee, the department and the three projects.
+constexpr std::array<CodeRule, 9> LineCodeRules(const LineCodeItems& items) {
+  return {PartnerCodeRule(items),
+          CodeRule{items.directDelivery, 1, kCustomerCodes, 3, 0},
+          CodeRule{items.product, 2, 100, 3, 0},
+          CodeRule{items.warehouse, 1, 0, 3, 4},
+          CodeRule{items.employee, 1, 130, 3, 0},
+          CodeRule{items.department, 0, 0, 4, 0},
+          CodeRule{items.projects[0], 0, 0, 0, 0},
+          CodeRule{items.projects[1], 0, 0, 1, 0},
+          CodeRule{items.projects[2], 0, 0, 2, 0}};
+}
 
 // A front's answer to a slip number check: true when the number is free (the answer the 32-bit
 // 0); else the line with "R" (taken) or "F" (the call failed) into `out`.
@@ -177,6 +210,15 @@ bool NumberIsFree(const CHanyoBase& type, com::HRESULT hr, const com::Variant& a
 // "I" into `out`.
 bool ProductUsable(const CHanyoBase& type, const ado::Recordset& answer, std::string& out,
                    std::string_view line);
+// A detail row's columns under the layout's column prefix (NDf, NMitd, NSykd, NJucd):
+// the product's kind, tax, inclusion and digits, and its list price where the answer has one;
+void WriteProductTerms(nuvrs::CWrapRs& row, std::string_view prefix, const ado::Recordset& product);
+// a goods line's quantity and unit, a rebate line's quantity and its "％ﾚｽ" unit;
+void WriteQuantityAndUnit(nuvrs::CWrapRs& row, std::string_view prefix, int16_t kind,
+                          const std::string& quantity, const std::string& unit);
+// the line's amount, added to the slip's total.
+void AddLineAmount(com::Currency& total, const nuvrs::CWrapRs& row, std::string_view prefix);
+
 // The line with its check code into `out`; false.
 bool RejectWith(const CHanyoBase& type, std::string& out, std::string_view line, int32_t code);
 

@@ -2,6 +2,7 @@
 
 #include <cstdio>
 
+#include "client/common/MessageBoxes.h"
 #include "client/transfer/ButtonIcons.h"
 #include "client/transfer/HanyoBase.h"
 #include "platform/ui/Application.h"
@@ -72,12 +73,7 @@ bool CStatusDlg::ShowProgress(int32_t count) {
 bool CStatusDlg::RunCheckPass() {
   CheckPass pass(slipType_);
   if (!pass.Start()) {
-    ui::MessageBoxRequest request;
-    request.owner = GetSafeHwnd();
-    request.text = slipType_.GetErrorText();
-    request.caption = "汎用データの受け入れ";
-    request.type = ui::MB_OK | ui::MB_ICONWARNING;
-    ui::ShowMessageBox(request);
+    nuvclient::ShowWarningBox(GetSafeHwnd(), "汎用データの受け入れ", slipType_.GetErrorText());
     return true;
   }
   total_ = pass.Total();

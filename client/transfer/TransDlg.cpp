@@ -2,6 +2,7 @@
 
 #include <cstdio>
 
+#include "client/common/MessageBoxes.h"
 #include "client/transfer/ButtonIcons.h"
 #include "client/transfer/HanyoBase.h"
 #include "client/transfer/TransferPass.h"
@@ -156,12 +157,7 @@ void CTransDlg::ShowEnd() {
     std::string text;
     for (size_t i = 0; i < problems_.size() && i < kShown; ++i)
       text += (i == 0 ? "" : "\n") + problems_[i];
-    ui::MessageBoxRequest request;
-    request.owner = GetSafeHwnd();
-    request.text = text;
-    request.caption = kCaption;
-    request.type = ui::MB_OK | ui::MB_ICONWARNING;
-    ui::ShowMessageBox(request);
+    nuvclient::ShowWarningBox(GetSafeHwnd(), kCaption, text);
   }
   cancel_.EnableWindow(false);
   cancel_.ShowWindow(ui::SW_HIDE);

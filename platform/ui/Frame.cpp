@@ -198,12 +198,14 @@ void CFrameWnd::CreateStatusBar(const std::vector<std::string>& paneWidthTexts) 
     }
     panes_.push_back(label);
   }
+  OnStatusBarCreated(paneWidthTexts);
 }
 
 void CFrameWnd::SetPaneText(int32_t index, std::string_view text) {
   if (widget() == nullptr || index < 0 || index >= static_cast<int32_t>(panes_.size()))
     return;
   static_cast<QLabel*>(panes_[static_cast<size_t>(index)])->setText(detail::ToQString(text));
+  OnPaneTextSet(index, text);
 }
 
 std::string CFrameWnd::GetPaneText(int32_t index) const {

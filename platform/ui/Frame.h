@@ -85,6 +85,9 @@ class CFrameWnd : public CWnd {
   void MakeFrameWidget(QWidget* parentWidget, CWnd* parent);
   // Rebuilds the menu bar from `menu` (a top-level frame's own menu, or what an MDI frame shows).
   void BuildMenuBar(const MenuResource* menu);
+  // Told of every status bar made and every text a status pane is given.
+  virtual void OnStatusBarCreated(const std::vector<std::string>& /*paneWidthTexts*/) {}
+  virtual void OnPaneTextSet(int32_t /*index*/, std::string_view /*text*/) {}
 
  private:
   friend class CDocTemplate;

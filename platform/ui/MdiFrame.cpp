@@ -34,7 +34,16 @@ bool CMDIFrameWnd::CreateMain(std::string_view title) {
   auto* area = new detail::WindowWidget<QMdiArea>(&client_, widget());
   client_.Attach(area, this);
   static_cast<QMainWindow*>(widget())->setCentralWidget(area);
-  QObject::connect(area, &QMdiArea::subWindowActivated, area, [this] { RefreshMenuBar(); });
+  QObject::connect(area, &QMdiArea::subWindowActivated, area, [this](QMdiSubWindow* sub) {
+    RefreshMenuBar();
+    // Null when the area merely lost the activation: the pane keeps its text.
+    if (sub == nullptr)
+      return;
+    CMDIChildWnd* active = MDIGetActive();
+    if (active == opening_)
+      opening_ = nullptr;
+    ShowPanesOf(active);
+  });
   return true;
 }
 
@@ -100,10 +109,45 @@ bool CMDIFrameWnd::DestroyWindow() {
 
 void CMDIFrameWnd::AddChild(CMDIChildWnd* child) {
   children_.push_back(child);
+  opening_ = child;
 }
 
 void CMDIFrameWnd::RemoveChild(CMDIChildWnd* child) {
   children_.erase(std::remove(children_.begin(), children_.end(), child), children_.end());
+  panes_.erase(child);
+  if (opening_ == child)
+    opening_ = nullptr;
+}
+
+const CMDIChildWnd* CMDIFrameWnd::PaneOwner() const {
+  return opening_ != nullptr ? opening_ : MDIGetActive();
+}
+
+void CMDIFrameWnd::OnStatusBarCreated(const std::vector<std::string>& paneWidthTexts) {
+  shownWidthTexts_ = paneWidthTexts;
+  if (const CMDIChildWnd* owner = PaneOwner())
+    panes_[owner] = ScreenPanes{paneWidthTexts, {}};
+  else
+    ownWidthTexts_ = paneWidthTexts;
+}
+
+void CMDIFrameWnd::OnPaneTextSet(int32_t index, std::string_view text) {
+  if (const CMDIChildWnd* owner = PaneOwner())
+    panes_[owner].texts[index] = std::string(text);
+}
+
+void CMDIFrameWnd::ShowPanesOf(const CMDIChildWnd* child) {
+  const auto found = child != nullptr ? panes_.find(child) : panes_.end();
+  ScreenPanes shown = found != panes_.end() ? found->second : ScreenPanes{};
+  // A screen that made no panes of its own has the main window's.
+  if (shown.widthTexts.empty())
+    shown.widthTexts = ownWidthTexts_;
+  if (!shown.widthTexts.empty() && shown.widthTexts != shownWidthTexts_)
+    CreateStatusBar(shown.widthTexts);
+  for (size_t i = 0; i < shown.widthTexts.size(); ++i) {
+    const auto text = shown.texts.find(static_cast<int32_t>(i));
+    SetPaneText(static_cast<int32_t>(i), text != shown.texts.end() ? text->second : "");
+  }
 }
 
 LRESULT CMDIFrameWnd::ClientWnd::WindowProc(UINT message, WPARAM wParam, LPARAM lParam) {
@@ -147,8 +191,9 @@ bool CMDIChildWnd::DestroyWindow() {
   }
   if (main != nullptr) {
     main->RefreshMenuBar();
-    // The status pane's text was the closed screen's (a hint, a slip's state): it goes with it.
-    main->SetMessageText("");
+    // The status pane's text was the closed screen's (a hint, a slip's state): it goes with it,
+    // and the screen active now shows its own.
+    main->ShowPanesOf(main->MDIGetActive());
   }
   return true;
 }

@@ -7,6 +7,8 @@
 // first, and its menu bar shows what ComposeMenu makes of the active child's menu.
 #pragma once
 
+#include <map>
+#include <string>
 #include <string_view>
 
 #include "platform/ui/Frame.h"
@@ -40,6 +42,10 @@ class CMDIFrameWnd : public CFrameWnd {
   // Destroys the child frames first.
   bool DestroyWindow() override;
 
+ protected:
+  void OnStatusBarCreated(const std::vector<std::string>& paneWidthTexts) override;
+  void OnPaneTextSet(int32_t index, std::string_view text) override;
+
  private:
   friend class CMDIChildWnd;
   class ClientWnd : public CWnd {
@@ -49,9 +55,27 @@ class CMDIFrameWnd : public CFrameWnd {
   };
   void AddChild(CMDIChildWnd* child);
   void RemoveChild(CMDIChildWnd* child);
+  // What a screen made of the main window's status bar: its panes and their texts.
+  struct ScreenPanes {
+    std::vector<std::string> widthTexts;  // empty: the screen made no panes of its own
+    std::map<int32_t, std::string> texts;
+  };
+  // The screen that a status bar or a pane's text now set is the screen's.
+  const CMDIChildWnd* PaneOwner() const;
+  // Shows the status bar as `child` left it (its panes, else the pane there, with its texts;
+  // "" where it wrote none).
+  void ShowPanesOf(const CMDIChildWnd* child);
 
   ClientWnd client_;
   std::vector<CMDIChildWnd*> children_;
+  // The status bar is the main window's, but its panes and texts (a field's hint, a slip's
+  // state) are the screen's that made them: each child's are kept and come back when the child
+  // is active again. A screen makes its panes and first hint while it opens, before it is
+  // activated.
+  std::map<const CMDIChildWnd*, ScreenPanes> panes_;
+  std::vector<std::string> ownWidthTexts_;    // the main window's own panes
+  std::vector<std::string> shownWidthTexts_;  // the panes the bar has now
+  const CMDIChildWnd* opening_ = nullptr;
   MenuResource shown_;  // what the bar shows now
 };
 

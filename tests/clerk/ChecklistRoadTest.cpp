@@ -91,18 +91,11 @@ class ChecklistRoad : public ClerkRoad {
   // Opens the checklist and searches from 2024/05/01 (the main job's slips and later), the
   // keyboard on the first listed slip.
   void SearchFromMay() {
-    InForm(Open("J6361", Where{}), "売上日(D) 開始");
+    Open("J6361", Where{});
+    InForm(FocusedOn("売上日(D) 開始"), "売上日(D) 開始");
     InForm(Type("20240501", Where{}), "売上日(D) 開始", "20240501");
     TabTo("条件指示", "OK", 14);
     Key("Return", Cell("DENNO", 0));
-  }
-  // The screen once the keyboard is on the control `caption` (a dialog takes it a moment after
-  // it shows); the last look after a bounded number of looks.
-  FocusState FocusedOn(const std::string& caption) {
-    FocusState state = desk().Look();
-    for (int i = 0; i < 20 && state.Get("focus.caption") != caption; ++i)
-      state = desk().Look();
-    return state;
   }
 };
 
@@ -111,7 +104,8 @@ class ChecklistRoad : public ClerkRoad {
 // form stores nothing and the keyboard goes to the slip pane's period. Opened again from the
 // menu and confirmed on a site without slips, the search says so in the list's own words.
 TEST_F(ChecklistRoad, TheConditionFormRefusesABadDateAndAnEmptySearchSaysSo) {
-  InForm(Open("J6361", Where{}), "売上日(D) 開始");
+  Open("J6361", Where{});
+  InForm(FocusedOn("売上日(D) 開始"), "売上日(D) 開始");
   InForm(Type("20241399", Where{}), "売上日(D) 開始", "20241399");
   // The date control's own box (the report names no focused button in it).
   EXPECT_EQ(Key("Return", Where{}).Get("modal.text"), "日付が正しくありません。");
@@ -137,7 +131,8 @@ TEST_F(ChecklistRoad, TheConditionFormRefusesABadDateAndAnEmptySearchSaysSo) {
 // 承認 asks the same of a billed slip and stores the clerk's approval of today.
 TEST_F(ChecklistRoad, WithdrawsAndGivesBackTheApprovalOfABilledSlip) {
   RunMainJob();
-  InForm(Open("J6361", Where{}), "売上日(D) 開始");
+  Open("J6361", Where{});
+  InForm(FocusedOn("売上日(D) 開始"), "売上日(D) 開始");
   InForm(Type("20240501", Where{}), "売上日(D) 開始", "20240501");
   TabTo("条件指示", "OK", 14);
   Key("Return", Cell("DENNO", 0));
@@ -171,7 +166,9 @@ TEST_F(ChecklistRoad, ApprovesTheMarkedSlipsInBulk) {
   EXPECT_EQ(Sql("SELECT NDfhDenno, NDfhCheckUserID FROM NDfh ORDER BY NDfhDenno"),
             (Rows{{"1", "root"}, {"2", ""}}));
 
-  InForm(Open("J6361", Where{}), "売上日(D) 開始");
+  Open("J6361", Where{});
+
+  InForm(FocusedOn("売上日(D) 開始"), "売上日(D) 開始");
   InForm(Type("20240501", Where{}), "売上日(D) 開始", "20240501");
   TabTo("条件指示", "OK", 14);
   Key("Return", Cell("DENNO", 0));
@@ -334,7 +331,8 @@ TEST_F(ChecklistRoad, AnApprovedSlipOpenedFromTheListWaitsOnItsReset) {
 // takes the keyboard on its search; Enter takes the first user into the field and gives the
 // keyboard back to it.
 TEST_F(ChecklistRoad, TheFormsInputUserIsChosenFromTheUsersByF8) {
-  InForm(Open("J6361", Where{}), "売上日(D) 開始");
+  Open("J6361", Where{});
+  InForm(FocusedOn("売上日(D) 開始"), "売上日(D) 開始");
   for (const char* next :
        {"売上日 終了", "伝票番号(N) 開始", "伝票番号 終了", "入力日で絞り込む(I)", "入力日 開始",
         "入力日 終了", "入力者で絞り込む(U)", "入力者のユーザーID"})
@@ -376,7 +374,8 @@ class OtherChecklistRoad : public ChecklistRoad,
 TEST_P(OtherChecklistRoad, SaysWhenNoSlipIsFound) {
   RunMainJob();
   const OtherChecklist& screen = GetParam();
-  InForm(Open(screen.programId, Where{}), screen.formStart);
+  Open(screen.programId, Where{});
+  InForm(FocusedOn(screen.formStart), screen.formStart);
   InForm(Type("20240501", Where{}), screen.formStart, "20240501");
   TabTo("条件指示", "OK", 14);
   EXPECT_EQ(Key("Return", Where{}).Get("modal.text"), "条件に合う伝票がありません。");

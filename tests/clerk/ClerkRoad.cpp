@@ -201,6 +201,16 @@ ClerkRoad::Rows ClerkRoad::SqlOnce(const std::string& query, size_t count) const
   return rows;
 }
 
+FocusState ClerkRoad::FocusedOn(const std::string& caption) {
+  const auto end = std::chrono::steady_clock::now() + std::chrono::seconds(10);
+  FocusState state = desk_->Look();
+  while (state.Get("focus.caption") != caption && std::chrono::steady_clock::now() < end) {
+    std::this_thread::sleep_for(std::chrono::milliseconds(50));
+    state = desk_->Look();
+  }
+  return state;
+}
+
 FocusState ClerkRoad::Check(const std::string& step, const FocusState& settled, const Where& then) {
   // The client has taken the keys and settled, but a window it just opened gets the keyboard
   // from the window manager, a process of its own: look again for a while, as a clerk waits for

@@ -86,6 +86,9 @@ class ClerkRoad : public ::testing::Test {
   // The rows of `query` once there are at least `count` (a slip is stored in the background
   // after the clerk registered it); what there is after a bounded wait.
   Rows SqlOnce(const std::string& query, size_t count) const;
+  // The screen once the keyboard is on the control `caption` (a dialog takes it from the window
+  // manager a moment after it shows); the last look after 10 s, as a clerk waits for a window.
+  FocusState FocusedOn(const std::string& caption);
 
  private:
   FocusState Check(const std::string& step, const FocusState& settled, const Where& then);

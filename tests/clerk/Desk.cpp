@@ -135,6 +135,7 @@ Desk::Desk(fs::path pictures) : pictures_(std::move(pictures)) {
   if (number.empty())
     throw std::runtime_error("Xvfb did not start:\n" + FileText(pictures_ / "xvfb.log"));
   display_ = ":" + number;
+  camera_ = std::make_unique<ScreenPicture>(display_);
 
   windowManager_ = std::make_unique<Process>(Command{
       {"openbox", "--sm-disable"}, DisplayEnvironment(), (pictures_ / "openbox.log").string()});
@@ -150,6 +151,7 @@ Desk::Desk(fs::path pictures) : pictures_(std::move(pictures)) {
 Desk::~Desk() {
   client_.reset();
   windowManager_.reset();
+  camera_.reset();
   server_.reset();
 }
 
@@ -179,8 +181,8 @@ FocusState Desk::Open(const std::string& programId, const std::vector<std::strin
   if (client_->Exited())
     throw std::runtime_error("nuvo-client ended at start:\n" + ClientLog());
   if (!shown)
-    throw std::runtime_error("the screen " + programId + " did not get the keyboard:\n" +
-                             state.Describe());
+    throw std::runtime_error("the screen " + programId + " did not get the keyboard (" +
+                             Picture("open " + programId).string() + "):\n" + state.Describe());
   return state;
 }
 
@@ -222,7 +224,7 @@ fs::path Desk::Picture(const std::string& what) {
   char number[16];
   std::snprintf(number, sizeof number, "%03d", ++pictureCount_);
   const fs::path path = pictures_ / (std::string(number) + "-" + name + ".png");
-  Run({{"import", "-window", "root", path.string()}, DisplayEnvironment()}, seconds(20));
+  camera_->Save(path);
   return path;
 }
 

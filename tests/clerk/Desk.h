@@ -13,6 +13,7 @@
 
 #include "clerk/FocusState.h"
 #include "clerk/Process.h"
+#include "clerk/ScreenPicture.h"
 #include "support/TempHome.h"
 
 namespace clerk {
@@ -68,6 +69,7 @@ class Desk {
   std::string display_;
   std::unique_ptr<Process> server_;
   std::unique_ptr<Process> windowManager_;
+  std::unique_ptr<ScreenPicture> camera_;
   std::unique_ptr<Process> client_;
   uint64_t presses_ = 0;
 };

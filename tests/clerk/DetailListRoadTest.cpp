@@ -27,14 +27,6 @@ class DetailListRoad : public ClerkRoad {
     text << file.rdbuf();
     return text.str();
   }
-  // The screen once the keyboard is on the form's field `caption`; the last look after a
-  // bounded number of looks.
-  FocusState FormFocused(const std::string& caption) {
-    FocusState state = ClerkRoad::desk().Look();
-    for (int i = 0; i < 20 && state.Get("focus.caption") != caption; ++i)
-      state = ClerkRoad::desk().Look();
-    return state;
-  }
   const Desk& desk() const { return const_cast<DetailListRoad*>(this)->ClerkRoad::desk(); }
 };
 
@@ -49,7 +41,7 @@ TEST_F(DetailListRoad, TheConditionFormRefusesABadDate) {
   Key("Return", Where{});
   Key("alt+o Down Return", Where{});
   // The form takes the keyboard a moment after it shows.
-  InForm(FormFocused("集計期間(D) 開始"), "集計期間(D) 開始");
+  InForm(FocusedOn("集計期間(D) 開始"), "集計期間(D) 開始");
   InForm(Type("20241399", Where{}), "集計期間(D) 開始", "20241399");
   EXPECT_EQ(Key("Return", Where{}).Get("modal.text"), "日付が正しくありません。");
   InForm(Key("Return", Where{}), "集計期間(D) 開始", "2019/04/01");
@@ -76,7 +68,7 @@ TEST_F(DetailListRoad, SearchedAgainFromTheFormListsTheSameLines) {
   RunMainJob();
   Open("J6390", Cell("DENBAN", 0));
   Key("alt+o Down Return", Where{});
-  InForm(FormFocused("集計期間(D) 開始"), "集計期間(D) 開始");
+  InForm(FocusedOn("集計期間(D) 開始"), "集計期間(D) 開始");
   InForm(Type("20240501", Where{}), "集計期間(D) 開始", "20240501");
   TabTo("条件指示", "OK", 30);
   Key("Return", Cell("DENBAN", 0));
@@ -93,14 +85,14 @@ TEST_F(DetailListRoad, ARangesCodeIsChosenFromItsMasterByF8) {
   RunMainJob();
   Open("J6390", Cell("DENBAN", 0));
   Key("alt+o Down Return", Where{});
-  InForm(FormFocused("集計期間(D) 開始"), "集計期間(D) 開始");
+  InForm(FocusedOn("集計期間(D) 開始"), "集計期間(D) 開始");
   for (const char* next : {"集計期間 終了", "集計の単位(G)", "明細の表示(B)", "範囲1(1) 項目"})
     InForm(Key("Tab", Where{}), next);
   InForm(Key("Down", Where{}), "範囲1(1) 項目", "得意先");
   InForm(Key("Down", Where{}), "範囲1(1) 項目", "商品");
   InForm(Key("Tab", Where{}), "範囲1 開始コード");
   Key("F8", Where{});
-  const FocusState reference = FormFocused("検索(F):");
+  const FocusState reference = FocusedOn("検索(F):");
   EXPECT_EQ(reference.Get("focus.caption"), "検索(F):") << reference.Describe();
   InForm(Key("Return", Where{}), "範囲1 開始コード", "P001");
   // Left by Escape, the form gives the keyboard back to the rows it was opened from.
@@ -118,7 +110,7 @@ TEST_P(OtherDetailListRoad, SaysWhenNoLineIsFound) {
   Open(GetParam(), Box("条件に合うデータがありません。", "OK"));
   Key("Return", Where{});
   Key("alt+o Down Return", Where{});
-  InForm(FormFocused("集計期間(D) 開始"), "集計期間(D) 開始");
+  InForm(FocusedOn("集計期間(D) 開始"), "集計期間(D) 開始");
   InForm(Type("20240501", Where{}), "集計期間(D) 開始", "20240501");
   TabTo("条件指示", "OK", 30);
   Key("Return", Box("条件に合うデータがありません。", "OK"));

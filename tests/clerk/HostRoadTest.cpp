@@ -54,16 +54,23 @@ TEST_F(HostRoad, TheFileMenusCloseByItsMnemonicAsksBeforeATypedSlipGoes) {
 }
 
 // Two screens open: ウィンドウ lists them and its number activates one; Ctrl+F6 and Ctrl+Tab
-// go round them, the keyboard back where it was in each.
+// go round them, the keyboard back where it was in each, and the status bar with it: each
+// screen's hint and panes, never the other's.
 TEST_F(HostRoad, TheWindowMenuAndCtrlF6GoBetweenTheOpenScreens) {
+  const std::string salesDate = "売上日を入力します。　売上を計上する日付を入力します。 | 未請求";
+  const std::string orderDate = "受注日を入力します。　受注した日付を入力します。";
   Open("J6360", Field("伝　区"), {"J5240"});
   Key("Return", Field("売　上　日"));
-  Type("20260316", Field("売　上　日"));
+  EXPECT_EQ(Type("20260316", Field("売　上　日")).Get("status"), salesDate);
   EXPECT_EQ(Key("alt+w", Menu("重ねて表示(&C)")).Get("screen"), "J6360");
-  EXPECT_EQ(Key("1", Field("受　注　日")).Get("screen"), "J5240");
-  EXPECT_EQ(Key("ctrl+F6", Field("売　上　日")).Get("screen"), "J6360");
-  EXPECT_EQ(Key("ctrl+Tab", Field("受　注　日")).Get("screen"), "J5240");
-  EXPECT_EQ(Key("ctrl+shift+Tab", Field("売　上　日")).Get("screen"), "J6360");
+  const FocusState order = Key("1", Field("受　注　日"));
+  EXPECT_EQ(order.Get("screen"), "J5240");
+  EXPECT_EQ(order.Get("status"), orderDate);
+  const FocusState sales = Key("ctrl+F6", Field("売　上　日"));
+  EXPECT_EQ(sales.Get("screen"), "J6360");
+  EXPECT_EQ(sales.Get("status"), salesDate);
+  EXPECT_EQ(Key("ctrl+Tab", Field("受　注　日")).Get("status"), orderDate);
+  EXPECT_EQ(Key("ctrl+shift+Tab", Field("売　上　日")).Get("status"), salesDate);
 }
 
 }  // namespace

@@ -69,13 +69,6 @@ class OrderSlipRoad : public ClerkRoad {
     if (text)
       EXPECT_EQ(state.Get("focus.text"), *text) << state.Describe();
   }
-  // The screen once the keyboard is on `caption` (a dialog takes it a moment after it shows).
-  FocusState FocusedOn(const std::string& caption) {
-    FocusState state = desk().Look();
-    for (int i = 0; i < 20 && state.Get("focus.caption") != caption; ++i)
-      state = desk().Look();
-    return state;
-  }
   // From 検索終了 of a stored order: the slip shown is number `number`, of 東京商店 (C001), or
   // of the supplier S001 when `purchase`; the keyboard ends on the partner code.
   void ExpectShown(const std::string& number, bool purchase = false) {
@@ -178,6 +171,7 @@ TEST_F(OrderSlipRoad, PagingFromThePartnerCodeShowsTheSlipsPartner) {
   Open("J5240", Field("受　注　日"));
   TypeAnOrder(false);
   Register();
+  SqlOnce("SELECT NJuchID FROM NJuch", 1);  // stored behind the emptied form, then paged to
   Key("Return", Field("得意先コード"));
   Type("C0", Field("得意先コード"));
   Key("alt+o b", Field("検索終了(E)"));
@@ -234,6 +228,7 @@ TEST_F(OrderSlipRoad, PagingFromEveryHeaderField) {
   Open("J5240", Field("受　注　日"));
   TypeAnOrder(false);
   Register();
+  SqlOnce("SELECT NJuchID FROM NJuch", 1);  // stored behind the emptied form, then paged to
   const char* const fields[] = {"受　注　日",     "得意先コード", "見積番号", "直送先コード",
                                 "先方担当者",     "担当者",       "部　門",   "プロジェクト2",
                                 "プロジェクト３", "摘　要"};

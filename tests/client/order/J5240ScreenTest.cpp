@@ -122,7 +122,7 @@ TEST_F(J5240ScreenTest, EachProgramIdOpensItsModeWithAQueueOfItsOwn) {
     EXPECT_EQ(block.header.NJuchInputUserID.Utf8(), "yamada");
     EXPECT_EQ(block.header.NJuchProgramClass.view(), doc->screenId());
     EXPECT_EQ(block.lines[199].NJucdDkbn, doc->slipKind());
-    EXPECT_EQ(block.taxSummaries[9].NJucdMkbn, 7);
+    EXPECT_EQ(block.taxLines[9].NJucdMkbn, 7);
     EXPECT_EQ(doc->IsModified(), 0);
     EXPECT_EQ(doc->editState(), 0);
     // The company's tax-rate code list and the server's tax rates are read at the start.

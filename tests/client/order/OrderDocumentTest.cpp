@@ -67,7 +67,7 @@ TEST_F(OrderDocumentTest, ClearingTheSlipGivesBackItsLockAndKeepsTheTaxCodes) {
   EXPECT_EQ(order_->slip().usedCount(), 0);
   EXPECT_EQ(order_->slip().GetLineTaxInclusion(0), -1);
   ASSERT_GT(order_->tax().count(), 0);
-  EXPECT_EQ(block.taxSummaries[0].NJucdTaxRate, order_->tax().entry(1).rate);
+  EXPECT_EQ(block.taxLines[0].NJucdTaxRate, order_->tax().entry(1).rate);
   EXPECT_TRUE(answers.boxes.empty());
 }
 
@@ -76,7 +76,7 @@ TEST_F(OrderDocumentTest, ClearingAllLinesKeepsTheHeader) {
   block.header.NJuchNMithID = 4;
   block.lines[5].NJucdSuryo = Currency::Int(2);
   block.lines[5].NJucdDkbn = 0;
-  block.taxSummaries[0].NJucdSotozei = Currency::Int(80);
+  block.taxLines[0].NJucdSotozei = Currency::Int(80);
   order_->slip().SetLineUsed(5);
   order_->ClearAllLines();
   EXPECT_EQ(block.header.NJuchNMithID, 4);
@@ -84,9 +84,9 @@ TEST_F(OrderDocumentTest, ClearingAllLinesKeepsTheHeader) {
   EXPECT_EQ(block.lines[5].NJucdDkbn, 80);
   EXPECT_EQ(block.lines[5].NJucdProgramClass.view(), u"J5240");
   EXPECT_EQ(block.lines[5].NJucdInputDate, nuvtools::Today());
-  EXPECT_EQ(block.taxSummaries[0].NJucdSotozei, Currency());
-  EXPECT_EQ(block.taxSummaries[0].NJucdMkbn, 7);
-  EXPECT_EQ(block.taxSummaries[0].NJucdTaxRate, order_->tax().entry(1).rate);
+  EXPECT_EQ(block.taxLines[0].NJucdSotozei, Currency());
+  EXPECT_EQ(block.taxLines[0].NJucdMkbn, 7);
+  EXPECT_EQ(block.taxLines[0].NJucdTaxRate, order_->tax().entry(1).rate);
   EXPECT_EQ(order_->slip().usedCount(), 0);
   EXPECT_EQ(order_->slip().usedFlag(5), 0);
 }

@@ -45,7 +45,7 @@ TEST_F(OrderSlipTest, AResetBlockCarriesTheScreenAndItsSavedCopyIsUnmodified) {
   EXPECT_EQ(block.header.NJuchProgramClass.view(), u"J5240");
   EXPECT_EQ(block.lines[0].NJucdProgramClass.view(), u"J5240");
   EXPECT_EQ(block.lines[199].NJucdInputDate, nuvtools::Today());
-  for (const OrderSlipLine& summary : block.taxSummaries) {
+  for (const OrderSlipLine& summary : block.taxLines) {
     EXPECT_EQ(summary.NJucdMkbn, 7);
     EXPECT_EQ(summary.NJucdDkbn, 80);
   }

@@ -176,15 +176,15 @@ TEST_F(SlipArithmeticTest, PerRateTotalsAreRoundedOnceFromTheCurrencySum) {
   EXPECT_EQ(tax.entry(2).rate, C("0.08"));
   EXPECT_EQ(tax.entry(2).kind, 1);
   EXPECT_EQ(tax.entryTax(1), Currency::Int(101));
-  EXPECT_EQ(slip.working().taxSummaries[0].NJucdSotozei, Currency::Int(101));
-  EXPECT_EQ(slip.working().taxSummaries[0].NJucdHasu, C("-0.5"));
+  EXPECT_EQ(slip.working().taxLines[0].NJucdSotozei, Currency::Int(101));
+  EXPECT_EQ(slip.working().taxLines[0].NJucdHasu, C("-0.5"));
   EXPECT_EQ(tax.entryTax(2), Currency::Int(80));
   EXPECT_EQ(header().NJuchKingaku2, Currency::Int(181));
 
   header().NJuchNTmsmHasu = 0;
   arithmetic.CalcTotals();
   EXPECT_EQ(tax.entryTax(1), Currency::Int(100));
-  EXPECT_EQ(slip.working().taxSummaries[0].NJucdHasu, C("0.5"));
+  EXPECT_EQ(slip.working().taxLines[0].NJucdHasu, C("0.5"));
   EXPECT_EQ(tax.count(), 2);  // the table only grows
 }
 
@@ -202,7 +202,7 @@ TEST_F(SlipArithmeticTest, PerLineTotalsSumTheStoredLineTaxes) {
   arithmetic.RecalcLineTax(included.NJucdKingaku, included.NJucdTaxRate, 3);
   arithmetic.CalcTotals();
   EXPECT_EQ(tax.entryTax(1), Currency::Int(102));
-  EXPECT_EQ(slip.working().taxSummaries[0].NJucdHasu, C("-1.5"));
+  EXPECT_EQ(slip.working().taxLines[0].NJucdHasu, C("-1.5"));
   EXPECT_EQ(header().NJuchKingaku2, Currency::Int(102));
   arithmetic.CalcTaxTotals();
   EXPECT_EQ(header().NJuchKingaku3, Currency::Int(100));
@@ -212,7 +212,7 @@ TEST_F(SlipArithmeticTest, PerLineTotalsSumTheStoredLineTaxes) {
   arithmetic.CalcTaxTotals();
   EXPECT_EQ(header().NJuchKingaku2, Currency());
   EXPECT_EQ(header().NJuchKingaku3, Currency());
-  EXPECT_EQ(slip.working().taxSummaries[0].NJucdSotozei, Currency());
+  EXPECT_EQ(slip.working().taxLines[0].NJucdSotozei, Currency());
 }
 
 TEST_F(SlipArithmeticTest, TheProfitRateHasOneDecimalAndItsCaps) {

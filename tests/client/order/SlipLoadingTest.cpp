@@ -367,7 +367,7 @@ TEST_F(SlipLoadingTest, ASummaryWithoutALineOfItsRateTakesACodeOfTheScreensOwnKi
     SCOPED_TRACE(doc->caption());
     FillSlip(*doc, {{.quantity = 2}});
     ASSERT_GE(doc->tax().count(), 1);
-    j5240::OrderSlipLine& summary = doc->working().taxSummaries[0];
+    j5240::OrderSlipLine& summary = doc->working().taxLines[0];
     summary.NJucdTaxRate = Currency::Text("0.08");
     summary.NJucdTaxCodeKbn = 2;
     doc->FillTaxSummaryProducts();

@@ -73,10 +73,10 @@ TEST_F(TaxTablesTest, TheRatesOfTheExampleLoadAsPeriodsAndTaxCodes) {
     EXPECT_EQ(tax.entry(k).rate, Currency::Text(entries[k - 1].rate));
     EXPECT_EQ(tax.entry(k).kind, entries[k - 1].kind);
     EXPECT_EQ(tax.entry(k).reduced, entries[k - 1].reduced);
-    EXPECT_EQ(doc->working().taxSummaries[k - 1].NJucdTaxRate, Currency::Text(entries[k - 1].rate));
-    EXPECT_EQ(doc->working().taxSummaries[k - 1].NJucdTaxCodeKbn, entries[k - 1].kind);
+    EXPECT_EQ(doc->working().taxLines[k - 1].NJucdTaxRate, Currency::Text(entries[k - 1].rate));
+    EXPECT_EQ(doc->working().taxLines[k - 1].NJucdTaxCodeKbn, entries[k - 1].kind);
   }
-  EXPECT_EQ(doc->working().taxSummaries[5].NJucdTaxRate, Currency());
+  EXPECT_EQ(doc->working().taxLines[5].NJucdTaxRate, Currency());
   EXPECT_EQ(doc->IsModified(), 0);
 
   // Dates: an end date is outside its period; before every period there is no rate.
@@ -132,9 +132,9 @@ TEST_F(TaxTablesTest, AReloadAfterAChangeKeepsNothingOfTheTableBefore) {
   EXPECT_EQ(tax.entry(3).rate, Currency::Text("0.12"));
   EXPECT_EQ(tax.entry(3).kind, 2);
   // The summary records follow, in the working block and the saved copy alike.
-  EXPECT_EQ(doc->working().taxSummaries[2].NJucdTaxRate, Currency::Text("0.12"));
-  EXPECT_EQ(doc->working().taxSummaries[3].NJucdTaxRate, Currency());
-  EXPECT_EQ(doc->working().taxSummaries[4].NJucdTaxCodeKbn, 0);
+  EXPECT_EQ(doc->working().taxLines[2].NJucdTaxRate, Currency::Text("0.12"));
+  EXPECT_EQ(doc->working().taxLines[3].NJucdTaxRate, Currency());
+  EXPECT_EQ(doc->working().taxLines[4].NJucdTaxCodeKbn, 0);
   EXPECT_EQ(doc->IsModified(), 0);
   EXPECT_TRUE(answers.boxes.empty());
 }

@@ -9,6 +9,7 @@
 
 #include "client/shipment/J9460Doc.h"
 #include "client/shipment/ServerCalls.h"
+#include "client/slipkit/FetchedSlip.h"
 #include "host/BookCheck.h"
 #include "host/SampleSlips.h"
 #include "platform/classes/ClassRegistry.h"
@@ -60,7 +61,7 @@ class ShipmentLineAmount : public shipment_test::ShipmentFormFixture {
     const j9460::OrderSlipAnswer read = j9460::fronts::OrderSlip(id);
     read.header->MoveFirst();
     EXPECT_EQ(read.header->GetValue("NJuchCheckDate").ToI4(), 0);
-    EXPECT_TRUE(read.lines);
+    EXPECT_TRUE(read.detail);
 
     auto shipments =
         Create<nuvnsykregist::INUVONSykRegistWrap>(nuvnsykregist::kProgIdNUVONSykRegistWrap);
