@@ -17,9 +17,6 @@
 namespace j5240 {
 namespace {
 
-constexpr int16_t kOrderFormConditions = 100;
-constexpr int16_t kCheckListConditions = 101;
-constexpr int32_t kNothingFound = 1795;
 constexpr int32_t kNotRegistered = 1832;
 constexpr int32_t kRegisteredOutput = 11;
 constexpr int16_t kAppliedLayout = 26;
@@ -200,7 +197,7 @@ void OrderPrint::RunOrderForm(int32_t kind, int32_t slipId) {
     if (layout == kAppliedLayout)
       SetUpExtraFormat(engine, image, title);
     if (slipkit::PrintImage(engine, image, OrderFormFormatId(effective, layout), title,
-                            kOrderFormConditions, conditions.slip.get()))
+                            slipkit::kSlipConditionType, conditions.slip.get()))
       slipkit::TellWhereItWent(c_.notice, engine);
   });
 }
@@ -215,7 +212,7 @@ void OrderPrint::RunCheckList(int32_t kind) {
     const ado::RecordsetPtr conditions = store_.GetHSijiData(0);
     if (slipkit::PrintImage(
             engine, image, orderReceived ? kOrderReceivedCheckListFormat : kPurchaseCheckListFormat,
-            c_.mode.ChecklistTitle(false), kCheckListConditions, conditions.get()))
+            c_.mode.ChecklistTitle(false), slipkit::kCheckListConditionType, conditions.get()))
       slipkit::TellWhereItWent(c_.notice, engine);
   });
 }
@@ -241,7 +238,7 @@ void OrderPrint::PrintRegistered(int32_t id) {
         if (layout == kAppliedLayout)
           SetUpExtraFormat(engine, image, title);
         if (slipkit::PrintImage(engine, image, OrderFormFormatId(effective, layout), title,
-                                kOrderFormConditions, conditions.slip.get()))
+                                slipkit::kSlipConditionType, conditions.slip.get()))
           slipkit::TellWhereItWent(c_.notice, engine);
       });
 }
@@ -254,13 +251,16 @@ bool OrderPrint::PreparePreview() {
   const bool orderReceived = c_.mode.orderReceived();
   const int32_t formId = orderReceived ? kOrderReceivedCheckListFormat : kPurchaseCheckListFormat;
   return prints_.PreparePreview(
-      store_, {programId(), formId, c_.mode.ChecklistTitle(false), kCheckListConditions},
+      store_,
+      {programId(), formId, c_.mode.ChecklistTitle(false), slipkit::kCheckListConditionType},
       [&](components::INUVOOutputImage& image) {
         Check(image.SetOutputType(orderReceived ? components::OUTPUT_TYPE_J5241
                                                 : components::OUTPUT_TYPE_P5241));
         store_.LoadSijiData();
       },
-      [&] { c_.messages.ShowMessage(kNothingFound, ui::MB_OK | ui::MB_ICONINFORMATION); });
+      [&] {
+        c_.messages.ShowMessage(slipkit::kNothingToPrint, ui::MB_OK | ui::MB_ICONINFORMATION);
+      });
 }
 
 bool OrderPrint::PreviewPage(ui::CDC& dc, int32_t page) {

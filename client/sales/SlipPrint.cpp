@@ -22,11 +22,8 @@ namespace {
 
 using nuvclient::DeliveryNoteSettings;
 
-constexpr int16_t kSlipConditions = 100;
-constexpr int16_t kCheckListConditions = 101;
 constexpr int32_t kCheckListKind = 0;
 constexpr int32_t kSlipMode = 1;
-constexpr int32_t kNothingFound = 1795;
 constexpr int32_t kAskAbortAndClose = 5177;
 
 using nuvclient::Check;
@@ -152,7 +149,7 @@ int32_t SlipPrint::RunPrint(int32_t kind, int32_t mode) {
     const bool printed =
         RunOn(engine, image, mode, conditions.slip.get(), FormId(settings_, slip, mode, false));
     if (!printed && mode == kCheckListKind && kind == components::IPrintSetup::kPreview)
-      doc->messages().ShowMessage(kNothingFound, ui::MB_OK | ui::MB_ICONINFORMATION);
+      doc->messages().ShowMessage(slipkit::kNothingToPrint, ui::MB_OK | ui::MB_ICONINFORMATION);
     if (printed && PrepareKind(mode, kind) != components::IPrintSetup::kPreview)
       TellWhereItWent(engine);
   });
@@ -165,7 +162,8 @@ bool SlipPrint::RunOn(components::IPrintSetup& engine, components::INUVOOutputIm
                       int32_t mode, ado::Recordset* conditions, int32_t formId) {
   return slipkit::PrintImage(
       engine, image, formId, mode == kSlipMode ? "売上伝票" : "売上伝票チェックリスト",
-      mode == kSlipMode ? kSlipConditions : kCheckListConditions, conditions);
+      mode == kSlipMode ? slipkit::kSlipConditionType : slipkit::kCheckListConditionType,
+      conditions);
 }
 
 void SlipPrint::OnCheckList() {
@@ -187,11 +185,14 @@ bool SlipPrint::PreparePreview() {
     return false;
   // Titled as the check list it shows, as its print is.
   return prints_.PreparePreview(
-      *store_, {kProgramId, kCheckListForm, "売上伝票チェックリスト", kCheckListConditions},
+      *store_,
+      {kProgramId, kCheckListForm, "売上伝票チェックリスト", slipkit::kCheckListConditionType},
       [](components::INUVOOutputImage& image) {
         Check(image.SetOutputType(components::OUTPUT_TYPE_J6361));
       },
-      [&] { doc->messages().ShowMessage(kNothingFound, ui::MB_OK | ui::MB_ICONINFORMATION); });
+      [&] {
+        doc->messages().ShowMessage(slipkit::kNothingToPrint, ui::MB_OK | ui::MB_ICONINFORMATION);
+      });
 }
 
 bool SlipPrint::PreviewPage(ui::CDC& dc, int32_t page) {

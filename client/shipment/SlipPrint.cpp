@@ -19,9 +19,6 @@ using nuvclient::DeliveryNoteSettings;
 
 // The program id of the screen's prints and the section of its delivery-note keys.
 constexpr char kProgram[] = "J9460";
-constexpr int16_t kSlipConditions = 100;
-constexpr int16_t kCheckListConditions = 101;
-constexpr int32_t kNothingFound = 1795;
 constexpr int32_t kPrintOutput = 3;
 constexpr int32_t kRegisteredOutput = 11;
 
@@ -87,9 +84,10 @@ void SlipPrint::RunPrint(int32_t type, bool slipPrint) {
     const int32_t formId = DeliveryNoteFormId(slipPrint, ReadDeliveryNoteKeys(),
                                               header.NSykhNTmsmNYosi2, settings.output);
     if (formId != 0 &&
-        slipkit::PrintImage(engine, image, formId, slipPrint ? kSlipTitle : kCheckListTitle,
-                            slipPrint ? kSlipConditions : kCheckListConditions,
-                            conditions.slip.get()))
+        slipkit::PrintImage(
+            engine, image, formId, slipPrint ? kSlipTitle : kCheckListTitle,
+            slipPrint ? slipkit::kSlipConditionType : slipkit::kCheckListConditionType,
+            conditions.slip.get()))
       slipkit::TellWhereItWent(c_.notice, engine);
   });
 }
@@ -111,8 +109,8 @@ void SlipPrint::PrintRegistered(int32_t id, int16_t noteStyle) {
         const int32_t formId =
             DeliveryNoteFormId(true, ReadDeliveryNoteKeys(), noteStyle, settings.output);
         // Form 0: no form fits the slip's setting, nothing is printed.
-        if (formId != 0 && slipkit::PrintImage(engine, image, formId, kSlipTitle, kSlipConditions,
-                                               conditions.slip.get()))
+        if (formId != 0 && slipkit::PrintImage(engine, image, formId, kSlipTitle,
+                                               slipkit::kSlipConditionType, conditions.slip.get()))
           slipkit::TellWhereItWent(c_.notice, engine);
       });
 }
@@ -125,7 +123,7 @@ bool SlipPrint::PreparePreview() {
   // Titled as the check list it shows, as its print is; the list's pages are the check list's
   // whatever the preview's output program says.
   return prints_.PreparePreview(
-      store_, {kProgram, kChecklistFormId, kCheckListTitle, kCheckListConditions},
+      store_, {kProgram, kChecklistFormId, kCheckListTitle, slipkit::kCheckListConditionType},
       [&](components::IOutputProgramImage& image) {
         Check(image.SetOutputProgram(components::kShipmentSlipProgram));
         store_.LoadSijiData();
@@ -133,7 +131,9 @@ bool SlipPrint::PreparePreview() {
         store_.PutSijiItemlong(1, "s_output", components::IPrintSetup::kPreview, 1);
         c_.loadPrintSettings();
       },
-      [&] { c_.messages.ShowMessage(kNothingFound, ui::MB_OK | ui::MB_ICONINFORMATION); },
+      [&] {
+        c_.messages.ShowMessage(slipkit::kNothingToPrint, ui::MB_OK | ui::MB_ICONINFORMATION);
+      },
       [](components::IOutputProgramImage& image) {
         Check(image.SetOutputProgram(components::kShipmentCheckListProgram));
       });
