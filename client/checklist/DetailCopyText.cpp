@@ -1,117 +1,68 @@
 #include "client/checklist/DetailCopyText.h"
 
+#include "client/slipkit/SalesLineText.h"
 #include "client/slipkit/SlipTextFields.h"
+#include "client/slipkit/SlipTextTable.h"
 #include "platform/com/Text.h"
 
 namespace j6361 {
 namespace {
 
-// The keys, the product and the quantities up to the remark.
-void WriteHead(slipkit::SlipTextWriter& out, const ChecklistSlipLine& d, Screen screen) {
-  const bool sales = screen == Screen::kSales;
-  const bool purchase = screen == Screen::kPurchase;
-  const bool salesOrPurchase = sales || purchase;
+using Runs = slipkit::LineTextRuns<ChecklistSlipLineColumns>;
+using SalesText = slipkit::SalesLineText<ChecklistSlipLineColumns>;
+
+// A purchase or shipment slip's keys, product and quantities up to the remark.
+void WriteHead(slipkit::SlipTextWriter& out, const ChecklistSlipLine& d, bool purchase) {
   out.Int(d.NDfID);
   out.Int(d.NDfDkbn);
   out.Int(d.NDfNHedID);
-  if (salesOrPurchase) {
+  if (purchase) {
     out.Int(d.NDfY);
     out.Int(d.NDfM);
     out.Int(d.NDfD);
+    slipkit::WriteFields<ChecklistSlipLine>(out, d, Runs::kRatedGoods);
+  } else {
+    slipkit::WriteFields<ChecklistSlipLine>(out, d, Runs::kGoods);
   }
-  out.Int(d.NDfNSmsmOldID);
-  out.Text(d.NDfNSmsmScd);
-  out.Int(d.NDfMkbn);
-  out.Int(d.NDfNSmsmZkbn);
-  out.Int(d.NDfTax);
-  if (salesOrPurchase)
-    out.Money(d.NDfTaxRate);
-  out.Int(d.NDfKomi);
-  out.Int(d.NDfTketa);
-  out.Int(d.NDfSketa);
-  out.Text(d.NDfMei);
-  out.Text(d.NDfKikaku);
-  out.Text(d.NDfColor);
-  out.Text(d.NDfSize);
-  out.Int(d.NDfNEmsSoOldID);
-  out.Text(d.NDfNEmsCode);
   out.Int(d.NDfKu);
   out.Int(d.NDfIri);
   out.Int(d.NDfHako);
   out.Money(d.NDfSuryo);
   out.Text(d.NDfTani);
   out.Money(d.NDfTanka);
-  if (sales)
-    out.Money(d.NDfGentan);
   out.Money(d.NDfKingaku);
-  if (sales)
-    out.Money(d.NDfGenka);
   out.Text(d.NDfBiko);
 }
 
 // The prices, taxes, links, note, items, projects and times after the remark.
-void WriteTail(slipkit::SlipTextWriter& out, const ChecklistSlipLine& d, Screen screen) {
-  const bool sales = screen == Screen::kSales;
-  const bool purchase = screen == Screen::kPurchase;
-  const bool salesOrPurchase = sales || purchase;
-  if (sales) {
-    out.Money(d.NDfBaitan);
-    out.Money(d.NDfBaika);
-    out.Int(d.NDfMark);
-  }
-  if (salesOrPurchase)
+void WriteTail(slipkit::SlipTextWriter& out, const ChecklistSlipLine& d, bool purchase) {
+  if (purchase) {
     out.Money(d.NDfHyo);
-  if (sales) {
-    out.Money(d.NDfHyo2);
-    out.Money(d.NDfArari);
-  }
-  if (salesOrPurchase) {
     out.Money(d.NDfSotozei);
     out.Money(d.NDfUchizei);
     out.Money(d.NDfHasu);
     out.Int(d.NDfNJucdID);
-  }
-  if (sales)
-    out.Int(d.NDfSumiFlg);
-  if (purchase)
     out.Int(d.NDfKo);
-  if (salesOrPurchase) {
     out.Int(d.NDfDfID);
     out.Text(d.NDfTaxCode);
   }
   out.Int(d.NDfFusenFlag);
   out.Text(d.NDfFusenString);
-  if (salesOrPurchase) {
-    for (const com::Currency* item :
-         {&d.NDfSItem1, &d.NDfSItem2, &d.NDfSItem3, &d.NDfUItem1, &d.NDfUItem2, &d.NDfUItem3})
-      out.Money(*item);
-  }
-  out.Int(d.NDfPj1ID);
-  out.Text(d.NDfPj1Code);
-  out.Int(d.NDfPj2ID);
-  out.Text(d.NDfPj2Code);
-  out.Int(d.NDfPj3ID);
-  out.Text(d.NDfPj3Code);
+  if (purchase)
+    slipkit::WriteFields<ChecklistSlipLine>(out, d, Runs::kFreeItems);
+  slipkit::WriteFields<ChecklistSlipLine>(out, d, Runs::kProjects);
   out.Date(d.NDfInputDate);
-  if (salesOrPurchase) {
+  if (purchase) {
     out.DateTime(d.NDfTankaDT);
     out.Int(d.NDfConditionClass);
   }
   out.DateTime(d.NDfUpdateTime);
-  if (!salesOrPurchase)
+  if (!purchase)
     return;
-  if (sales)
-    out.Int(d.NDfNSykdID);
   out.Int(d.NDfTax);
   out.Int(d.NDfNSmsmKomi);
   out.Int(d.NDfNSmsmKomi);
-  if (sales) {
-    out.Money(d.NDfTaxRateShi);
-    out.Int(d.NDfNSmsmReducedTaxHan);
-  }
   out.Int(d.NDfNSmsmReducedTaxShi);
-  if (sales)
-    out.Int(d.NDfNSmsmReducedTaxHan);
   out.Int(d.NDfNSmsmReducedTaxShi);
 }
 
@@ -120,9 +71,18 @@ void WriteTail(slipkit::SlipTextWriter& out, const ChecklistSlipLine& d, Screen 
 std::string DetailCopyText(const ChecklistSlip& slip, Screen screen, int32_t first, int32_t last) {
   std::u16string text;
   slipkit::SlipTextWriter out(text);
+  const bool purchase = screen == Screen::kPurchase;
   for (int32_t row = std::max(first, 0); row <= last && row < ChecklistSlip::kLines; ++row) {
-    WriteHead(out, slip.lines[row], screen);
-    WriteTail(out, slip.lines[row], screen);
+    const ChecklistSlipLine& d = slip.lines[row];
+    if (screen == Screen::kSales) {
+      // As the sales slip screen copies it, costs and all; the codes are the line's own.
+      SalesText::Write(out, d,
+                       {d.NDfTax, d.NDfNSmsmKomi, d.NDfNSmsmReducedTaxHan, d.NDfNSmsmReducedTaxShi},
+                       true);
+      continue;
+    }
+    WriteHead(out, d, purchase);
+    WriteTail(out, d, purchase);
     out.EndLine();
   }
   return com::text::FromUtf16(text);

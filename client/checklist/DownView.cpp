@@ -406,8 +406,8 @@ ConditionRanges CDownView::GetConditions() {
 }
 
 void CDownView::SetConditions(const ConditionRanges& ranges) {
-  periodFrom_.put_Date(ranges.periodFrom);
-  periodTo_.put_Date(ranges.periodTo);
+  periodFrom_.put_Date(ranges.dateFrom);
+  periodTo_.put_Date(ranges.dateTo);
   numbers_.put_Value(0, com::Currency::Int(ranges.numberFrom));
   numbers_.put_Value(1, com::Currency::Int(ranges.numberTo));
 }

@@ -639,8 +639,8 @@ bool CJ6361View::SyncConditions() {
         changed = true;
       }
     };
-    copy("sh_proceedsstart", ranges.periodFrom);
-    copy("sh_proceedsend", ranges.periodTo);
+    copy("sh_proceedsstart", ranges.dateFrom);
+    copy("sh_proceedsend", ranges.dateTo);
     copy("sh_denpstart", ranges.numberFrom);
     copy("sh_denpend", ranges.numberTo);
   }

@@ -6,6 +6,7 @@
 
 #include <cstdint>
 
+#include "client/common/PeriodRange.h"
 #include "platform/ui/Types.h"
 
 namespace ui {
@@ -15,13 +16,7 @@ class CSplitterWnd;
 namespace j6361 {
 
 // The search period and slip-number range the slip pane shows.
-struct ConditionRanges {
-  int32_t periodFrom = 0;
-  int32_t periodTo = 0;
-  int32_t numberFrom = 0;
-  int32_t numberTo = 0;
-  friend bool operator==(const ConditionRanges&, const ConditionRanges&) = default;
-};
+using ConditionRanges = nuvclient::PeriodRange;
 
 class SlipPane {
  public:

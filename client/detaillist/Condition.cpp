@@ -109,14 +109,14 @@ int16_t CCondition::GetStartupSwitch() {
 }
 
 int32_t CCondition::PutPeriod(const PeriodRecord& period, int32_t flag) {
-  store_->PutSijiItemlong(nuvclient::CNuvoHSijiIo::kSearch, "sh_startdate", period.startDate, flag);
-  store_->PutSijiItemlong(nuvclient::CNuvoHSijiIo::kSearch, "sh_enddate", period.endDate, flag);
+  store_->PutSijiItemlong(nuvclient::CNuvoHSijiIo::kSearch, "sh_startdate", period.dateFrom, flag);
+  store_->PutSijiItemlong(nuvclient::CNuvoHSijiIo::kSearch, "sh_enddate", period.dateTo, flag);
   return Reload(kMain);
 }
 
 void CCondition::GetPeriod(PeriodRecord& period) const {
-  period.startDate = GetStartDate();
-  period.endDate = GetEndDate();
+  period.dateFrom = GetStartDate();
+  period.dateTo = GetEndDate();
 }
 
 }  // namespace j6390

@@ -14,6 +14,7 @@
 #include <string_view>
 
 #include "client/common/NuvoHSijiIo.h"
+#include "client/common/PeriodRange.h"
 #include "platform/ado/Recordset.h"
 #include "platform/ui/Wnd.h"
 
@@ -21,12 +22,7 @@ namespace j6390 {
 
 // The period between the view, the control manager and the condition: dates yyyymmdd, and the
 // slip numbers of the shipment list.
-struct PeriodRecord {
-  int32_t startDate = 0;
-  int32_t endDate = 0;
-  int32_t slipFrom = 0;
-  int32_t slipTo = 0;
-};
+using PeriodRecord = nuvclient::PeriodRange;
 
 // A screen class's condition record, compared and copied whole.
 class ConditionRecord {

@@ -20,18 +20,18 @@ void CConditionP9470::ReadDisplayFlags(ado::Recordset* rows) {
 
 int32_t CConditionP9470::PutPeriod(const PeriodRecord& period, int32_t flag) {
   nuvclient::CNuvoHSijiIo& s = *store();
-  s.PutSijiItemlong(nuvclient::CNuvoHSijiIo::kSearch, "sh_startdate", period.startDate, flag);
-  s.PutSijiItemlong(nuvclient::CNuvoHSijiIo::kSearch, "sh_enddate", period.endDate, flag);
-  s.PutSijiItemlong(nuvclient::CNuvoHSijiIo::kSearch, "sh_denpstart", period.slipFrom, flag);
-  s.PutSijiItemlong(nuvclient::CNuvoHSijiIo::kSearch, "sh_denpend", period.slipTo, flag);
+  s.PutSijiItemlong(nuvclient::CNuvoHSijiIo::kSearch, "sh_startdate", period.dateFrom, flag);
+  s.PutSijiItemlong(nuvclient::CNuvoHSijiIo::kSearch, "sh_enddate", period.dateTo, flag);
+  s.PutSijiItemlong(nuvclient::CNuvoHSijiIo::kSearch, "sh_denpstart", period.numberFrom, flag);
+  s.PutSijiItemlong(nuvclient::CNuvoHSijiIo::kSearch, "sh_denpend", period.numberTo, flag);
   return Reload(kMain);
 }
 
 void CConditionP9470::GetPeriod(PeriodRecord& period) const {
-  period.startDate = record_.startDate;
-  period.endDate = record_.endDate;
-  period.slipFrom = record_.slipFrom;
-  period.slipTo = record_.slipTo;
+  period.dateFrom = record_.startDate;
+  period.dateTo = record_.endDate;
+  period.numberFrom = record_.slipFrom;
+  period.numberTo = record_.slipTo;
 }
 
 void CConditionP9470::ReadRecord(ado::Recordset* rows) {

@@ -31,13 +31,13 @@ int32_t CCtrlManager::Layout(int32_t w, int32_t h) {
 void CCtrlManager::GetRange(PeriodRecord& period) {
   if (start_.get_Date() < earliest_)
     start_.put_Date(earliest_);
-  period.startDate = start_.get_Date();
-  period.endDate = end_.get_Date();
+  period.dateFrom = start_.get_Date();
+  period.dateTo = end_.get_Date();
 }
 
 void CCtrlManager::SetRange(const PeriodRecord& period) {
-  start_.put_Date(period.startDate);
-  end_.put_Date(period.endDate);
+  start_.put_Date(period.dateFrom);
+  end_.put_Date(period.dateTo);
 }
 
 void CCtrlManager::ShowTitle(const std::string& text) {

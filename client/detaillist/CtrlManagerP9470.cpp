@@ -26,14 +26,14 @@ int32_t CCtrlManagerP9470::Layout(int32_t w, int32_t h) {
 
 void CCtrlManagerP9470::GetRange(PeriodRecord& period) {
   CCtrlManager::GetRange(period);
-  period.slipFrom = static_cast<int32_t>(numbers_.get_Value(0).ToInt64());
-  period.slipTo = static_cast<int32_t>(numbers_.get_Value(1).ToInt64());
+  period.numberFrom = static_cast<int32_t>(numbers_.get_Value(0).ToInt64());
+  period.numberTo = static_cast<int32_t>(numbers_.get_Value(1).ToInt64());
 }
 
 void CCtrlManagerP9470::SetRange(const PeriodRecord& period) {
   CCtrlManager::SetRange(period);
   // A stored number outside the control's range (0: never set) leaves that end as it is.
-  const int32_t ends[2] = {period.slipFrom, period.slipTo};
+  const int32_t ends[2] = {period.numberFrom, period.numberTo};
   for (int32_t i = 0; i < 2; ++i) {
     if (ends[i] >= 1 && ends[i] <= kHighestSlipNumber)
       numbers_.put_Value(i, com::Currency::Int(ends[i]));

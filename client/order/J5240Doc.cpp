@@ -280,16 +280,16 @@ TextMode CJ5240Doc::textMode() const {
 }
 
 LineMemo CJ5240Doc::lineMemo(int n) const {
-  return LineMemo{slip_.GetLineTaxInclusion(n), slip_.GetLineSalesReducedFlag(n),
-                  slip_.GetLinePurchaseReducedFlag(n), slip_.GetLineTaxClass(n)};
+  return LineMemo{slip_.GetLineTaxClass(n), slip_.GetLineTaxInclusion(n),
+                  slip_.GetLineSalesReducedFlag(n), slip_.GetLinePurchaseReducedFlag(n)};
 }
 
 void CJ5240Doc::SetLineMemo(int n, const LineMemo& memo) {
-  slip_.SetCurrentTaxInclusion(memo.taxInclusion);
+  slip_.SetCurrentTaxInclusion(memo.komi2);
   slip_.StoreLineTaxInclusion(n);
-  slip_.SetCurrentReducedTaxFlags(memo.salesReduced, memo.purchaseReduced);
+  slip_.SetCurrentReducedTaxFlags(memo.reducedTaxHan, memo.reducedTaxShi);
   slip_.StoreLineReducedTaxFlags(n);
-  slip_.SetCurrentTaxClass(memo.taxClass);
+  slip_.SetCurrentTaxClass(memo.taxKind);
   slip_.StoreLineTaxClass(n);
 }
 
@@ -528,14 +528,14 @@ int CJ5240Doc::LoadNeighbourSlip(bool previous, int browsing, int32_t& message) 
   try {
     const std::u16string login = com::text::ToUtf16(ui::UserProfile::LoginUserId());
     if (browsing != 0) {
-      lastSearch_.NJuchID = slip_.working().header.NJuchID;
+      lastSearch_.slipId = slip_.working().header.NJuchID;
       if (conditionSet_)
-        lastSearch_.NJuchInputUserID.Assign(ownSlipsOnly_ ? std::u16string_view(login) : u"");
+        lastSearch_.inputUser.Assign(ownSlipsOnly_ ? std::u16string_view(login) : u"");
     } else {
       lastSearch_ = {};
-      lastSearch_.NJuchID = OrderServer::LastId(caller()) + 1;
+      lastSearch_.slipId = OrderServer::LastId(caller()) + 1;
       if (ownSlipsOnly_)
-        lastSearch_.NJuchInputUserID.Assign(login);
+        lastSearch_.inputUser.Assign(login);
       conditionSet_ = true;
     }
     const int32_t id = FindNeighbourSlip(lastSearch_, previous);
@@ -615,30 +615,11 @@ void CJ5240Doc::BuildSearchCondition(const SlipSearchCondition& c, ado::Recordse
 
 void CJ5240Doc::WriteConditionRow(const SlipSearchCondition& c, ado::Recordset& rows) {
   rows.AddNew();
-  rows.SetValue("NJuchID", com::Variant(c.NJuchID));
-  const auto number = [&](std::string_view column, int32_t value) {
-    if (value != 0)
-      rows.SetValue(column, com::Variant(value));
-  };
-  const auto text = [&](std::string_view column, std::u16string_view value) {
-    if (!value.empty())
-      rows.SetValue(column, com::Variant(com::text::FromUtf16(value)));
-  };
-  number("NJuchYmd1F", c.NJuchYmd1F);
-  number("NJuchYmd1T", c.NJuchYmd1T);
-  number("NJuchDennoF", c.NJuchDennoF);
-  number("NJuchDennoT", c.NJuchDennoT);
-  text("NTmsmTcd", c.NTmsmTcd.view());
-  text("NJuchTmei", c.NJuchTmei.view());
-  text("NSmsmScd", c.NSmsmScd.view());
-  text("NJucdMei", c.NJucdMei.view());
-  number("NJuchInputDateF", c.NJuchInputDateF);
-  number("NJuchInputDateT", c.NJuchInputDateT);
-  text("NJuchInputUserID", c.NJuchInputUserID.view());
-  if (c.NJuchConditionClass != 0)
-    rows.SetValue("NJuchConditionClass", com::Variant(c.NJuchConditionClass));
-  if (c.NJuchApprovalType != 0)
-    rows.SetValue("NJuchApprovalType", com::Variant(c.NJuchApprovalType));
+  slipkit::PutSearchCondition(
+      rows, c,
+      {"NJuchID", "NJuchYmd1F", "NJuchYmd1T", "NJuchDennoF", "NJuchDennoT", "NTmsmTcd", "NJuchTmei",
+       "NSmsmScd", "NJucdMei", "NJuchInputDateF", "NJuchInputDateT", "NJuchInputUserID",
+       "NJuchConditionClass", "NJuchApprovalType"});
   rows.Update();
 }
 
@@ -661,15 +642,15 @@ bool MeetsTextConditions(const FetchedSlip& slip, const SlipSearchCondition& c) 
     return false;
   ado::Recordset& h = *slip.header;
   h.MoveFirst();
-  if (!c.NTmsmTcd.view().empty() && Trimmed(h.GetValue("NJuchNTmsmTcd")) != c.NTmsmTcd.Utf8())
+  if (!c.partnerCode.view().empty() && Trimmed(h.GetValue("NJuchNTmsmTcd")) != c.partnerCode.Utf8())
     return false;
-  if (!c.NJuchTmei.view().empty() &&
-      !Contains(h.GetValue("NJuchMatchPersonLastName"), c.NJuchTmei.Utf8()))
+  if (!c.partnerName.view().empty() &&
+      !Contains(h.GetValue("NJuchMatchPersonLastName"), c.partnerName.Utf8()))
     return false;
   const bool approved = h.GetValue("NJuchCheckDate").ToI4() > 0;
-  if ((c.NJuchApprovalType == 1 && !approved) || (c.NJuchApprovalType == 2 && approved))
+  if ((c.approvalType == 1 && !approved) || (c.approvalType == 2 && approved))
     return false;
-  const std::string code = c.NSmsmScd.Utf8(), name = c.NJucdMei.Utf8();
+  const std::string code = c.productCode.Utf8(), name = c.productName.Utf8();
   if (code.empty() && name.empty())
     return true;
   if (!slip.detail || slip.detail->RecordCount() == 0)
@@ -688,24 +669,25 @@ int32_t CJ5240Doc::FindNeighbourSlip(const SlipSearchCondition& condition, bool 
   // The server's search takes the slip's own columns; the party's and the lines' texts and the
   // approval are compared here, with each candidate it answers.
   SlipSearchCondition served = condition;
-  served.NTmsmTcd = {};
-  served.NJuchTmei = {};
-  served.NSmsmScd = {};
-  served.NJucdMei = {};
-  served.NJuchApprovalType = 0;
-  served.NJuchConditionClass = 0;
-  const bool checked = !condition.NTmsmTcd.view().empty() || !condition.NJuchTmei.view().empty() ||
-                       !condition.NSmsmScd.view().empty() || !condition.NJucdMei.view().empty() ||
-                       condition.NJuchApprovalType != 0;
+  served.partnerCode = {};
+  served.partnerName = {};
+  served.productCode = {};
+  served.productName = {};
+  served.approvalType = 0;
+  served.conditionClass = 0;
+  const bool checked = !condition.partnerCode.view().empty() ||
+                       !condition.partnerName.view().empty() ||
+                       !condition.productCode.view().empty() ||
+                       !condition.productName.view().empty() || condition.approvalType != 0;
   for (;;) {
     ado::RecordsetPtr rows = OrderRecordsets::EmptyCondition();
     if (!rows)
       throw com::ComError(com::E_POINTER);
     WriteConditionRow(served, *rows);
     // Not reflected is the server's condition class 0.
-    if (condition.NJuchConditionClass == 1 || condition.NJuchConditionClass == 2) {
+    if (condition.conditionClass == 1 || condition.conditionClass == 2) {
       rows->SetValue("NJuchConditionClass",
-                     com::Variant(condition.NJuchConditionClass == 1 ? int16_t{1} : int16_t{0}));
+                     com::Variant(condition.conditionClass == 1 ? int16_t{1} : int16_t{0}));
       rows->Update();
     }
     const int32_t id = OrderServer::NeighbourId(caller(), previous, *rows);
@@ -713,7 +695,7 @@ int32_t CJ5240Doc::FindNeighbourSlip(const SlipSearchCondition& condition, bool 
       return id;
     if (MeetsTextConditions(OrderServer::Fetch(caller(), id), condition))
       return id;
-    served.NJuchID = id;
+    served.slipId = id;
   }
 }
 

@@ -17,9 +17,6 @@
 namespace j5240 {
 namespace {
 
-constexpr int16_t kOrderFormConditions = 100;
-constexpr int16_t kCheckListConditions = 101;
-constexpr int32_t kNothingFound = 1795;
 constexpr int32_t kNotRegistered = 1832;
 constexpr int32_t kRegisteredOutput = 11;
 constexpr int16_t kAppliedLayout = 26;
@@ -58,10 +55,8 @@ slipkit::PrintFailure Told(const slipkit::ScreenMessages& messages) {
 
 }  // namespace
 
-OrderPrint::OrderPrint(Context context) : c_(context), store_(context.mode.programIdUtf8()) {
-  // Without an engine every print reports the missing object when it is asked for.
-  com::CreateInstance(components::kClsidPrintSetup, engine_);
-}
+OrderPrint::OrderPrint(Context context)
+    : c_(context), store_(context.mode.programIdUtf8()), prints_(Told(context.messages)) {}
 
 OrderPrint::~OrderPrint() = default;
 
@@ -125,33 +120,18 @@ slipkit::PrintConditions OrderPrint::BuildOrderFormPrintConditions(const OrderFo
   return built;
 }
 
-void OrderPrint::Hold(components::OutputImagePtr image) {
-  const std::lock_guard guard(lock_);
-  output_ = std::move(image);
-}
-
-void OrderPrint::Release() {
-  {
-    const std::lock_guard guard(lock_);
-    output_ = nullptr;
-  }
-  released_.notify_all();
-}
-
 bool OrderPrint::Running() const {
-  const std::lock_guard guard(lock_);
-  return static_cast<bool>(output_);
+  return prints_.Running();
 }
 
 bool OrderPrint::WaitUntilReleased(std::stop_token stop) const {
-  std::unique_lock guard(lock_);
-  return released_.wait(guard, stop, [this] { return !output_; });
+  return prints_.WaitUntilReleased(stop);
 }
 
 void OrderPrint::AbortRunning() {
-  if (!engine_)
+  if (prints_.engine() == nullptr)
     Check(com::E_POINTER);
-  Check(engine_->Abort());
+  Check(prints_.engine()->Abort());
 }
 
 void OrderPrint::OnPrintOrderForm(int32_t slipId, int32_t slipNumber) {
@@ -208,43 +188,33 @@ void OrderPrint::RunOrderForm(int32_t kind, int32_t slipId) {
   const int16_t layout = OrderFormLayout(settings.style);
   const slipkit::PrintConditions conditions =
       BuildOrderFormPrintConditions(settings, slipId, effective);
-  components::OutputImagePtr image;
-  if (com::FAILED(com::CreateInstance(components::kClsidPrintOutput, image)))
-    return;  // no print object: nothing is printed, nothing is said
-  Hold(image);
   const std::string title = c_.mode.ChecklistTitle(true);
-  slipkit::RunGuarded(engine_.get(), Told(c_.messages), [&] {
-    Check(image->SetOutputType(components::OUTPUT_TYPE_P5240));
-    Check(engine_->Prepare(conditions.output.get(), kPurchaseProgram,
-                           OrderFormRunKind(kind, effective, layout)));
+  // Without a print object nothing is printed, nothing is said.
+  prints_.Run([&](components::IPrintSetup& engine, components::INUVOOutputImage& image) {
+    Check(image.SetOutputType(components::OUTPUT_TYPE_P5240));
+    Check(engine.Prepare(conditions.output.get(), kPurchaseProgram,
+                         OrderFormRunKind(kind, effective, layout)));
     if (layout == kAppliedLayout)
-      SetUpExtraFormat(*engine_, *image, title);
-    if (slipkit::PrintImage(*engine_, *image, OrderFormFormatId(effective, layout), title,
-                            kOrderFormConditions, conditions.slip.get()))
-      slipkit::TellWhereItWent(c_.notice, *engine_);
+      SetUpExtraFormat(engine, image, title);
+    if (slipkit::PrintImage(engine, image, OrderFormFormatId(effective, layout), title,
+                            slipkit::kSlipConditionType, conditions.slip.get()))
+      slipkit::TellWhereItWent(c_.notice, engine);
   });
-  Release();
 }
 
 void OrderPrint::RunCheckList(int32_t kind) {
   const bool orderReceived = c_.mode.orderReceived();
-  components::OutputImagePtr image;
-  if (com::FAILED(com::CreateInstance(components::kClsidPrintOutput, image)))
-    return;
-  Hold(image);
-  slipkit::RunGuarded(engine_.get(), Told(c_.messages), [&] {
-    Check(image->SetOutputType(orderReceived ? components::OUTPUT_TYPE_J5241
-                                             : components::OUTPUT_TYPE_P5241));
+  prints_.Run([&](components::IPrintSetup& engine, components::INUVOOutputImage& image) {
+    Check(image.SetOutputType(orderReceived ? components::OUTPUT_TYPE_J5241
+                                            : components::OUTPUT_TYPE_P5241));
     store_.LoadSijiData();
-    Check(engine_->Prepare(store_.GetHSijiData(1).get(), programId(), kind));
+    Check(engine.Prepare(store_.GetHSijiData(1).get(), programId(), kind));
     const ado::RecordsetPtr conditions = store_.GetHSijiData(0);
     if (slipkit::PrintImage(
-            *engine_, *image,
-            orderReceived ? kOrderReceivedCheckListFormat : kPurchaseCheckListFormat,
-            c_.mode.ChecklistTitle(false), kCheckListConditions, conditions.get()))
-      slipkit::TellWhereItWent(c_.notice, *engine_);
+            engine, image, orderReceived ? kOrderReceivedCheckListFormat : kPurchaseCheckListFormat,
+            c_.mode.ChecklistTitle(false), slipkit::kCheckListConditionType, conditions.get()))
+      slipkit::TellWhereItWent(c_.notice, engine);
   });
-  Release();
 }
 
 void OrderPrint::PrintRegistered(int32_t id) {
@@ -258,7 +228,7 @@ void OrderPrint::PrintRegistered(int32_t id) {
       BuildOrderFormPrintConditions(settings, id, effective);
   const std::string title = c_.mode.ChecklistTitle(true);
   slipkit::RunOnOwnEngine<components::INUVOOutputImage>(
-      Told(c_.messages), [&](components::IPrintSetup& engine, components::INUVOOutputImage& image) {
+      prints_.tell(), [&](components::IPrintSetup& engine, components::INUVOOutputImage& image) {
         Check(image.SetOutputType(components::OUTPUT_TYPE_P5240));
         const int32_t kind = effective == OrderFormSettings::kCustomOutput
                                  ? OrderFormSettings::kCustomOutput
@@ -268,49 +238,37 @@ void OrderPrint::PrintRegistered(int32_t id) {
         if (layout == kAppliedLayout)
           SetUpExtraFormat(engine, image, title);
         if (slipkit::PrintImage(engine, image, OrderFormFormatId(effective, layout), title,
-                                kOrderFormConditions, conditions.slip.get()))
+                                slipkit::kSlipConditionType, conditions.slip.get()))
           slipkit::TellWhereItWent(c_.notice, engine);
       });
 }
 
 void OrderPrint::OnFilePageSetup() {
-  slipkit::PageSetup(engine_.get(), kPurchaseProgram, Told(c_.messages));
+  prints_.PageSetup(kPurchaseProgram);
 }
 
 bool OrderPrint::PreparePreview() {
-  if (Running())
-    return false;
   const bool orderReceived = c_.mode.orderReceived();
-  components::OutputImagePtr image;
-  if (com::FAILED(com::CreateInstance(components::kClsidPrintOutput, image)))
-    return false;
-  Hold(image);
   const int32_t formId = orderReceived ? kOrderReceivedCheckListFormat : kPurchaseCheckListFormat;
-  const std::string title = c_.mode.ChecklistTitle(false);
-  if (slipkit::PrepareStoredPreview(
-          engine_.get(), *image, store_, {programId(), formId, title, kCheckListConditions},
-          [&] {
-            Check(image->SetOutputType(orderReceived ? components::OUTPUT_TYPE_J5241
-                                                     : components::OUTPUT_TYPE_P5241));
-            store_.LoadSijiData();
-          },
-          Told(c_.messages),
-          [&] { c_.messages.ShowMessage(kNothingFound, ui::MB_OK | ui::MB_ICONINFORMATION); }))
-    return true;
-  EndPreview();
-  return false;
+  return prints_.PreparePreview(
+      store_,
+      {programId(), formId, c_.mode.ChecklistTitle(false), slipkit::kCheckListConditionType},
+      [&](components::INUVOOutputImage& image) {
+        Check(image.SetOutputType(orderReceived ? components::OUTPUT_TYPE_J5241
+                                                : components::OUTPUT_TYPE_P5241));
+        store_.LoadSijiData();
+      },
+      [&] {
+        c_.messages.ShowMessage(slipkit::kNothingToPrint, ui::MB_OK | ui::MB_ICONINFORMATION);
+      });
 }
 
 bool OrderPrint::PreviewPage(ui::CDC& dc, int32_t page) {
-  return slipkit::PreviewPageTold(engine_.get(), dc, page, Told(c_.messages));
+  return prints_.PreviewPage(dc, page);
 }
 
 void OrderPrint::EndPreview() {
-  if (engine_) {
-    engine_->EndDoc();
-    engine_->Close();
-  }
-  Release();
+  prints_.EndPreview();
 }
 
 }  // namespace j5240

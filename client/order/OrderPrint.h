@@ -10,14 +10,13 @@
 // thread may ask for its release.
 #pragma once
 
-#include <condition_variable>
 #include <cstdint>
 #include <functional>
-#include <mutex>
 #include <stop_token>
 #include <string>
 
 #include "client/common/NuvoHSijiIo.h"
+#include "client/slipkit/FormPrints.h"
 #include "client/slipkit/PrintConditions.h"
 #include "platform/components/interfaces/PrintInterfaces.h"
 
@@ -99,16 +98,11 @@ class OrderPrint {
  private:
   void RunCheckList(int32_t kind);
   void RunOrderForm(int32_t callKind, int32_t slipId);
-  void Hold(components::OutputImagePtr image);
-  void Release();
   std::string programId() const;
 
   Context c_;
   nuvclient::CNuvoHSijiIo store_;
-  components::PrintSetupPtr engine_;  // the form's engine, for the screen's life
-  mutable std::mutex lock_;
-  mutable std::condition_variable_any released_;
-  components::OutputImagePtr output_;  // guarded by lock_
+  slipkit::FormPrints<components::INUVOOutputImage> prints_;
 };
 
 }  // namespace j5240

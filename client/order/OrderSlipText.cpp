@@ -29,11 +29,9 @@ void WriteTail(SlipTextWriter& w, const OrderSlipLine& l, const LineMemo& memo, 
   slipkit::WriteFields<OrderSlipLine>(w, l, Runs::kItems);
   w.Money(l.NJucdJHZan);
   if (o)
-    w.Int(memo.taxInclusion);
-  slipkit::WriteFields<OrderSlipLine>(w, l, Runs::kReducedTax);
-  w.Int(memo.salesReduced);
-  w.Int(memo.purchaseReduced);
-  w.Int(memo.taxClass);
+    w.Int(memo.komi2);
+  slipkit::WriteReducedTax<OrderSlipLineColumns>(w, l, memo);
+  w.Int(memo.taxKind);
   w.Text(l.NJucdTaxCode);
 }
 
@@ -45,10 +43,7 @@ void OrderSlipText::AppendLineText(std::u16string& out, const OrderSlipLine& l,
   const bool o = mode.orderReceived;
   w.Int(l.NJucdDkbn);
   w.Int(l.NJucdNHedID);
-  slipkit::WriteFields<OrderSlipLine>(w, l, Runs::kProduct);
-  w.Text(l.NJucdTaxCode);
-  w.Money(l.NJucdTaxRate);
-  slipkit::WriteFields<OrderSlipLine>(w, l, Runs::kNames);
+  slipkit::WriteFields<OrderSlipLine>(w, l, Runs::kCodedGoods);
   w.Int(l.NJucdIri);
   w.Int(l.NJucdHako);
   w.Money(l.NJucdSuryo);
@@ -148,10 +143,7 @@ void ReadGoods(FieldCursor& f, OrderSlipLine& l, const PasteTarget& target) {
   f.Int();  // the header id: the pasted line belongs to this slip
   l.NJucdNHedID = target.headerId;
   // The product code field holds 13 characters: a longer code is refused, never cut.
-  slipkit::ReadProduct<OrderSlipLineColumns>(f, l, 13);
-  f.Text(l.NJucdTaxCode, 2);
-  l.NJucdTaxRate = f.Money();
-  slipkit::ReadNames<OrderSlipLineColumns>(f, l);
+  slipkit::ReadCodedGoods<OrderSlipLineColumns>(f, l, 13);
   l.NJucdIri = f.Short();
   l.NJucdHako = f.Short();
   l.NJucdSuryo = f.Money();
@@ -206,13 +198,9 @@ void ReadTail(FieldCursor& f, OrderSlipLine& l, LineMemo& m, bool orderReceived)
   slipkit::ReadItems<OrderSlipLineColumns>(f, l);
   l.NJucdJHZan = f.Money();
   if (orderReceived)
-    m.taxInclusion = f.Short();
-  l.NJucdTaxRateShi = f.Money();
-  l.NJucdNSmsmReducedTaxHan = f.Short();
-  l.NJucdNSmsmReducedTaxShi = f.Short();
-  m.salesReduced = f.Short();
-  m.purchaseReduced = f.Short();
-  m.taxClass = f.Short();
+    m.komi2 = f.Short();
+  slipkit::ReadReducedTax<OrderSlipLineColumns>(f, l, m);
+  m.taxKind = f.Short();
   f.Text(l.NJucdTaxCode, 2);
 }
 

@@ -16,17 +16,13 @@
 #include <string_view>
 
 #include "client/order/OrderSlipBlock.h"
+#include "client/slipkit/KeptCodes.h"
 #include "platform/com/Currency.h"
 
 namespace j5240 {
 
 // What the document remembers of a line beside its record, which the text carries too.
-struct LineMemo {
-  int16_t taxInclusion = 0;
-  int16_t salesReduced = 0;
-  int16_t purchaseReduced = 0;
-  int16_t taxClass = 0;
-};
+using LineMemo = slipkit::KeptCodes;
 using LineMemos = std::array<LineMemo, OrderSlipBlock::kLines>;
 
 struct TextMode {

@@ -14,8 +14,8 @@ void VisitItem(slipkit::JournalText& text, Item& item) {
   text.Visit("updateFlag", block.updateFlag);
   text.VisitSlip(block.header, block.lines, "taxSummary", block.taxLines);
   text.VisitRows("memo", item.memos, [](auto visit, auto& memo) {
-    visit("taxInclusion", memo.taxInclusion, "salesReduced", memo.salesReduced, "purchaseReduced",
-          memo.purchaseReduced, "taxClass", memo.taxClass);
+    visit("taxInclusion", memo.komi2, "salesReduced", memo.reducedTaxHan, "purchaseReduced",
+          memo.reducedTaxShi, "taxClass", memo.taxKind);
   });
 }
 

@@ -2,29 +2,12 @@
 
 #include "client/common/NUVOMaster2.h"
 #include "client/order/MasterWindows.h"
-#include "client/slipkit/SearchBinding.h"
 #include "platform/com/Variant.h"
 
 namespace j5240 {
 namespace {
 
 constexpr int32_t kCustomerKind = 67, kSupplierKind = 68;
-
-using S = SlipSearchCondition;
-constexpr slipkit::SearchBinding<S> kBinding{&S::NJuchID,
-                                             &S::NJuchYmd1F,
-                                             &S::NJuchYmd1T,
-                                             &S::NJuchDennoF,
-                                             &S::NJuchDennoT,
-                                             &S::NTmsmTcd,
-                                             &S::NJuchTmei,
-                                             &S::NSmsmScd,
-                                             &S::NJucdMei,
-                                             &S::NJuchInputDateF,
-                                             &S::NJuchInputDateT,
-                                             &S::NJuchInputUserID,
-                                             &S::NJuchConditionClass,
-                                             &S::NJuchApprovalType};
 
 slipkit::SearchDialogSetup Setup(bool orderReceived, std::string programId, std::string caption) {
   using C = CSearchDlg;
@@ -72,14 +55,5 @@ slipkit::SearchDialogSetup Setup(bool orderReceived, std::string programId, std:
 
 CSearchDlg::CSearchDlg(bool orderReceived, std::string programId, std::string caption)
     : slipkit::SlipSearchDialog(Setup(orderReceived, std::move(programId), std::move(caption))) {}
-
-void CSearchDlg::SetCondition(const SlipSearchCondition& c) {
-  condition_ = c;
-  SetFields(slipkit::FieldsOf(c, kBinding));
-}
-
-SlipSearchCondition CSearchDlg::condition() const {
-  return slipkit::ConditionOf(condition_, fields(), m_idBound, kBinding);
-}
 
 }  // namespace j5240

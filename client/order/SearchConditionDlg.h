@@ -2,8 +2,7 @@
 // slip dates, slip numbers, partner code and name, product code and name, an input period, the
 // input user, and the reflection or approval state. The captions follow the mode (受注 or 発注);
 // the partner reference lists customers (order received) or suppliers (purchase order). It works
-// on a copy of the caller's SlipSearchCondition; on IDOK the caller reads condition() back. The
-// texts travel as typed, cut to their fields: the server compares them as values.
+// on a copy of the caller's SlipSearchCondition; on IDOK the caller reads condition() back.
 //
 // Whether the input period was in use at the last OK is kept per area as SEARCH_CHECK of the
 // mode's section (J5240 or P5240). User-interface thread.
@@ -32,15 +31,6 @@ class CSearchDlg : public slipkit::SlipSearchDialog {
 
   // `orderReceived` chooses the captions and masters; `caption` titles the dialog's boxes.
   CSearchDlg(bool orderReceived, std::string programId, std::string caption);
-
-  void SetCondition(const SlipSearchCondition& condition);
-  // The condition as the clerk confirmed it, from the slip id bound on.
-  SlipSearchCondition condition() const;
-
-  int32_t m_idBound = 0;  // the search starts below this slip id
-
- private:
-  SlipSearchCondition condition_;
 };
 
 }  // namespace j5240

@@ -128,7 +128,7 @@ bool SlipBrowsing::RunSearchDialog(SlipSearchCondition& condition) {
   dialog.SetProgramId(c_.doc.mode().programIdUtf8());
   dialog.SetCondition(searchConditions_);
   dialog.m_refDate = c_.slipDate ? c_.slipDate() : 0;
-  dialog.m_idBound = condition.NJuchID;
+  dialog.m_idBound = condition.slipId;
   if (dialog.DoModal() != ui::IDOK)
     return false;
   condition = dialog.condition();
@@ -144,7 +144,7 @@ void SlipBrowsing::OnSlipSearch() {
     return;
   SlipSearchCondition condition = searchConditions_;
   try {
-    condition.NJuchID = OrderServer::LastId({c_.doc.slipKind(), c_.doc.mode().programIdUtf8()}) + 1;
+    condition.slipId = OrderServer::LastId({c_.doc.slipKind(), c_.doc.mode().programIdUtf8()}) + 1;
   } catch (const com::ComError& error) {
     c_.doc.ShowComError(error);
     return;

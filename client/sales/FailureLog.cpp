@@ -13,7 +13,8 @@ std::u16string FailureLogEntry(const win::LocalTime& now, std::string_view error
   AppendHeaderText(text, &slip.header);
   for (int n = 0; n < SalesSlip::kLines && slip.lines[n].NDfNSmsmOldID > 0; ++n)
     AppendDetailLineText(text, slip.lines[n],
-                         static_cast<size_t>(n) < codes.size() ? codes[n] : RowCodes{}, showCosts);
+                         static_cast<size_t>(n) < codes.size() ? codes[n] : RowCodes{0, 0, 0, 0},
+                         showCosts);
   return slipkit::FailureLogEntry(now, errorText, text);
 }
 

@@ -467,7 +467,7 @@ int CJ6360Doc::ReadDetailLineText(std::u16string_view text, int n, int k) {
     }
   }
   if (result == LineTextResult::kTaken) {
-    store_.kept(n) = {codes.taxKind, codes.komi2, codes.reducedTaxHan, codes.reducedTaxShi};
+    store_.kept(n) = codes;
     return 1;
   }
   if (result == LineTextResult::kTooLong)
@@ -499,8 +499,7 @@ std::string CJ6360Doc::TakePastedProduct(SalesSlipLine& line, RowCodes& codes) {
 }
 
 RowCodes CJ6360Doc::CodesOf(size_t n) const {
-  const slipkit::KeptCodes& kept = store_.kept(static_cast<int>(n));
-  return RowCodes{kept.taxKind, kept.komi2, kept.reducedTaxHan, kept.reducedTaxShi};
+  return store_.kept(static_cast<int>(n));
 }
 
 std::vector<RowCodes> CJ6360Doc::RowCodesOfSlip() const {
@@ -928,14 +927,14 @@ int32_t CJ6360Doc::NeighbourOldId(bool previous, bool fromCurrent) {
   const std::string user = ui::UserProfile::LoginUserId();
   if (fromCurrent) {
     SlipSearchCondition next = searchCondition_;
-    next.NDfhOldID = store_.working().header.NDfhOldID;
+    next.slipId = store_.working().header.NDfhOldID;
     if (navigationPrepared_)
-      next.NDfhInputUserID.AssignUtf8(ownSlipsOnly_ ? user : std::string());
+      next.inputUser.AssignUtf8(ownSlipsOnly_ ? user : std::string());
     WriteSearchConditionRs(next, *condition);
   } else {
     searchCondition_ = SlipSearchCondition{};
     if (ownSlipsOnly_)
-      searchCondition_.NDfhInputUserID.AssignUtf8(user);
+      searchCondition_.inputUser.AssignUtf8(user);
     SlipRecordsets::WriteSearchCondition(*condition, searchCondition_);
     navigationPrepared_ = true;
   }
@@ -946,9 +945,9 @@ int CJ6360Doc::LoadPrevSlipRows(int* messageId) {
   int32_t oldId = 0;
   try {
     SlipSearchCondition condition;
-    condition.NDfhOldID = SlipServer::LastOldId() + 1;
+    condition.slipId = SlipServer::LastOldId() + 1;
     condition.NDfhDenku = -1;
-    condition.NDfhInputUserID.AssignUtf8(ui::UserProfile::LoginUserId());
+    condition.inputUser.AssignUtf8(ui::UserProfile::LoginUserId());
     ado::RecordsetPtr row = SlipRecordsets::EmptyCondition();
     SlipRecordsets::WriteSearchCondition(*row, condition);
     oldId = SlipServer::NeighbourOldId(true, *row);

@@ -22,11 +22,8 @@ namespace {
 
 using nuvclient::DeliveryNoteSettings;
 
-constexpr int16_t kSlipConditions = 100;
-constexpr int16_t kCheckListConditions = 101;
 constexpr int32_t kCheckListKind = 0;
 constexpr int32_t kSlipMode = 1;
-constexpr int32_t kNothingFound = 1795;
 constexpr int32_t kAskAbortAndClose = 5177;
 
 using nuvclient::Check;
@@ -34,12 +31,12 @@ using nuvclient::Check;
 }  // namespace
 
 SlipPrint::SlipPrint(Context context)
-    : c_(std::move(context)), store_(std::make_unique<nuvclient::CNuvoHSijiIo>(kProgramId)) {
+    : c_(std::move(context)),
+      store_(std::make_unique<nuvclient::CNuvoHSijiIo>(kProgramId)),
+      prints_([this](const com::ComError& error) { ReportFailure(error); }) {
   // The check list's conditions in the form the checklist screen shows them.
   store_->SetForm(nuvclient::CheckListConditionForm("売上日"));
   store_->LoadSijiData();
-  // Without an engine every print reports the missing object when it is asked for.
-  com::CreateInstance(components::kClsidPrintSetup, engine_);
   ReloadSettings();
 }
 
@@ -124,7 +121,7 @@ SlipPrint::Conditions SlipPrint::BuildPrintConditions(const DeliveryNoteSettings
 }
 
 void SlipPrint::OnFilePrint() {
-  if (running_)
+  if (Running())
     return;
   const PrintCalls* doc = c_.doc;
   RunPrint(PrintCommandKind(doc != nullptr ? doc->OutputKind() : settings_.output), kSlipMode);
@@ -132,7 +129,7 @@ void SlipPrint::OnFilePrint() {
 
 int32_t SlipPrint::RunPrint(int32_t kind, int32_t mode) {
   PrintCalls* doc = c_.doc;
-  if (running_ || doc == nullptr)
+  if (Running() || doc == nullptr)
     return 0;
   settings_ = CurrentSettings();
   const int32_t runKind = RunKind(settings_.output, kind);
@@ -143,24 +140,19 @@ int32_t SlipPrint::RunPrint(int32_t kind, int32_t mode) {
     conditions = BuildPrintConditions(settings_, slip, false, runKind);
   else
     conditions.slip = store_->GetHSijiData(0);
-  output_ = nullptr;
-  if (com::FAILED(com::CreateInstance(components::kClsidPrintOutput, output_)))
-    return 0;  // no print object: nothing is printed
-  running_ = true;
-  slipkit::RunGuarded(engine_.get(), tell(), [&] {
+  // Without a print object nothing is printed.
+  prints_.Run([&](components::IPrintSetup& engine, components::INUVOOutputImage& image) {
     ado::RecordsetPtr settings = mode == kSlipMode ? conditions.output : store_->GetHSijiData(1);
-    Check(output_->SetOutputType(mode == kSlipMode ? components::OUTPUT_TYPE_J6360
-                                                   : components::OUTPUT_TYPE_J6361));
-    Check(engine_->Prepare(settings.get(), kProgramId, PrepareKind(mode, kind)));
-    const bool printed = RunOn(*engine_, *output_, mode, conditions.slip.get(),
-                               FormId(settings_, slip, mode, false));
+    Check(image.SetOutputType(mode == kSlipMode ? components::OUTPUT_TYPE_J6360
+                                                : components::OUTPUT_TYPE_J6361));
+    Check(engine.Prepare(settings.get(), kProgramId, PrepareKind(mode, kind)));
+    const bool printed =
+        RunOn(engine, image, mode, conditions.slip.get(), FormId(settings_, slip, mode, false));
     if (!printed && mode == kCheckListKind && kind == components::IPrintSetup::kPreview)
-      doc->messages().ShowMessage(kNothingFound, ui::MB_OK | ui::MB_ICONINFORMATION);
+      doc->messages().ShowMessage(slipkit::kNothingToPrint, ui::MB_OK | ui::MB_ICONINFORMATION);
     if (printed && PrepareKind(mode, kind) != components::IPrintSetup::kPreview)
-      TellWhereItWent(*engine_);
+      TellWhereItWent(engine);
   });
-  output_ = nullptr;
-  running_ = false;
   return 0;
 }
 
@@ -170,7 +162,8 @@ bool SlipPrint::RunOn(components::IPrintSetup& engine, components::INUVOOutputIm
                       int32_t mode, ado::Recordset* conditions, int32_t formId) {
   return slipkit::PrintImage(
       engine, image, formId, mode == kSlipMode ? "売上伝票" : "売上伝票チェックリスト",
-      mode == kSlipMode ? kSlipConditions : kCheckListConditions, conditions);
+      mode == kSlipMode ? slipkit::kSlipConditionType : slipkit::kCheckListConditionType,
+      conditions);
 }
 
 void SlipPrint::OnCheckList() {
@@ -178,7 +171,7 @@ void SlipPrint::OnCheckList() {
     return;
   int32_t kind = 0;
   store_->GetSijiItemlong(1, "s_output", &kind);
-  if (running_)
+  if (Running())
     return;
   if (kind == components::IPrintSetup::kPreview)
     c_.printPreview();
@@ -188,32 +181,26 @@ void SlipPrint::OnCheckList() {
 
 bool SlipPrint::PreparePreview() {
   PrintCalls* doc = c_.doc;
-  if (running_ || doc == nullptr)
+  if (doc == nullptr)
     return false;
-  output_ = nullptr;
-  if (com::FAILED(com::CreateInstance(components::kClsidPrintOutput, output_)))
-    return false;
-  running_ = true;
   // Titled as the check list it shows, as its print is.
-  if (slipkit::PrepareStoredPreview(
-          engine_.get(), *output_, *store_,
-          {kProgramId, kCheckListForm, "売上伝票チェックリスト", kCheckListConditions},
-          [&] { Check(output_->SetOutputType(components::OUTPUT_TYPE_J6361)); }, tell(),
-          [&] { doc->messages().ShowMessage(kNothingFound, ui::MB_OK | ui::MB_ICONINFORMATION); }))
-    return true;
-  EndPreview();
-  return false;
+  return prints_.PreparePreview(
+      *store_,
+      {kProgramId, kCheckListForm, "売上伝票チェックリスト", slipkit::kCheckListConditionType},
+      [](components::INUVOOutputImage& image) {
+        Check(image.SetOutputType(components::OUTPUT_TYPE_J6361));
+      },
+      [&] {
+        doc->messages().ShowMessage(slipkit::kNothingToPrint, ui::MB_OK | ui::MB_ICONINFORMATION);
+      });
 }
 
 bool SlipPrint::PreviewPage(ui::CDC& dc, int32_t page) {
-  return slipkit::PreviewPageTold(engine_.get(), dc, page, tell());
+  return prints_.PreviewPage(dc, page);
 }
 
 void SlipPrint::EndPreview() {
-  if (engine_)
-    engine_->Close();
-  output_ = nullptr;
-  running_ = false;
+  prints_.EndPreview();
 }
 
 void SlipPrint::PrintRegistered(int32_t id, int16_t formOverride) {
@@ -223,7 +210,7 @@ void SlipPrint::PrintRegistered(int32_t id, int16_t formOverride) {
   const Slip slip{id, formOverride, formOverride};
   const Conditions conditions = BuildPrintConditions(settings, slip, true, settings.output);
   slipkit::RunOnOwnEngine<components::INUVOOutputImage>(
-      tell(), [&](components::IPrintSetup& engine, components::INUVOOutputImage& image) {
+      prints_.tell(), [&](components::IPrintSetup& engine, components::INUVOOutputImage& image) {
         Check(image.SetOutputType(components::OUTPUT_TYPE_J6360));
         Check(engine.Prepare(conditions.output.get(), kProgramId,
                              RegisteredPrepareKind(settings.output)));
@@ -235,12 +222,12 @@ void SlipPrint::PrintRegistered(int32_t id, int16_t formOverride) {
 }
 
 void SlipPrint::OnFilePageSetup() {
-  slipkit::PageSetup(engine_.get(), kProgramId, tell());
+  prints_.PageSetup(kProgramId);
 }
 
 int32_t SlipPrint::OnCloseRequest() {
   PrintCalls* doc = c_.doc;
-  if (!running_) {
+  if (!Running()) {
     if (doc != nullptr)
       doc->WaitRegistThread();
     return 0;
@@ -248,7 +235,7 @@ int32_t SlipPrint::OnCloseRequest() {
   if (doc == nullptr || doc->messages().ShowMessage(
                             kAskAbortAndClose, ui::MB_YESNO | ui::MB_ICONQUESTION) != ui::IDYES)
     return 1;
-  if (com::FAILED(engine_->Abort()))
+  if (com::FAILED(prints_.engine()->Abort()))
     ReportFailure(com::ComError(com::E_FAIL, "印刷を中止できませんでした。"));
   doc->WaitRegistThread();
   // The clerk said to close: the close once the print let go asks nothing more.
@@ -258,7 +245,7 @@ int32_t SlipPrint::OnCloseRequest() {
   ui::CWnd* host = c_.form.GetTopLevelFrame();
   const auto hostValue = static_cast<ui::LPARAM>(c_.flags.hostValue);
   closeWait_ = std::thread([this, host, hostValue] {
-    while (running_ && !stopping_)
+    while (Running() && !stopping_)
       win::Sleep(kPollMilliseconds);
     static const std::u16string kId = kProgramIdWide;
     if (!stopping_ && host != nullptr)
@@ -274,10 +261,6 @@ void SlipPrint::TellWhereItWent(components::IPrintSetup& engine) const {
 void SlipPrint::ReportFailure(const com::ComError& error) const {
   if (PrintCalls* doc = c_.doc)
     doc->messages().ShowComError(error);
-}
-
-std::function<void(const com::ComError&)> SlipPrint::tell() const {
-  return [this](const com::ComError& error) { ReportFailure(error); };
 }
 
 }  // namespace j6360

@@ -17,6 +17,7 @@
 #include <thread>
 
 #include "client/common/DeliveryNoteSettings.h"
+#include "client/slipkit/FormPrints.h"
 #include "client/slipkit/FormTypes.h"
 #include "platform/ado/Recordset.h"
 #include "platform/components/interfaces/PrintInterfaces.h"
@@ -111,15 +112,14 @@ class SlipPrint {
   // delivery-note keys with them; each print reads the form keys again and takes the output
   // kind the document keeps.
   void ReloadSettings();
-  bool Running() const { return running_; }
+  bool Running() const { return prints_.Running(); }
   nuvclient::CNuvoHSijiIo& conditionStore() { return *store_; }
-  components::IPrintSetup* engine() const { return engine_.get(); }
+  components::IPrintSetup* engine() const { return prints_.engine(); }
 
  private:
   bool RunOn(components::IPrintSetup& engine, components::INUVOOutputImage& image, int32_t mode,
              ado::Recordset* conditions, int32_t formId);
   void ReportFailure(const com::ComError& error) const;
-  std::function<void(const com::ComError&)> tell() const;
   // A print goes into a file: the status pane says which, without a window that would take the
   // keys of a clerk typing the next slip meanwhile.
   void TellWhereItWent(components::IPrintSetup& engine) const;
@@ -128,9 +128,7 @@ class SlipPrint {
   Context c_;
   nuvclient::DeliveryNoteSettings settings_;
   std::unique_ptr<nuvclient::CNuvoHSijiIo> store_;
-  components::PrintSetupPtr engine_;  // the form's engine, for the screen's life
-  components::OutputImagePtr output_;
-  std::atomic<bool> running_{false};  // output_ is held by a run
+  slipkit::FormPrints<components::INUVOOutputImage> prints_;
   std::atomic<bool> stopping_{false};
   std::thread closeWait_;
 };

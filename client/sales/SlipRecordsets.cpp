@@ -85,7 +85,11 @@ ado::RecordsetPtr SlipRecordsets::EmptyCondition() {
 void SlipRecordsets::WriteSearchCondition(ado::Recordset& rows,
                                           const SlipSearchCondition& condition) {
   rows.AddNew();
-  rows.SetValue("NDfhOldID", com::Variant(condition.NDfhOldID));
+  slipkit::PutSearchCondition(
+      rows, condition,
+      {"NDfhOldID", "NDfhYmd1F", "NDfhYmd1T", "NDfhDennoF", "NDfhDennoT", "NTmsmTcd", "NdfhTmei",
+       "NSmsmScd", "NDfMei", "NDfhInputDateF", "NDfhInputDateT", "NDfhInputUserID",
+       "NDfhConditionClass", "NDfhApprovalType"});
   if (condition.NDfhDenku != -1)
     rows.SetValue("NDfhDenku", com::Variant(condition.NDfhDenku));
   const auto number = [&](std::string_view name, auto value) {
@@ -96,23 +100,10 @@ void SlipRecordsets::WriteSearchCondition(ado::Recordset& rows,
     if (!value.empty())
       rows.SetValue(name, com::Variant(value.Utf8()));
   };
-  number("NDfhYmd1F", condition.NDfhYmd1F);
-  number("NDfhYmd1T", condition.NDfhYmd1T);
-  number("NDfhDennoF", condition.NDfhDennoF);
-  number("NDfhDennoT", condition.NDfhDennoT);
   text("NDfhSSoukoF", condition.NDfhSSoukoF);
   text("NDfhSSoukoT", condition.NDfhSSoukoT);
   text("NDfhNSoukoF", condition.NDfhNSoukoF);
   text("NdfhNSoukoT", condition.NdfhNSoukoT);
-  text("NTmsmTcd", condition.NTmsmTcd);
-  text("NdfhTmei", condition.NdfhTmei);
-  text("NSmsmScd", condition.NSmsmScd);
-  text("NDfMei", condition.NDfMei);
-  number("NDfhInputDateF", condition.NDfhInputDateF);
-  number("NDfhInputDateT", condition.NDfhInputDateT);
-  text("NDfhInputUserID", condition.NDfhInputUserID);
-  number("NDfhConditionClass", condition.NDfhConditionClass);
-  number("NDfhApprovalType", condition.NDfhApprovalType);
   number("NDfhTyakuniType", condition.NDfhTyakuniType);
   number("NDfhYmd3F", condition.NDfhYmd3F);
   number("NDfhYmd3T", condition.NDfhYmd3T);

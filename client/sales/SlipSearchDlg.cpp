@@ -37,10 +37,6 @@ constexpr struct {
                {19141, "　得意先名(&E):"}, {19142, "　商品コード(&F):"},
                {19143, "　品　名(&G):"}};
 
-int32_t Whole(com::Currency value) {
-  return static_cast<int32_t>(value.raw() / com::Currency::kScale);
-}
-
 }  // namespace
 
 CSearchDlg::CSearchDlg(ui::CWnd* /*opener*/) : ui::CNUVODialog(kTemplateId, nullptr) {
@@ -247,14 +243,7 @@ void CSearchDlg::ShowConditions() {
   const SlipSearchCondition& c = condition_;
   division_.put_Text(c.NDfhDenku >= 0 ? std::to_string(c.NDfhDenku) : std::string());
   ShowDivisionName();
-  salesFrom_.put_Date(c.NDfhYmd1F);
-  salesTo_.put_Date(c.NDfhYmd1T);
-  numbers_.put_Value(0, com::Currency::Int(c.NDfhDennoF == 0 ? 1 : c.NDfhDennoF));
-  numbers_.put_Value(1, com::Currency::Int(c.NDfhDennoT == 0 ? kNumberMax : c.NDfhDennoT));
-  customerCode_.put_Text(c.NTmsmTcd.Utf8());
-  customerName_.put_Text(c.NdfhTmei.Utf8());
-  productCode_.put_Text(c.NSmsmScd.Utf8());
-  productName_.put_Text(c.NDfMei.Utf8());
+  slipkit::ShowSlipRange(Range(), c);
   const int32_t mode = c.NDfhTyakuniType == 1   ? kArrivalEmpty
                        : c.NDfhTyakuniType == 2 ? kArrivalRange
                                                 : kArrivalNone;
@@ -264,16 +253,20 @@ void CSearchDlg::ShowConditions() {
   arrivalTo_.put_Date(c.NDfhYmd3T);
   OnArrivalMode(mode);
   inputPeriod_.SetCheck(slipkit::ReadSearchCheck(kSection) ? ui::BST_CHECKED : ui::BST_UNCHECKED);
-  if (c.NDfhInputDateF != 0) {
-    inputFrom_.put_Date(c.NDfhInputDateF);
-    inputTo_.put_Date(c.NDfhInputDateT);
+  if (c.inputFrom != 0) {
+    inputFrom_.put_Date(c.inputFrom);
+    inputTo_.put_Date(c.inputTo);
   }
   OnInputPeriod();
-  const std::string user = c.NDfhInputUserID.Utf8();
+  const std::string user = c.inputUser.Utf8();
   SetStatusWindowText(nuvclient::CUtility::LoadMessageText(1969));
   chosenUser_ = user;
   slipkit::ShowUserChoice(Users(), user);
-  slipkit::ShowSearchState(States(), c.NDfhConditionClass, c.NDfhApprovalType);
+  slipkit::ShowSearchState(States(), c.conditionClass, c.approvalType);
+}
+
+slipkit::SlipRangeControls CSearchDlg::Range() {
+  return {salesFrom_, salesTo_, numbers_, customerCode_, customerName_, productCode_, productName_};
 }
 
 slipkit::StateRadios CSearchDlg::States() {
@@ -389,7 +382,7 @@ ui::LRESULT CSearchDlg::OnReferenceSelected(ui::WPARAM wParam, ui::LPARAM lParam
 
 void CSearchDlg::CollectConditions() {
   SlipSearchCondition& c = condition_;
-  c.NDfhOldID = m_startValue;
+  c.slipId = m_startValue;
   // The edit takes one digit; anything else narrows nothing rather than failing the search.
   const std::string division = division_.get_Text();
   int32_t code = -1;
@@ -397,25 +390,17 @@ void CSearchDlg::CollectConditions() {
       code < 0 || code > 9)
     code = -1;
   c.NDfhDenku = static_cast<int16_t>(code);
-  c.NDfhYmd1F = salesFrom_.get_Date();
-  c.NDfhYmd1T = salesTo_.get_Date();
-  c.NDfhDennoF = Whole(numbers_.get_Value(0));
-  c.NDfhDennoT = Whole(numbers_.get_Value(1));
-  c.NTmsmTcd.AssignUtf8(customerCode_.get_Text());
-  c.NdfhTmei.AssignUtf8(customerName_.get_Text());
-  c.NSmsmScd.AssignUtf8(productCode_.get_Text());
-  c.NDfMei.AssignUtf8(productName_.get_Text());
+  slipkit::TakeSlipRange(Range(), c);
   c.NDfhTyakuniType = arrivalNone_.GetCheck() == ui::BST_CHECKED    ? int16_t{0}
                       : arrivalEmpty_.GetCheck() == ui::BST_CHECKED ? int16_t{1}
                                                                     : int16_t{2};
   c.NDfhYmd3F = arrivalFrom_.get_Date();
   c.NDfhYmd3T = arrivalTo_.get_Date();
   const bool period = inputPeriod_.GetCheck() == ui::BST_CHECKED;
-  c.NDfhInputDateF = period ? inputFrom_.get_Date() : 0;
-  c.NDfhInputDateT = period ? inputTo_.get_Date() : 0;
-  c.NDfhInputUserID.AssignUtf8(allUsers_.GetCheck() == ui::BST_CHECKED ? std::string()
-                                                                       : chosenUser_);
-  slipkit::TakeSearchState(States(), c.NDfhConditionClass, c.NDfhApprovalType);
+  c.inputFrom = period ? inputFrom_.get_Date() : 0;
+  c.inputTo = period ? inputTo_.get_Date() : 0;
+  c.inputUser.AssignUtf8(allUsers_.GetCheck() == ui::BST_CHECKED ? std::string() : chosenUser_);
+  slipkit::TakeSearchState(States(), c.conditionClass, c.approvalType);
 }
 
 void CSearchDlg::OnClickOk() {

@@ -1,5 +1,6 @@
 #include "client/sales/SlipText.h"
 
+#include "client/slipkit/SalesLineText.h"
 #include "client/slipkit/SlipTextFields.h"
 #include "client/slipkit/SlipTextTable.h"
 
@@ -20,62 +21,12 @@ namespace {
 using Runs = slipkit::LineTextRuns<SalesSlipLineColumns>;
 using HeaderRuns = slipkit::SalesSideHeaderRuns<SalesSlipHeaderColumns>;
 
-void WriteProductFields(slipkit::SlipTextWriter& out, const SalesSlipLine& line) {
-  out.Int(line.NDfID);
-  out.Int(line.NDfDkbn);
-  out.Int(line.NDfNHedID);
-  out.Int(line.NDfY);
-  out.Int(line.NDfM);
-  out.Int(line.NDfD);
-  slipkit::WriteFields<SalesSlipLine>(out, line, Runs::kProduct);
-  out.Money(line.NDfTaxRate);
-  slipkit::WriteFields<SalesSlipLine>(out, line, Runs::kNames);
-  out.Int(line.NDfKu);
-  out.Int(line.NDfIri);
-  out.Int(line.NDfHako);
-}
-
-void WriteAmountFields(slipkit::SlipTextWriter& out, const SalesSlipLine& line, bool showCosts) {
-  out.Money(line.NDfSuryo);
-  out.Text(line.NDfTani);
-  slipkit::WriteFields<SalesSlipLine>(out, line, Runs::kAmounts, showCosts);
-}
-
-void WriteLinkAndItemFields(slipkit::SlipTextWriter& out, const SalesSlipLine& line) {
-  out.Int(line.NDfNJucdID);
-  out.Int(line.NDfSumiFlg);
-  out.Int(line.NDfDfID);
-  out.Text(line.NDfTaxCode);
-  out.Int(line.NDfFusenFlag);
-  out.Text(line.NDfFusenString);
-  slipkit::WriteFields<SalesSlipLine>(out, line, Runs::kItems);
-}
-
-void WriteStateFields(slipkit::SlipTextWriter& out, const SalesSlipLine& line,
-                      const RowCodes& codes) {
-  out.Date(line.NDfInputDate);
-  out.DateTime(line.NDfTankaDT);
-  out.Int(line.NDfConditionClass);
-  out.DateTime(line.NDfUpdateTime);
-  out.Int(line.NDfNSykdID);
-  out.Int(codes.taxKind);
-  out.Int(codes.komi2);
-  out.Int(line.NDfNSmsmKomi);
-  slipkit::WriteFields<SalesSlipLine>(out, line, Runs::kReducedTax);
-  out.Int(codes.reducedTaxHan);
-  out.Int(codes.reducedTaxShi);
-}
-
 }  // namespace
 
 void AppendDetailLineText(std::u16string& text, const SalesSlipLine& line, const RowCodes& codes,
                           bool showCosts) {
   slipkit::SlipTextWriter out(text);
-  WriteProductFields(out, line);
-  WriteAmountFields(out, line, showCosts);
-  WriteLinkAndItemFields(out, line);
-  WriteStateFields(out, line, codes);
-  out.EndLine();
+  slipkit::SalesLineText<SalesSlipLineColumns>::Write(out, line, codes, showCosts);
 }
 
 void AppendHeaderText(std::u16string& text, const SalesSlipHeader* header) {
@@ -102,11 +53,8 @@ void ReadProductFields(slipkit::SlipTextReader& in, SalesSlipLine& line) {
   line.NDfY = in.Short(3);
   line.NDfM = in.Short(4);
   line.NDfD = in.Short(5);
-  slipkit::SlipTextCursor product(in, 6);
-  slipkit::ReadProduct<SalesSlipLineColumns>(product, line, 13);
-  line.NDfTaxRate = in.Money(11);
-  slipkit::SlipTextCursor names(in, 12);
-  slipkit::ReadNames<SalesSlipLineColumns>(names, line);
+  slipkit::SlipTextCursor goods(in, 6);
+  slipkit::ReadRatedGoods<SalesSlipLineColumns>(goods, line, 13);
   line.NDfKu = in.Short(21);
   in.Check(line.NDfKu == 0 || line.NDfKu == 1 || line.NDfKu == 2 || line.NDfKu == 9);
   line.NDfIri = in.Short(22);
@@ -151,11 +99,8 @@ void ReadStateFields(slipkit::SlipTextReader& in, SalesSlipLine& line, RowCodes&
   codes.taxKind = in.Short(63);
   codes.komi2 = in.Short(64);
   line.NDfNSmsmKomi = in.Short(65);
-  line.NDfTaxRateShi = in.Money(66);
-  line.NDfNSmsmReducedTaxHan = in.Short(67);
-  line.NDfNSmsmReducedTaxShi = in.Short(68);
-  codes.reducedTaxHan = in.Short(69);
-  codes.reducedTaxShi = in.Short(70);
+  slipkit::SlipTextCursor tax(in, 66);
+  slipkit::ReadReducedTax<SalesSlipLineColumns>(tax, line, codes);
   in.Check(!in.Raw(70).empty() && in.Raw(72).empty());
 }
 

@@ -10,17 +10,13 @@
 #include <string_view>
 
 #include "client/sales/SalesSlipRecords.h"
+#include "client/slipkit/KeptCodes.h"
 #include "platform/tools/TaxCodeRecord.h"
 
 namespace j6360 {
 
 // What the document keeps of a line's product besides the line itself.
-struct RowCodes {
-  int16_t taxKind = 0;
-  int16_t komi2 = 0;
-  int16_t reducedTaxHan = 0;
-  int16_t reducedTaxShi = 0;
-};
+using RowCodes = slipkit::KeptCodes;
 
 // Appends the 71 fields of one detail line. The cost fields (unit cost, cost and gross profit)
 // are left empty unless `showCosts`: a user without the right never sees them in a copy.

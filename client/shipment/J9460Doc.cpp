@@ -404,8 +404,8 @@ std::u16string CJ9460Doc::BuildCopyText(int row) const {
 }
 
 LineProductValues CJ9460Doc::LineProducts(int row) const {
-  return {slip_.GetLineKomi2(row), slip_.GetLineReducedTaxHan(row), slip_.GetLineReducedTaxShi(row),
-          slip_.GetLineTaxClass(row)};
+  return {slip_.GetLineTaxClass(row), slip_.GetLineKomi2(row), slip_.GetLineReducedTaxHan(row),
+          slip_.GetLineReducedTaxShi(row)};
 }
 
 bool CJ9460Doc::CheckLineProjects() {

@@ -122,8 +122,8 @@ void LineCommands::OnPaste() {
     if (!LinePaste::PasteLine(text, k, context, line, product))
       break;
     slip.StoreLineKomi2(row, product.komi2);
-    slip.StoreLineReducedTax(row, product.reducedHan, product.reducedShi);
-    slip.StoreLineTaxClass(row, product.tax);
+    slip.StoreLineReducedTax(row, product.reducedTaxHan, product.reducedTaxShi);
+    slip.StoreLineTaxClass(row, product.taxKind);
     const std::u16string_view code = line.NSykdTaxCode.view();
     if (code == u"F0" || code == u"H0")
       line.NSykdTaxRate = com::Currency();

@@ -15,13 +15,9 @@ void ReadProductFields(slipkit::SlipTextReader& r, const PasteContext& context,
   r.Check(r.Short(1) == kShipmentKind);
   l.NSykdDkbn = kShipmentKind;
   l.NSykdNHedID = 0;  // field 2: a line of another slip
-  slipkit::SlipTextCursor product(r, 3);
-  slipkit::ReadProduct<ShipmentSlipLineColumns>(product, l, 16);
-  r.Text(8, l.NSykdTaxCode, 2);
+  slipkit::SlipTextCursor goods(r, 3);
+  slipkit::ReadCodedGoods<ShipmentSlipLineColumns>(goods, l, 16);
   l.NSykdTaxCodeKbn = context.taxCodeKind ? context.taxCodeKind(l.NSykdTaxCode.view()) : 0;
-  l.NSykdTaxRate = r.Money(9);
-  slipkit::SlipTextCursor names(r, 10);
-  slipkit::ReadNames<ShipmentSlipLineColumns>(names, l);
   l.NSykdIri = r.Short(19);
   l.NSykdHako = r.Short(20);
   l.NSykdSuryo = r.Money(21);
@@ -68,12 +64,9 @@ void ReadItemFields(slipkit::SlipTextReader& r, const PasteContext& context, Shi
   l.NSykdUpdateTime = 0;  // field 60: a new line has no stored time
   p.komi2 = r.Short(61);
   l.NSykdNSmsmKomi = r.Short(62);
-  l.NSykdTaxRateShi = r.Money(63);
-  l.NSykdNSmsmReducedTaxHan = r.Short(64);
-  l.NSykdNSmsmReducedTaxShi = r.Short(65);
-  p.reducedHan = r.Short(66);
-  p.reducedShi = r.Short(67);
-  p.tax = r.Short(68);
+  slipkit::SlipTextCursor tax(r, 63);
+  slipkit::ReadReducedTax<ShipmentSlipLineColumns>(tax, l, p);
+  p.taxKind = r.Short(68);
 }
 
 }  // namespace

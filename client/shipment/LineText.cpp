@@ -17,10 +17,7 @@ void LineText::BuildCopyText(std::u16string& text, const ShipmentSlipLine& l,
   w.Int(l.NSykdID);
   w.Int(l.NSykdDkbn);
   w.Int(l.NSykdNHedID);
-  slipkit::WriteFields<ShipmentSlipLine>(w, l, Runs::kProduct);
-  w.Text(l.NSykdTaxCode);
-  w.Money(l.NSykdTaxRate);
-  slipkit::WriteFields<ShipmentSlipLine>(w, l, Runs::kNames);  // 10 to 18
+  slipkit::WriteFields<ShipmentSlipLine>(w, l, Runs::kCodedGoods);  // 3 to 18
   w.Int(l.NSykdIri);
   w.Int(l.NSykdHako);  // 20
   w.Money(l.NSykdSuryo);
@@ -41,10 +38,8 @@ void LineText::BuildCopyText(std::u16string& text, const ShipmentSlipLine& l,
   w.DateTime(l.NSykdUpdateTime);  // 60
   w.Int(product.komi2);
   w.Int(l.NSykdNSmsmKomi);
-  slipkit::WriteFields<ShipmentSlipLine>(w, l, Runs::kReducedTax);
-  w.Int(product.reducedHan);
-  w.Int(product.reducedShi);
-  w.Int(product.tax);  // 68
+  slipkit::WriteReducedTax<ShipmentSlipLineColumns>(w, l, product);
+  w.Int(product.taxKind);  // 68
   w.EndLine();
 }
 

@@ -10,17 +10,13 @@
 #include <string_view>
 
 #include "client/shipment/ShipmentSlipBlock.h"
+#include "client/slipkit/KeptCodes.h"
 
 namespace j9460 {
 
-// The product settings the document keeps beside a line (NSmsmKomi2, NSmsmReducedTaxHan,
-// NSmsmReducedTaxShi, NSmsmTax).
-struct LineProductValues {
-  int16_t komi2 = 0;
-  int16_t reducedHan = 0;
-  int16_t reducedShi = 0;
-  int16_t tax = 0;
-};
+// The product settings the document keeps beside a line (NSmsmTax, NSmsmKomi2,
+// NSmsmReducedTaxHan, NSmsmReducedTaxShi).
+using LineProductValues = slipkit::KeptCodes;
 
 class LineText {
  public:

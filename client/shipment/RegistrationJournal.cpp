@@ -24,8 +24,8 @@ void VisitItem(slipkit::JournalText& text, Item& item) {
   auto& slip = *item.slip;
   text.VisitSlip(slip.header, slip.lines, "taxLine", slip.taxLines);
   text.VisitRows("product", item.products, [](auto visit, auto& product) {
-    visit("komi2", product.komi2, "reducedHan", product.reducedHan, "reducedShi",
-          product.reducedShi, "tax", product.tax);
+    visit("komi2", product.komi2, "reducedHan", product.reducedTaxHan, "reducedShi",
+          product.reducedTaxShi, "tax", product.taxKind);
   });
 }
 

@@ -6,21 +6,20 @@
 namespace j9460 {
 namespace {
 
-void PutNumber(ado::Recordset& rows, const char* column, int32_t value) {
-  if (value != 0)
-    rows.SetValue(column, com::Variant(value));
-}
-
-void PutClass(ado::Recordset& rows, const char* column, int16_t value) {
-  if (value != 0)
-    rows.SetValue(column, com::Variant(value));
-}
-
-template <size_t N>
-void PutText(ado::Recordset& rows, const char* column, const slipkit::FixedText<N>& value) {
-  if (!value.empty())
-    rows.SetValue(column, com::Variant(value.Utf8()));
-}
+constexpr slipkit::SearchColumns kColumns{"NSykhID",
+                                          "NSykhYmd1F",
+                                          "NSykhYmd1T",
+                                          "NSykhDennoF",
+                                          "NSykhDennoT",
+                                          "NTmsmTcd",
+                                          "NSykhTmei",
+                                          "NSmsmScd",
+                                          "NSykdMei",
+                                          "NSykhInputDateF",
+                                          "NSykhInputDateT",
+                                          "NSykhInputUserID",
+                                          "NSykhConditionClass",
+                                          "NSykhApprovalType"};
 
 }  // namespace
 
@@ -28,20 +27,7 @@ void SlipNavigation::BuildSearchCondition(ado::Recordset& rows,
                                           const ShipmentSearchCondition& condition) {
   rows.AddNew();
   try {
-    rows.SetValue("NSykhID", com::Variant(condition.slipId));
-    PutNumber(rows, "NSykhYmd1F", condition.dateFrom);
-    PutNumber(rows, "NSykhYmd1T", condition.dateTo);
-    PutNumber(rows, "NSykhDennoF", condition.numberFrom);
-    PutNumber(rows, "NSykhDennoT", condition.numberTo);
-    PutText(rows, "NTmsmTcd", condition.customerCode);
-    PutText(rows, "NSykhTmei", condition.customerName);
-    PutText(rows, "NSmsmScd", condition.productCode);
-    PutText(rows, "NSykdMei", condition.productName);
-    PutNumber(rows, "NSykhInputDateF", condition.inputDateFrom);
-    PutNumber(rows, "NSykhInputDateT", condition.inputDateTo);
-    PutText(rows, "NSykhInputUserID", condition.inputUser);
-    PutClass(rows, "NSykhConditionClass", condition.conditionClass);
-    PutClass(rows, "NSykhApprovalType", condition.approvalType);
+    slipkit::PutSearchCondition(rows, condition, kColumns);
     rows.Update();
   } catch (...) {
     // No half-written row is left for the server to read.
@@ -66,9 +52,9 @@ void SlipNavigation::BuildStepCondition(ado::Recordset& rows, int32_t slipId, bo
   if (ownSlipsOnly)
     condition.inputUser.Assign(loginUser);
   rows.AddNew();
-  rows.SetValue("NSykhID", com::Variant(kNewestSlipId));
+  rows.SetValue(kColumns.slipId, com::Variant(kNewestSlipId));
   if (ownSlipsOnly)
-    rows.SetValue("NSykhInputUserID", com::Variant(condition.inputUser.Utf8()));
+    rows.SetValue(kColumns.inputUser, com::Variant(condition.inputUser.Utf8()));
   rows.Update();
   last_ = condition;
   plainNavigation_ = true;

@@ -7,32 +7,11 @@
 #include <cstdint>
 #include <string>
 
-#include "client/slipkit/FixedText.h"
-
-namespace ado {
-class Recordset;
-}
+#include "client/slipkit/SearchCondition.h"
 
 namespace j9460 {
 
-struct ShipmentSearchCondition {
-  int32_t slipId = 0;                   // NSykhID
-  int32_t dateFrom = 0;                 // NSykhYmd1F
-  int32_t dateTo = 0;                   // NSykhYmd1T
-  int32_t numberFrom = 0;               // NSykhDennoF
-  int32_t numberTo = 0;                 // NSykhDennoT
-  slipkit::FixedText<14> customerCode;  // NTmsmTcd
-  slipkit::FixedText<17> customerName;  // NSykhTmei
-  slipkit::FixedText<14> productCode;   // NSmsmScd
-  slipkit::FixedText<17> productName;   // NSykdMei
-  int32_t inputDateFrom = 0;            // NSykhInputDateF
-  int32_t inputDateTo = 0;              // NSykhInputDateT
-  slipkit::FixedText<33> inputUser;     // NSykhInputUserID
-  int16_t conditionClass = 0;           // NSykhConditionClass
-  int16_t approvalType = 0;             // NSykhApprovalType
-
-  friend bool operator==(const ShipmentSearchCondition&, const ShipmentSearchCondition&) = default;
-};
+using ShipmentSearchCondition = slipkit::SearchCondition;
 
 // The condition of the previous and next commands and of the search, with the condition last
 // sent kept so that the next step starts from it.

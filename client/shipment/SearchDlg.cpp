@@ -5,19 +5,12 @@
 #include "client/shipment/ScreenConstants.h"
 #include "client/shipment/ServerCalls.h"
 #include "client/slipkit/ReferenceFilters.h"
-#include "client/slipkit/SearchBinding.h"
 #include "platform/com/Variant.h"
 
 namespace j9460 {
 namespace {
 
 using nuvclient::masters::kMasterCustomer;
-
-using S = ShipmentSearchCondition;
-constexpr slipkit::SearchBinding<S> kBinding{
-    &S::slipId,       &S::dateFrom,     &S::dateTo,         &S::numberFrom,  &S::numberTo,
-    &S::customerCode, &S::customerName, &S::productCode,    &S::productName, &S::inputDateFrom,
-    &S::inputDateTo,  &S::inputUser,    &S::conditionClass, &S::approvalType};
 
 slipkit::SearchDialogSetup Setup() {
   using C = CSearchDlg;
@@ -70,14 +63,5 @@ slipkit::SearchDialogSetup Setup() {
 }  // namespace
 
 CSearchDlg::CSearchDlg() : slipkit::SlipSearchDialog(Setup()) {}
-
-void CSearchDlg::SetCondition(const ShipmentSearchCondition& c) {
-  condition_ = c;
-  SetFields(slipkit::FieldsOf(c, kBinding));
-}
-
-ShipmentSearchCondition CSearchDlg::condition() const {
-  return slipkit::ConditionOf(condition_, fields(), m_idBound, kBinding);
-}
 
 }  // namespace j9460

@@ -28,15 +28,6 @@ class CSearchDlg : public slipkit::SlipSearchDialog {
   static constexpr int32_t kOk = 1076, kCancel = 1075;
 
   CSearchDlg();
-
-  void SetCondition(const ShipmentSearchCondition& condition);
-  // The condition as the clerk confirmed it, from the slip id bound on.
-  ShipmentSearchCondition condition() const;
-
-  int32_t m_idBound = 0;  // the search starts below this slip id
-
- private:
-  ShipmentSearchCondition condition_;
 };
 
 }  // namespace j9460

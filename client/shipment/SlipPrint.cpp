@@ -19,9 +19,6 @@ using nuvclient::DeliveryNoteSettings;
 
 // The program id of the screen's prints and the section of its delivery-note keys.
 constexpr char kProgram[] = "J9460";
-constexpr int16_t kSlipConditions = 100;
-constexpr int16_t kCheckListConditions = 101;
-constexpr int32_t kNothingFound = 1795;
 constexpr int32_t kPrintOutput = 3;
 constexpr int32_t kRegisteredOutput = 11;
 
@@ -39,10 +36,8 @@ slipkit::PrintConditions SlipConditions(const DeliveryNoteSettings& settings, in
 
 }  // namespace
 
-SlipPrint::SlipPrint(Context context) : c_(context) {
-  // Without an engine every print reports the missing object when it is asked for.
-  com::CreateInstance(components::kClsidPrintSetup, engine_);
-}
+SlipPrint::SlipPrint(Context context)
+    : c_(context), prints_([this](const com::ComError& error) { ReportFailure(error); }) {}
 
 SlipPrint::~SlipPrint() = default;
 
@@ -54,7 +49,7 @@ DeliveryNoteSettings SlipPrint::PrintSettings() {
 }
 
 void SlipPrint::OnFilePrint() {
-  if (running_)
+  if (Running())
     return;
   RunPrint(c_.outputSetting == DeliveryNoteSettings::kCustomOutput
                ? DeliveryNoteSettings::kCustomOutput
@@ -67,7 +62,7 @@ void SlipPrint::PrintCheckList() {
 }
 
 void SlipPrint::RunPrint(int32_t type, bool slipPrint) {
-  if (running_)
+  if (Running())
     return;
   DeliveryNoteSettings settings = PrintSettings();
   c_.outputSetting = settings.output;
@@ -80,25 +75,21 @@ void SlipPrint::RunPrint(int32_t type, bool slipPrint) {
     conditions = SlipConditions(settings, header.NSykhID, header.NSykhNTmsmNYosi2, kind);
   else
     conditions = {store_.GetHSijiData(1), store_.GetHSijiData(0)};
-  output_ = nullptr;
-  if (com::FAILED(com::CreateInstance(components::kClsidPrintOutput, output_)))
-    return;  // no print object: nothing is printed, nothing is said
-  running_ = true;
-  slipkit::RunGuarded(engine_.get(), tell(), [&] {
-    Check(output_->SetOutputProgram(slipPrint ? components::kShipmentSlipProgram
-                                              : components::kShipmentCheckListProgram));
+  // Without a print object nothing is printed, nothing is said.
+  prints_.Run([&](components::IPrintSetup& engine, components::IOutputProgramImage& image) {
+    Check(image.SetOutputProgram(slipPrint ? components::kShipmentSlipProgram
+                                           : components::kShipmentCheckListProgram));
     const int32_t prepareKind = slipPrint && type == kPrintOutput ? kRegisteredOutput : type;
-    Check(engine_->Prepare(conditions.output.get(), std::string(kProgram), prepareKind));
+    Check(engine.Prepare(conditions.output.get(), std::string(kProgram), prepareKind));
     const int32_t formId = DeliveryNoteFormId(slipPrint, ReadDeliveryNoteKeys(),
                                               header.NSykhNTmsmNYosi2, settings.output);
     if (formId != 0 &&
-        slipkit::PrintImage(*engine_, *output_, formId, slipPrint ? kSlipTitle : kCheckListTitle,
-                            slipPrint ? kSlipConditions : kCheckListConditions,
-                            conditions.slip.get()))
-      slipkit::TellWhereItWent(c_.notice, *engine_);
+        slipkit::PrintImage(
+            engine, image, formId, slipPrint ? kSlipTitle : kCheckListTitle,
+            slipPrint ? slipkit::kSlipConditionType : slipkit::kCheckListConditionType,
+            conditions.slip.get()))
+      slipkit::TellWhereItWent(c_.notice, engine);
   });
-  output_ = nullptr;
-  running_ = false;
 }
 
 void SlipPrint::PrintRegistered(int32_t id, int16_t noteStyle) {
@@ -111,69 +102,53 @@ void SlipPrint::PrintRegistered(int32_t id, int16_t noteStyle) {
   const slipkit::PrintConditions conditions =
       SlipConditions(settings, id, noteStyle, settings.output);
   slipkit::RunOnOwnEngine<components::IOutputProgramImage>(
-      tell(), [&](components::IPrintSetup& engine, components::IOutputProgramImage& image) {
+      prints_.tell(), [&](components::IPrintSetup& engine, components::IOutputProgramImage& image) {
         Check(image.SetOutputProgram(components::kShipmentSlipProgram));
         Check(engine.Prepare(conditions.output.get(), std::string(kProgram),
                              settings.output == kPrintOutput ? kRegisteredOutput : 15));
         const int32_t formId =
             DeliveryNoteFormId(true, ReadDeliveryNoteKeys(), noteStyle, settings.output);
         // Form 0: no form fits the slip's setting, nothing is printed.
-        if (formId != 0 && slipkit::PrintImage(engine, image, formId, kSlipTitle, kSlipConditions,
-                                               conditions.slip.get()))
+        if (formId != 0 && slipkit::PrintImage(engine, image, formId, kSlipTitle,
+                                               slipkit::kSlipConditionType, conditions.slip.get()))
           slipkit::TellWhereItWent(c_.notice, engine);
       });
 }
 
 void SlipPrint::OnFilePageSetup() {
-  slipkit::PageSetup(engine_.get(), kProgram, tell());
+  prints_.PageSetup(kProgram);
 }
 
 bool SlipPrint::PreparePreview() {
-  if (running_)
-    return false;
-  output_ = nullptr;
-  if (com::FAILED(com::CreateInstance(components::kClsidPrintOutput, output_)))
-    return false;
-  running_ = true;
   // Titled as the check list it shows, as its print is; the list's pages are the check list's
   // whatever the preview's output program says.
-  if (slipkit::PrepareStoredPreview(
-          engine_.get(), *output_, store_,
-          {kProgram, kChecklistFormId, kCheckListTitle, kCheckListConditions},
-          [&] {
-            Check(output_->SetOutputProgram(components::kShipmentSlipProgram));
-            store_.LoadSijiData();
-            // The screen's settings read with the preview as the output, as the kit sets it.
-            store_.PutSijiItemlong(1, "s_output", components::IPrintSetup::kPreview, 1);
-            c_.loadPrintSettings();
-          },
-          tell(),
-          [&] { c_.messages.ShowMessage(kNothingFound, ui::MB_OK | ui::MB_ICONINFORMATION); },
-          [&] { Check(output_->SetOutputProgram(components::kShipmentCheckListProgram)); }))
-    return true;
-  EndPreview();
-  return false;
+  return prints_.PreparePreview(
+      store_, {kProgram, kChecklistFormId, kCheckListTitle, slipkit::kCheckListConditionType},
+      [&](components::IOutputProgramImage& image) {
+        Check(image.SetOutputProgram(components::kShipmentSlipProgram));
+        store_.LoadSijiData();
+        // The screen's settings read with the preview as the output, as the kit sets it.
+        store_.PutSijiItemlong(1, "s_output", components::IPrintSetup::kPreview, 1);
+        c_.loadPrintSettings();
+      },
+      [&] {
+        c_.messages.ShowMessage(slipkit::kNothingToPrint, ui::MB_OK | ui::MB_ICONINFORMATION);
+      },
+      [](components::IOutputProgramImage& image) {
+        Check(image.SetOutputProgram(components::kShipmentCheckListProgram));
+      });
 }
 
 bool SlipPrint::PreviewPage(ui::CDC& dc, int32_t page) {
-  return slipkit::PreviewPageTold(engine_.get(), dc, page, tell());
+  return prints_.PreviewPage(dc, page);
 }
 
 void SlipPrint::EndPreview() {
-  if (engine_) {
-    engine_->EndDoc();
-    engine_->Close();
-  }
-  output_ = nullptr;
-  running_ = false;
+  prints_.EndPreview();
 }
 
 void SlipPrint::ReportFailure(const com::ComError& error) const {
   c_.messages.ShowComError(error);
-}
-
-std::function<void(const com::ComError&)> SlipPrint::tell() const {
-  return [this](const com::ComError& error) { ReportFailure(error); };
 }
 
 }  // namespace j9460

@@ -10,14 +10,12 @@
 // on the user-interface thread: the document posts the print after a registration there.
 #pragma once
 
-#include <functional>
-
-#include <atomic>
 #include <cstdint>
 #include <functional>
 
 #include "client/common/DeliveryNoteSettings.h"
 #include "client/common/NuvoHSijiIo.h"
+#include "client/slipkit/FormPrints.h"
 #include "client/slipkit/SlipPieces.h"
 #include "platform/components/interfaces/PrintInterfaces.h"
 
@@ -75,21 +73,18 @@ class SlipPrint {
   bool PreviewPage(ui::CDC& dc, int32_t page);
   void EndPreview();
 
-  bool Running() const { return running_; }
+  bool Running() const { return prints_.Running(); }
 
  private:
   // One delivery note or check list on the form's engine.
   void RunPrint(int32_t type, bool slipPrint);
   void ReportFailure(const com::ComError& error) const;
-  std::function<void(const com::ComError&)> tell() const;
 
   Context c_;
   // The screen's stored print instructions: kind 0 the check list's conditions, kind 1 its
   // output settings.
   nuvclient::CNuvoHSijiIo store_{"J9460"};
-  components::PrintSetupPtr engine_;  // the form's engine, for the screen's life
-  components::OutputProgramImagePtr output_;
-  std::atomic<bool> running_{false};  // output_ is held by a run of the form
+  slipkit::FormPrints<components::IOutputProgramImage> prints_;
 };
 
 }  // namespace j9460

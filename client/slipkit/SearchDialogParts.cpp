@@ -3,6 +3,9 @@
 #include "client/common/AreaProfile.h"
 #include "client/common/ButtonEx.h"
 #include "client/common/NuvButton.h"
+#include "client/common/NuvDateTimeCtrl.h"
+#include "client/common/NuvEdit.h"
+#include "client/common/NuvNumSet.h"
 #include "client/common/ValueText.h"
 #include "platform/ui/Static.h"
 #include "platform/ui/Wnd.h"
@@ -17,7 +20,33 @@ bool Checked(const nuvclient::CButtonEx& radio) {
   return radio.GetCheck() == ui::BST_CHECKED;
 }
 
+int32_t WholeNumber(com::Currency value) {
+  return static_cast<int32_t>(value.raw() / com::Currency::kScale);
+}
+
 }  // namespace
+
+void ShowSlipRange(const SlipRangeControls& r, const SearchCondition& c) {
+  r.dateFrom.put_Date(c.dateFrom);
+  r.dateTo.put_Date(c.dateTo);
+  r.numbers.put_Value(0, com::Currency::Int(c.numberFrom == 0 ? 1 : c.numberFrom));
+  r.numbers.put_Value(1, com::Currency::Int(c.numberTo == 0 ? kSlipNumberMax : c.numberTo));
+  r.partnerCode.put_Text(c.partnerCode.Utf8());
+  r.partnerName.put_Text(c.partnerName.Utf8());
+  r.productCode.put_Text(c.productCode.Utf8());
+  r.productName.put_Text(c.productName.Utf8());
+}
+
+void TakeSlipRange(const SlipRangeControls& r, SearchCondition& c) {
+  c.dateFrom = r.dateFrom.get_Date();
+  c.dateTo = r.dateTo.get_Date();
+  c.numberFrom = WholeNumber(r.numbers.get_Value(0));
+  c.numberTo = WholeNumber(r.numbers.get_Value(1));
+  c.partnerCode.AssignUtf8(r.partnerCode.get_Text());
+  c.partnerName.AssignUtf8(r.partnerName.get_Text());
+  c.productCode.AssignUtf8(r.productCode.get_Text());
+  c.productName.AssignUtf8(r.productName.get_Text());
+}
 
 void ShowSearchState(const StateRadios& r, int16_t conditionClass, int16_t approvalType) {
   nuvclient::CButtonEx* state = &r.all;

@@ -9,12 +9,16 @@
 #include <cstdint>
 #include <string>
 
+#include "client/slipkit/SearchCondition.h"
 #include "platform/ado/Recordset.h"
 #include "platform/ui/Types.h"
 
 namespace nuvclient {
 class CButtonEx;
 class CNuvButton;
+class CNuvDateTimeCtrl;
+class CNuvEdit;
+class CNuvNumSet;
 }  // namespace nuvclient
 
 namespace ui {
@@ -22,6 +26,25 @@ class CStatic;
 }
 
 namespace slipkit {
+
+// The highest slip number the number range takes.
+inline constexpr int32_t kSlipNumberMax = 99999999;
+
+// The slip dates, the slip numbers, the partner and the product of a condition.
+struct SlipRangeControls {
+  nuvclient::CNuvDateTimeCtrl& dateFrom;
+  nuvclient::CNuvDateTimeCtrl& dateTo;
+  nuvclient::CNuvNumSet& numbers;
+  nuvclient::CNuvEdit& partnerCode;
+  nuvclient::CNuvEdit& partnerName;
+  nuvclient::CNuvEdit& productCode;
+  nuvclient::CNuvEdit& productName;
+};
+
+// The condition's values shown; an open number range from 1 to kSlipNumberMax.
+void ShowSlipRange(const SlipRangeControls& controls, const SearchCondition& condition);
+// The values typed, the texts cut to their fields.
+void TakeSlipRange(const SlipRangeControls& controls, SearchCondition& condition);
 
 struct StateRadios {
   nuvclient::CButtonEx& all;

@@ -30,6 +30,13 @@ namespace slipkit {
 
 class PaneNotice;
 
+// The condition types the print output object reads a print's conditions by: those of a slip
+// (a delivery note, an order form) and those of a check list.
+inline constexpr int16_t kSlipConditionType = 100;
+inline constexpr int16_t kCheckListConditionType = 101;
+// The message of a print or preview that finds nothing to show.
+inline constexpr int32_t kNothingToPrint = 1795;
+
 // How a print tells the clerk of a failure: the screen's message service.
 using PrintFailure = std::function<void(const com::ComError&)>;
 

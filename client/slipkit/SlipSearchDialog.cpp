@@ -24,10 +24,6 @@ std::string Message(int32_t number) {
   return nuvclient::CUtility::LoadMessageText(number);
 }
 
-int32_t WholeNumber(com::Currency value) {
-  return static_cast<int32_t>(value.raw() / com::Currency::kScale);
-}
-
 }  // namespace
 
 SlipSearchDialog::SlipSearchDialog(SearchDialogSetup setup)
@@ -207,24 +203,21 @@ void SlipSearchDialog::SetUpControls() {
 }
 
 void SlipSearchDialog::ShowCondition() {
-  const SearchFields& c = fields_;
-  dateFrom_.put_Date(c.dateFrom);
-  dateTo_.put_Date(c.dateTo);
-  numbers_.put_Value(0, com::Currency::Int(c.numberFrom == 0 ? 1 : c.numberFrom));
-  numbers_.put_Value(1, com::Currency::Int(c.numberTo == 0 ? kNumberMax : c.numberTo));
-  partnerCode_.put_Text(c.partnerCode);
-  partnerName_.put_Text(c.partnerName);
-  productCode_.put_Text(c.productCode);
-  productName_.put_Text(c.productName);
+  const SearchCondition& c = condition_;
+  ShowSlipRange(Range(), c);
   inputPeriod_.SetCheck(ReadSearchCheck(setup_.section) ? ui::BST_CHECKED : ui::BST_UNCHECKED);
   if (c.inputFrom != 0) {
     inputFrom_.put_Date(c.inputFrom);
     inputTo_.put_Date(c.inputTo);
   }
   OnInputPeriod();
-  chosenUser_ = c.inputUser;
+  chosenUser_ = c.inputUser.Utf8();
   ShowUserChoice(Users(), chosenUser_);
   ShowSearchState(States(), c.conditionClass, c.approvalType);
+}
+
+SlipRangeControls SlipSearchDialog::Range() {
+  return {dateFrom_, dateTo_, numbers_, partnerCode_, partnerName_, productCode_, productName_};
 }
 
 StateRadios SlipSearchDialog::States() {
@@ -318,19 +311,12 @@ ui::LRESULT SlipSearchDialog::OnReferenceChosen(ui::WPARAM wParam, ui::LPARAM lP
 }
 
 void SlipSearchDialog::TakeCondition() {
-  SearchFields& c = fields_;
-  c.dateFrom = dateFrom_.get_Date();
-  c.dateTo = dateTo_.get_Date();
-  c.numberFrom = WholeNumber(numbers_.get_Value(0));
-  c.numberTo = WholeNumber(numbers_.get_Value(1));
-  c.partnerCode = partnerCode_.get_Text();
-  c.partnerName = partnerName_.get_Text();
-  c.productCode = productCode_.get_Text();
-  c.productName = productName_.get_Text();
+  SearchCondition& c = condition_;
+  TakeSlipRange(Range(), c);
   const bool period = inputPeriod_.GetCheck() == ui::BST_CHECKED;
   c.inputFrom = period ? inputFrom_.get_Date() : 0;
   c.inputTo = period ? inputTo_.get_Date() : 0;
-  c.inputUser = allUsers_.GetCheck() == ui::BST_CHECKED ? std::string() : chosenUser_;
+  c.inputUser.AssignUtf8(allUsers_.GetCheck() == ui::BST_CHECKED ? std::string() : chosenUser_);
   TakeSearchState(States(), c.conditionClass, c.approvalType);
 }
 

@@ -1,9 +1,10 @@
 // The search condition dialog (条件指示) of the slip screens that find their slips by slip date,
 // slip number, partner, product, input period, input user and reflection or approval state: the
 // order screen's and the shipment screen's. Each screen gives its template and control ids, its
-// captions, its masters and the section its input-period switch is kept under, and turns its own
-// condition record into SearchFields and back. The texts travel as typed, cut to their fields:
-// the servers compare them as bound values, never as SQL. User-interface thread.
+// captions, its masters and the section its input-period switch is kept under. The dialog works on
+// a copy of the caller's condition; on IDOK the caller reads condition() back. The texts travel as
+// typed, cut to their fields: the servers compare them as bound values, never as SQL.
+// User-interface thread.
 #pragma once
 
 #include <array>
@@ -18,6 +19,7 @@
 #include "client/common/NuvEdit.h"
 #include "client/common/NuvNumSet.h"
 #include "client/common/RadioGroupBox.h"
+#include "client/slipkit/SearchCondition.h"
 #include "client/slipkit/SearchDialogParts.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/NuvoDialog.h"
@@ -28,17 +30,6 @@ class CNUVOMaster2;
 }
 
 namespace slipkit {
-
-// A slip search condition as the dialog edits it; 0 and "" narrow nothing.
-struct SearchFields {
-  int32_t dateFrom = 0, dateTo = 0;
-  int32_t numberFrom = 0, numberTo = 0;
-  std::string partnerCode, partnerName, productCode, productName;
-  int32_t inputFrom = 0, inputTo = 0;
-  std::string inputUser;
-  int16_t conditionClass = 0;  // 1 reflected, 2 not reflected
-  int16_t approvalType = 0;    // 1 approved, 2 not approved
-};
 
 struct SearchDialogIds {
   ui::UINT templateId;
@@ -66,15 +57,21 @@ struct SearchDialogSetup {
 
 class SlipSearchDialog : public ui::CNUVODialog {
  public:
-  static constexpr int32_t kNumberMax = 99999999;
+  static constexpr int32_t kNumberMax = kSlipNumberMax;
 
   explicit SlipSearchDialog(SearchDialogSetup setup);
   ~SlipSearchDialog() override;
 
-  void SetFields(SearchFields fields) { fields_ = std::move(fields); }
-  const SearchFields& fields() const { return fields_; }
+  void SetCondition(const SearchCondition& condition) { condition_ = condition; }
+  // The condition as the clerk confirmed it, from the slip id bound on.
+  SearchCondition condition() const {
+    SearchCondition confirmed = condition_;
+    confirmed.slipId = m_idBound;
+    return confirmed;
+  }
 
   // Set by the caller before DoModal.
+  int32_t m_idBound = 0;   // the search starts below this slip id
   int32_t m_refDate = 0;   // the reference date of the master windows
   int16_t m_eraDates = 0;  // 1: dates in the era form
   int32_t m_partnerCodeLength = 0;
@@ -102,11 +99,12 @@ class SlipSearchDialog : public ui::CNUVODialog {
   ui::LRESULT OnReferenceChosen(ui::WPARAM wParam, ui::LPARAM lParam);
   void Warn(const std::string& text) const;
   void NothingToShow() const;
+  SlipRangeControls Range();
   StateRadios States();
   UserChoice Users();
 
   SearchDialogSetup setup_;
-  SearchFields fields_;
+  SearchCondition condition_;
   std::string chosenUser_;
   std::unique_ptr<nuvclient::CNUVOMaster2> partners_;
   std::unique_ptr<nuvclient::CNUVOMaster2> products_;

@@ -14,16 +14,9 @@
 #include <string>
 #include <type_traits>
 
-namespace slipkit {
+#include "client/slipkit/KeptCodes.h"
 
-// What a line keeps of the product entered on it: its tax kind, its tax inclusion and its
-// reduced-rate flags of sales and purchase (-1: none kept).
-struct KeptCodes {
-  int16_t taxKind = -1;
-  int16_t komi2 = -1;
-  int16_t reducedTaxHan = 0;
-  int16_t reducedTaxShi = 0;
-};
+namespace slipkit {
 
 template <class Block>
 class SlipStore {

@@ -4,9 +4,14 @@
 // screens write only what is theirs between them.
 #pragma once
 
+#include <algorithm>
+#include <array>
+#include <cstddef>
 #include <cstdint>
+#include <iterator>
 #include <span>
 
+#include "client/slipkit/KeptCodes.h"
 #include "client/slipkit/SlipTextFields.h"
 
 namespace slipkit {
@@ -49,6 +54,15 @@ void WriteFields(SlipTextWriter& w, const Record& r, std::span<const TextField<R
   }
 }
 
+// The tables `parts` one after another.
+template <class T, size_t... N>
+constexpr std::array<T, (N + ...)> Joined(const T (&... parts)[N]) {
+  std::array<T, (N + ...)> joined{};
+  size_t at = 0;
+  ((std::copy(std::begin(parts), std::end(parts), joined.begin() + at), at += N), ...);
+  return joined;
+}
+
 // The runs of a detail line's columns every slip screen's text holds.
 template <class L>
 struct LineTextRuns {
@@ -68,11 +82,23 @@ struct LineTextRuns {
       Column<L::Biko>(),    Column<L::Baitan>(),     Column<L::Baika>(),     Column<L::Mark>(),
       Column<L::Hyo>(),     Column<L::Hyo2>(),       Column<L::Arari>(true), Column<L::Sotozei>(),
       Column<L::Uchizei>(), Column<L::Hasu>()};
+  // The line's projects.
+  static constexpr TextField<Line> kProjects[] = {Column<L::Pj1ID>(), Column<L::Pj1Code>(),
+                                                  Column<L::Pj2ID>(), Column<L::Pj2Code>(),
+                                                  Column<L::Pj3ID>(), Column<L::Pj3Code>()};
+  static constexpr TextField<Line> kFreeItems[] = {Column<L::SItem1>(), Column<L::SItem2>(),
+                                                   Column<L::SItem3>(), Column<L::UItem1>(),
+                                                   Column<L::UItem2>(), Column<L::UItem3>()};
   // The free items and the projects.
-  static constexpr TextField<Line> kItems[] = {
-      Column<L::SItem1>(), Column<L::SItem2>(),  Column<L::SItem3>(), Column<L::UItem1>(),
-      Column<L::UItem2>(), Column<L::UItem3>(),  Column<L::Pj1ID>(),  Column<L::Pj1Code>(),
-      Column<L::Pj2ID>(),  Column<L::Pj2Code>(), Column<L::Pj3ID>(),  Column<L::Pj3Code>()};
+  static constexpr auto kItems = Joined(kFreeItems, kProjects);
+  // The line's tax code and rate.
+  static constexpr TextField<Line> kTaxCodeAndRate[] = {Column<L::TaxCode>(), Column<L::TaxRate>()};
+  static constexpr TextField<Line> kTaxRate[] = {Column<L::TaxRate>()};
+  // The product and its names, with the line's tax code and rate between (the goods of an order
+  // or shipment line), with the rate alone (a sales line) or with neither.
+  static constexpr auto kCodedGoods = Joined(kProduct, kTaxCodeAndRate, kNames);
+  static constexpr auto kRatedGoods = Joined(kProduct, kTaxRate, kNames);
+  static constexpr auto kGoods = Joined(kProduct, kNames);
   // The purchase side's tax rate and the product's reduced-rate flags.
   static constexpr TextField<Line> kReducedTax[] = {
       Column<L::TaxRateShi>(), Column<L::NSmsmReducedTaxHan>(), Column<L::NSmsmReducedTaxShi>()};
@@ -103,6 +129,14 @@ struct SalesSideHeaderRuns {
       Column<H::Pj2Code>(),      Column<H::Pj2Name>(),     Column<H::Pj3ID>(),
       Column<H::Pj3Code>(),      Column<H::Pj3Name>(),     Column<H::InputUserID>()};
 };
+
+// kReducedTax, then the reduced-rate flags the line keeps of its product.
+template <class L>
+void WriteReducedTax(SlipTextWriter& w, const typename L::Record& l, const KeptCodes& kept) {
+  WriteFields<typename L::Record>(w, l, LineTextRuns<L>::kReducedTax);
+  w.Int(kept.reducedTaxHan);
+  w.Int(kept.reducedTaxShi);
+}
 
 // A reader's fields read one after another from field `at` on.
 class SlipTextCursor {
@@ -152,6 +186,23 @@ void ReadNames(Cursor& c, typename L::Record& l) {
   c.Text(l.*L::NEmsCode, 4);
 }
 
+// kCodedGoods; the product code at most `codeWidth` wide.
+template <class L, class Cursor>
+void ReadCodedGoods(Cursor& c, typename L::Record& l, size_t codeWidth) {
+  ReadProduct<L>(c, l, codeWidth);
+  c.Text(l.*L::TaxCode, 2);
+  l.*L::TaxRate = c.Money();
+  ReadNames<L>(c, l);
+}
+
+// kRatedGoods; the product code at most `codeWidth` wide.
+template <class L, class Cursor>
+void ReadRatedGoods(Cursor& c, typename L::Record& l, size_t codeWidth) {
+  ReadProduct<L>(c, l, codeWidth);
+  l.*L::TaxRate = c.Money();
+  ReadNames<L>(c, l);
+}
+
 // kAmounts from the note to the second list price: the note, the selling price and amount, the
 // mark and the list prices.
 template <class L, class Cursor>
@@ -170,6 +221,16 @@ void ReadLineTax(Cursor& c, typename L::Record& l) {
   l.*L::Sotozei = c.WholeMoney();
   l.*L::Uchizei = c.WholeMoney();
   l.*L::Hasu = c.Money();
+}
+
+// What WriteReducedTax writes.
+template <class L, class Cursor>
+void ReadReducedTax(Cursor& c, typename L::Record& l, KeptCodes& kept) {
+  l.*L::TaxRateShi = c.Money();
+  l.*L::NSmsmReducedTaxHan = c.Short();
+  l.*L::NSmsmReducedTaxShi = c.Short();
+  kept.reducedTaxHan = c.Short();
+  kept.reducedTaxShi = c.Short();
 }
 
 // kItems.

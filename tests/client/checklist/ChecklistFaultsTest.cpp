@@ -133,7 +133,7 @@ TEST_F(ChecklistDateFaultsTest, AStoredDateThatIsNoCalendarDayIsReportedAndRepla
     ASSERT_NE(view, nullptr);
     const int32_t start = StoredStart(view);
     EXPECT_TRUE(nuvtools::IsValidDate(start)) << start;
-    EXPECT_EQ(SlipPaneOf(view)->GetConditions().periodFrom, start);
+    EXPECT_EQ(SlipPaneOf(view)->GetConditions().dateFrom, start);
     const std::vector<std::string> boxes = TakeBoxes();
     EXPECT_EQ(
         std::ranges::count(boxes, "保存されていた条件の日付が正しくないため、初期値に戻しました。"),

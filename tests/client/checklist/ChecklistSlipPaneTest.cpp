@@ -297,6 +297,17 @@ TEST(ChecklistSlipTexts, TheCopyTextOfADetailLineByProgram) {
   EXPECT_EQ(j6361::DetailCopyText(slip, j6361::Screen::kShipment, 0, 0),
             "11\t50\t7\t3002\tP002\t0\t1\t2\t0\t1\t2\t緑茶\t500ml\t\t\t101\t0000\t0\t24\t0\t3\t本\t"
             "1234.5\t3704\t\t0\t\t0\t\t0\t\t0\t\t2024/01/05\t45296.5\t\r\n");
+  // The sales and purchase lines in full.
+  EXPECT_EQ(
+      j6361::DetailCopyText(slip, j6361::Screen::kSales, 0, 0),
+      "11\t50\t7\t2024\t1\t5\t3002\tP002\t0\t1\t2\t0.08\t0\t1\t2\t緑茶\t500ml\t\t\t101\t"
+      "0000\t0\t24\t0\t3\t本\t1234.5\t0\t3704\t0\t\t0\t0\t0\t0\t0\t0\t0\t0\t0\t0\t0\t0\t"
+      "\t0\t\t0\t0\t0\t0\t0\t0\t0\t\t0\t\t0\t\t2024/01/05\t0\t0\t45296.5\t0\t2\t0\t0\t0\t0\t0\t"
+      "0\t0\t\r\n");
+  EXPECT_EQ(j6361::DetailCopyText(slip, j6361::Screen::kPurchase, 0, 0),
+            "11\t50\t7\t2024\t1\t5\t3002\tP002\t0\t1\t2\t0.08\t0\t1\t2\t緑茶\t500ml\t\t\t101\t"
+            "0000\t0\t24\t0\t3\t本\t1234.5\t3704\t\t0\t0\t0\t0\t0\t0\t0\t\t0\t\t0\t0\t0\t0\t0\t0\t"
+            "0\t\t0\t\t0\t\t2024/01/05\t0\t0\t45296.5\t2\t0\t0\t0\t0\t\r\n");
   // A selection of two lines gives two lines; a crossed one nothing.
   const std::string two = j6361::DetailCopyText(slip, j6361::Screen::kSales, 0, 1);
   EXPECT_EQ(std::count(two.begin(), two.end(), '\n'), 2);

@@ -100,9 +100,9 @@ TEST_F(ConditionTest, TheRecordIsReadWithItsTextsCutAtTheirFields) {
   EXPECT_FALSE(condition.IsChanged(*copy));
   j6390::PeriodRecord period;
   condition.GetPeriod(period);
-  EXPECT_EQ(period.slipFrom, 10);
-  period.endDate = 20240531;
-  period.slipTo = 120;
+  EXPECT_EQ(period.numberFrom, 10);
+  period.dateTo = 20240531;
+  period.numberTo = 120;
   EXPECT_EQ(condition.PutPeriod(period, 1), 0);
   EXPECT_TRUE(condition.IsChanged(*copy));
   EXPECT_EQ(condition.GetEndDate(), 20240531);

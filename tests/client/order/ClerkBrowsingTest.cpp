@@ -283,7 +283,7 @@ TEST_F(ClerkBrowsingTest, SearchEndOfSearchResetRefreshAndCopyByKeys) {
   FocusHeld("found");
   EXPECT_TRUE(TakeBoxes().empty());
   EXPECT_EQ(Shown(), osaka);
-  EXPECT_EQ(view_->browsing().searchConditions().NJuchTmei.Utf8(), "\"50%\"");
+  EXPECT_EQ(view_->browsing().searchConditions().partnerName.Utf8(), "\"50%\"");
   // Paging goes on under the search's conditions: no other slip has that customer.
   Previous();
   FocusHeld("previous under the conditions");
@@ -349,7 +349,7 @@ TEST_F(ClerkBrowsingTest, TheSearchsCaptionKeysReachTheirFieldsAndF5TakesTheType
     Menu(Qt::Key_O, Qt::Key_F);
   }
   EXPECT_EQ(focused, j5240::CSearchDlg::kNumbers);
-  EXPECT_EQ(view_->browsing().searchConditions().NJuchDennoT, 1);
+  EXPECT_EQ(view_->browsing().searchConditions().numberTo, 1);
   EXPECT_EQ(Shown(), first);
 }
 

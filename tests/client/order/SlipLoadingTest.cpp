@@ -227,8 +227,8 @@ TEST_F(SlipLoadingTest, TheSearchComparesTheTextsAsValues) {
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
     j5240::SlipSearchCondition condition;
-    condition.NJuchTmei = std::u16string_view(c.partnerName);
-    condition.NSmsmScd = std::u16string_view(c.productCode);
+    condition.partnerName = std::u16string_view(c.partnerName);
+    condition.productCode = std::u16string_view(c.productCode);
     const int32_t found = order_->FindNeighbourSlip(condition, true);
     if (c.found != 0)
       EXPECT_EQ(found, c.found);
@@ -239,8 +239,8 @@ TEST_F(SlipLoadingTest, TheSearchComparesTheTextsAsValues) {
   }
   // From the newest slip back, the product's slips one after the other.
   j5240::SlipSearchCondition notebooks;
-  notebooks.NSmsmScd = std::u16string_view(u"P006");
-  notebooks.NJuchID = osaka;
+  notebooks.productCode = std::u16string_view(u"P006");
+  notebooks.slipId = osaka;
   EXPECT_EQ(order_->FindNeighbourSlip(notebooks, true), tokyo);
 }
 
@@ -445,8 +445,8 @@ TEST_F(SlipLoadingTest, DeletionAndLineDeletionAskTheServer) {
 
 TEST_F(SlipLoadingTest, TheSearchConditionRowCarriesOnlyWhatIsGiven) {
   j5240::SlipSearchCondition condition;
-  condition.NJuchID = 12;
-  condition.NTmsmTcd = std::u16string_view(u"C001");
+  condition.slipId = 12;
+  condition.partnerCode = std::u16string_view(u"C001");
   ado::RecordsetPtr rows = j5240::OrderRecordsets::EmptyCondition();
   ASSERT_TRUE(rows);
   order_->BuildSearchCondition(condition, *rows);

@@ -81,7 +81,7 @@ OrderSlipLine FullLine(int16_t kind) {
   return l;
 }
 
-const j5240::LineMemo kMemo{1, 1, 0, 2};
+const j5240::LineMemo kMemo{2, 1, 1, 0};
 
 std::string Golden(const char* name) {
   std::ifstream in(std::string(NUVO_ORDER_GOLDEN_DIR) + "/" + name, std::ios::binary);
@@ -141,10 +141,10 @@ TEST_F(SlipTextTest, ALinesCopyMatchesItsGoldenTextAndPastesBack) {
     expected.NJucdDkbn = doc->slipKind();
     EXPECT_TRUE(doc->working().lines[4] == expected);
     const j5240::LineMemo pasted = doc->lineMemo(4);
-    EXPECT_EQ(pasted.salesReduced, kMemo.salesReduced);
-    EXPECT_EQ(pasted.taxClass, kMemo.taxClass);
+    EXPECT_EQ(pasted.reducedTaxHan, kMemo.reducedTaxHan);
+    EXPECT_EQ(pasted.taxKind, kMemo.taxKind);
     if (order) {
-      EXPECT_EQ(pasted.taxInclusion, kMemo.taxInclusion);
+      EXPECT_EQ(pasted.komi2, kMemo.komi2);
     }
   }
 }

@@ -296,7 +296,7 @@ TEST_F(FormChecksTest, ASlipThatPassesIsStoredWithItsTypedNumber) {
   // shows the slip as stored.
   j6360::SlipSearchCondition byNumber;
   byNumber.NDfhDenku = 6;
-  byNumber.NDfhDennoF = byNumber.NDfhDennoT = 4321;
+  byNumber.numberFrom = byNumber.numberTo = 4321;
   ASSERT_EQ(commands_->LoadFoundSlip(byNumber), 1);
   const Currency stored = doc_->working().header.NDfhKingaku1;
   doc_->GetRowPtr(0)->NDfSuryo = Currency::Int(9);

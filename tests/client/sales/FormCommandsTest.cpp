@@ -207,7 +207,7 @@ TEST_F(FormCommandsTest, AStoredSlipIsUpdatedBehindASlipStillInTheQueue) {
   EnterSlip(sample::kCustomerOsaka, "C002", 7);
   commands_->RegisterFromForm();
   j6360::SlipSearchCondition byNumber;
-  byNumber.NDfhDennoF = byNumber.NDfhDennoT = first;
+  byNumber.numberFrom = byNumber.numberTo = first;
   ASSERT_EQ(commands_->LoadFoundSlip(byNumber), 1);
   ASSERT_EQ(Shown(), first);
   EXPECT_GT(Locks(), 0);
@@ -347,17 +347,17 @@ TEST_F(FormCommandsTest, EachSearchFieldFindsItsSlipsAndPagingStaysInTheResults)
       {"nothing", [](Cond&) {}, {c, b, a}},
       {"class", [](Cond& k) { k.NDfhDenku = 0; }, {c, b, a}},
       {"class 1", [](Cond& k) { k.NDfhDenku = 1; }, {}},
-      {"sales dates", [](Cond& k) { k.NDfhYmd1F = k.NDfhYmd1T = 20240520; }, {c}},
-      {"numbers", [=](Cond& k) { k.NDfhDennoF = a, k.NDfhDennoT = b; }, {b, a}},
-      {"customer code", [](Cond& k) { k.NTmsmTcd.AssignUtf8("C002"); }, {b}},
-      {"customer name", [](Cond& k) { k.NdfhTmei.AssignUtf8("東京"); }, {c, a}},
-      {"name with quote", [](Cond& k) { k.NdfhTmei.AssignUtf8("O'N"); }, {b}},
-      {"name with per cent", [](Cond& k) { k.NdfhTmei.AssignUtf8("%"); }, {b}},
-      {"product code", [](Cond& k) { k.NSmsmScd.AssignUtf8("P002"); }, {c, b, a}},
-      {"product code none", [](Cond& k) { k.NSmsmScd.AssignUtf8("P001"); }, {}},
-      {"line name underscore", [](Cond& k) { k.NDfMei.AssignUtf8("4_1"); }, {b}},
-      {"line name per cent", [](Cond& k) { k.NDfMei.AssignUtf8("100%"); }, {b}},
-      {"line name quote", [](Cond& k) { k.NDfMei.AssignUtf8("%'s"); }, {b}},
+      {"sales dates", [](Cond& k) { k.dateFrom = k.dateTo = 20240520; }, {c}},
+      {"numbers", [=](Cond& k) { k.numberFrom = a, k.numberTo = b; }, {b, a}},
+      {"customer code", [](Cond& k) { k.partnerCode.AssignUtf8("C002"); }, {b}},
+      {"customer name", [](Cond& k) { k.partnerName.AssignUtf8("東京"); }, {c, a}},
+      {"name with quote", [](Cond& k) { k.partnerName.AssignUtf8("O'N"); }, {b}},
+      {"name with per cent", [](Cond& k) { k.partnerName.AssignUtf8("%"); }, {b}},
+      {"product code", [](Cond& k) { k.productCode.AssignUtf8("P002"); }, {c, b, a}},
+      {"product code none", [](Cond& k) { k.productCode.AssignUtf8("P001"); }, {}},
+      {"line name underscore", [](Cond& k) { k.productName.AssignUtf8("4_1"); }, {b}},
+      {"line name per cent", [](Cond& k) { k.productName.AssignUtf8("100%"); }, {b}},
+      {"line name quote", [](Cond& k) { k.productName.AssignUtf8("%'s"); }, {b}},
       {"no arrival date", [](Cond& k) { k.NDfhTyakuniType = 1; }, {b, a}},
       {"arrival range",
        [](Cond& k) {
@@ -366,10 +366,10 @@ TEST_F(FormCommandsTest, EachSearchFieldFindsItsSlipsAndPagingStaysInTheResults)
          k.NDfhYmd3T = 20240630;
        },
        {c}},
-      {"input user", [](Cond& k) { k.NDfhInputUserID.AssignUtf8("yamada"); }, {c, b, a}},
-      {"input user other", [](Cond& k) { k.NDfhInputUserID.AssignUtf8("suzuki"); }, {}},
-      {"not approved", [](Cond& k) { k.NDfhApprovalType = 2; }, {c, b, a}},
-      {"approved", [](Cond& k) { k.NDfhApprovalType = 1; }, {}},
+      {"input user", [](Cond& k) { k.inputUser.AssignUtf8("yamada"); }, {c, b, a}},
+      {"input user other", [](Cond& k) { k.inputUser.AssignUtf8("suzuki"); }, {}},
+      {"not approved", [](Cond& k) { k.approvalType = 2; }, {c, b, a}},
+      {"approved", [](Cond& k) { k.approvalType = 1; }, {}},
   };
   for (const auto& k : cases) {
     SCOPED_TRACE(k.field);
@@ -533,11 +533,11 @@ TEST_F(FormCommandsTest, TheSearchDialogCarriesTheTypedConditionsAndShowsThemAga
   });
   commands_->OnFindSlip();
   EXPECT_EQ(Shown(), b);
-  EXPECT_EQ(commands_->searchCond.NdfhTmei.Utf8(), "O'N");
+  EXPECT_EQ(commands_->searchCond.partnerName.Utf8(), "O'N");
   // An empty dialog stores the whole number range; the input period was left off.
-  EXPECT_EQ(commands_->searchCond.NDfhDennoF, 1);
-  EXPECT_EQ(commands_->searchCond.NDfhDennoT, 99999999);
-  EXPECT_EQ(commands_->searchCond.NDfhInputDateF, 0);
+  EXPECT_EQ(commands_->searchCond.numberFrom, 1);
+  EXPECT_EQ(commands_->searchCond.numberTo, 99999999);
+  EXPECT_EQ(commands_->searchCond.inputFrom, 0);
   EXPECT_EQ(win::GetPrivateProfileString("J6360", "SEARCH_CHECK", "", "NUVO0000.CFG"), "0");
 
   // Find on a shown slip only leaves the search; the next dialog opens with the last conditions.
@@ -596,8 +596,8 @@ TEST_F(FormCommandsTest, TheSearchsProductWindowOffersTheProductsASalesSlipTakes
 
 TEST_F(FormCommandsTest, TheSearchDialogRefusesAPendingUserChoiceAndOpensOnTheStatesItKnows) {
   j6360::SlipSearchCondition condition;
-  condition.NDfhApprovalType = 1;  // approved and reflected at once is no radio's: all slips
-  condition.NDfhConditionClass = 1;
+  condition.approvalType = 1;  // approved and reflected at once is no radio's: all slips
+  condition.conditionClass = 1;
   condition.NDfhTyakuniType = 2;
   condition.NDfhYmd3F = 20240601;
   commands_->searchCond = condition;
@@ -634,11 +634,11 @@ TEST_F(FormCommandsTest, TheSearchDialogRefusesAPendingUserChoiceAndOpensOnTheSt
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_F5);
   });
   commands_->OnFindSlip();
-  EXPECT_EQ(commands_->searchCond.NDfhApprovalType, 1);
-  EXPECT_EQ(commands_->searchCond.NDfhConditionClass, 0);
+  EXPECT_EQ(commands_->searchCond.approvalType, 1);
+  EXPECT_EQ(commands_->searchCond.conditionClass, 0);
   EXPECT_EQ(commands_->searchCond.NDfhTyakuniType, 2);
   EXPECT_EQ(commands_->searchCond.NDfhYmd3F, 20240601);
-  EXPECT_TRUE(commands_->searchCond.NDfhInputUserID.empty());
+  EXPECT_TRUE(commands_->searchCond.inputUser.empty());
   EXPECT_TRUE(Asked(1749));  // nothing stored is approved
 }
 

@@ -467,15 +467,15 @@ TEST(SlipSearchCondition, OnlyTheConditionsSetAreWritten) {
     std::vector<std::string> columns;
   };
   j6360::SlipSearchCondition empty;
-  empty.NDfhOldID = 0;
+  empty.slipId = 0;
   j6360::SlipSearchCondition division = empty;
   division.NDfhDenku = 0;
   j6360::SlipSearchCondition numbers = empty;
-  numbers.NDfhDennoT = 500;
+  numbers.numberTo = 500;
   j6360::SlipSearchCondition approval = empty;
-  approval.NDfhApprovalType = 1;
+  approval.approvalType = 1;
   j6360::SlipSearchCondition texts = empty;
-  texts.NdfhTmei.AssignUtf8("東京");
+  texts.partnerName.AssignUtf8("東京");
   texts.NdfhNSoukoT.AssignUtf8("0001");
   texts.NDfhYmd3F = 20240501;
   const Case cases[] = {

@@ -285,7 +285,7 @@ TEST_F(SlipPrintTest, AStoredSlipRegisteredAgainIsPrintedOnlyWhenTheClerkSaysSo)
   // Found on the form, one more notebook each time, registered through the register command.
   const auto registerAgain = [&](int answer, int quantity) {
     j6360::SlipSearchCondition byNumber;
-    byNumber.NDfhDennoF = byNumber.NDfhDennoT = number;
+    byNumber.numberFrom = byNumber.numberTo = number;
     EXPECT_EQ(commands.LoadFoundSlip(byNumber), 1);
     j6360::SalesSlipLine* line = doc_->GetRowPtr(0);
     line->NDfNSmsmScd.AssignUtf8("P006");
@@ -333,7 +333,7 @@ TEST_F(SlipPrintTest, EachQueuedSlipKeepsTheClerksAnswerToPrintIt) {
   doc_->WaitRegistThread();
   for (const auto& [number, print] : {std::pair{first, true}, std::pair{second, false}}) {
     j6360::SlipSearchCondition byNumber;
-    byNumber.NDfhDennoF = byNumber.NDfhDennoT = number;
+    byNumber.numberFrom = byNumber.numberTo = number;
     ASSERT_EQ(view_->commands().LoadFoundSlip(byNumber), 1);
     doc_->working().header.NDfhTanmei.AssignUtf8("佐藤");
     doc_->SetPrintThisSlip(print);

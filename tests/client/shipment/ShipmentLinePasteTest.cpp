@@ -68,7 +68,7 @@ TEST(ShipmentLinePaste, APastedLineKeepsItsValuesAndNothingOfItsSource) {
   for (const bool costRight : {true, false}) {
     SCOPED_TRACE(costRight);
     std::u16string text;
-    LineText::BuildCopyText(text, CopiedLine(), {2, 1, 0, 1}, costRight);
+    LineText::BuildCopyText(text, CopiedLine(), {1, 2, 1, 0}, costRight);
     ShipmentSlipLine slot = EmptySlot();
     LineProductValues product;
     ASSERT_TRUE(LinePaste::PasteLine(text, 0, Context(costRight), slot, product));
@@ -93,14 +93,14 @@ TEST(ShipmentLinePaste, APastedLineKeepsItsValuesAndNothingOfItsSource) {
     // Without the right the cost is the master's, never the copied one.
     EXPECT_EQ(slot.NSykdGentan, costRight ? Currency::Text("90") : Currency::Text("95"));
     EXPECT_EQ(product.komi2, 2);
-    EXPECT_EQ(product.reducedHan, 1);
-    EXPECT_EQ(product.tax, 1);
+    EXPECT_EQ(product.reducedTaxHan, 1);
+    EXPECT_EQ(product.taxKind, 1);
   }
 }
 
 TEST(ShipmentLinePaste, HostileClipboardTextsLeaveNoPartlyFilledLine) {
   std::u16string good;
-  LineText::BuildCopyText(good, CopiedLine(), {}, true);
+  LineText::BuildCopyText(good, CopiedLine(), {0, 0, 0, 0}, true);
   const auto field = [&](size_t index, std::u16string_view value) {
     std::vector<std::u16string> fields;
     std::u16string current;

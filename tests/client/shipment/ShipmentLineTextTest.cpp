@@ -65,7 +65,7 @@ TEST(ShipmentLineText, ALineIsItsSixtyNineFieldsInTheirOrder) {
   for (const auto& c : cases) {
     SCOPED_TRACE(c.costRight);
     std::u16string text;
-    j9460::LineText::BuildCopyText(text, SampleLine(), {2, 0, 0, 1}, c.costRight);
+    j9460::LineText::BuildCopyText(text, SampleLine(), {1, 2, 0, 0}, c.costRight);
     EXPECT_EQ(com::text::FromUtf16(text), c.golden);
     size_t tabs = 0;
     for (const char16_t ch : text)

@@ -304,7 +304,7 @@ TEST_F(ShipmentServerCalls, NavigationSendsTheConditionRowsWithAndWithoutOwnSlip
   j9460::ShipmentSearchCondition search;
   search.slipId = 2147483647;
   search.dateTo = 20240531;
-  search.customerCode.AssignUtf8("000123");
+  search.partnerCode.AssignUtf8("000123");
   search.inputUser.AssignUtf8(" ");
   search.conditionClass = -1;
   j9460::SlipNavigation navigation;

@@ -371,7 +371,7 @@ TEST_F(ShipmentSlipCommands, ACustomerNameWithQuotesAndPercentFindsOnlyItself) {
   EXPECT_EQ(TakeBoxes(), std::vector<std::string>{});
   EXPECT_TRUE(view->state().storedSlip);
   EXPECT_EQ(doc->Slip().header.NSykhID, id);
-  EXPECT_EQ(view->slipCommands().searchCondition().customerName.Utf8(), "'Neil \"100%\"");
+  EXPECT_EQ(view->slipCommands().searchCondition().partnerName.Utf8(), "'Neil \"100%\"");
   ExpectFocus(view->controls().dateShip, "found");
   // The search command while browsing ends the browsing.
   Command(view, 32786);
