@@ -5,6 +5,7 @@
 
 #include "client/slipkit/CompanyLookups.h"
 #include "client/slipkit/Components.h"
+#include "client/slipkit/LineDialogs.h"
 #include "platform/com/ErrorInfo.h"
 #include "platform/com/Text.h"
 #include "platform/components/interfaces/ComponentIds.h"
@@ -160,18 +161,7 @@ int OrderLookups::LoadLastPrices(int n, std::array<LastPriceEntry, kLastPrices>&
     if (answer == nullptr)
       return;
     nuvrs::CWrapRs rows = FromDispatch(answer);
-    if (!rows.is_record_exist())
-      return;
-    for (rows.first(); !rows.is_eof() && count < kLastPrices; rows.next(), ++count) {
-      LastPriceEntry& e = entries[static_cast<size_t>(count)];
-      e.PriceUribi = nuvtools::LongValue(rows.get_value("PriceUribi"));
-      e.PriceBaika = nuvtools::AmountValue(rows.get_value("PriceBaika"));
-      e.PriceZei.AssignUtf8(rows.get_trimmedstr("PriceZei"));
-      if (c_.mode.orderReceived())
-        e.PriceGenka = nuvtools::AmountValue(rows.get_value("PriceGenka"));
-      e.PriceHyo = nuvtools::AmountValue(rows.get_value("PriceHyo"));
-      e.PriceMei.AssignUtf8(rows.get_trimmedstr("PriceMei"));
-    }
+    count = slipkit::ReadEarlierPrices(rows, entries, c_.mode.orderReceived());
   });
   return filled ? count : 0;
 }

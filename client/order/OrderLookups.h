@@ -10,6 +10,7 @@
 #include <functional>
 #include <string>
 
+#include "client/common/DispPriceRow.h"
 #include "client/order/OrderSlip.h"
 #include "client/order/ScreenMode.h"
 #include "client/order/SlipArithmetic.h"
@@ -29,15 +30,8 @@ struct ProjectClass {
   int32_t startDate = 0;
 };
 
-// One earlier price of a product for the party.
-struct LastPriceEntry {
-  int32_t PriceUribi = 0;
-  com::Currency PriceBaika;
-  slipkit::FixedText<4> PriceZei;
-  com::Currency PriceGenka;  // order-received mode only
-  com::Currency PriceHyo;
-  slipkit::FixedText<41> PriceMei;
-};
+// One earlier price of a product for the party (its cost in order-received mode only).
+using LastPriceEntry = nuvclient::DispPriceRow;
 
 // The prices of the unit-price rate calculation.
 struct RateCalcPrices {

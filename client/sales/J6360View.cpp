@@ -5,7 +5,6 @@
 #include <vector>
 
 #include "client/common/ControlMessages.h"
-#include "client/common/DispPrice.h"
 #include "client/common/NUVOMaster2.h"
 #include "client/common/NouhinDlg.h"
 #include "client/common/NuvButton.h"
@@ -59,6 +58,7 @@
 #include "client/slipkit/FormControl.h"
 #include "client/slipkit/GridLayouts.h"
 #include "client/slipkit/HostEntries.h"
+#include "client/slipkit/LineDialogs.h"
 #include "client/slipkit/ScreenFont.h"
 #include "client/slipkit/SlipPrintRun.h"
 #include "client/slipkit/StickyNoteTips.h"
@@ -1351,27 +1351,17 @@ void CJ6360View::OnPrevPrices() {
   if (doc == nullptr || row < 0 || row >= CJ6360Doc::kLines)
     return;
   const SalesSlipLine& line = *doc->GetRowPtr(row);
-  nuvclient::CDispPrice dialog(&Resources(), this);
-  dialog.ClearRows();
+  std::vector<nuvclient::DispPriceRow> rows;
   for (const CJ6360Doc::DispPriceRecord& record : doc->GetDispPrice(row)) {
-    nuvclient::DispPriceRow price;
+    nuvclient::DispPriceRow& price = rows.emplace_back();
     price.date = record.saleDate;
     price.price = record.price;
     price.SetMark(com::text::FromUtf16(record.tax));
     price.cost = record.cost;
     price.listPrice = record.standardPrice;
     price.SetName(com::text::FromUtf16(record.name));
-    dialog.AddRow(price);
   }
-  dialog.m_eraDates = 0;
-  dialog.m_priceDecimals = line.NDfTketa;
-  dialog.m_showCost = doc->UserAuthorityArari();
-  ui::CDlgFontInfo info;
-  info.dialogId = nuvclient::CDispPrice::kTemplateId;
-  info.font = ui::GetDefaultGuiFont();
-  info.statusId = 19003;
-  dialog.SetDlgFontInfo(info);
-  dialog.DoModal();
+  slipkit::ShowEarlierPrices(&Resources(), this, rows, {line.NDfTketa, doc->UserAuthorityArari()});
 }
 
 // The reference command opens the window of the current item: a linked number's slip list, a

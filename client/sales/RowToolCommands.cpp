@@ -23,6 +23,7 @@
 #include "client/sales/SlipLookups.h"
 #include "client/sales/SlipReferences.h"
 #include "client/sales/SlipTotals.h"
+#include "client/slipkit/LineDialogs.h"
 #include "client/slipkit/StickyNoteTips.h"
 #include "platform/classes/ClassRegistry.h"
 #include "platform/com/Text.h"
@@ -276,21 +277,9 @@ void RowToolCommands::OnDispZaiko() {
   const char* typedKey = cases ? "HAKOSU" : "SURYO";
   const StockEntry before{line.NDfSuryo, line.NDfHako};
   nuvclient::CZaikoDlg dialog(&Resources());
-  dialog.m_nHako = line.NDfHako;
-  dialog.m_cySuryo = line.NDfSuryo;
-  dialog.m_nIri = line.NDfIri;
-  dialog.m_nSketa = line.NDfSketa;
-  dialog.m_lNSmsmOldID = line.NDfNSmsmOldID;
-  dialog.m_lNEmsOldID = line.NDfNEmsSoOldID;
-  dialog.m_strNEmsCode = line.NDfNEmsCode.Utf8();
-  dialog.m_lDate = doc_.working().header.NDfhYmd1;
+  slipkit::FillStockInquiry<SalesSlipLineColumns>(dialog, line, doc_.working().header.NDfhYmd1);
   dialog.m_nZaikosu = zaikosu_;
   dialog.m_nStartItem = item;
-  ui::CDlgFontInfo info;
-  info.dialogId = nuvclient::CZaikoDlg::kTemplateId;
-  info.font = ui::GetDefaultGuiFont();
-  info.statusId = 19006;
-  dialog.SetDlgFontInfo(info);
   if (dialog.DoModal() != ui::IDOK) {
     order.prevItem = item;
     grid->SetCurCell(0, typedKey, row);

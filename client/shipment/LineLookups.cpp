@@ -5,6 +5,7 @@
 
 #include "client/shipment/ServerCalls.h"
 #include "client/slipkit/Components.h"
+#include "client/slipkit/LineDialogs.h"
 #include "client/slipkit/ProductPrices.h"
 #include "client/slipkit/RecordValues.h"
 #include "platform/com/ErrorInfo.h"
@@ -179,26 +180,13 @@ bool LineLookups::EvaluateLineFormula(int i, std::string_view columnKey, bool re
 }
 
 int LineLookups::LoadLastPrices(int i, std::array<PriceHistoryEntry, kLastPrices>& entries) const {
-  int count = 0;
   try {
     const ado::RecordsetPtr answer =
         fronts::LastPrices(c_.slip.header().NSykhLink1OldID, c_.slip.line(i).NSykdNSmsmOldID);
     if (!answer)
       return 0;
     nuvrs::CWrapRs rows(answer);
-    if (!rows.is_record_exist())
-      return 0;
-    for (rows.first(); !rows.is_eof() && count < kLastPrices; rows.next(), ++count) {
-      PriceHistoryEntry& e = entries[static_cast<size_t>(count)];
-      e = {};
-      e.date = nuvtools::LongValue(rows.get_value("PriceUribi"));
-      e.sellingPrice = nuvtools::AmountValue(rows.get_value("PriceBaika"));
-      e.taxText.AssignUtf8(rows.get_trimmedstr("PriceZei"));
-      e.cost = nuvtools::AmountValue(rows.get_value("PriceGenka"));
-      e.standardPrice = nuvtools::AmountValue(rows.get_value("PriceHyo"));
-      e.productName.AssignUtf8(rows.get_trimmedstr("PriceMei"));
-    }
-    return count;
+    return slipkit::ReadEarlierPrices(rows, entries, true);
   } catch (const com::ComError&) {
     // No earlier price to show: the dialog shows an empty table.
     return 0;

@@ -10,6 +10,7 @@
 #include <string>
 #include <string_view>
 
+#include "client/common/DispPriceRow.h"
 #include "client/shipment/MasterAccess.h"
 #include "client/shipment/ShipmentSlip.h"
 #include "client/shipment/SlipArithmetic.h"
@@ -21,14 +22,7 @@
 namespace j9460 {
 
 // One earlier price of the product for the customer.
-struct PriceHistoryEntry {
-  int32_t date = 0;  // PriceUribi
-  com::Currency sellingPrice;
-  slipkit::FixedText<4> taxText;
-  com::Currency cost;
-  com::Currency standardPrice;
-  slipkit::FixedText<44> productName;
-};
+using PriceHistoryEntry = nuvclient::DispPriceRow;
 
 // The prices of the unit-price rate calculation.
 struct RateCalcData {

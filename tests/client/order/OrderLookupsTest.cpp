@@ -255,10 +255,10 @@ TEST_F(OrderLookupsTest, TheLastFivePricesAreThoseOfThePartysLatestSlips) {
   EXPECT_EQ(order_->lookups().LoadLastPrices(3, entries), 5);
   for (size_t i = 0; i < entries.size(); ++i) {
     SCOPED_TRACE(i);
-    EXPECT_EQ(entries[i].PriceUribi, books_test::kSlipDate);
-    EXPECT_EQ(entries[i].PriceBaika, Currency::Int(106 - static_cast<int64_t>(i)));
-    EXPECT_EQ(entries[i].PriceZei.Utf8(), "抜");
-    EXPECT_EQ(entries[i].PriceMei.Utf8(), "品名");
+    EXPECT_EQ(entries[i].date, books_test::kSlipDate);
+    EXPECT_EQ(entries[i].price, Currency::Int(106 - static_cast<int64_t>(i)));
+    EXPECT_EQ(entries[i].Mark(), u"抜");
+    EXPECT_EQ(entries[i].Name(), u"品名");
   }
   EXPECT_TRUE(answers.boxes.empty());
   // None for a product never ordered by the party.

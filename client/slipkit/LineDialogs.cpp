@@ -1,0 +1,53 @@
+#include "client/slipkit/LineDialogs.h"
+
+#include "client/common/DispPrice.h"
+#include "platform/rs/CWrapRs.h"
+#include "platform/tools/NumericValues.h"
+#include "platform/ui/Gdi.h"
+
+namespace slipkit {
+
+ui::CDlgFontInfo GuiFontInfo(ui::UINT dialogId, int32_t statusId) {
+  ui::CDlgFontInfo info;
+  info.dialogId = dialogId;
+  info.font = ui::GetDefaultGuiFont();
+  info.statusId = statusId;
+  return info;
+}
+
+int ReadEarlierPrices(nuvrs::CWrapRs& rows, std::span<nuvclient::DispPriceRow> entries,
+                      bool withCost) {
+  if (!rows.is_record_exist())
+    return 0;
+  int count = 0;
+  for (rows.first(); !rows.is_eof() && static_cast<size_t>(count) < entries.size();
+       rows.next(), ++count) {
+    nuvclient::DispPriceRow& e = entries[static_cast<size_t>(count)];
+    e = {};
+    e.date = nuvtools::LongValue(rows.get_value("PriceUribi"));
+    e.price = nuvtools::AmountValue(rows.get_value("PriceBaika"));
+    e.SetMark(rows.get_trimmedstr("PriceZei"));
+    if (withCost)
+      e.cost = nuvtools::AmountValue(rows.get_value("PriceGenka"));
+    e.listPrice = nuvtools::AmountValue(rows.get_value("PriceHyo"));
+    e.SetName(rows.get_trimmedstr("PriceMei"));
+  }
+  return count;
+}
+
+void ShowEarlierPrices(const ui::ResourceModule* tables, ui::CWnd* owner,
+                       std::span<const nuvclient::DispPriceRow> rows,
+                       const EarlierPricesView& view) {
+  nuvclient::CDispPrice dialog(tables, owner);
+  dialog.ClearRows();
+  for (const nuvclient::DispPriceRow& row : rows)
+    dialog.AddRow(row);
+  dialog.m_eraDates = 0;
+  dialog.m_priceDecimals = view.priceDecimals;
+  dialog.m_showCost = view.showCost;
+  dialog.m_purchase = view.purchase;
+  dialog.SetDlgFontInfo(GuiFontInfo(nuvclient::CDispPrice::kTemplateId, kEarlierPricesStatus));
+  dialog.DoModal();
+}
+
+}  // namespace slipkit
