@@ -6,6 +6,7 @@
 #include "client/shipment/ServerCalls.h"
 #include "client/slipkit/Components.h"
 #include "client/slipkit/LineDialogs.h"
+#include "client/slipkit/ProductLine.h"
 #include "client/slipkit/ProductPrices.h"
 #include "client/slipkit/RecordValues.h"
 #include "platform/com/ErrorInfo.h"
@@ -103,31 +104,13 @@ void LineLookups::SetLineFromProduct(int i) {
   l.NSykdFusenString = note;
   l.NSykdInputDate = nuvtools::Today();
   l.NSykdDkbn = kShipmentKind;
-  l.NSykdNSmsmScd.Assign(p.NSmsmScd.view());
-  l.NSykdNSmsmOldID = p.NSmsmOldID;
-  l.NSykdMei.Assign(p.ObjectName1.view());
-  l.NSykdKikaku.Assign(p.NSmsmKikaku.view());
-  l.NSykdColor.Assign(p.NSmsmColor.view());
-  l.NSykdSize.Assign(p.NSmsmSize.view());
-  l.NSykdMkbn = p.NSmsmMkbn;
-  l.NSykdTani.Assign(p.NSmsmTani.view());
-  l.NSykdIri = p.NSmsmIri;
+  slipkit::PlaceProductFields<ShipmentSlipLineColumns>(l, p);
   l.NSykdNEmsCode.Assign(chosen);
   l.NSykdNEmsSoOldID = storeId;
-  l.NSykdTax = p.NSmsmTax;
   l.NSykdKomi = h.NSykhNTmsmKan == 1 ? 1 : h.NSykhNTmsmKan == 2 ? 0 : p.NSmsmKomi;
-  l.NSykdTketa = p.NSmsmTketa;
-  l.NSykdSketa = p.NSmsmSketa;
   slipkit::PlaceProductPrices<ShipmentSlipLineColumns>(
       l, {p.NSmsmMkbn, p.NSmsmHyo, p.NSmsmGen, p.NSmsmBaika, p.NDfHako, p.NDfSuryo, p.NSmsmZkbn});
   l.NSykdHanExphID = p.NSmsmHExp;
-  l.NSykdSItem1 = p.NSmsmSItem1;
-  l.NSykdSItem2 = p.NSmsmSItem2;
-  l.NSykdSItem3 = p.NSmsmSItem3;
-  l.NSykdNSmsmKomi = p.NSmsmKomi2;
-  l.NSykdTaxRateShi = p.NSmsmTaxRateShi;
-  l.NSykdNSmsmReducedTaxHan = p.NSmsmReducedTaxHan;
-  l.NSykdNSmsmReducedTaxShi = p.NSmsmReducedTaxShi;
 }
 
 bool LineLookups::EvaluateLineFormula(int i, std::string_view columnKey, bool recalculate) {
