@@ -4,31 +4,51 @@
 // by its own rules. L is the line's column binding from the schema.
 #pragma once
 
+#include <tuple>
+#include <type_traits>
+#include <utility>
+
 #include "client/slipkit/ProductRecord.h"
 
 namespace slipkit {
 
+// Each line column beside the product column it is copied from.
+template <class L>
+constexpr auto kProductLineFields = std::tuple{
+    std::pair{L::NSmsmScd, &ProductRecord::NSmsmScd},
+    std::pair{L::NSmsmOldID, &ProductRecord::NSmsmOldID},
+    std::pair{L::Mei, &ProductRecord::ObjectName1},
+    std::pair{L::Kikaku, &ProductRecord::NSmsmKikaku},
+    std::pair{L::Color, &ProductRecord::NSmsmColor},
+    std::pair{L::Size, &ProductRecord::NSmsmSize},
+    std::pair{L::Mkbn, &ProductRecord::NSmsmMkbn},
+    std::pair{L::Tani, &ProductRecord::NSmsmTani},
+    std::pair{L::Iri, &ProductRecord::NSmsmIri},
+    std::pair{L::Tax, &ProductRecord::NSmsmTax},
+    std::pair{L::Tketa, &ProductRecord::NSmsmTketa},
+    std::pair{L::Sketa, &ProductRecord::NSmsmSketa},
+    std::pair{L::SItem1, &ProductRecord::NSmsmSItem1},
+    std::pair{L::SItem2, &ProductRecord::NSmsmSItem2},
+    std::pair{L::SItem3, &ProductRecord::NSmsmSItem3},
+    std::pair{L::NSmsmKomi, &ProductRecord::NSmsmKomi2},
+    std::pair{L::TaxRateShi, &ProductRecord::NSmsmTaxRateShi},
+    std::pair{L::NSmsmReducedTaxHan, &ProductRecord::NSmsmReducedTaxHan},
+    std::pair{L::NSmsmReducedTaxShi, &ProductRecord::NSmsmReducedTaxShi},
+};
+
+// A text is cut at the line's room.
+template <class To, class From>
+void CopyProductField(To& to, const From& from) {
+  if constexpr (std::is_same_v<To, From>)
+    to = from;
+  else
+    to.Assign(from.view());
+}
+
 template <class L>
 void PlaceProductFields(typename L::Record& l, const ProductRecord& p) {
-  (l.*L::NSmsmScd).Assign(p.NSmsmScd.view());
-  l.*L::NSmsmOldID = p.NSmsmOldID;
-  (l.*L::Mei).Assign(p.ObjectName1.view());
-  (l.*L::Kikaku).Assign(p.NSmsmKikaku.view());
-  (l.*L::Color).Assign(p.NSmsmColor.view());
-  (l.*L::Size).Assign(p.NSmsmSize.view());
-  l.*L::Mkbn = p.NSmsmMkbn;
-  (l.*L::Tani).Assign(p.NSmsmTani.view());
-  l.*L::Iri = p.NSmsmIri;
-  l.*L::Tax = p.NSmsmTax;
-  l.*L::Tketa = p.NSmsmTketa;
-  l.*L::Sketa = p.NSmsmSketa;
-  l.*L::SItem1 = p.NSmsmSItem1;
-  l.*L::SItem2 = p.NSmsmSItem2;
-  l.*L::SItem3 = p.NSmsmSItem3;
-  l.*L::NSmsmKomi = p.NSmsmKomi2;
-  l.*L::TaxRateShi = p.NSmsmTaxRateShi;
-  l.*L::NSmsmReducedTaxHan = p.NSmsmReducedTaxHan;
-  l.*L::NSmsmReducedTaxShi = p.NSmsmReducedTaxShi;
+  std::apply([&](const auto&... f) { (CopyProductField(l.*f.first, p.*f.second), ...); },
+             kProductLineFields<L>);
 }
 
 }  // namespace slipkit
