@@ -305,15 +305,8 @@ void LineCommands::RateCalc() {
     return;
   }
   nuvclient::CTankakeDlg dialog;
-  nuvclient::CTankakeDlg::Inputs inputs;
-  inputs.choice =
-      static_cast<int16_t>(std::clamp<int>(c_.doc.working().header.NJuchNTmsmBno, 0, 5));
-  inputs.rateTenths = prices.NJuchNTmsmKake;
-  inputs.prices[nuvclient::CTankakeDlg::kStandard] = prices.NSmsmHyo;
-  std::copy(prices.NSmsmBai.begin(), prices.NSmsmBai.end(), inputs.prices.begin() + 1);
-  inputs.prices[nuvclient::CTankakeDlg::kCost] = prices.NSmsmGen;
-  inputs.priceDecimals = prices.NJucdTketa;
-  dialog.SetInputs(inputs);
+  dialog.SetInputs(slipkit::RateInputs(
+      static_cast<int16_t>(std::clamp<int>(c_.doc.working().header.NJuchNTmsmBno, 0, 5)), prices));
   dialog.SetCostAllowed(c_.doc.lookups().grossProfitRight() == 1);
   dialog.SetDlgFontInfo(slipkit::GuiFontInfo(19012, kRateDialogStatus));
   const bool taken = dialog.DoModal() == ui::IDOK;

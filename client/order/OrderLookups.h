@@ -16,6 +16,7 @@
 #include "client/order/SlipArithmetic.h"
 #include "client/order/TaxTables.h"
 #include "client/slipkit/FixedText.h"
+#include "client/slipkit/RatePrices.h"
 #include "platform/com/Currency.h"
 #include "platform/com/HResult.h"
 
@@ -34,13 +35,7 @@ struct ProjectClass {
 using LastPriceEntry = nuvclient::DispPriceRow;
 
 // The prices of the unit-price rate calculation.
-struct RateCalcPrices {
-  int16_t NJuchNTmsmKake = 0;
-  com::Currency NSmsmHyo;
-  std::array<com::Currency, 5> NSmsmBai{};
-  com::Currency NSmsmGen;
-  int16_t NJucdTketa = 0;
-};
+using RateCalcPrices = slipkit::RatePrices;
 
 // The company dates the project classes start at.
 struct CompanyDates {

@@ -101,14 +101,9 @@ void RowToolCommands::OnCalcRate() {
   if (doc_.GetRateCalcData(row, data) == 0)
     return;
   nuvclient::CTankakeDlg dialog;
-  nuvclient::CTankakeDlg::Inputs inputs;
-  inputs.choice = static_cast<int16_t>(std::clamp<int>(doc_.working().header.NDfhNTmsmBno, 0, 5));
-  inputs.rateTenths = data.rate;
-  inputs.prices[0] = data.standardPrice;
-  std::copy(data.sellingPrices.begin(), data.sellingPrices.end(), inputs.prices.begin() + 1);
-  inputs.prices[nuvclient::CTankakeDlg::kCost] = data.cost;
-  inputs.priceDecimals = data.decimals;
-  dialog.SetInputs(inputs);
+  dialog.SetInputs(slipkit::RateInputs(
+      static_cast<int16_t>(std::clamp<int>(doc_.working().header.NDfhNTmsmBno, 0, 5)),
+      {data.rate, data.standardPrice, data.sellingPrices, data.cost, data.decimals}));
   dialog.SetCostAllowed(doc_.UserAuthorityArari() == 1);
   if (dialog.DoModal() != ui::IDOK)
     return;

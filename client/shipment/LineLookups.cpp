@@ -8,6 +8,7 @@
 #include "client/slipkit/LineDialogs.h"
 #include "client/slipkit/ProductLine.h"
 #include "client/slipkit/ProductPrices.h"
+#include "client/slipkit/RatePrices.h"
 #include "client/slipkit/RecordValues.h"
 #include "platform/com/ErrorInfo.h"
 #include "platform/com/Text.h"
@@ -193,30 +194,13 @@ bool LineLookups::LoadRateCalcData(int i, RateCalcData& data) const {
     if (!rows.is_record_exist())
       return false;
     rows.first();
-    RateCalcData read;
-    read.customerRateClass = header.NSykhNTmsmKake;
-    read.standardPrice = nuvtools::AmountValue(rows.get_value("NSmsmHyo"));
-    for (size_t n = 0; n < read.sellingPrices.size(); ++n)
-      read.sellingPrices[n] =
-          nuvtools::AmountValue(rows.get_value("NSmsmBai" + std::to_string(n + 1)));
-    read.cost = nuvtools::AmountValue(rows.get_value("NSmsmGen"));
-    read.priceDecimals = line.NSykdTketa;
-    const int16_t productKomi = nuvtools::ShortValue(rows.get_value("NSmsmKomi"));
     const int decimals = line.NSykdTketa;
-    const auto convert = [&](Currency& price) {
-      if (line.NSykdKomi == 1 && productKomi == 0)
-        c_.arithmetic.AddTax(line.NSykdTaxRate, price, decimals);
-      else if (line.NSykdKomi == 0 && productKomi == 1)
-        c_.arithmetic.RemoveIncludedTax(line.NSykdTaxRate, price, decimals);
-      // Prices of 0 to 2 decimals are rounded as prices are; more decimals are left.
-      if (decimals >= 0 && decimals <= 2)
-        price = nuvtools::ConvertQuantityPrecision(price, 4, decimals, decimals == 0 ? 9 : 6);
-    };
-    convert(read.standardPrice);
-    for (Currency& price : read.sellingPrices)
-      convert(price);
-    convert(read.cost);
-    data = read;
+    data = slipkit::ReadRatePrices(
+        rows, header.NSykhNTmsmKake, line.NSykdTketa, line.NSykdKomi,
+        [&](Currency& price, bool) { c_.arithmetic.AddTax(line.NSykdTaxRate, price, decimals); },
+        [&](Currency& price, bool) {
+          c_.arithmetic.RemoveIncludedTax(line.NSykdTaxRate, price, decimals);
+        });
     return true;
   } catch (const com::ComError& error) {
     c_.showComError(error);

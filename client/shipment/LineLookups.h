@@ -16,6 +16,7 @@
 #include "client/shipment/SlipArithmetic.h"
 #include "client/shipment/Snapshots.h"
 #include "client/slipkit/FixedText.h"
+#include "client/slipkit/RatePrices.h"
 #include "platform/com/Currency.h"
 #include "platform/com/HResult.h"
 
@@ -25,13 +26,7 @@ namespace j9460 {
 using PriceHistoryEntry = nuvclient::DispPriceRow;
 
 // The prices of the unit-price rate calculation.
-struct RateCalcData {
-  int16_t customerRateClass = 0;  // NSykhNTmsmKake
-  com::Currency standardPrice;    // NSmsmHyo
-  std::array<com::Currency, 5> sellingPrices{};
-  com::Currency cost;         // NSmsmGen
-  int16_t priceDecimals = 0;  // NSykdTketa
-};
+using RateCalcData = slipkit::RatePrices;
 
 class LineLookups {
  public:

@@ -139,14 +139,7 @@ void LineTools::OnRateCalculation() {
     return;
   }
   nuvclient::CTankakeDlg dialog;
-  nuvclient::CTankakeDlg::Inputs inputs;
-  inputs.choice = c_.slip.working().header.NSykhNTmsmBno;
-  inputs.rateTenths = data.customerRateClass;
-  inputs.prices[nuvclient::CTankakeDlg::kStandard] = data.standardPrice;
-  std::copy(data.sellingPrices.begin(), data.sellingPrices.end(), inputs.prices.begin() + 1);
-  inputs.prices[nuvclient::CTankakeDlg::kCost] = data.cost;
-  inputs.priceDecimals = data.priceDecimals;
-  dialog.SetInputs(inputs);
+  dialog.SetInputs(slipkit::RateInputs(c_.slip.working().header.NSykhNTmsmBno, data));
   dialog.SetCostAllowed(c_.loads.grossProfitRight() == 1);
   dialog.SetDlgFontInfo(slipkit::GuiFontInfo(kRateDialogId, kRateHelp));
   const bool confirmed = dialog.DoModal() == ui::IDOK;

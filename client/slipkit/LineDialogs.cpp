@@ -1,5 +1,7 @@
 #include "client/slipkit/LineDialogs.h"
 
+#include <algorithm>
+
 #include "client/common/DispPrice.h"
 #include "platform/rs/CWrapRs.h"
 #include "platform/tools/NumericValues.h"
@@ -48,6 +50,17 @@ void ShowEarlierPrices(const ui::ResourceModule* tables, ui::CWnd* owner,
   dialog.m_purchase = view.purchase;
   dialog.SetDlgFontInfo(GuiFontInfo(nuvclient::CDispPrice::kTemplateId, kEarlierPricesStatus));
   dialog.DoModal();
+}
+
+nuvclient::CTankakeDlg::Inputs RateInputs(int16_t choice, const RatePrices& prices) {
+  nuvclient::CTankakeDlg::Inputs inputs;
+  inputs.choice = choice;
+  inputs.rateTenths = prices.customerRateClass;
+  inputs.prices[nuvclient::CTankakeDlg::kStandard] = prices.standardPrice;
+  std::copy(prices.sellingPrices.begin(), prices.sellingPrices.end(), inputs.prices.begin() + 1);
+  inputs.prices[nuvclient::CTankakeDlg::kCost] = prices.cost;
+  inputs.priceDecimals = prices.priceDecimals;
+  return inputs;
 }
 
 }  // namespace slipkit

@@ -1,12 +1,14 @@
 // The dialogs a detail line opens over a slip form, filled from the line alike on every slip
 // screen: the stock inquiry of the line's product and warehouse, and the product's earlier
-// prices to the slip's partner. Both lay themselves out in the default GUI font.
+// prices to the slip's partner, in the default GUI font; and the rate calculation's inputs.
 #pragma once
 
 #include <cstdint>
 #include <span>
 
 #include "client/common/DispPriceRow.h"
+#include "client/common/TankakeDlg.h"
+#include "client/slipkit/RatePrices.h"
 #include "platform/ui/NuvoDialog.h"
 
 namespace nuvrs {
@@ -59,5 +61,8 @@ struct EarlierPricesView {
 void ShowEarlierPrices(const ui::ResourceModule* tables, ui::CWnd* owner,
                        std::span<const nuvclient::DispPriceRow> rows,
                        const EarlierPricesView& view);
+
+// The rate dialog's inputs: the partner's price number `choice` and the prices.
+nuvclient::CTankakeDlg::Inputs RateInputs(int16_t choice, const RatePrices& prices);
 
 }  // namespace slipkit
