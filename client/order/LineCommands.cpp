@@ -15,6 +15,7 @@
 #include "client/order/TotalsDisplay.h"
 #include "client/order/ViewState.h"
 #include "client/slipkit/Components.h"
+#include "client/slipkit/DiscountFigures.h"
 #include "client/slipkit/LineDialogs.h"
 #include "client/slipkit/SlipTextFields.h"
 #include "platform/com/ErrorInfo.h"
@@ -334,19 +335,11 @@ void LineCommands::DiscountBackCalc() {
   if (row < 0 || row >= OrderSlip::kLines)
     return;
   const OrderSlipBlock& slip = c_.doc.working();
-  const OrderSlipHeader& h = slip.header;
-  const OrderSlipLine& line = slip.lines[static_cast<size_t>(row)];
-  Currency discounted;
-  for (int32_t n = 0; n < OrderSlip::kLines; ++n)
-    if (c_.doc.slip().usedFlag(n) != 0 && slip.lines[static_cast<size_t>(n)].NJucdMkbn == 2)
-      discounted += slip.lines[static_cast<size_t>(n)].NJucdKingaku -
-                    slip.lines[static_cast<size_t>(n)].NJucdUchizei;
-  const Currency amount = h.NJuchKingaku1 - line.NJucdKingaku;
-  const Currency profit = c_.doc.arithmetic().SumLineGrossProfits() - line.NJucdArari;
-  const Currency base = h.NJuchKingaku1 - h.NJuchKingaku3 - discounted - line.NJucdKingaku;
   nuvclient::CNebikiDlg dialog(&c_.form);
-  dialog.SetFigures({amount, amount + h.NJuchKingaku2 - line.NJucdSotozei, profit,
-                     SlipArithmetic::CalcProfitRate(profit, base)});
+  dialog.SetFigures(slipkit::DiscountFigures<OrderSlipHeaderColumns, OrderSlipLineColumns>(
+      slip.header, std::span(slip.lines).first(OrderSlip::kLines),
+      [&](int32_t n) { return c_.doc.slip().usedFlag(n) != 0; }, row,
+      c_.doc.arithmetic().SumLineGrossProfits()));
   dialog.SetShowProfit(c_.doc.lookups().grossProfitRight() == 1);
   dialog.SetDlgFontInfo(slipkit::GuiFontInfo(19010, kDiscountDialogStatus));
   if (dialog.DoModal() == ui::IDOK) {

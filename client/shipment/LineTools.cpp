@@ -16,6 +16,7 @@
 #include "client/shipment/SlipArithmetic.h"
 #include "client/shipment/StartLoads.h"
 #include "client/shipment/StockInquiryDlg.h"
+#include "client/slipkit/DiscountFigures.h"
 #include "client/slipkit/LineDialogs.h"
 #include "client/slipkit/ScreenMessages.h"
 #include "platform/com/ErrorInfo.h"
@@ -36,7 +37,6 @@ constexpr ui::UINT kCmdDiscountBack = 32798;
 constexpr int32_t kRateDialogId = 1035;
 constexpr int32_t kRateHelp = 19005;
 constexpr int16_t kDiscountLine = 3;
-constexpr int16_t kPricedNote = 2;
 constexpr int32_t kLines = ShipmentSlipBlock::kLines;
 
 // The cells a rate calculation's result goes into; on any other it is dropped.
@@ -189,15 +189,9 @@ void LineTools::OnDiscountBack() {
   Currency profitTotal;
   try {
     profitTotal = ShownProfitTotal();
-    Currency notes;
-    for (int32_t n = 0; n < kLines; ++n)
-      if (c_.slip.IsLineUsed(n) && slip.lines[n].NSykdMkbn == kPricedNote)
-        notes += slip.lines[n].NSykdKingaku - slip.lines[n].NSykdUchizei;
-    const Currency amount = h.NSykhKingaku1 - line.NSykdKingaku;
-    const Currency profit = profitTotal - line.NSykdArari;
-    dialog.SetFigures({amount, amount + h.NSykhKingaku2 - line.NSykdSotozei, profit,
-                       SlipArithmetic::CalcProfitRate(
-                           profit, h.NSykhKingaku1 - h.NSykhKingaku3 - notes - line.NSykdKingaku)});
+    dialog.SetFigures(slipkit::DiscountFigures<ShipmentSlipHeaderColumns, ShipmentSlipLineColumns>(
+        h, std::span(slip.lines).first(kLines), [&](int32_t n) { return c_.slip.IsLineUsed(n); },
+        row, profitTotal));
   } catch (const com::ComError& error) {
     c_.messages.ShowComError(error);
     c_.grid.SetFocus();
