@@ -88,13 +88,18 @@ void RowToolCommands::Run(ui::UINT id) {
   }
 }
 
+bool RowToolCommands::CurrentLineCell(int32_t& row, std::string& key) const {
+  if (c_.grid == nullptr)
+    return false;
+  key = c_.grid->GetCurCell(&row, nullptr);
+  return row >= 0 && row < CJ6360Doc::kLines;
+}
+
 void RowToolCommands::OnCalcRate() {
   nuvclient::CNuvTbl2* grid = c_.grid;
-  if (grid == nullptr)
-    return;
   int32_t row = -1;
-  const std::string key = grid->GetCurCell(&row, nullptr);
-  if (row < 0 || row >= CJ6360Doc::kLines)
+  std::string key;
+  if (!CurrentLineCell(row, key))
     return;
   const com::Variant value = grid->GetCellValue(0, key, row);
   CJ6360Doc::RateCalcData data;
@@ -254,11 +259,9 @@ bool RowToolCommands::StockCanBeShown(const SalesSlipLine& line) {
 
 void RowToolCommands::OnDispZaiko() {
   nuvclient::CNuvTbl2* grid = c_.grid;
-  if (grid == nullptr)
-    return;
   int32_t row = -1;
-  const std::string key = grid->GetCurCell(&row, nullptr);
-  if (row < 0 || row >= CJ6360Doc::kLines)
+  std::string key;
+  if (!CurrentLineCell(row, key))
     return;
   SalesSlipLine& line = *doc_.GetRowPtr(row);
   InputOrder& order = c_.order;
