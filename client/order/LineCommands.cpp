@@ -309,7 +309,7 @@ void LineCommands::RateCalc() {
   dialog.SetInputs(slipkit::RateInputs(
       static_cast<int16_t>(std::clamp<int>(c_.doc.working().header.NJuchNTmsmBno, 0, 5)), prices));
   dialog.SetCostAllowed(c_.doc.lookups().grossProfitRight() == 1);
-  dialog.SetDlgFontInfo(slipkit::GuiFontInfo(19012, kRateDialogStatus));
+  dialog.SetDlgFontInfo(nuvclient::GuiFontInfo(19012, kRateDialogStatus));
   const bool taken = dialog.DoModal() == ui::IDOK;
   if (taken && (key == "TANKA" || key == "GENTANKA" || key == "URIAGE" || key == "GENKA")) {
     const Currency result = nuvtools::RoundCurrency(
@@ -341,7 +341,7 @@ void LineCommands::DiscountBackCalc() {
       [&](int32_t n) { return c_.doc.slip().usedFlag(n) != 0; }, row,
       c_.doc.arithmetic().SumLineGrossProfits()));
   dialog.SetShowProfit(c_.doc.lookups().grossProfitRight() == 1);
-  dialog.SetDlgFontInfo(slipkit::GuiFontInfo(19010, kDiscountDialogStatus));
+  dialog.SetDlgFontInfo(nuvclient::GuiFontInfo(19010, kDiscountDialogStatus));
   if (dialog.DoModal() == ui::IDOK) {
     c_.grid.GetCurCell(&row, nullptr);
     if (row >= 0 && row < OrderSlip::kLines) {

@@ -158,7 +158,7 @@ void DiscountCommand::CalcDiscount() {
   nuvclient::CNebikiDlg dialog(&c_.form);
   dialog.SetFigures(FiguresWithout(row));
   dialog.SetShowProfit(lists_.userAuthorityArari == 1);
-  dialog.SetDlgFontInfo(slipkit::GuiFontInfo(19032, 19004));
+  dialog.SetDlgFontInfo(nuvclient::GuiFontInfo(19032, 19004));
   if (dialog.DoModal() != ui::IDOK)
     return;
   grid_.GetCurCell(&row, nullptr);

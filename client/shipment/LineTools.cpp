@@ -141,7 +141,7 @@ void LineTools::OnRateCalculation() {
   nuvclient::CTankakeDlg dialog;
   dialog.SetInputs(slipkit::RateInputs(c_.slip.working().header.NSykhNTmsmBno, data));
   dialog.SetCostAllowed(c_.loads.grossProfitRight() == 1);
-  dialog.SetDlgFontInfo(slipkit::GuiFontInfo(kRateDialogId, kRateHelp));
+  dialog.SetDlgFontInfo(nuvclient::GuiFontInfo(kRateDialogId, kRateHelp));
   const bool confirmed = dialog.DoModal() == ui::IDOK;
   c_.grid.SetFocus();
   c_.grid.SetCurCell(0, key, row);
@@ -198,7 +198,7 @@ void LineTools::OnDiscountBack() {
     return;
   }
   dialog.SetShowProfit(c_.loads.grossProfitRight() == 1);
-  dialog.SetDlgFontInfo(slipkit::GuiFontInfo(CNebikiDlg::kDialogId, CNebikiDlg::kHelpId));
+  dialog.SetDlgFontInfo(nuvclient::GuiFontInfo(CNebikiDlg::kDialogId, CNebikiDlg::kHelpId));
   const bool confirmed = dialog.DoModal() == ui::IDOK;
   c_.grid.SetFocus();
   c_.grid.SetCurCell(0, "URIAGE", row);

@@ -5,17 +5,8 @@
 #include "client/common/DispPrice.h"
 #include "platform/rs/CWrapRs.h"
 #include "platform/tools/NumericValues.h"
-#include "platform/ui/Gdi.h"
 
 namespace slipkit {
-
-ui::CDlgFontInfo GuiFontInfo(ui::UINT dialogId, int32_t statusId) {
-  ui::CDlgFontInfo info;
-  info.dialogId = dialogId;
-  info.font = ui::GetDefaultGuiFont();
-  info.statusId = statusId;
-  return info;
-}
 
 int ReadEarlierPrices(nuvrs::CWrapRs& rows, std::span<nuvclient::DispPriceRow> entries,
                       bool withCost) {
@@ -48,7 +39,8 @@ void ShowEarlierPrices(const ui::ResourceModule* tables, ui::CWnd* owner,
   dialog.m_priceDecimals = view.priceDecimals;
   dialog.m_showCost = view.showCost;
   dialog.m_purchase = view.purchase;
-  dialog.SetDlgFontInfo(GuiFontInfo(nuvclient::CDispPrice::kTemplateId, kEarlierPricesStatus));
+  dialog.SetDlgFontInfo(
+      nuvclient::GuiFontInfo(nuvclient::CDispPrice::kTemplateId, kEarlierPricesStatus));
   dialog.DoModal();
 }
 

@@ -7,6 +7,7 @@
 #include <span>
 
 #include "client/common/DispPriceRow.h"
+#include "client/common/GuiFontInfo.h"
 #include "client/common/TankakeDlg.h"
 #include "client/slipkit/RatePrices.h"
 #include "platform/ui/NuvoDialog.h"
@@ -24,9 +25,6 @@ namespace slipkit {
 inline constexpr int32_t kStockInquiryStatus = 19006;
 inline constexpr int32_t kEarlierPricesStatus = 19003;
 
-// Dialog `dialogId` in the default GUI font, its hints in control `statusId`.
-ui::CDlgFontInfo GuiFontInfo(ui::UINT dialogId, int32_t statusId);
-
 // The line's cases, quantity, pieces per case, quantity decimals, product and warehouse, and
 // the slip date, into a stock inquiry (nuvclient::CZaikoDlg or a screen's own); L is the line's
 // column binding from the schema. The screen sets what else its inquiry starts with.
@@ -40,7 +38,7 @@ void FillStockInquiry(Dialog& dialog, const typename L::Record& line, int32_t sl
   dialog.m_lNEmsOldID = line.*L::NEmsSoOldID;
   dialog.m_strNEmsCode = (line.*L::NEmsCode).Utf8();
   dialog.m_lDate = slipDate;
-  dialog.SetDlgFontInfo(GuiFontInfo(Dialog::kTemplateId, kStockInquiryStatus));
+  dialog.SetDlgFontInfo(nuvclient::GuiFontInfo(Dialog::kTemplateId, kStockInquiryStatus));
 }
 
 // The rows of a front's earlier-prices answer (PriceUribi, PriceBaika, PriceZei, PriceGenka,
