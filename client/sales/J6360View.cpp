@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "client/common/ControlMessages.h"
+#include "client/common/GuiFontInfo.h"
 #include "client/common/NUVOMaster2.h"
 #include "client/common/NouhinDlg.h"
 #include "client/common/NuvButton.h"
@@ -1678,12 +1679,8 @@ void CJ6360View::RegisterPrintCommands() {
 // The dialog writes the area's settings; the print reads them again whatever it answered.
 void CJ6360View::OnDeliveryNoteSettings() {
   deliveryNoteDialog_ = std::make_unique<nuvclient::CNouhinDlg>();
-  ui::CDlgFontInfo info;
-  info.dialogId = nuvclient::CNouhinDlg::kTemplateId;
-  info.font = ui::GetDefaultGuiFont();
-  info.statusId = nuvclient::CNouhinDlg::kStatusLine;
-  info.enterAsTab = 1;
-  deliveryNoteDialog_->SetDlgFontInfo(info);
+  deliveryNoteDialog_->SetDlgFontInfo(nuvclient::GuiFontInfo(
+      nuvclient::CNouhinDlg::kTemplateId, nuvclient::CNouhinDlg::kStatusLine, true));
   deliveryNoteDialog_->DoModal();
   deliveryNoteDialog_.reset();
   if (print_)
