@@ -25,36 +25,9 @@ namespace j5240 {
 
 using slipkit::FixedText;
 
-// The last customer or supplier row read.
-struct PartySnapshot {
-  int32_t NTmsmResult = 0;
-  int32_t NTmsmTcdID = 0;
-  FixedText<14> NTmsmTcd;
-  int32_t NTmsmOldID = 0;
-  FixedText<41> MatchPersonLastName;
-  FixedText<21> MatchPerson1stName;
-  FixedText<9> ContactZipCode;  // purchase orders only
-  FixedText<71> ContactAddress1;
-  FixedText<41> ContactAddress2;
-  FixedText<52> ContactTel;
-  FixedText<52> ContactFax;
-  FixedText<51> ContactEMail;
-  FixedText<30> Match2PersonName;
-  int32_t EmployeeOldID = 0;
-  FixedText<14> EmployeeCode;
-  FixedText<62> Match3PersonName;
-  int32_t SoshikiOldID = 0;
-  FixedText<7> SoshikiCode;
-  FixedText<41> SoshikiName;
-  FixedText<7> NTmsmKeisyo;  // purchase orders only
-  int16_t NTmsmBno = 0;      // orders received only
-  int16_t NTmsmKake = 0;
-  int16_t NTmsmKan = 0;
-  int32_t NTmsmOcdOldID = 0;
-  FixedText<15> NTmsmOcd;
-  int16_t NTmsmHasu = 0;
-  int16_t NTmsmTax = 0;
-};
+// The last customer or supplier row read: the contact's zip code and the honorific of a
+// supplier only, the branch number of a customer only.
+using PartySnapshot = slipkit::CustomerRecord;
 
 // The last product row read.
 using ProductSnapshot = slipkit::ProductRecord;
