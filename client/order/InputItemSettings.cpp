@@ -4,6 +4,7 @@
 #include <array>
 #include <string>
 
+#include "client/common/GuiFontInfo.h"
 #include "client/common/NuvTbl2.h"
 #include "client/order/HeaderWalk.h"
 #include "client/order/OrderLookups.h"
@@ -123,11 +124,7 @@ void InputItemSettings::OnInputItems() {
     for (size_t i = 0; i < items.size() && i < further.size(); ++i)
       further[i] = com::text::FromUtf16(items[i]);
     dialog.SetFurtherItems(further);
-    ui::CDlgFontInfo info;
-    info.dialogId = nuvclient::CInputItemDlg::kTemplateId;
-    info.font = ui::GetDefaultGuiFont();
-    info.statusId = 19000;
-    dialog.SetDlgFontInfo(info);
+    dialog.SetDlgFontInfo(nuvclient::GuiFontInfo(nuvclient::CInputItemDlg::kTemplateId, 19000));
     dialog.DoModal();
   }
   Apply();

@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <array>
 
-#include "client/common/DispPrice.h"
 #include "client/common/NebikiDlg.h"
 #include "client/common/NuvTbl2.h"
 #include "client/common/StockInquiryDlg.h"
@@ -16,6 +15,8 @@
 #include "client/order/TotalsDisplay.h"
 #include "client/order/ViewState.h"
 #include "client/slipkit/Components.h"
+#include "client/slipkit/DiscountFigures.h"
+#include "client/slipkit/LineDialogs.h"
 #include "client/slipkit/SlipTextFields.h"
 #include "platform/com/ErrorInfo.h"
 #include "platform/com/Text.h"
@@ -36,15 +37,7 @@ constexpr uint32_t kWarning = ui::MB_OK | ui::MB_ICONEXCLAMATION;
 constexpr int16_t kBulkOrder = 3;
 constexpr int16_t kDiscountLine = 3;
 // The dialogs' status lines, under the default GUI font.
-constexpr int32_t kRateDialogStatus = 19001, kDiscountDialogStatus = 19002, kStockStatus = 19006;
-
-ui::CDlgFontInfo DialogFont(int32_t dialogId, int32_t statusId) {
-  ui::CDlgFontInfo info;
-  info.dialogId = dialogId;
-  info.font = ui::GetDefaultGuiFont();
-  info.statusId = statusId;
-  return info;
-}
+constexpr int32_t kRateDialogStatus = 19001, kDiscountDialogStatus = 19002;
 
 }  // namespace
 
@@ -263,17 +256,9 @@ void LineCommands::StockInquiry() {
   const bool cases = s.inputItem == 39 || key == "HAKOSU";
   const char* from = cases ? "HAKOSU" : "SURYO";
   nuvclient::CZaikoDlg dialog(&Resources());
-  dialog.m_nHako = line.NJucdHako;
-  dialog.m_cySuryo = line.NJucdSuryo;
-  dialog.m_nIri = line.NJucdIri;
-  dialog.m_nSketa = line.NJucdSketa;
-  dialog.m_lNSmsmOldID = line.NJucdNSmsmOldID;
-  dialog.m_lNEmsOldID = line.NJucdNEmsSoOldID;
-  dialog.m_strNEmsCode = line.NJucdNEmsCode.Utf8();
-  dialog.m_lDate = c_.doc.working().header.NJuchYmd1;
+  slipkit::FillStockInquiry<OrderSlipLineColumns>(dialog, line, c_.doc.working().header.NJuchYmd1);
   dialog.m_nZaikosu = s.stockQtySetting;
   dialog.m_nStartItem = cases ? 39 : 40;
-  dialog.SetDlgFontInfo(DialogFont(nuvclient::CZaikoDlg::kTemplateId, kStockStatus));
   if (dialog.DoModal() != ui::IDOK) {
     FocusCell(from, row);
     return;
@@ -321,17 +306,10 @@ void LineCommands::RateCalc() {
     return;
   }
   nuvclient::CTankakeDlg dialog;
-  nuvclient::CTankakeDlg::Inputs inputs;
-  inputs.choice =
-      static_cast<int16_t>(std::clamp<int>(c_.doc.working().header.NJuchNTmsmBno, 0, 5));
-  inputs.rateTenths = prices.NJuchNTmsmKake;
-  inputs.prices[nuvclient::CTankakeDlg::kStandard] = prices.NSmsmHyo;
-  std::copy(prices.NSmsmBai.begin(), prices.NSmsmBai.end(), inputs.prices.begin() + 1);
-  inputs.prices[nuvclient::CTankakeDlg::kCost] = prices.NSmsmGen;
-  inputs.priceDecimals = prices.NJucdTketa;
-  dialog.SetInputs(inputs);
+  dialog.SetInputs(slipkit::RateInputs(
+      static_cast<int16_t>(std::clamp<int>(c_.doc.working().header.NJuchNTmsmBno, 0, 5)), prices));
   dialog.SetCostAllowed(c_.doc.lookups().grossProfitRight() == 1);
-  dialog.SetDlgFontInfo(DialogFont(19012, kRateDialogStatus));
+  dialog.SetDlgFontInfo(nuvclient::GuiFontInfo(19012, kRateDialogStatus));
   const bool taken = dialog.DoModal() == ui::IDOK;
   if (taken && (key == "TANKA" || key == "GENTANKA" || key == "URIAGE" || key == "GENKA")) {
     const Currency result = nuvtools::RoundCurrency(
@@ -357,21 +335,13 @@ void LineCommands::DiscountBackCalc() {
   if (row < 0 || row >= OrderSlip::kLines)
     return;
   const OrderSlipBlock& slip = c_.doc.working();
-  const OrderSlipHeader& h = slip.header;
-  const OrderSlipLine& line = slip.lines[static_cast<size_t>(row)];
-  Currency discounted;
-  for (int32_t n = 0; n < OrderSlip::kLines; ++n)
-    if (c_.doc.slip().usedFlag(n) != 0 && slip.lines[static_cast<size_t>(n)].NJucdMkbn == 2)
-      discounted += slip.lines[static_cast<size_t>(n)].NJucdKingaku -
-                    slip.lines[static_cast<size_t>(n)].NJucdUchizei;
-  const Currency amount = h.NJuchKingaku1 - line.NJucdKingaku;
-  const Currency profit = c_.doc.arithmetic().SumLineGrossProfits() - line.NJucdArari;
-  const Currency base = h.NJuchKingaku1 - h.NJuchKingaku3 - discounted - line.NJucdKingaku;
   nuvclient::CNebikiDlg dialog(&c_.form);
-  dialog.SetFigures({amount, amount + h.NJuchKingaku2 - line.NJucdSotozei, profit,
-                     SlipArithmetic::CalcProfitRate(profit, base)});
+  dialog.SetFigures(slipkit::DiscountFigures<OrderSlipHeaderColumns, OrderSlipLineColumns>(
+      slip.header, std::span(slip.lines).first(OrderSlip::kLines),
+      [&](int32_t n) { return c_.doc.slip().usedFlag(n) != 0; }, row,
+      c_.doc.arithmetic().SumLineGrossProfits()));
   dialog.SetShowProfit(c_.doc.lookups().grossProfitRight() == 1);
-  dialog.SetDlgFontInfo(DialogFont(19010, kDiscountDialogStatus));
+  dialog.SetDlgFontInfo(nuvclient::GuiFontInfo(19010, kDiscountDialogStatus));
   if (dialog.DoModal() == ui::IDOK) {
     c_.grid.GetCurCell(&row, nullptr);
     if (row >= 0 && row < OrderSlip::kLines) {
@@ -398,24 +368,11 @@ void LineCommands::LastPrices() {
     return;
   std::array<LastPriceEntry, OrderLookups::kLastPrices> entries{};
   const int count = c_.doc.lookups().LoadLastPrices(row, entries);
-  const bool orderReceived = c_.doc.IsOrderReceivedMode() == 1;
-  nuvclient::CDispPrice dialog(&Resources(), &c_.form);
-  dialog.m_purchase = orderReceived ? 0 : 1;
-  for (int i = 0; i < count; ++i) {
-    const LastPriceEntry& e = entries[static_cast<size_t>(i)];
-    nuvclient::DispPriceRow shown;
-    shown.date = e.PriceUribi;
-    shown.price = e.PriceBaika;
-    shown.SetMark(e.PriceZei.Utf8());
-    shown.cost = e.PriceGenka;
-    shown.listPrice = e.PriceHyo;
-    shown.SetName(e.PriceMei.Utf8());
-    dialog.AddRow(shown);
-  }
-  dialog.m_priceDecimals = c_.doc.working().lines[static_cast<size_t>(row)].NJucdTketa;
-  dialog.m_showCost = c_.doc.lookups().grossProfitRight() == 1 ? 1 : 0;
-  dialog.SetDlgFontInfo(DialogFont(nuvclient::CDispPrice::kTemplateId, 19003));
-  dialog.DoModal();
+  slipkit::ShowEarlierPrices(
+      &Resources(), &c_.form, std::span(entries).first(static_cast<size_t>(count)),
+      {c_.doc.working().lines[static_cast<size_t>(row)].NJucdTketa,
+       static_cast<int16_t>(c_.doc.lookups().grossProfitRight() == 1 ? 1 : 0),
+       static_cast<int16_t>(c_.doc.IsOrderReceivedMode() == 1 ? 0 : 1)});
   FocusCell(key.c_str(), row);
 }
 

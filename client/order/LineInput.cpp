@@ -6,6 +6,7 @@
 #include "client/common/MasterKeys.h"
 #include "client/order/OrderRecordsets.h"
 #include "client/slipkit/Components.h"
+#include "client/slipkit/ProductLine.h"
 #include "platform/com/ErrorInfo.h"
 #include "platform/com/Text.h"
 #include "platform/components/interfaces/LineCalculatorInterfaces.h"
@@ -248,26 +249,8 @@ void LineInput::SetLineFromProduct(int n) {
   l.NJucdSuryo3 = third;
   l.NJucdHaraiRuikei = issued;
   l.NJucdProgramClass.Assign(c_.mode.programId);
-  l.NJucdNSmsmOldID = p.NSmsmOldID;
-  l.NJucdNSmsmScd = p.NSmsmScd.view();
-  l.NJucdMei = p.ObjectName1.view();
-  l.NJucdKikaku = p.NSmsmKikaku.view();
-  l.NJucdColor = p.NSmsmColor.view();
-  l.NJucdSize = p.NSmsmSize.view();
-  l.NJucdMkbn = p.NSmsmMkbn;
-  l.NJucdTani = p.NSmsmTani.view();
-  l.NJucdIri = p.NSmsmIri;
-  l.NJucdTax = p.NSmsmTax;
+  slipkit::PlaceProductFields<OrderSlipLineColumns>(l, p);
   l.NJucdKomi = p.NSmsmKomi;
-  l.NJucdTketa = p.NSmsmTketa;
-  l.NJucdSketa = p.NSmsmSketa;
-  l.NJucdSItem1 = p.NSmsmSItem1;
-  l.NJucdSItem2 = p.NSmsmSItem2;
-  l.NJucdSItem3 = p.NSmsmSItem3;
-  l.NJucdNSmsmKomi = p.NSmsmKomi2;
-  l.NJucdTaxRateShi = p.NSmsmTaxRateShi;
-  l.NJucdNSmsmReducedTaxHan = p.NSmsmReducedTaxHan;
-  l.NJucdNSmsmReducedTaxShi = p.NSmsmReducedTaxShi;
   l.NJucdHanExphID = c_.mode.orderReceived() ? p.NSmsmHExp : p.NSmsmSExp;
 
   std::u16string warehouse(p.NEmsCode.view());

@@ -15,7 +15,6 @@
 #include "client/order/ScreenMode.h"
 #include "client/order/SlipArithmetic.h"
 #include "client/slipkit/FixedText.h"
-#include "client/slipkit/PartyRecord.h"
 #include "client/slipkit/ProductRecord.h"
 #include "platform/com/Currency.h"
 #include "platform/com/HResult.h"
@@ -26,8 +25,9 @@ namespace j5240 {
 
 using slipkit::FixedText;
 
-// The last customer or supplier row read: the party record's columns of the screen's mode.
-struct PartySnapshot : slipkit::PartyRecord {};
+// The last customer or supplier row read: the contact's zip code and the honorific of a
+// supplier only, the branch number of a customer only.
+using PartySnapshot = slipkit::CustomerRecord;
 
 // The last product row read.
 using ProductSnapshot = slipkit::ProductRecord;

@@ -6,6 +6,8 @@
 #include "client/common/ComCheck.h"
 #include "client/slipkit/CompanyLookups.h"
 #include "client/slipkit/Components.h"
+#include "client/slipkit/LineDialogs.h"
+#include "client/slipkit/RatePrices.h"
 #include "platform/com/ErrorInfo.h"
 #include "platform/com/Text.h"
 #include "platform/components/interfaces/ComponentIds.h"
@@ -159,18 +161,7 @@ int OrderLookups::LoadLastPrices(int n, std::array<LastPriceEntry, kLastPrices>&
     if (answer == nullptr)
       return;
     nuvrs::CWrapRs rows = FromDispatch(answer);
-    if (!rows.is_record_exist())
-      return;
-    for (rows.first(); !rows.is_eof() && count < kLastPrices; rows.next(), ++count) {
-      LastPriceEntry& e = entries[static_cast<size_t>(count)];
-      e.PriceUribi = nuvtools::LongValue(rows.get_value("PriceUribi"));
-      e.PriceBaika = nuvtools::AmountValue(rows.get_value("PriceBaika"));
-      e.PriceZei.AssignUtf8(rows.get_trimmedstr("PriceZei"));
-      if (c_.mode.orderReceived())
-        e.PriceGenka = nuvtools::AmountValue(rows.get_value("PriceGenka"));
-      e.PriceHyo = nuvtools::AmountValue(rows.get_value("PriceHyo"));
-      e.PriceMei.AssignUtf8(rows.get_trimmedstr("PriceMei"));
-    }
+    count = slipkit::ReadEarlierPrices(rows, entries, c_.mode.orderReceived());
   });
   return filled ? count : 0;
 }
@@ -191,37 +182,17 @@ int OrderLookups::LoadRateCalcData(int n, RateCalcPrices& prices) {
     if (!rows.is_record_exist())
       return;
     rows.first();
-    RateCalcPrices read;
-    read.NJuchNTmsmKake = header.NJuchNTmsmKake;
-    read.NSmsmHyo = nuvtools::AmountValue(rows.get_value("NSmsmHyo"));
-    for (size_t i = 0; i < read.NSmsmBai.size(); ++i)
-      read.NSmsmBai[i] = nuvtools::AmountValue(rows.get_value("NSmsmBai" + std::to_string(i + 1)));
-    read.NSmsmGen = nuvtools::AmountValue(rows.get_value("NSmsmGen"));
-    read.NJucdTketa = line.NJucdTketa;
-    const int16_t productKomi = nuvtools::ShortValue(rows.get_value("NSmsmKomi"));
     const int decimals = line.NJucdTketa;
-    const auto adjust = [&](Currency& price, Currency rate) {
-      if (line.NJucdKomi == 1 && productKomi == 0)
-        c_.arithmetic.AddTaxDigits(rate, price, decimals);
-      else if (line.NJucdKomi == 0 && productKomi == 1)
-        c_.arithmetic.RemoveIncludedTaxDigits(rate, price, decimals);
-    };
-    adjust(read.NSmsmHyo, line.NJucdTaxRate);
-    for (Currency& price : read.NSmsmBai)
-      adjust(price, line.NJucdTaxRate);
-    adjust(read.NSmsmGen, line.NJucdTaxRateShi);
-    // Prices of 0 to 2 decimals are rounded as prices are; any other count leaves them.
-    if (decimals >= 0 && decimals <= 2) {
-      const int mode = decimals == 0 ? 9 : 6;
-      const auto round = [&](Currency& price) {
-        price = nuvtools::ConvertQuantityPrecision(price, 4, decimals, mode);
-      };
-      round(read.NSmsmHyo);
-      for (Currency& price : read.NSmsmBai)
-        round(price);
-      round(read.NSmsmGen);
-    }
-    prices = read;
+    prices = slipkit::ReadRatePrices(
+        rows, header.NJuchNTmsmKake, line.NJucdTketa, line.NJucdKomi,
+        [&](Currency& price, bool cost) {
+          c_.arithmetic.AddTaxDigits(cost ? line.NJucdTaxRateShi : line.NJucdTaxRate, price,
+                                     decimals);
+        },
+        [&](Currency& price, bool cost) {
+          c_.arithmetic.RemoveIncludedTaxDigits(cost ? line.NJucdTaxRateShi : line.NJucdTaxRate,
+                                                price, decimals);
+        });
     found = 1;
   });
   return found;

@@ -10,11 +10,13 @@
 #include <functional>
 #include <string>
 
+#include "client/common/DispPriceRow.h"
 #include "client/order/OrderSlip.h"
 #include "client/order/ScreenMode.h"
 #include "client/order/SlipArithmetic.h"
 #include "client/order/TaxTables.h"
 #include "client/slipkit/FixedText.h"
+#include "client/slipkit/RatePrices.h"
 #include "platform/com/Currency.h"
 #include "platform/com/HResult.h"
 
@@ -29,24 +31,11 @@ struct ProjectClass {
   int32_t startDate = 0;
 };
 
-// One earlier price of a product for the party.
-struct LastPriceEntry {
-  int32_t PriceUribi = 0;
-  com::Currency PriceBaika;
-  slipkit::FixedText<4> PriceZei;
-  com::Currency PriceGenka;  // order-received mode only
-  com::Currency PriceHyo;
-  slipkit::FixedText<41> PriceMei;
-};
+// One earlier price of a product for the party (its cost in order-received mode only).
+using LastPriceEntry = nuvclient::DispPriceRow;
 
 // The prices of the unit-price rate calculation.
-struct RateCalcPrices {
-  int16_t NJuchNTmsmKake = 0;
-  com::Currency NSmsmHyo;
-  std::array<com::Currency, 5> NSmsmBai{};
-  com::Currency NSmsmGen;
-  int16_t NJucdTketa = 0;
-};
+using RateCalcPrices = slipkit::RatePrices;
 
 // The company dates the project classes start at.
 struct CompanyDates {

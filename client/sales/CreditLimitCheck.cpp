@@ -1,6 +1,7 @@
 #include "client/sales/CreditLimitCheck.h"
 
 #include "client/common/ComCheck.h"
+#include "client/common/GuiFontInfo.h"
 #include "client/common/LimitAmount.h"
 #include "client/common/ValueText.h"
 #include "client/sales/InputOrder.h"
@@ -68,11 +69,7 @@ bool CreditLimitCheck::ShowDialog(const ado::Recordset& result) {
   nuvclient::CLimitAmount dialog(&Resources());
   dialog.SetAmounts({Figure(result, "LimitYosin"), Figure(result, "LimitZan"),
                      Figure(result, "LimitSZan"), Figure(result, "LimitAmount")});
-  ui::CDlgFontInfo info;
-  info.dialogId = 19041;
-  info.font = ui::GetDefaultGuiFont();
-  info.statusId = 19008;
-  dialog.SetDlgFontInfo(info);
+  dialog.SetDlgFontInfo(nuvclient::GuiFontInfo(19041, 19008));
   return dialog.DoModal() == ui::IDOK;
 }
 

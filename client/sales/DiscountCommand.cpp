@@ -11,6 +11,8 @@
 #include "client/sales/SalesSlipStore.h"
 #include "client/sales/SlipAmounts.h"
 #include "client/sales/SlipFigures.h"
+#include "client/slipkit/DiscountFigures.h"
+#include "client/slipkit/LineDialogs.h"
 #include "client/slipkit/ScreenMessages.h"
 #include "platform/tools/Rounding.h"
 #include "platform/ui/Gdi.h"
@@ -114,16 +116,10 @@ void DiscountCommand::OnCellClicked(std::string_view key, int32_t row) {
 nuvclient::CNebikiDlg::Figures DiscountCommand::FiguresWithout(int32_t row) const {
   const SalesSlip& slip = slip_.working();
   const SalesSlipHeader& header = slip.header;
-  const SalesSlipLine& line = slip.lines[static_cast<size_t>(row)];
-  Currency discounted;
-  for (int32_t n = 0; n < SalesSlipStore::kLines; ++n)
-    if (slip_.usedFlags()[static_cast<size_t>(n)] != 0 && slip.lines[n].NDfMkbn == 2)
-      discounted += slip.lines[n].NDfKingaku - slip.lines[n].NDfUchizei;
-  const Currency amount = header.NDfhKingaku1 - line.NDfKingaku;
-  const Currency profit = CaptionValue(kProfitCaption) - line.NDfArari;
-  const Currency base = header.NDfhKingaku1 - header.NDfhKingaku3 - discounted - line.NDfKingaku;
-  return {amount, amount + header.NDfhKingaku2 - line.NDfSotozei, profit,
-          SlipAmounts::CalcProfitRate(profit, base)};
+  return slipkit::DiscountFigures<SalesSlipHeaderColumns, SalesSlipLineColumns>(
+      header, std::span(slip.lines).first(SalesSlipStore::kLines),
+      [&](int32_t n) { return slip_.usedFlags()[static_cast<size_t>(n)] != 0; }, row,
+      CaptionValue(kProfitCaption));
 }
 
 void DiscountCommand::AfterEntry(int32_t row, LineArithmetic::Result result) {
@@ -162,11 +158,7 @@ void DiscountCommand::CalcDiscount() {
   nuvclient::CNebikiDlg dialog(&c_.form);
   dialog.SetFigures(FiguresWithout(row));
   dialog.SetShowProfit(lists_.userAuthorityArari == 1);
-  ui::CDlgFontInfo info;
-  info.dialogId = 19032;
-  info.font = ui::GetDefaultGuiFont();
-  info.statusId = 19004;
-  dialog.SetDlgFontInfo(info);
+  dialog.SetDlgFontInfo(nuvclient::GuiFontInfo(19032, 19004));
   if (dialog.DoModal() != ui::IDOK)
     return;
   grid_.GetCurCell(&row, nullptr);

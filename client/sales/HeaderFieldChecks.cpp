@@ -15,6 +15,7 @@
 #include "client/sales/SlipReferences.h"
 #include "client/slipkit/Components.h"
 #include "client/slipkit/DestinationCode.h"
+#include "client/slipkit/ProjectCodes.h"
 #include "client/slipkit/ScreenMessages.h"
 #include "platform/classes/ClassRegistry.h"
 #include "platform/com/ComPtr.h"
@@ -190,19 +191,15 @@ bool HeaderFieldChecks::LeaveProject(int32_t item) {
   }
   try {
     nuvclient::CNUVOMaster2& master = s_.references.Master(kMasterProject);
-    master.ClearRefWndFilter();
-    const ado::RecordsetPtr rows =
-        master.GetMasterByGroupCode(2, com::Variant(text), second ? "200" : "300", -1);
-    if (!rows || NoRow(*rows))
-      return RefuseCode(field, stored, 5367, item);
-    rows->MoveFirst();
-    if (ColumnInt(*rows, "PjStartDate") > SalesDate())
-      return RefuseCode(field, stored, 5415, item);
-    if (header.NDfhYmd1 >= ColumnInt(*rows, "PjEndDate") &&
-        s_.messages.ShowMessage(5416, ui::MB_YESNO | ui::MB_ICONQUESTION) != ui::IDYES)
-      return RefuseCode(field, stored, 0, item);
+    const slipkit::ProjectAnswer project = slipkit::LookUpProjectCode(
+        master, text, second ? "200" : "300", SalesDate(), header.NDfhYmd1, [&] {
+          return s_.messages.ShowMessage(slipkit::kProjectEnded,
+                                         ui::MB_YESNO | ui::MB_ICONQUESTION) == ui::IDYES;
+        });
+    if (!project.taken)
+      return RefuseCode(field, stored, project.refusal, item);
     s_.form.SetDlgItemText(kCodeEditor, text);
-    take(ColumnInt(*rows, "PjID"), ColumnText(*rows, "PjCode"), ColumnText(*rows, "PjName"));
+    take(project.id, project.code, project.name);
     return true;
   } catch (const com::ComError& error) {
     s_.messages.ShowComError(error);

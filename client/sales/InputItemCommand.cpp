@@ -2,6 +2,7 @@
 
 #include <vector>
 
+#include "client/common/GuiFontInfo.h"
 #include "client/common/NuvTbl2.h"
 #include "client/sales/CellMoves.h"
 #include "client/sales/MasterLists.h"
@@ -114,11 +115,7 @@ void InputItemCommand::OnInputItem() {
     names[i] = com::text::FromUtf16(lists_.itemNames[i]);
   dialog.SetFurtherItems(names);
   dialog.SetSlipClassNames(lists_.slipDivisions.Names());
-  ui::CDlgFontInfo info;
-  info.dialogId = nuvclient::CInputItemDlg::kTemplateId;
-  info.font = ui::GetDefaultGuiFont();
-  info.statusId = 19003;
-  dialog.SetDlgFontInfo(info);
+  dialog.SetDlgFontInfo(nuvclient::GuiFontInfo(nuvclient::CInputItemDlg::kTemplateId, 19003));
   dialog.DoModal();
   LoadInputItems();
   if (inGrid) {

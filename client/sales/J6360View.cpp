@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "client/common/ControlMessages.h"
-#include "client/common/DispPrice.h"
+#include "client/common/GuiFontInfo.h"
 #include "client/common/NUVOMaster2.h"
 #include "client/common/NouhinDlg.h"
 #include "client/common/NuvButton.h"
@@ -61,6 +61,7 @@
 #include "client/slipkit/FormControl.h"
 #include "client/slipkit/GridLayouts.h"
 #include "client/slipkit/HostEntries.h"
+#include "client/slipkit/LineDialogs.h"
 #include "client/slipkit/ScreenFont.h"
 #include "client/slipkit/SlipPrintRun.h"
 #include "client/slipkit/StickyNoteTips.h"
@@ -1353,27 +1354,17 @@ void CJ6360View::OnPrevPrices() {
   if (doc == nullptr || row < 0 || row >= CJ6360Doc::kLines)
     return;
   const SalesSlipLine& line = *doc->GetRowPtr(row);
-  nuvclient::CDispPrice dialog(&Resources(), this);
-  dialog.ClearRows();
+  std::vector<nuvclient::DispPriceRow> rows;
   for (const CJ6360Doc::DispPriceRecord& record : doc->GetDispPrice(row)) {
-    nuvclient::DispPriceRow price;
+    nuvclient::DispPriceRow& price = rows.emplace_back();
     price.date = record.saleDate;
     price.price = record.price;
     price.SetMark(com::text::FromUtf16(record.tax));
     price.cost = record.cost;
     price.listPrice = record.standardPrice;
     price.SetName(com::text::FromUtf16(record.name));
-    dialog.AddRow(price);
   }
-  dialog.m_eraDates = 0;
-  dialog.m_priceDecimals = line.NDfTketa;
-  dialog.m_showCost = doc->UserAuthorityArari();
-  ui::CDlgFontInfo info;
-  info.dialogId = nuvclient::CDispPrice::kTemplateId;
-  info.font = ui::GetDefaultGuiFont();
-  info.statusId = 19003;
-  dialog.SetDlgFontInfo(info);
-  dialog.DoModal();
+  slipkit::ShowEarlierPrices(&Resources(), this, rows, {line.NDfTketa, doc->UserAuthorityArari()});
 }
 
 // The reference command opens the window of the current item: a linked number's slip list, a
@@ -1690,12 +1681,8 @@ void CJ6360View::RegisterPrintCommands() {
 // The dialog writes the area's settings; the print reads them again whatever it answered.
 void CJ6360View::OnDeliveryNoteSettings() {
   deliveryNoteDialog_ = std::make_unique<nuvclient::CNouhinDlg>();
-  ui::CDlgFontInfo info;
-  info.dialogId = nuvclient::CNouhinDlg::kTemplateId;
-  info.font = ui::GetDefaultGuiFont();
-  info.statusId = nuvclient::CNouhinDlg::kStatusLine;
-  info.enterAsTab = 1;
-  deliveryNoteDialog_->SetDlgFontInfo(info);
+  deliveryNoteDialog_->SetDlgFontInfo(nuvclient::GuiFontInfo(
+      nuvclient::CNouhinDlg::kTemplateId, nuvclient::CNouhinDlg::kStatusLine, true));
   deliveryNoteDialog_->DoModal();
   deliveryNoteDialog_.reset();
   if (print_)

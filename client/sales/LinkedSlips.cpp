@@ -3,6 +3,7 @@
 #include <charconv>
 #include <cstddef>
 
+#include "client/common/GuiFontInfo.h"
 #include "client/common/NuvTbl2.h"
 #include "client/common/ShukkaDlg.h"
 #include "client/sales/CellGuidance.h"
@@ -331,11 +332,7 @@ int LinkedSlips::AfterTakeOver(const Link& link) {
   }
   nuvclient::CShukkaDlg dialog(&c_.form);
   dialog.m_sourceKind = link.kind;
-  ui::CDlgFontInfo info;
-  info.dialogId = nuvclient::CShukkaDlg::kTemplateId;
-  info.font = ui::GetDefaultGuiFont();
-  info.statusId = 19010;
-  dialog.SetDlgFontInfo(info);
+  dialog.SetDlgFontInfo(nuvclient::GuiFontInfo(nuvclient::CShukkaDlg::kTemplateId, 19010));
   dialog.DoModal();
   const int32_t choice = dialog.m_choice;
   if (choice == nuvclient::CShukkaDlg::kBackToNumber) {

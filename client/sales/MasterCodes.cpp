@@ -15,6 +15,7 @@
 #include "client/sales/SalesSlipStore.h"
 #include "client/sales/SlipReferences.h"
 #include "client/slipkit/Components.h"
+#include "client/slipkit/ProjectCodes.h"
 #include "client/slipkit/ScreenMessages.h"
 #include "platform/classes/ClassRegistry.h"
 #include "platform/components/interfaces/CompanyInterfaces.h"
@@ -78,26 +79,19 @@ bool MasterCodes::EnterProjectCode(int32_t row, const com::Variant& typed,
   }
   try {
     nuvclient::CNUVOMaster2& master = p_.references.Master(kMasterProject);
-    master.ClearRefWndFilter();
-    const ado::RecordsetPtr rows =
-        master.GetMasterByGroupCode(2, com::Variant(code), kProjectGroup, -1);
-    if (!rows || NoRow(*rows)) {
-      RefuseCell("PROJECT", row, old, 5367);
+    const slipkit::ProjectAnswer project = slipkit::LookUpProjectCode(
+        master, code, kProjectGroup, salesDate ? std::optional(salesDate()) : std::nullopt,
+        p_.slip.working().header.NDfhYmd1, [&] {
+          return p_.messages.ShowMessage(slipkit::kProjectEnded,
+                                         ui::MB_YESNO | ui::MB_ICONQUESTION) == ui::IDYES;
+        });
+    if (!project.taken) {
+      RefuseCell("PROJECT", row, old, project.refusal);
       return false;
     }
-    rows->MoveFirst();
-    if (salesDate && salesDate() < ColumnInt(*rows, "PjStartDate")) {
-      RefuseCell("PROJECT", row, old, 5415);
-      return false;
-    }
-    if (p_.slip.working().header.NDfhYmd1 >= ColumnInt(*rows, "PjEndDate") &&
-        p_.messages.ShowMessage(5416, ui::MB_YESNO | ui::MB_ICONQUESTION) != ui::IDYES) {
-      RefuseCell("PROJECT", row, old, 0);
-      return false;
-    }
-    line.NDfPj1ID = ColumnInt(*rows, "PjID");
-    line.NDfPj1Code.AssignUtf8(ColumnText(*rows, "PjCode"));
-    line.NDfPj1Name.AssignUtf8(ColumnText(*rows, "PjName"));
+    line.NDfPj1ID = project.id;
+    line.NDfPj1Code.AssignUtf8(project.code);
+    line.NDfPj1Name.AssignUtf8(project.name);
     p_.grid.SetCellValue(0, "PROJECT", row, com::Variant(line.NDfPj1Code.Utf8()));
     return true;
   } catch (const com::ComError& error) {

@@ -23,6 +23,7 @@
 #include "client/sales/SlipCommands.h"
 #include "client/sales/SlipReferences.h"
 #include "client/sales/SlipTotals.h"
+#include "client/slipkit/LineDialogs.h"
 #include "client/slipkit/StickyNoteTips.h"
 #include "platform/classes/ClassRegistry.h"
 #include "platform/com/Text.h"
@@ -87,27 +88,27 @@ void RowToolCommands::Run(ui::UINT id) {
   }
 }
 
+bool RowToolCommands::CurrentLineCell(int32_t& row, std::string& key) const {
+  if (c_.grid == nullptr)
+    return false;
+  key = c_.grid->GetCurCell(&row, nullptr);
+  return row >= 0 && row < CJ6360Doc::kLines;
+}
+
 void RowToolCommands::OnCalcRate() {
   nuvclient::CNuvTbl2* grid = c_.grid;
-  if (grid == nullptr)
-    return;
   int32_t row = -1;
-  const std::string key = grid->GetCurCell(&row, nullptr);
-  if (row < 0 || row >= CJ6360Doc::kLines)
+  std::string key;
+  if (!CurrentLineCell(row, key))
     return;
   const com::Variant value = grid->GetCellValue(0, key, row);
   CJ6360Doc::RateCalcData data;
   if (doc_.GetRateCalcData(row, data) == 0)
     return;
   nuvclient::CTankakeDlg dialog;
-  nuvclient::CTankakeDlg::Inputs inputs;
-  inputs.choice = static_cast<int16_t>(std::clamp<int>(doc_.working().header.NDfhNTmsmBno, 0, 5));
-  inputs.rateTenths = data.rate;
-  inputs.prices[0] = data.standardPrice;
-  std::copy(data.sellingPrices.begin(), data.sellingPrices.end(), inputs.prices.begin() + 1);
-  inputs.prices[nuvclient::CTankakeDlg::kCost] = data.cost;
-  inputs.priceDecimals = data.decimals;
-  dialog.SetInputs(inputs);
+  dialog.SetInputs(slipkit::RateInputs(
+      static_cast<int16_t>(std::clamp<int>(doc_.working().header.NDfhNTmsmBno, 0, 5)),
+      {data.rate, data.standardPrice, data.sellingPrices, data.cost, data.decimals}));
   dialog.SetCostAllowed(doc_.UserAuthorityArari() == 1);
   if (dialog.DoModal() != ui::IDOK)
     return;
@@ -258,11 +259,9 @@ bool RowToolCommands::StockCanBeShown(const SalesSlipLine& line) {
 
 void RowToolCommands::OnDispZaiko() {
   nuvclient::CNuvTbl2* grid = c_.grid;
-  if (grid == nullptr)
-    return;
   int32_t row = -1;
-  const std::string key = grid->GetCurCell(&row, nullptr);
-  if (row < 0 || row >= CJ6360Doc::kLines)
+  std::string key;
+  if (!CurrentLineCell(row, key))
     return;
   SalesSlipLine& line = *doc_.GetRowPtr(row);
   InputOrder& order = c_.order;
@@ -276,21 +275,9 @@ void RowToolCommands::OnDispZaiko() {
   const char* typedKey = cases ? "HAKOSU" : "SURYO";
   const StockEntry before{line.NDfSuryo, line.NDfHako};
   nuvclient::CZaikoDlg dialog(&Resources());
-  dialog.m_nHako = line.NDfHako;
-  dialog.m_cySuryo = line.NDfSuryo;
-  dialog.m_nIri = line.NDfIri;
-  dialog.m_nSketa = line.NDfSketa;
-  dialog.m_lNSmsmOldID = line.NDfNSmsmOldID;
-  dialog.m_lNEmsOldID = line.NDfNEmsSoOldID;
-  dialog.m_strNEmsCode = line.NDfNEmsCode.Utf8();
-  dialog.m_lDate = doc_.working().header.NDfhYmd1;
+  slipkit::FillStockInquiry<SalesSlipLineColumns>(dialog, line, doc_.working().header.NDfhYmd1);
   dialog.m_nZaikosu = zaikosu_;
   dialog.m_nStartItem = item;
-  ui::CDlgFontInfo info;
-  info.dialogId = nuvclient::CZaikoDlg::kTemplateId;
-  info.font = ui::GetDefaultGuiFont();
-  info.statusId = 19006;
-  dialog.SetDlgFontInfo(info);
   if (dialog.DoModal() != ui::IDOK) {
     order.prevItem = item;
     grid->SetCurCell(0, typedKey, row);

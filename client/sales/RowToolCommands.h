@@ -100,6 +100,8 @@ class RowToolCommands {
   static std::vector<std::u16string> PasteLines(std::u16string_view text);
 
  private:
+  // The grid's current cell, when it is on a slip line.
+  bool CurrentLineCell(int32_t& row, std::string& key) const;
   // The slip on the form with the master values valid at its sales date; false when it has no
   // customer yet or after a shown failure.
   bool RefreshFromMasters();

@@ -1,5 +1,6 @@
 #include "client/shipment/CreditLimitCheck.h"
 
+#include "client/common/GuiFontInfo.h"
 #include "client/common/LimitAmount.h"
 #include "client/common/ValueText.h"
 #include "client/shipment/J9460Resources.h"
@@ -53,11 +54,7 @@ bool CreditLimitCheck::ShowCreditLimitDialog(const ado::Recordset& result) {
   nuvclient::CLimitAmount dialog(&Resources());
   dialog.SetAmounts({Figure(result, "LimitYosin"), Figure(result, "LimitZan"),
                      Figure(result, "LimitSZan"), Figure(result, "LimitAmount")});
-  ui::CDlgFontInfo info;
-  info.dialogId = kDialogId;
-  info.font = ui::GetDefaultGuiFont();
-  info.statusId = kHelpId;
-  dialog.SetDlgFontInfo(info);
+  dialog.SetDlgFontInfo(nuvclient::GuiFontInfo(kDialogId, kHelpId));
   return dialog.DoModal() == ui::IDOK;
 }
 

@@ -17,6 +17,7 @@
 #include "client/slipkit/DestinationCode.h"
 #include "client/slipkit/GridLayouts.h"
 #include "client/slipkit/HeaderValues.h"
+#include "client/slipkit/ProjectCodes.h"
 #include "platform/components/interfaces/ComponentIds.h"
 #include "platform/components/interfaces/MasterCodeInterfaces.h"
 #include "platform/components/interfaces/RegistrationInterfaces.h"
@@ -577,20 +578,14 @@ bool HeaderChecks::CheckProject(int32_t item) {
     nuvclient::CNUVOMaster2* master = c_.doc.masters().master(kProjectMaster);
     if (master == nullptr)
       throw com::ComError(com::E_POINTER);
-    master->ClearRefWndFilter();
-    const ado::RecordsetPtr rows =
-        master->GetMasterByGroupCode(kByCode, com::Variant(text), second ? "200" : "300", -1);
-    if (!rows || NoRow(*rows))
-      return Refuse(field, stored, 5367, item);
-    rows->MoveFirst();
-    if (Date() < ColumnInt(*rows, "PjStartDate"))
-      return Refuse(field, stored, 5415, item);
-    if (h.NSykhYmd1 >= ColumnInt(*rows, "PjEndDate") &&
-        c_.doc.ShowMessage(5416, kQuestion) != ui::IDYES)
-      return Refuse(field, stored, 0, item);
-    id = ColumnInt(*rows, "PjID");
-    codeField.AssignUtf8(ColumnText(*rows, "PjCode"));
-    nameField.AssignUtf8(ColumnText(*rows, "PjName"));
+    const slipkit::ProjectAnswer project = slipkit::LookUpProjectCode(
+        *master, text, second ? "200" : "300", Date(), h.NSykhYmd1,
+        [&] { return c_.doc.ShowMessage(slipkit::kProjectEnded, kQuestion) == ui::IDYES; });
+    if (!project.taken)
+      return Refuse(field, stored, project.refusal, item);
+    id = project.id;
+    codeField.AssignUtf8(project.code);
+    nameField.AssignUtf8(project.name);
     name.SetWindowText(nameField.Utf8());
     c_.controls.editHelper2.SetWindowText(text);
     return true;

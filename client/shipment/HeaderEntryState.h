@@ -12,6 +12,10 @@
 #include "client/slipkit/PaneNotice.h"
 #include "client/slipkit/SlipPieces.h"
 
+namespace slipkit {
+struct CustomerRecord;
+}
+
 namespace j9460 {
 
 class CJ9460Doc;
@@ -19,7 +23,7 @@ class MasterAccess;
 class ShipmentSlip;
 class SlipArithmetic;
 class StartLoads;
-struct CustomerRecord;
+using CustomerRecord = slipkit::CustomerRecord;
 class CodeFormats;
 struct FormControls;
 struct FormState;

@@ -7,6 +7,7 @@
 
 #include "client/common/ButtonIcons.h"
 #include "client/common/DeliveryNoteSettings.h"
+#include "client/common/GuiFontInfo.h"
 #include "client/common/InputItemDlg.h"
 #include "client/common/NouhinDlg.h"
 #include "client/shipment/CreditLimitCheck.h"
@@ -929,12 +930,8 @@ void CJ9460View::OnDeliveryNoteSettings() {
   // The dialog edits this screen's keys, which the delivery notes of its slips are printed by.
   dialog.SetProgramId(kProgramClass);
   noteDialog_ = &dialog;
-  ui::CDlgFontInfo info;
-  info.dialogId = nuvclient::CNouhinDlg::kTemplateId;
-  info.font = ui::GetDefaultGuiFont();
-  info.statusId = nuvclient::CNouhinDlg::kStatusLine;
-  info.enterAsTab = 1;
-  dialog.SetDlgFontInfo(info);
+  dialog.SetDlgFontInfo(nuvclient::GuiFontInfo(nuvclient::CNouhinDlg::kTemplateId,
+                                               nuvclient::CNouhinDlg::kStatusLine, true));
   dialog.DoModal();
   noteDialog_ = nullptr;
   // The dialog keeps its own settings; the print options are read again whatever was chosen.

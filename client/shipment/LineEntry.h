@@ -20,6 +20,7 @@
 
 namespace slipkit {
 class ScreenMessages;
+struct CustomerRecord;
 struct ProductRecord;
 }  // namespace slipkit
 
@@ -28,7 +29,7 @@ namespace j9460 {
 class CJ9460Doc;
 class LineLookups;
 class ShipmentSlip;
-struct CustomerRecord;
+using CustomerRecord = slipkit::CustomerRecord;
 using ProductRecord = slipkit::ProductRecord;
 class SlipArithmetic;
 class MasterAccess;

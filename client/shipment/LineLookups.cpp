@@ -6,7 +6,10 @@
 #include "client/common/MasterKeys.h"
 #include "client/shipment/ServerCalls.h"
 #include "client/slipkit/Components.h"
+#include "client/slipkit/LineDialogs.h"
+#include "client/slipkit/ProductLine.h"
 #include "client/slipkit/ProductPrices.h"
+#include "client/slipkit/RatePrices.h"
 #include "client/slipkit/RecordValues.h"
 #include "platform/com/ErrorInfo.h"
 #include "platform/com/Text.h"
@@ -103,31 +106,13 @@ void LineLookups::SetLineFromProduct(int i) {
   l.NSykdFusenString = note;
   l.NSykdInputDate = nuvtools::Today();
   l.NSykdDkbn = kShipmentKind;
-  l.NSykdNSmsmScd.Assign(p.NSmsmScd.view());
-  l.NSykdNSmsmOldID = p.NSmsmOldID;
-  l.NSykdMei.Assign(p.ObjectName1.view());
-  l.NSykdKikaku.Assign(p.NSmsmKikaku.view());
-  l.NSykdColor.Assign(p.NSmsmColor.view());
-  l.NSykdSize.Assign(p.NSmsmSize.view());
-  l.NSykdMkbn = p.NSmsmMkbn;
-  l.NSykdTani.Assign(p.NSmsmTani.view());
-  l.NSykdIri = p.NSmsmIri;
+  slipkit::PlaceProductFields<ShipmentSlipLineColumns>(l, p);
   l.NSykdNEmsCode.Assign(chosen);
   l.NSykdNEmsSoOldID = storeId;
-  l.NSykdTax = p.NSmsmTax;
   l.NSykdKomi = h.NSykhNTmsmKan == 1 ? 1 : h.NSykhNTmsmKan == 2 ? 0 : p.NSmsmKomi;
-  l.NSykdTketa = p.NSmsmTketa;
-  l.NSykdSketa = p.NSmsmSketa;
   slipkit::PlaceProductPrices<ShipmentSlipLineColumns>(
       l, {p.NSmsmMkbn, p.NSmsmHyo, p.NSmsmGen, p.NSmsmBaika, p.NDfHako, p.NDfSuryo, p.NSmsmZkbn});
   l.NSykdHanExphID = p.NSmsmHExp;
-  l.NSykdSItem1 = p.NSmsmSItem1;
-  l.NSykdSItem2 = p.NSmsmSItem2;
-  l.NSykdSItem3 = p.NSmsmSItem3;
-  l.NSykdNSmsmKomi = p.NSmsmKomi2;
-  l.NSykdTaxRateShi = p.NSmsmTaxRateShi;
-  l.NSykdNSmsmReducedTaxHan = p.NSmsmReducedTaxHan;
-  l.NSykdNSmsmReducedTaxShi = p.NSmsmReducedTaxShi;
 }
 
 bool LineLookups::EvaluateLineFormula(int i, std::string_view columnKey, bool recalculate) {
@@ -180,26 +165,13 @@ bool LineLookups::EvaluateLineFormula(int i, std::string_view columnKey, bool re
 }
 
 int LineLookups::LoadLastPrices(int i, std::array<PriceHistoryEntry, kLastPrices>& entries) const {
-  int count = 0;
   try {
     const ado::RecordsetPtr answer =
         fronts::LastPrices(c_.slip.header().NSykhLink1OldID, c_.slip.line(i).NSykdNSmsmOldID);
     if (!answer)
       return 0;
     nuvrs::CWrapRs rows(answer);
-    if (!rows.is_record_exist())
-      return 0;
-    for (rows.first(); !rows.is_eof() && count < kLastPrices; rows.next(), ++count) {
-      PriceHistoryEntry& e = entries[static_cast<size_t>(count)];
-      e = {};
-      e.date = nuvtools::LongValue(rows.get_value("PriceUribi"));
-      e.sellingPrice = nuvtools::AmountValue(rows.get_value("PriceBaika"));
-      e.taxText.AssignUtf8(rows.get_trimmedstr("PriceZei"));
-      e.cost = nuvtools::AmountValue(rows.get_value("PriceGenka"));
-      e.standardPrice = nuvtools::AmountValue(rows.get_value("PriceHyo"));
-      e.productName.AssignUtf8(rows.get_trimmedstr("PriceMei"));
-    }
-    return count;
+    return slipkit::ReadEarlierPrices(rows, entries, true);
   } catch (const com::ComError&) {
     // No earlier price to show: the dialog shows an empty table.
     return 0;
@@ -223,30 +195,13 @@ bool LineLookups::LoadRateCalcData(int i, RateCalcData& data) const {
     if (!rows.is_record_exist())
       return false;
     rows.first();
-    RateCalcData read;
-    read.customerRateClass = header.NSykhNTmsmKake;
-    read.standardPrice = nuvtools::AmountValue(rows.get_value("NSmsmHyo"));
-    for (size_t n = 0; n < read.sellingPrices.size(); ++n)
-      read.sellingPrices[n] =
-          nuvtools::AmountValue(rows.get_value("NSmsmBai" + std::to_string(n + 1)));
-    read.cost = nuvtools::AmountValue(rows.get_value("NSmsmGen"));
-    read.priceDecimals = line.NSykdTketa;
-    const int16_t productKomi = nuvtools::ShortValue(rows.get_value("NSmsmKomi"));
     const int decimals = line.NSykdTketa;
-    const auto convert = [&](Currency& price) {
-      if (line.NSykdKomi == 1 && productKomi == 0)
-        c_.arithmetic.AddTax(line.NSykdTaxRate, price, decimals);
-      else if (line.NSykdKomi == 0 && productKomi == 1)
-        c_.arithmetic.RemoveIncludedTax(line.NSykdTaxRate, price, decimals);
-      // Prices of 0 to 2 decimals are rounded as prices are; more decimals are left.
-      if (decimals >= 0 && decimals <= 2)
-        price = nuvtools::ConvertQuantityPrecision(price, 4, decimals, decimals == 0 ? 9 : 6);
-    };
-    convert(read.standardPrice);
-    for (Currency& price : read.sellingPrices)
-      convert(price);
-    convert(read.cost);
-    data = read;
+    data = slipkit::ReadRatePrices(
+        rows, header.NSykhNTmsmKake, line.NSykdTketa, line.NSykdKomi,
+        [&](Currency& price, bool) { c_.arithmetic.AddTax(line.NSykdTaxRate, price, decimals); },
+        [&](Currency& price, bool) {
+          c_.arithmetic.RemoveIncludedTax(line.NSykdTaxRate, price, decimals);
+        });
     return true;
   } catch (const com::ComError& error) {
     c_.showComError(error);

@@ -10,34 +10,23 @@
 #include <string>
 #include <string_view>
 
+#include "client/common/DispPriceRow.h"
 #include "client/shipment/MasterAccess.h"
 #include "client/shipment/ShipmentSlip.h"
 #include "client/shipment/SlipArithmetic.h"
 #include "client/shipment/Snapshots.h"
 #include "client/slipkit/FixedText.h"
+#include "client/slipkit/RatePrices.h"
 #include "platform/com/Currency.h"
 #include "platform/com/HResult.h"
 
 namespace j9460 {
 
 // One earlier price of the product for the customer.
-struct PriceHistoryEntry {
-  int32_t date = 0;  // PriceUribi
-  com::Currency sellingPrice;
-  slipkit::FixedText<4> taxText;
-  com::Currency cost;
-  com::Currency standardPrice;
-  slipkit::FixedText<44> productName;
-};
+using PriceHistoryEntry = nuvclient::DispPriceRow;
 
 // The prices of the unit-price rate calculation.
-struct RateCalcData {
-  int16_t customerRateClass = 0;  // NSykhNTmsmKake
-  com::Currency standardPrice;    // NSmsmHyo
-  std::array<com::Currency, 5> sellingPrices{};
-  com::Currency cost;         // NSmsmGen
-  int16_t priceDecimals = 0;  // NSykdTketa
-};
+using RateCalcData = slipkit::RatePrices;
 
 class LineLookups {
  public:

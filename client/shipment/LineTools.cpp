@@ -5,7 +5,6 @@
 #include <utility>
 
 #include "client/common/AreaProfile.h"
-#include "client/common/DispPrice.h"
 #include "client/common/NuvTbl2.h"
 #include "client/common/TankakeDlg.h"
 #include "client/shipment/DetailCellCommit.h"
@@ -17,6 +16,8 @@
 #include "client/shipment/SlipArithmetic.h"
 #include "client/shipment/StartLoads.h"
 #include "client/shipment/StockInquiryDlg.h"
+#include "client/slipkit/DiscountFigures.h"
+#include "client/slipkit/LineDialogs.h"
 #include "client/slipkit/ScreenMessages.h"
 #include "platform/com/ErrorInfo.h"
 #include "platform/tools/Rounding.h"
@@ -33,12 +34,9 @@ constexpr ui::UINT kCmdLastPrices = 32799;
 constexpr ui::UINT kCmdStockInquiry = 32796;
 constexpr ui::UINT kCmdRateCalculation = 32797;
 constexpr ui::UINT kCmdDiscountBack = 32798;
-constexpr int32_t kLastPricesHelp = 19003;
-constexpr int32_t kStockHelp = 19006;
 constexpr int32_t kRateDialogId = 1035;
 constexpr int32_t kRateHelp = 19005;
 constexpr int16_t kDiscountLine = 3;
-constexpr int16_t kPricedNote = 2;
 constexpr int32_t kLines = ShipmentSlipBlock::kLines;
 
 // The cells a rate calculation's result goes into; on any other it is dropped.
@@ -70,28 +68,9 @@ void LineTools::OnLastPrices() {
     return;
   std::array<PriceHistoryEntry, LineLookups::kLastPrices> entries{};
   const int count = c_.lookups.LoadLastPrices(row, entries);
-  nuvclient::CDispPrice dialog(&Resources(), &c_.owner);
-  dialog.ClearRows();
-  for (int k = 0; k < count; ++k) {
-    const PriceHistoryEntry& e = entries[static_cast<size_t>(k)];
-    nuvclient::DispPriceRow price;
-    price.date = e.date;
-    price.price = e.sellingPrice;
-    price.SetMark(e.taxText.Utf8());
-    price.cost = e.cost;
-    price.listPrice = e.standardPrice;
-    price.SetName(e.productName.Utf8());
-    dialog.AddRow(price);
-  }
-  dialog.m_eraDates = 0;
-  dialog.m_priceDecimals = c_.slip.working().lines[row].NSykdTketa;
-  dialog.m_showCost = c_.loads.grossProfitRight();
-  ui::CDlgFontInfo info;
-  info.dialogId = nuvclient::CDispPrice::kTemplateId;
-  info.font = ui::GetDefaultGuiFont();
-  info.statusId = kLastPricesHelp;
-  dialog.SetDlgFontInfo(info);
-  dialog.DoModal();
+  slipkit::ShowEarlierPrices(
+      &Resources(), &c_.owner, std::span(entries).first(static_cast<size_t>(count)),
+      {c_.slip.working().lines[row].NSykdTketa, c_.loads.grossProfitRight()});
 }
 
 int32_t LineTools::StoredStockMode() {
@@ -121,21 +100,10 @@ void LineTools::OnStockInquiry(int32_t openKey) {
     return;
   }
   CZaikoDlg dialog(&Resources());
-  dialog.m_nHako = line.NSykdHako;
-  dialog.m_cySuryo = line.NSykdSuryo;
-  dialog.m_nIri = line.NSykdIri;
-  dialog.m_nSketa = line.NSykdSketa;
-  dialog.m_lNSmsmOldID = line.NSykdNSmsmOldID;
-  dialog.m_lNEmsOldID = line.NSykdNEmsSoOldID;
-  dialog.m_strNEmsCode = line.NSykdNEmsCode.Utf8();
-  dialog.m_lDate = c_.slip.working().header.NSykhYmd1;
+  slipkit::FillStockInquiry<ShipmentSlipLineColumns>(dialog, line,
+                                                     c_.slip.working().header.NSykhYmd1);
   dialog.m_bExpansionLine = line.NSykdHanExphID > 0;
   dialog.m_nOpenKey = openKey != 0 ? openKey : key == "HAKOSU" ? ui::VK_RIGHT : 0;
-  ui::CDlgFontInfo info;
-  info.dialogId = CZaikoDlg::kTemplateId;
-  info.font = ui::GetDefaultGuiFont();
-  info.statusId = kStockHelp;
-  dialog.SetDlgFontInfo(info);
   const bool confirmed = dialog.DoModal() == ui::IDOK;
   if (c_.setStockMode)
     c_.setStockMode(dialog.m_nZaikosu);
@@ -171,20 +139,9 @@ void LineTools::OnRateCalculation() {
     return;
   }
   nuvclient::CTankakeDlg dialog;
-  nuvclient::CTankakeDlg::Inputs inputs;
-  inputs.choice = c_.slip.working().header.NSykhNTmsmBno;
-  inputs.rateTenths = data.customerRateClass;
-  inputs.prices[nuvclient::CTankakeDlg::kStandard] = data.standardPrice;
-  std::copy(data.sellingPrices.begin(), data.sellingPrices.end(), inputs.prices.begin() + 1);
-  inputs.prices[nuvclient::CTankakeDlg::kCost] = data.cost;
-  inputs.priceDecimals = data.priceDecimals;
-  dialog.SetInputs(inputs);
+  dialog.SetInputs(slipkit::RateInputs(c_.slip.working().header.NSykhNTmsmBno, data));
   dialog.SetCostAllowed(c_.loads.grossProfitRight() == 1);
-  ui::CDlgFontInfo info;
-  info.dialogId = kRateDialogId;
-  info.font = ui::GetDefaultGuiFont();
-  info.statusId = kRateHelp;
-  dialog.SetDlgFontInfo(info);
+  dialog.SetDlgFontInfo(nuvclient::GuiFontInfo(kRateDialogId, kRateHelp));
   const bool confirmed = dialog.DoModal() == ui::IDOK;
   c_.grid.SetFocus();
   c_.grid.SetCurCell(0, key, row);
@@ -232,26 +189,16 @@ void LineTools::OnDiscountBack() {
   Currency profitTotal;
   try {
     profitTotal = ShownProfitTotal();
-    Currency notes;
-    for (int32_t n = 0; n < kLines; ++n)
-      if (c_.slip.IsLineUsed(n) && slip.lines[n].NSykdMkbn == kPricedNote)
-        notes += slip.lines[n].NSykdKingaku - slip.lines[n].NSykdUchizei;
-    const Currency amount = h.NSykhKingaku1 - line.NSykdKingaku;
-    const Currency profit = profitTotal - line.NSykdArari;
-    dialog.SetFigures({amount, amount + h.NSykhKingaku2 - line.NSykdSotozei, profit,
-                       SlipArithmetic::CalcProfitRate(
-                           profit, h.NSykhKingaku1 - h.NSykhKingaku3 - notes - line.NSykdKingaku)});
+    dialog.SetFigures(slipkit::DiscountFigures<ShipmentSlipHeaderColumns, ShipmentSlipLineColumns>(
+        h, std::span(slip.lines).first(kLines), [&](int32_t n) { return c_.slip.IsLineUsed(n); },
+        row, profitTotal));
   } catch (const com::ComError& error) {
     c_.messages.ShowComError(error);
     c_.grid.SetFocus();
     return;
   }
   dialog.SetShowProfit(c_.loads.grossProfitRight() == 1);
-  ui::CDlgFontInfo info;
-  info.dialogId = CNebikiDlg::kDialogId;
-  info.font = ui::GetDefaultGuiFont();
-  info.statusId = CNebikiDlg::kHelpId;
-  dialog.SetDlgFontInfo(info);
+  dialog.SetDlgFontInfo(nuvclient::GuiFontInfo(CNebikiDlg::kDialogId, CNebikiDlg::kHelpId));
   const bool confirmed = dialog.DoModal() == ui::IDOK;
   c_.grid.SetFocus();
   c_.grid.SetCurCell(0, "URIAGE", row);

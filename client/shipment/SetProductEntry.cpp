@@ -1,5 +1,6 @@
 #include "client/shipment/SetProductEntry.h"
 
+#include "client/common/GuiFontInfo.h"
 #include "client/common/NuvTbl2.h"
 #include "client/shipment/DetailCellCommit.h"
 #include "client/shipment/DetailGridDisplay.h"
@@ -104,12 +105,8 @@ void SetProductEntry::OnInputSethin() {
   dialog.m_lRefDateTo = c_.commit.entry().masters().latestTermEndDate();
   dialog.m_nFreeLines = FreeRows(c_.commit.entry().slip(), row);
   dialog.m_lSlipDate = c_.commit.entry().shipDate();
-  ui::CDlgFontInfo info;
-  info.dialogId = CSetSyohinDlg::kDialogId;
-  info.font = ui::GetDefaultGuiFont();
-  info.statusId = CSetSyohinDlg::kHelpId;
-  info.enterAsTab = 1;
-  dialog.SetDlgFontInfo(info);
+  dialog.SetDlgFontInfo(
+      nuvclient::GuiFontInfo(CSetSyohinDlg::kDialogId, CSetSyohinDlg::kHelpId, true));
   if (dialog.DoModal() == ui::IDOK && dialog.m_nLines > 0)
     WriteSet(row, std::span(dialog.m_aLines).first(static_cast<size_t>(dialog.m_nLines)));
   // After the rows are shown again (which leaves the grid without a current cell).

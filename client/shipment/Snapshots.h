@@ -7,7 +7,6 @@
 #include <cstdint>
 
 #include "client/slipkit/FixedText.h"
-#include "client/slipkit/PartyRecord.h"
 #include "client/slipkit/ProductRecord.h"
 #include "platform/com/Currency.h"
 
@@ -19,8 +18,8 @@ namespace j9460 {
 
 using slipkit::FixedText;
 
-// The customer as the shipment screen reads it: every column of the party record.
-struct CustomerRecord : slipkit::PartyRecord {};
+// The customer as a header takes it.
+using CustomerRecord = slipkit::CustomerRecord;
 
 // The product as a line takes it; a set component's boxes and quantity in NDfHako and NDfSuryo.
 using ProductRecord = slipkit::ProductRecord;

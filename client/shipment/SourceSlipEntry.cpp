@@ -3,6 +3,7 @@
 #include <charconv>
 #include <string>
 
+#include "client/common/GuiFontInfo.h"
 #include "client/common/NuvTbl2.h"
 #include "client/common/ShukkaDlg.h"
 #include "client/shipment/CommandStates.h"
@@ -245,10 +246,7 @@ void SourceSlipEntry::SetShipInstructionAll(int16_t choice) {
 int32_t SourceSlipEntry::AskShipmentChoice() {
   nuvclient::CShukkaDlg dialog(&c_.form);
   dialog.m_sourceKind = nuvclient::CShukkaDlg::kFromOrder;
-  ui::CDlgFontInfo info;
-  info.dialogId = nuvclient::CShukkaDlg::kTemplateId;
-  info.font = ui::GetDefaultGuiFont();
-  dialog.SetDlgFontInfo(info);
+  dialog.SetDlgFontInfo(nuvclient::GuiFontInfo(nuvclient::CShukkaDlg::kTemplateId));
   dialog.DoModal();
   const int32_t choice = dialog.m_choice;
   return choice >= 1 && choice <= 4 ? choice : nuvclient::CShukkaDlg::kBackToNumber;

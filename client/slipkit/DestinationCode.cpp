@@ -1,5 +1,6 @@
 #include "client/slipkit/DestinationCode.h"
 
+#include "client/common/GuiFontInfo.h"
 #include "client/common/InputChokDlg.h"
 #include "client/common/Utility.h"
 #include "platform/com/HResult.h"
@@ -33,10 +34,7 @@ int32_t RunDestinationDialog(ui::CWnd& form, const ui::ResourceModule& resources
   dialog.SetReferenceDate(date);
   if (onError)
     dialog.SetComErrorHandler(std::move(onError));
-  ui::CDlgFontInfo info;
-  info.dialogId = nuvclient::CInputChokDlg::kTemplateId;
-  info.font = ui::GetDefaultGuiFont();
-  dialog.SetDlgFontInfo(info);
+  dialog.SetDlgFontInfo(nuvclient::GuiFontInfo(nuvclient::CInputChokDlg::kTemplateId));
   opened = &dialog;
   const int32_t answer = dialog.DoModal();
   opened = nullptr;

@@ -11,6 +11,7 @@
 #include <functional>
 #include <string>
 
+#include "client/common/GuiFontInfo.h"
 #include "client/common/ShukkaDlg.h"
 #include "tests/support/UiTestSupport.h"
 
@@ -34,14 +35,6 @@ std::string SlipDialogPicture(const std::string& name) {
   return std::string(NUVO_TEST_OUTPUT_DIR) + "/" + name;
 }
 
-ui::CDlgFontInfo FontInfo(ui::UINT id, int32_t status) {
-  ui::CDlgFontInfo info;
-  info.dialogId = id;
-  info.font = ui::GetDefaultGuiFont();
-  info.statusId = status;
-  return info;
-}
-
 TEST(ShukkaDlg, EachButtonAnswersItsChoiceAndClosingWithoutOneAnswersFour) {
   const struct {
     int16_t source;
@@ -50,7 +43,7 @@ TEST(ShukkaDlg, EachButtonAnswersItsChoiceAndClosingWithoutOneAnswersFour) {
   } cases[] = {{80, 19106, 1}, {80, 19107, 2}, {25, 19108, 3}, {0, 19109, 4}, {80, 0, 4}};
   for (const auto& c : cases) {
     nuvclient::CShukkaDlg dialog;
-    dialog.SetDlgFontInfo(FontInfo(nuvclient::CShukkaDlg::kTemplateId, 19010));
+    dialog.SetDlgFontInfo(nuvclient::GuiFontInfo(nuvclient::CShukkaDlg::kTemplateId, 19010));
     dialog.m_sourceKind = c.source;
     WhileSlipDialogIsUp([&](QWidget* modal) {
       ASSERT_NE(modal, nullptr);
@@ -83,7 +76,7 @@ TEST(ShukkaDlg, AnOrderShowsTheShipmentWordingAndAnyOtherSourceTheAcceptanceWord
   };
   for (const auto& c : cases) {
     nuvclient::CShukkaDlg dialog;
-    dialog.SetDlgFontInfo(FontInfo(nuvclient::CShukkaDlg::kTemplateId, 19010));
+    dialog.SetDlgFontInfo(nuvclient::GuiFontInfo(nuvclient::CShukkaDlg::kTemplateId, 19010));
     dialog.m_sourceKind = c.source;
     std::string title, first, back, backLabel, middle;
     WhileSlipDialogIsUp([&](QWidget* modal) {

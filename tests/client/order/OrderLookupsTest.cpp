@@ -255,10 +255,10 @@ TEST_F(OrderLookupsTest, TheLastFivePricesAreThoseOfThePartysLatestSlips) {
   EXPECT_EQ(order_->lookups().LoadLastPrices(3, entries), 5);
   for (size_t i = 0; i < entries.size(); ++i) {
     SCOPED_TRACE(i);
-    EXPECT_EQ(entries[i].PriceUribi, books_test::kSlipDate);
-    EXPECT_EQ(entries[i].PriceBaika, Currency::Int(106 - static_cast<int64_t>(i)));
-    EXPECT_EQ(entries[i].PriceZei.Utf8(), "抜");
-    EXPECT_EQ(entries[i].PriceMei.Utf8(), "品名");
+    EXPECT_EQ(entries[i].date, books_test::kSlipDate);
+    EXPECT_EQ(entries[i].price, Currency::Int(106 - static_cast<int64_t>(i)));
+    EXPECT_EQ(entries[i].Mark(), u"抜");
+    EXPECT_EQ(entries[i].Name(), u"品名");
   }
   EXPECT_TRUE(answers.boxes.empty());
   // None for a product never ordered by the party.
@@ -293,24 +293,24 @@ TEST_F(OrderLookupsTest, RateCalculationPricesFollowTheLinesTaxInclusionAndDecim
     line.NJucdTketa = c.decimals;
     j5240::RateCalcPrices prices;
     ASSERT_EQ(order_->lookups().LoadRateCalcData(0, prices), 1);
-    EXPECT_EQ(prices.NJuchNTmsmKake, 7);
-    EXPECT_EQ(prices.NSmsmHyo, Currency::Text(c.standard));
-    EXPECT_EQ(prices.NSmsmGen, Currency::Text(c.cost));
-    EXPECT_EQ(prices.NJucdTketa, c.decimals);
+    EXPECT_EQ(prices.customerRateClass, 7);
+    EXPECT_EQ(prices.standardPrice, Currency::Text(c.standard));
+    EXPECT_EQ(prices.cost, Currency::Text(c.cost));
+    EXPECT_EQ(prices.priceDecimals, c.decimals);
   }
   EXPECT_TRUE(answers.boxes.empty());
   line.NJucdNSmsmScd.AssignUtf8("NONE");
   j5240::RateCalcPrices prices;
-  prices.NJuchNTmsmKake = 3;
+  prices.customerRateClass = 3;
   EXPECT_EQ(order_->lookups().LoadRateCalcData(0, prices), 0);
-  EXPECT_EQ(prices.NJuchNTmsmKake, 0);
+  EXPECT_EQ(prices.customerRateClass, 0);
   {
     auto failing = Unmakeable(components::kClsidMasterCodeQueryComponent);
     line.NJucdNSmsmScd.AssignUtf8("P006");
     EXPECT_EQ(order_->lookups().LoadRateCalcData(0, prices), 0);
   }
   EXPECT_EQ(OneBox(*order_), kCannotMake);
-  EXPECT_EQ(prices.NSmsmHyo, Currency());
+  EXPECT_EQ(prices.standardPrice, Currency());
 }
 
 }  // namespace
