@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <memory>
 #include <optional>
+#include <span>
 #include <string_view>
 #include <utility>
 #include <vector>
@@ -72,16 +73,18 @@ ShippedByLine Shipped(OrderLines& order, ado::Recordset& lines) {
   const nuvtools::RowColumn digits(lines, "NSykdSketa");
   OrderLineColumns columns;  // the working lines share a layout: found once
   for (lines.MoveFirst(); !lines.IsEOF(); lines.MoveNext()) {
-    const int32_t id = orderLine.Long(lines);
-    if (id == 0 || !order.Has(id) || kind.Short(lines) == kTaxLine)
+    const std::span<const com::Variant> line = lines.RowValues();
+    const int32_t id = orderLine.Long(lines, line);
+    if (id == 0 || !order.Has(id) || kind.Short(lines, line) == kTaxLine)
       continue;
     Currency& sum = shipped[id];
-    if (kind.Short(lines) != kGoodsLine)
+    if (kind.Short(lines, line) != kGoodsLine)
       continue;
     // InOrderDigits, by the columns found once.
     const ado::Recordset& working = order.Working(id);
-    sum = CurrencyAdd(sum, ConvertQuantityDigits(quantity.Amount(lines), digits.Short(lines),
-                                                 columns.Of(working).digits.Short(working)));
+    sum = CurrencyAdd(sum,
+                      ConvertQuantityDigits(quantity.Amount(lines, line), digits.Short(lines, line),
+                                            columns.Of(working).digits.Short(working)));
   }
   return shipped;
 }
