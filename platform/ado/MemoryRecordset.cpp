@@ -555,11 +555,6 @@ int32_t MemoryRecordset::ViewSize() const {
   return static_cast<int32_t>(sorted_.size() + store_->rows().size()) - sortedUpTo_;
 }
 
-int32_t MemoryRecordset::RowAt(int32_t pos) const {
-  const auto sortedSize = static_cast<int32_t>(sorted_.size());
-  return pos < sortedSize ? sorted_[pos] : sortedUpTo_ + (pos - sortedSize);
-}
-
 bool MemoryRecordset::IsLive(int32_t pos) const {
   return !store_->rows()[RowAt(pos)].deleted;
 }

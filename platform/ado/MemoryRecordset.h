@@ -118,7 +118,12 @@ class MemoryRecordset : public com::Object<MemoryRecordset, Recordset> {
   int32_t CurrentRow() const;
 
   int32_t ViewSize() const;
-  int32_t RowAt(int32_t pos) const;
+  // The stored row at a place of the view. Inline: every read of a value of a row asks it (a
+  // call into the library from itself is not inlined there otherwise).
+  int32_t RowAt(int32_t pos) const {
+    const auto sortedSize = static_cast<int32_t>(sorted_.size());
+    return pos < sortedSize ? sorted_[static_cast<size_t>(pos)] : sortedUpTo_ + (pos - sortedSize);
+  }
   bool IsLive(int32_t pos) const;
   // The first live place at or after `pos`, ViewSize() when there is none; the last at or
   // before it, -1 when there is none.

@@ -455,17 +455,19 @@ Variant Variant::ChangedTo(VarType target) const {
   return result;
 }
 
+// A value of the type asked is read as it is, as a change to its own type copies it: the reads of
+// every line's figures mostly are.
 int16_t Variant::ToI2() const {
-  return ChangedTo(VT_I2).i2();
+  return vt_ == VT_I2 ? i2() : ChangedTo(VT_I2).i2();
 }
 int32_t Variant::ToI4() const {
-  return ChangedTo(VT_I4).i4();
+  return vt_ == VT_I4 ? i4() : ChangedTo(VT_I4).i4();
 }
 double Variant::ToR8() const {
-  return ChangedTo(VT_R8).r8();
+  return vt_ == VT_R8 ? r8() : ChangedTo(VT_R8).r8();
 }
 Currency Variant::ToCy() const {
-  return ChangedTo(VT_CY).cy();
+  return vt_ == VT_CY ? cy() : ChangedTo(VT_CY).cy();
 }
 bool Variant::ToBool() const {
   return ChangedTo(VT_BOOL).boolean();

@@ -379,9 +379,9 @@ int64_t TableWriter::UpdateRows(ado::Recordset& rows) {
         throw DatabaseError(DatabaseErrorKind::Schema,
                             "Key " + column.name + " of " + table_.name + " is not in the rows");
       }
-      keys.push_back({&column, field});
+      keys.push_back({&column, field, column.type.varType()});
     } else if (field >= 0) {
-      sets.push_back({&column, field});
+      sets.push_back({&column, field, column.type.varType()});
     }
   }
   if (sets.empty() || (rows.IsBOF() && rows.IsEOF()))
@@ -400,21 +400,24 @@ int64_t TableWriter::UpdateRows(ado::Recordset& rows) {
     keyColumns.push_back(b.column);
   for (const Binding& b : sets)
     setColumns.push_back(b.column);
+  // Each row's keys, then its values, bound where they are (as an insert binds them): the rows
+  // stay in the recordset until the statement has run.
+  std::vector<Binding> bindings = keys;
+  bindings.insert(bindings.end(), sets.begin(), sets.end());
+  const ColumnValue noFixed;
+  RowCells row(bindings, noFixed);
   int64_t changed = 0;
   size_t left = static_cast<size_t>(rows.RecordCount());
   rows.MoveFirst();
   while (left > 0) {
     size_t group = kRowsPerUpdate;
-    while (group > left || (group > 1 && group * (keys.size() + sets.size()) > kMostParameters))
+    while (group > left || (group > 1 && group * bindings.size() > kMostParameters))
       group /= 2;
     Statement update =
         session_.Prepare(session_.dialect().UpdateRows(table_, keyColumns, setColumns, group));
-    int parameter = 0;
     for (size_t r = 0; r < group; ++r, rows.MoveNext()) {
-      for (const std::vector<Binding>* part : {&keys, &sets}) {
-        for (const Binding& b : *part)
-          update.Bind(++parameter, rows.ValueRef(b.field), b.column->type);
-      }
+      row.Point(rows);
+      update.BindRowInPlace(static_cast<int>(r * bindings.size()) + 1, row.cells, row.types);
     }
     update.Execute();
     changed += session_.ChangedRows();

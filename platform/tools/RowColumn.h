@@ -5,6 +5,7 @@
 #pragma once
 
 #include <cstdint>
+#include <span>
 #include <string_view>
 
 #include "platform/ado/Recordset.h"
@@ -37,6 +38,27 @@ class RowColumn {
   }
   com::Currency Amount(const ado::Recordset& row) const {
     const com::Variant& value = Value(row);
+    return value.vt() == com::VT_CY ? value.cy() : AmountValue(value);
+  }
+
+  // The same reads from `values`, the current record's values of `rows` (Recordset::RowValues):
+  // a walk that reads several columns of every line fetches each line's values once.
+  const com::Variant& Value(const ado::Recordset& rows,
+                            std::span<const com::Variant> values) const {
+    if (index_ < 0)
+      ThrowMissing(rows);
+    return values[static_cast<size_t>(index_)];
+  }
+  int16_t Short(const ado::Recordset& rows, std::span<const com::Variant> values) const {
+    const com::Variant& value = Value(rows, values);
+    return value.vt() == com::VT_I2 ? value.i2() : ShortValue(value);
+  }
+  int32_t Long(const ado::Recordset& rows, std::span<const com::Variant> values) const {
+    const com::Variant& value = Value(rows, values);
+    return value.vt() == com::VT_I4 ? value.i4() : LongValue(value);
+  }
+  com::Currency Amount(const ado::Recordset& rows, std::span<const com::Variant> values) const {
+    const com::Variant& value = Value(rows, values);
     return value.vt() == com::VT_CY ? value.cy() : AmountValue(value);
   }
 

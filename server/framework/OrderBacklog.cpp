@@ -84,13 +84,15 @@ OrderBacklog::Reading OrderBacklog::Count(const ado::Recordset& header, ado::Rec
   const nuvtools::RowColumn shippedColumn(lines, "NJucdHaraiRuikei");
   const nuvtools::RowColumn warehouseColumn(lines, "NJucdNEmsSoOldID");
   for (lines.MoveFirst(); !lines.IsEOF(); lines.MoveNext()) {
-    const int32_t product = productColumn.Long(lines);
-    if (kindColumn.Short(lines) != 0 || product == 0 || finishedColumn.Short(lines) != 0)
+    const std::span<const com::Variant> line = lines.RowValues();
+    const int32_t product = productColumn.Long(lines, line);
+    if (kindColumn.Short(lines, line) != 0 || product == 0 ||
+        finishedColumn.Short(lines, line) != 0)
       continue;
-    com::Currency open = quantityColumn.Amount(lines) - soldColumn.Amount(lines);
+    com::Currency open = quantityColumn.Amount(lines, line) - soldColumn.Amount(lines, line);
     if (reading.kind == kOrderReceivedSlip)
-      open -= shippedColumn.Amount(lines);
-    reading.open[{product, warehouseColumn.Long(lines)}] += open;
+      open -= shippedColumn.Amount(lines, line);
+    reading.open[{product, warehouseColumn.Long(lines, line)}] += open;
   }
   return reading;
 }

@@ -2,6 +2,7 @@
 
 #include <memory>
 #include <optional>
+#include <span>
 #include <vector>
 
 #include "platform/ado/FieldsKeyed.h"
@@ -68,11 +69,14 @@ int32_t MessageOf(FigureKind kind) {
 
 // The small whole number a line column holds (a kind, a count of decimals), by its field; 0 when
 // the row lacks it (-1) or holds none.
-int16_t SmallValue(const ado::Recordset& row, int32_t field) {
+int16_t SmallValue(std::span<const com::Variant> row, int32_t field) {
   if (field < 0)
     return 0;
+  const com::Variant& held = row[static_cast<size_t>(field)];
+  if (held.vt() == com::VT_I2)
+    return held.i2();
   com::Variant value;
-  if (com::FAILED(row.ValueRef(field).ChangeType(com::VT_I2, value)))
+  if (com::FAILED(held.ChangeType(com::VT_I2, value)))
     return -1;  // no small number: bounded as decimals outside the tables are
   return value.i2();
 }
@@ -182,14 +186,16 @@ namespace {
 
 std::optional<FigureKind> BeyondLimit(const ado::Recordset& row, const SlipFigures& figures,
                                       const FigureFields& fields) {
-  const bool goodsLine = SmallValue(row, fields.lineKind) == 0;
-  const int16_t quantityDecimals = SmallValue(row, fields.quantityDigits);
-  const int16_t priceDecimals = SmallValue(row, fields.priceDigits);
+  // The row's values fetched once: every line of a slip is checked, a dozen figures each.
+  const std::span<const com::Variant> values = row.RowValues();
+  const bool goodsLine = SmallValue(values, fields.lineKind) == 0;
+  const int16_t quantityDecimals = SmallValue(values, fields.quantityDigits);
+  const int16_t priceDecimals = SmallValue(values, fields.priceDigits);
   for (size_t i = 0; i < figures.figures.size(); ++i) {
     const SlipFigure& figure = figures.figures[i];
     if (fields.figures[i] < 0)
       continue;
-    const com::Variant& value = row.ValueRef(fields.figures[i]);
+    const com::Variant& value = values[static_cast<size_t>(fields.figures[i])];
     if (value.IsNull() || value.IsEmpty())
       continue;
     int64_t limit = kAmountLimit;

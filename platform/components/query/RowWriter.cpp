@@ -411,12 +411,27 @@ void RowWriter::UpdateEach(ado::Recordset& rows) {
   auto [copy, sources] = ColumnsToUpdate(rows);
   const com::Variant now = com::Variant::Date(Stamp::NowOleDate());
   std::vector<com::Variant> values;
+  // The first row's keys are checked by name; every row has its fields, so the others' by the
+  // fields found there.
+  std::vector<int32_t> keyFields;
   for (rows.MoveFirst(); !rows.IsEOF(); rows.MoveNext()) {
-    CheckKeys(rows);
+    const std::span<const com::Variant> row = rows.RowValues();
+    if (keyFields.empty()) {
+      CheckKeys(rows);
+      for (const std::string& key : table_.keys)
+        keyFields.push_back(rows.FieldIndex(key));
+    } else {
+      for (size_t k = 0; k < keyFields.size(); ++k) {
+        const com::Variant& key = row[static_cast<size_t>(keyFields[k])];
+        if (key.IsNull() || key.IsEmpty())
+          ThrowFailure(com::E_INVALIDARG,
+                       "The key " + table_.keys[k] + " of " + table_.name + " is not set");
+      }
+    }
     values.clear();
     values.reserve(sources.size());  // AppendRow takes the buffer
     for (const int32_t source : sources)
-      values.push_back(source >= 0 ? rows.ValueRef(source) : now);
+      values.push_back(source >= 0 ? row[static_cast<size_t>(source)] : now);
     copy->AppendRow(values);
   }
   rows.MoveFirst();

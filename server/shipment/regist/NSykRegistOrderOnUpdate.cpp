@@ -1,9 +1,12 @@
 #include "server/shipment/regist/NSykRegistOrderOnUpdate.h"
 
-#include <map>
+#include <algorithm>
 #include <memory>
 #include <optional>
+#include <span>
 #include <string_view>
+#include <utility>
+#include <vector>
 
 #include "platform/com/Variant.h"
 #include "platform/complus/CallScope.h"
@@ -34,10 +37,34 @@ using com::Currency;
 using nuvtools::CurrencyAdd;
 using nuvtools::CurrencySubtract;
 
+// Each order line's sum, by its id, in the order of the ids: a slip names its order lines in
+// turn, so nearly every one goes at the end.
+class ShippedByLine {
+ public:
+  Currency& operator[](int32_t id) {
+    if (sums_.empty() || sums_.back().first < id) {
+      sums_.emplace_back(id, Currency());
+      return sums_.back().second;
+    }
+    const auto at = std::lower_bound(sums_.begin(), sums_.end(), id, Before);
+    if (at != sums_.end() && at->first == id)
+      return at->second;
+    return sums_.emplace(at, id, Currency())->second;
+  }
+  const Currency* Find(int32_t id) const {
+    const auto at = std::lower_bound(sums_.begin(), sums_.end(), id, Before);
+    return at != sums_.end() && at->first == id ? &at->second : nullptr;
+  }
+
+ private:
+  static bool Before(const std::pair<int32_t, Currency>& sum, int32_t id) { return sum.first < id; }
+  std::vector<std::pair<int32_t, Currency>> sums_;
+};
+
 // What the goods lines of `lines` ship of each line of `order`, in the order line's digits; the
 // order lines of other kinds are named with 0.
-std::map<int32_t, Currency> Shipped(OrderLines& order, ado::Recordset& lines) {
-  std::map<int32_t, Currency> shipped;
+ShippedByLine Shipped(OrderLines& order, ado::Recordset& lines) {
+  ShippedByLine shipped;
   if (!HasRows(lines))
     return shipped;
   const nuvtools::RowColumn orderLine(lines, "NSykdNJucdID");
@@ -46,16 +73,18 @@ std::map<int32_t, Currency> Shipped(OrderLines& order, ado::Recordset& lines) {
   const nuvtools::RowColumn digits(lines, "NSykdSketa");
   OrderLineColumns columns;  // the working lines share a layout: found once
   for (lines.MoveFirst(); !lines.IsEOF(); lines.MoveNext()) {
-    const int32_t id = orderLine.Long(lines);
-    if (id == 0 || !order.Has(id) || kind.Short(lines) == kTaxLine)
+    const std::span<const com::Variant> line = lines.RowValues();
+    const int32_t id = orderLine.Long(lines, line);
+    if (id == 0 || !order.Has(id) || kind.Short(lines, line) == kTaxLine)
       continue;
     Currency& sum = shipped[id];
-    if (kind.Short(lines) != kGoodsLine)
+    if (kind.Short(lines, line) != kGoodsLine)
       continue;
     // InOrderDigits, by the columns found once.
     const ado::Recordset& working = order.Working(id);
-    sum = CurrencyAdd(sum, ConvertQuantityDigits(quantity.Amount(lines), digits.Short(lines),
-                                                 columns.Of(working).digits.Short(working)));
+    sum = CurrencyAdd(sum,
+                      ConvertQuantityDigits(quantity.Amount(lines, line), digits.Short(lines, line),
+                                            columns.Of(working).digits.Short(working)));
   }
   return shipped;
 }
@@ -107,27 +136,27 @@ bool ReapplyShipmentToOrder(const ShipmentCall& call, const OrderBooking& bookin
   if (order.empty())
     return false;
   const bool cancelled = Long(*orderHeader, "NJuchCloseDate") != 0;
-  const std::map<int32_t, Currency> before = Shipped(order, *stored);
-  const std::map<int32_t, Currency> now = Shipped(order, lines);
+  const ShippedByLine before = Shipped(order, *stored);
+  const ShippedByLine now = Shipped(order, lines);
   Reapply r{call, *orderHeader};
   OrderLineColumns columns;  // the working lines share a layout: found once
   for (const int32_t id : order.ids()) {
-    const auto was = before.find(id);
-    const auto is = now.find(id);
-    if (was == before.end() && is == now.end())
+    const Currency* const was = before.Find(id);
+    const Currency* const is = now.Find(id);
+    if (was == nullptr && is == nullptr)
       continue;
     ado::Recordset& t = order.Working(id);
     const OrderLineColumns::Found& c = columns.Of(t);
     const bool goods = c.kind.Short(t) == kGoodsLine;
-    const Currency delta = CurrencySubtract(is != now.end() ? is->second : Currency(),
-                                            was != before.end() ? was->second : Currency());
+    const Currency delta =
+        CurrencySubtract(is != nullptr ? *is : Currency(), was != nullptr ? *was : Currency());
     if (goods && delta == Currency())
       continue;
     if (goods && cancelled)
       call.Refuse(NSYKREG_E_DITL_INFO, kTextOrderCancelled);
     if (goods)
       Move(r, t, c, delta);
-    else if (is == now.end())
+    else if (is == nullptr)
       ReopenOrderLine(t);
     else
       continue;  // a line that is no goods line moves no quantity
