@@ -6,7 +6,11 @@ cd "$(dirname "$0")/.."
 bash scripts/deps.sh
 bash scripts/check.sh
 bash scripts/build.sh
-ctest --preset default -j "$(nproc)"
+# Most tests are short programs that spend part of their time starting and waiting on files, so
+# twice as many as there are processors keep them busy; the clerk roads then run on their own,
+# one per processor, as each drives an X server, a window manager and a client of its own.
+ctest --preset default -LE clerk -j "$((2 * $(nproc)))"
+ctest --preset default -L clerk -j "$(nproc)"
 # The database, data component and server suites once more on PostgreSQL: a throwaway cluster,
 # each suite a database of its own in it and each test home a schema of its own, so the suites
 # run side by side (scripts/pg-suites.sh); host_setup_tests restarts the cluster and runs alone.
