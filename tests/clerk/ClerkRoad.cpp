@@ -201,26 +201,27 @@ ClerkRoad::Rows ClerkRoad::SqlOnce(const std::string& query, size_t count) const
   return rows;
 }
 
-FocusState ClerkRoad::FocusedOn(const std::string& caption) {
+FocusState ClerkRoad::LookUntil(FocusState state,
+                                const std::function<bool(const FocusState&)>& shown) {
+  // A window just opened gets the keyboard from the window manager, a process of its own: look
+  // again for a while, as a clerk waits for a window to come up.
   const auto end = std::chrono::steady_clock::now() + std::chrono::seconds(10);
-  FocusState state = desk_->Look();
-  while (state.Get("focus.caption") != caption && std::chrono::steady_clock::now() < end) {
+  while (!shown(state) && std::chrono::steady_clock::now() < end) {
     std::this_thread::sleep_for(std::chrono::milliseconds(50));
     state = desk_->Look();
   }
   return state;
 }
 
+FocusState ClerkRoad::FocusedOn(const std::string& caption) {
+  return LookUntil(desk_->Look(),
+                   [&](const FocusState& state) { return state.Get("focus.caption") == caption; });
+}
+
 FocusState ClerkRoad::Check(const std::string& step, const FocusState& settled, const Where& then) {
-  // The client has taken the keys and settled, but a window it just opened gets the keyboard
-  // from the window manager, a process of its own: look again for a while, as a clerk waits for
-  // a window to come up, before calling the step wrong.
-  FocusState state = settled;
-  const auto end = std::chrono::steady_clock::now() + std::chrono::seconds(10);
-  while (!then.Matches(state) && std::chrono::steady_clock::now() < end) {
-    std::this_thread::sleep_for(std::chrono::milliseconds(50));
-    state = desk_->Look();
-  }
+  // The client has taken the keys and settled; a window it opened may still be coming up.
+  const FocusState state =
+      LookUntil(settled, [&](const FocusState& shown) { return then.Matches(shown); });
   const std::filesystem::path picture = desk_->Picture(step);
   EXPECT_TRUE(then.Matches(state))
       << "after " << step << " the keyboard should be at " << then.Describe() << "; the screen ("

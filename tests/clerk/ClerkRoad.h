@@ -12,6 +12,7 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -92,6 +93,8 @@ class ClerkRoad : public ::testing::Test {
 
  private:
   FocusState Check(const std::string& step, const FocusState& settled, const Where& then);
+  // `state`, or a later look once `shown` holds; the last look after 10 s.
+  FocusState LookUntil(FocusState state, const std::function<bool(const FocusState&)>& shown);
 
   std::unique_ptr<Desk> desk_;
 };
