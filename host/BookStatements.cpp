@@ -29,6 +29,7 @@
 #include <vector>
 
 #include "host/BookChecks.h"
+#include "host/MasterHistory.h"
 
 namespace host {
 namespace {
@@ -59,16 +60,6 @@ void CheckInItself(const LedgerStatement& s, const std::string& key,
         {"statement new balance", key, Amount(s.carried + s.withTax), Amount(s.newBalance)});
 }
 
-// The first version of partner `id` valid at `date` in `versions`, or null.
-const LedgerMasterVersion* PartnerAt(const std::vector<LedgerMasterVersion>& versions, int32_t id,
-                                     int32_t date) {
-  for (const LedgerMasterVersion& v : versions) {
-    if (v.id == id && v.from <= date && date < v.to)
-      return &v;
-  }
-  return nullptr;
-}
-
 // What the live slips of one kind of statement hold for a party between two days.
 class StatementSlips {
  public:
@@ -78,12 +69,11 @@ class StatementSlips {
         money_(kind == kBillingStatement ? kDepositSlip : kPaymentSlip),
         side_(kind == kBillingStatement ? ledger.customers : ledger.suppliers),
         closing_(closing) {
-    const std::vector<LedgerMasterVersion>& side = side_;
     for (const LedgerSlip& slip : ledger.slips) {
       if (!Reflected(slip) || (slip.kind != trade_ && slip.kind != money_))
         continue;
       if (!parties_.contains(slip.partner)) {
-        const LedgerMasterVersion* partner = PartnerAt(side, slip.partner, closing);
+        const LedgerMasterVersion* partner = side_.At(slip.partner, closing);
         parties_[slip.partner] = partner == nullptr ? -1 : partner->billing;
       }
     }
@@ -114,7 +104,7 @@ class StatementSlips {
     }
     for (const LedgerSlip& slip : ledger_.billedTakenBack) {
       if ((slip.kind == trade_ || slip.kind == money_) && inPeriod(slip)) {
-        const LedgerMasterVersion* partner = PartnerAt(side_, slip.partner, closing_);
+        const LedgerMasterVersion* partner = side_.At(slip.partner, closing_);
         if (partner != nullptr && partner->billing == party)
           return true;
       }
@@ -141,7 +131,7 @@ class StatementSlips {
   const BookLedger& ledger_;
   int16_t trade_;
   int16_t money_;
-  const std::vector<LedgerMasterVersion>& side_;
+  MasterHistory side_;
   int32_t closing_;
   std::unordered_map<int32_t, int32_t> parties_;  // partner -> billing party (-1: none)
 };

@@ -38,6 +38,7 @@
 #include <vector>
 
 #include "host/BookChecks.h"
+#include "host/MasterHistory.h"
 #include "platform/com/Variant.h"
 #include "platform/tools/Dates.h"
 
@@ -175,29 +176,6 @@ std::string KeyText(const TotalKey& key) {
   return "account kind " + std::to_string(accountKind) + " " + row + " month " +
          std::to_string(month);
 }
-
-// A history master's versions by id, each looked up at a date as the master queries do.
-class MasterHistory {
- public:
-  explicit MasterHistory(const std::vector<LedgerMasterVersion>& versions) {
-    for (const LedgerMasterVersion& version : versions)
-      byId_[version.id].push_back(&version);
-  }
-  // The first version of `id` valid at `date`, or null.
-  const LedgerMasterVersion* At(int32_t id, int32_t date) const {
-    const auto found = byId_.find(id);
-    if (found == byId_.end())
-      return nullptr;
-    for (const LedgerMasterVersion* version : found->second) {
-      if (version->from <= date && date < version->to)
-        return version;
-    }
-    return nullptr;
-  }
-
- private:
-  std::unordered_map<int32_t, std::vector<const LedgerMasterVersion*>> byId_;
-};
 
 struct Masters {
   MasterHistory customers, suppliers, products, entries;

@@ -28,18 +28,9 @@ class RowColumn {
     return row.ValueRef(index_);
   }
   // A value of the column's own type is read straight; any other as NumericValues.h reads it.
-  int16_t Short(const ado::Recordset& row) const {
-    const com::Variant& value = Value(row);
-    return value.vt() == com::VT_I2 ? value.i2() : ShortValue(value);
-  }
-  int32_t Long(const ado::Recordset& row) const {
-    const com::Variant& value = Value(row);
-    return value.vt() == com::VT_I4 ? value.i4() : LongValue(value);
-  }
-  com::Currency Amount(const ado::Recordset& row) const {
-    const com::Variant& value = Value(row);
-    return value.vt() == com::VT_CY ? value.cy() : AmountValue(value);
-  }
+  int16_t Short(const ado::Recordset& row) const { return ShortOf(Value(row)); }
+  int32_t Long(const ado::Recordset& row) const { return LongOf(Value(row)); }
+  com::Currency Amount(const ado::Recordset& row) const { return AmountOf(Value(row)); }
 
   // The same reads from `values`, the current record's values of `rows` (Recordset::RowValues):
   // a walk that reads several columns of every line fetches each line's values once.
@@ -50,19 +41,25 @@ class RowColumn {
     return values[static_cast<size_t>(index_)];
   }
   int16_t Short(const ado::Recordset& rows, std::span<const com::Variant> values) const {
-    const com::Variant& value = Value(rows, values);
-    return value.vt() == com::VT_I2 ? value.i2() : ShortValue(value);
+    return ShortOf(Value(rows, values));
   }
   int32_t Long(const ado::Recordset& rows, std::span<const com::Variant> values) const {
-    const com::Variant& value = Value(rows, values);
-    return value.vt() == com::VT_I4 ? value.i4() : LongValue(value);
+    return LongOf(Value(rows, values));
   }
   com::Currency Amount(const ado::Recordset& rows, std::span<const com::Variant> values) const {
-    const com::Variant& value = Value(rows, values);
-    return value.vt() == com::VT_CY ? value.cy() : AmountValue(value);
+    return AmountOf(Value(rows, values));
   }
 
  private:
+  static int16_t ShortOf(const com::Variant& value) {
+    return value.vt() == com::VT_I2 ? value.i2() : ShortValue(value);
+  }
+  static int32_t LongOf(const com::Variant& value) {
+    return value.vt() == com::VT_I4 ? value.i4() : LongValue(value);
+  }
+  static com::Currency AmountOf(const com::Variant& value) {
+    return value.vt() == com::VT_CY ? value.cy() : AmountValue(value);
+  }
   [[noreturn]] void ThrowMissing(const ado::Recordset& row) const;
 
   std::string_view column_;

@@ -36,18 +36,15 @@ std::optional<Variant> ValueToWrite(const Variant& source, const Variant& target
       return text != source.bstr() ? std::optional<Variant>(source) : std::nullopt;
     }
     case com::VT_I4:
-      if (EmptyOrNull(target) ||
-          (sameType ? target.i4() : target.ChangedTo(com::VT_I4).i4()) != source.i4())
+      if (EmptyOrNull(target) || target.ToI4() != source.i4())
         return source;
       return std::nullopt;
     case com::VT_I2:
-      if (EmptyOrNull(target) ||
-          (sameType ? target.i2() : target.ChangedTo(com::VT_I2).i2()) != source.i2())
+      if (EmptyOrNull(target) || target.ToI2() != source.i2())
         return source;
       return std::nullopt;
     case com::VT_CY:
-      if (EmptyOrNull(target) ||
-          (sameType ? target.cy() : target.ChangedTo(com::VT_CY).cy()) != source.cy())
+      if (EmptyOrNull(target) || target.ToCy() != source.cy())
         return source;
       return std::nullopt;
     case com::VT_DATE:

@@ -28,12 +28,4 @@ const OrderLineColumns::Found& OrderLineColumns::Of(const ado::Recordset& line) 
   return *found_;
 }
 
-void OrderLineColumns::Set(ado::Recordset& line, int32_t at, std::string_view column,
-                           const com::Variant& value) {
-  if (at >= 0)
-    line.SetValue(at, value);
-  else
-    line.SetValue(column, value);
-}
-
 }  // namespace nuvnsykregist::regist

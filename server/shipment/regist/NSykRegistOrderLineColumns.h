@@ -27,11 +27,6 @@ class OrderLineColumns {
   // Valid until the next call.
   const Found& Of(const ado::Recordset& line);
 
-  // Sets `column` (found at `at`) of the current row of `line`, by name where it was not found
-  // (which fails as a write by name fails).
-  static void Set(ado::Recordset& line, int32_t at, std::string_view column,
-                  const com::Variant& value);
-
  private:
   std::shared_ptr<const void> key_;
   std::optional<Found> found_;

@@ -120,10 +120,9 @@ void OrderLines::WriteBack(int32_t lineId, std::string_view programClass, int16_
   const bool sameVendor = vendorAt >= 0 && line.ValueRef(vendorAt).vt() == com::VT_I2 &&
                           line.ValueRef(vendorAt).i2() == vendorType;
   if (!sameClass)
-    OrderLineColumns::Set(line, classAt, "NJucdProgramClass",
-                          com::Variant(std::string(programClass)));
+    SetAt(line, classAt, "NJucdProgramClass", com::Variant(std::string(programClass)));
   if (!sameVendor)
-    OrderLineColumns::Set(line, vendorAt, "NJucdVendorType", com::Variant(vendorType));
+    SetAt(line, vendorAt, "NJucdVendorType", com::Variant(vendorType));
   line.Update();
   const auto position = static_cast<size_t>(Place(lineId));
   if (pendingAt_.size() <= position)

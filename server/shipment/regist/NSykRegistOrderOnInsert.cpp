@@ -70,15 +70,15 @@ void QuantityToDelivered(Booking& b, ado::Recordset& w) {
 }
 
 void AddShipped(ado::Recordset& w, const OrderLineColumns::Found& o, Currency quantity) {
-  OrderLineColumns::Set(w, o.shippedAt, "NJucdHaraiRuikei",
-                        com::Variant(CurrencyAdd(o.shipped.Amount(w), quantity)));
+  SetAt(w, o.shippedAt, "NJucdHaraiRuikei",
+        com::Variant(CurrencyAdd(o.shipped.Amount(w), quantity)));
   w.Update();
 }
 
 void SetRemainder(const ShipmentCall& call, ado::Recordset& w, const OrderLineColumns::Found& o,
                   bool zero) {
-  OrderLineColumns::Set(w, o.remainderAt, "NJucdZan",
-                        com::Variant(zero ? Currency() : CalcOrderRemainder(call, w, o)));
+  SetAt(w, o.remainderAt, "NJucdZan",
+        com::Variant(zero ? Currency() : CalcOrderRemainder(call, w, o)));
   w.Update();
 }
 

@@ -98,8 +98,7 @@ struct Reapply {
 // The goods order line after H moved by `delta`: open, finished, or its quantity grown to what
 // was delivered.
 void Move(Reapply& r, ado::Recordset& t, const OrderLineColumns::Found& c, Currency delta) {
-  OrderLineColumns::Set(t, c.shippedAt, "NJucdHaraiRuikei",
-                        com::Variant(CurrencyAdd(c.shipped.Amount(t), delta)));
+  SetAt(t, c.shippedAt, "NJucdHaraiRuikei", com::Variant(CurrencyAdd(c.shipped.Amount(t), delta)));
   t.Update();
   const Currency delivered = CurrencyAdd(c.shipped.Amount(t), c.sold.Amount(t));
   const Currency ordered = c.ordered.Amount(t);
@@ -160,8 +159,7 @@ bool ReapplyShipmentToOrder(const ShipmentCall& call, const OrderBooking& bookin
       ReopenOrderLine(t);
     else
       continue;  // a line that is no goods line moves no quantity
-    OrderLineColumns::Set(t, c.remainderAt, "NJucdZan",
-                          com::Variant(CalcOrderRemainder(call, t, c)));
+    SetAt(t, c.remainderAt, "NJucdZan", com::Variant(CalcOrderRemainder(call, t, c)));
     t.Update();
     order.WriteBack(id, booking.programClass, booking.vendorType);
   }
