@@ -9,9 +9,6 @@
 namespace j6361 {
 namespace {
 
-constexpr int16_t kSearchConditions = 101;
-constexpr int32_t kMsgNothingToPreview = 1795;
-
 using nuvclient::Check;
 
 int32_t ItemLong(const nuvrs::CWrapRs& rows, std::string_view key) {
@@ -86,7 +83,7 @@ bool ChecklistPrint::HandOver(int32_t kind, const ChecklistReportForm& form) {
   // The search conditions as the list was read with them (the stored ones, every key present).
   nuvrs::CWrapRs& conditions = document_.conditions();
   conditions.first();
-  if (image_->SetConditionInfo(kSearchConditions, conditions.get()) != com::S_OK)
+  if (image_->SetConditionInfo(slipkit::kCheckListConditionType, conditions.get()) != com::S_OK)
     return false;
   Check(engine_->SetConditionText(PeriodText(form.periodLabel)));
   const com::HRESULT generated = image_->GenerateOutputImage();
@@ -129,7 +126,7 @@ bool ChecklistPrint::PreparePreview(int16_t layout) {
       Check(engine_->SetOutputImage(image_.get()));
       return true;
     }
-    document_.ShowMessage(kMsgNothingToPreview, ui::MB_OK | ui::MB_ICONINFORMATION, &view_);
+    document_.ShowMessage(slipkit::kNothingToPrint, ui::MB_OK | ui::MB_ICONINFORMATION, &view_);
   } catch (const com::ComError& error) {
     document_.ShowComError(error, &view_);
   }

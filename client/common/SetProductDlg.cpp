@@ -6,6 +6,7 @@
 #include <utility>
 
 #include "client/common/ButtonIcons.h"
+#include "client/common/ComCheck.h"
 #include "client/common/MasterKeys.h"
 #include "client/common/Utility.h"
 #include "platform/classes/ClassRegistry.h"
@@ -123,8 +124,7 @@ CSetSyohinDlg::ExpandFunction CSetSyohinDlg::SalesFrontExpansion(int16_t kind) {
     const com::HRESULT hr = front->GetNDfNSmsm(kind, &condition, slipDate, &answer);
     ado::RecordsetPtr rows =
         ado::Recordset::FromVariant(com::Variant(com::ComPtr<com::IDispatch>::Attach(answer)));
-    if (com::FAILED(hr))
-      throw ErrorOf(hr);
+    nuvclient::Check(hr);
     return rows;
   };
 }

@@ -853,8 +853,8 @@ void CJ6360Doc::SetEditMode() {
   ClearRlockIds();
   const EditState decided =
       SlipLoading::DecideEditState({statusWords_[0], statusWords_[1], statusWords_[2]},
-                                   store_.working().header.NDfhProgramClass.view(),
-                                   IsApprovalActive(), [this] { return LockOrRefuse(); });
+                                   store_.working().header.NDfhProgramClass.view(), IsApproved(),
+                                   [this] { return LockOrRefuse(); });
   store_.SetEditState(decided.state);
   store_.SetEditFlag(decided.arrivalDateLocked);
 }

@@ -95,7 +95,6 @@ class CJ6360Doc : public ui::CDocument, public LineCalls, public PrintCalls {
   const std::array<int32_t, kLines>& usedFlags() const { return store_.usedFlags(); }
   int16_t GetEditMode() const { return store_.GetEditMode(); }
   void SetEditState(int16_t state) { store_.SetEditState(state); }
-  bool IsApprovalActive() const { return store_.IsApprovalActive(); }
 
   // The product's tax codes kept per line.
   void SetProductTaxKind(int16_t code) { store_.SetProductTaxKind(code); }
@@ -310,18 +309,12 @@ class CJ6360Doc : public ui::CDocument, public LineCalls, public PrintCalls {
   const std::vector<nuvtools::TaxCodeRecord>& taxCodes() const { return taxCodes_; }
   // The slip's figures (SlipFigures over the store).
   SlipFigures& figures() { return figures_; }
-  void CalcRowAmount(Currency amount, Currency rate, int n) {
-    figures_.CalcRowAmount(amount, rate, n);
-  }
   void UpdateRowTaxFlag(int n) { figures_.UpdateRowTaxFlag(n); }
   void RecalcAllRows() { figures_.RecalcAllRows(); }
   void PrepareRowDates() { figures_.PrepareRowDates(); }
   void CalcTaxLines() { figures_.CalcTaxLines(); }
   void CalcInnerTaxTotal() { figures_.CalcInnerTaxTotal(); }
-  bool InnerTaxMayDiffer() const { return figures_.InnerTaxMayDiffer(); }
   Currency SumRowAmounts() const { return figures_.SumRowAmounts(); }
-  Currency SumRowCosts() const { return figures_.SumRowCosts(); }
-  Currency SumRowProfits() const { return figures_.SumRowProfits(); }
   int CheckAmountRange1(Currency a, Currency b, int16_t code, Currency& result) {
     return figures_.CheckAmountRange1(a, b, code, result);
   }

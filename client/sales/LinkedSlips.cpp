@@ -582,7 +582,7 @@ ui::LRESULT LinkedSlips::OpenSlip(int32_t slipId) {
   flags.savedSlip = true;
   c_.headerState->autoNumber = false;  // the slip keeps its own number
   doc_.SetEditMode();
-  const bool locked = slipId != 0 && (doc_.GetEditMode() > 1 || doc_.IsApprovalActive());
+  const bool locked = slipId != 0 && (doc_.GetEditMode() > 1 || doc_.IsApproved());
   c_.formLock->SetFormLocked(locked, "", false);
   // No item is entered for it: the editor left over the item the screen opened on would hide
   // that field's value.

@@ -72,7 +72,6 @@ class SalesSlipStore : public slipkit::SlipStore<SalesSlip> {
   void SetEditFlag(uint8_t flag) { editFlag_ = flag; }
   // The slip carries an approval: a check date and a checking user.
   bool IsApproved() const;
-  bool IsApprovalActive() const { return IsApproved(); }
 
   // What the form types into the slip, by field code (see SlipFieldValues); a value that cannot
   // take the field's type throws com::ComError and the field keeps its value.

@@ -214,7 +214,7 @@ void CSearchDlg::InitControls() {
   division_.put_Format("7");
   numbers_.put_Digits(8);
   numbers_.put_MinValue(com::Currency::Int(1));
-  numbers_.put_MaxValue(com::Currency::Int(kNumberMax));
+  numbers_.put_MaxValue(com::Currency::Int(slipkit::kSlipNumberMax));
   customerCode_.put_ImeMode(1);
   customerCode_.put_InputKind(2048);
   customerCode_.put_FillZero(m_customerFillZero);

@@ -51,7 +51,6 @@ class CSearchDlg : public ui::CNUVODialog {
   static constexpr int32_t kAllSlips = 19153, kApproved = 19247, kNotApproved = 19248;
   static constexpr int32_t kReflected = 19243, kNotReflected = 19245;
   static constexpr int32_t kOk = 19100, kCancel = 19101;
-  static constexpr int32_t kNumberMax = slipkit::kSlipNumberMax;
 
   explicit CSearchDlg(ui::CWnd* opener);
   ~CSearchDlg() override;

@@ -1,5 +1,6 @@
 #include "client/slipkit/ProjectCodes.h"
 
+#include "client/common/MasterKeys.h"
 #include "client/common/NUVOMaster2.h"
 #include "client/slipkit/HeaderValues.h"
 #include "platform/com/Variant.h"
@@ -9,10 +10,9 @@ namespace slipkit {
 ProjectAnswer LookUpProjectCode(nuvclient::CNUVOMaster2& projects, const std::string& code,
                                 const char* group, std::optional<int32_t> startDate,
                                 int32_t slipDate, const std::function<bool()>& keepEnded) {
-  constexpr int32_t kByCode = 2;
   projects.ClearRefWndFilter();
   const ado::RecordsetPtr rows =
-      projects.GetMasterByGroupCode(kByCode, com::Variant(code), group, -1);
+      projects.GetMasterByGroupCode(nuvclient::masters::kByCode, com::Variant(code), group, -1);
   if (!rows || NoRow(*rows))
     return {.refusal = kUnknownProject};
   rows->MoveFirst();

@@ -178,7 +178,7 @@ void SlipSearchDialog::SetUpControls() {
     d->put_InputMode(4);
   numbers_.put_Digits(8);
   numbers_.put_MinValue(com::Currency::Int(1));
-  numbers_.put_MaxValue(com::Currency::Int(kNumberMax));
+  numbers_.put_MaxValue(com::Currency::Int(kSlipNumberMax));
   const auto code = [](nuvclient::CNuvEdit& edit, int32_t length, bool fillZero) {
     edit.put_ImeMode(1);
     edit.put_InputKind(2048);

@@ -57,8 +57,6 @@ struct SearchDialogSetup {
 
 class SlipSearchDialog : public ui::CNUVODialog {
  public:
-  static constexpr int32_t kNumberMax = kSlipNumberMax;
-
   explicit SlipSearchDialog(SearchDialogSetup setup);
   ~SlipSearchDialog() override;
 

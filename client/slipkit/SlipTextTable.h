@@ -122,12 +122,10 @@ struct HeaderTextRuns {
 template <class H>
 struct SalesSideHeaderRuns {
   using Header = typename H::Record;
-  static constexpr TextField<Header> kParties[] = {
-      Column<H::NTmsmTcd>(),     Column<H::NTmsm3Tcd>(),   Column<H::Tanmei>(),
-      Column<H::EmployeeCode>(), Column<H::SoshikiCode>(), Column<H::Tekmei>(),
-      Column<H::Bunrui>(),       Column<H::Denkun>(),      Column<H::Pj2ID>(),
-      Column<H::Pj2Code>(),      Column<H::Pj2Name>(),     Column<H::Pj3ID>(),
-      Column<H::Pj3Code>(),      Column<H::Pj3Name>(),     Column<H::InputUserID>()};
+  static constexpr TextField<Header> kPartners[] = {Column<H::NTmsmTcd>(), Column<H::NTmsm3Tcd>()};
+  static constexpr TextField<Header> kClass[] = {Column<H::Bunrui>(), Column<H::Denkun>()};
+  static constexpr auto kParties =
+      Joined(kPartners, HeaderTextRuns<H>::kPeople, kClass, HeaderTextRuns<H>::kProjects);
 };
 
 // kReducedTax, then the reduced-rate flags the line keeps of its product.

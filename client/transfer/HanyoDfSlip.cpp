@@ -161,10 +161,6 @@ Variant CHanyoDfSlip::ValueAs(int32_t item, Form form) const {
   return columns::ValueIn(Value(item), form);
 }
 
-int16_t CHanyoDfSlip::ShortOr0(const ado::Recordset& row, std::string_view column) {
-  return row.FieldIndex(column) < 0 ? 0 : nuvtools::ShortValue(row, column);
-}
-
 void CHanyoDfSlip::ReadDefaults(std::span<const char* const> keys) {
   defaults_ = {};
   for (size_t i = 0; i < keys.size() && i < defaults_.size(); ++i) {

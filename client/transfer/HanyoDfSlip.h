@@ -129,8 +129,6 @@ class CHanyoDfSlip : public CHanyoBase {
   int16_t MasterKind() const;
 
   const std::string& Value(int32_t item) const;
-  // A 16-bit column of the row, 0 where the row has no such column.
-  static int16_t ShortOr0(const ado::Recordset& row, std::string_view column);
   // The slip screen's defaults of the keys (NUVO.CFG, the section of the program id; 0 when a
   // key is absent or cannot be read) into defaults_, in order.
   void ReadDefaults(std::span<const char* const> keys);

@@ -525,7 +525,7 @@ TEST_F(FormSlipCommandsTest, AnotherProgramAsksForAShipmentOrASlipThroughTheHost
                                reinterpret_cast<ui::LPARAM>(&openStored)),
             1);
   EXPECT_EQ(doc_->working().header.NDfhID, stored[0]);
-  EXPECT_TRUE(doc_->IsApprovalActive());
+  EXPECT_TRUE(doc_->IsApproved());
   EXPECT_TRUE(view_->flags().formLocked);
   EXPECT_TRUE(view_->flags().savedSlip);
   EXPECT_EQ(view_->flags().callerId, u"J6361");
