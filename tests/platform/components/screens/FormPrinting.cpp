@@ -95,6 +95,8 @@ PrintedRun PrintPages(std::vector<components::PrintedPage> pages, const std::str
                       const std::string& pdf, const std::string& title) {
   PrintedRun run;
   run.pdf = pdf;
+  // A test may be the first of its program to print: the output folder is made here.
+  std::filesystem::create_directories(std::filesystem::path(pdf).parent_path());
   std::map<int32_t, std::optional<components::FormDescription>> forms;
   const auto formOf = [&](int32_t format) -> const components::FormDescription* {
     if (!forms.contains(format))
