@@ -27,6 +27,10 @@ Where Menu(std::string item) {
   return {Where::Kind::kMenu, std::move(item), 0, {}};
 }
 
+Where InDialog(std::string dialog, std::string caption) {
+  return {Where::Kind::kInDialog, std::move(caption), 0, std::move(dialog)};
+}
+
 Where Screens(std::string open) {
   return {Where::Kind::kScreens, std::move(open), 0, {}};
 }
@@ -45,6 +49,8 @@ std::string Where::Describe() const {
       return "the menu item " + name;
     case Kind::kScreens:
       return "no box or menu, with the screens \"" + name + "\" open";
+    case Kind::kInDialog:
+      return "the control " + name + " of the dialog " + button;
     case Kind::kAny:
       break;
   }
@@ -56,7 +62,10 @@ bool Where::Matches(const FocusState& state) const {
     return false;
   switch (kind) {
     case Kind::kField:
-      return !state.HasBox() && !state.InGrid() && state.Get("focus.caption") == name;
+      // A control must have the keyboard: between a dialog's close and the window manager's
+      // activation of the screen there is none, and an uncaptioned field would match that.
+      return !state.HasBox() && !state.InGrid() && state.Has("focus.caption") &&
+             state.Get("focus.caption") == name;
     case Kind::kCell:
       return !state.HasBox() && state.Get("grid.key") == name &&
              state.Get("grid.row") == std::to_string(row);
@@ -69,6 +78,10 @@ bool Where::Matches(const FocusState& state) const {
       return state.Get("popup.item") == name;
     case Kind::kScreens:
       return !state.HasBox() && !state.Has("popup") && state.Get("screens") == name;
+    case Kind::kInDialog:
+      // A closed message box hands the dialog its keyboard back a moment later.
+      return state.Get("modal") == button && state.Has("focus.caption") &&
+             state.Get("focus.caption") == name;
     case Kind::kAny:
       break;
   }

@@ -23,12 +23,12 @@ namespace clerk {
 
 // Where the keyboard is expected after a step.
 struct Where {
-  enum class Kind { kField, kCell, kBox, kAsked, kMenu, kScreens, kAny };
+  enum class Kind { kField, kCell, kBox, kAsked, kMenu, kScreens, kInDialog, kAny };
   Kind kind = Kind::kAny;
   // the field's caption, the cell's key, the box's text, the menu item, the open screens
   std::string name;
   int row = 0;         // a cell's row
-  std::string button;  // the box's focused button
+  std::string button;  // the box's focused button, or the title of the dialog a control is in
 
   std::string Describe() const;
   // Whether `state` shows the keyboard there; false also when the client did not settle.
@@ -43,6 +43,8 @@ Where Cell(std::string key, int row);
 Where Box(std::string text, std::string button);
 // A message box or question by its text, whichever control has the keyboard.
 Where Asked(std::string text);
+// The control `caption` of the open dialog titled `dialog`, with the keyboard on it.
+Where InDialog(std::string dialog, std::string caption);
 // An open menu with `item` highlighted (its text as the menu shows it, "&" marks included).
 Where Menu(std::string item);
 // No box and no menu open, with the screens `open` open ("J6360,J6390"; "" for none).

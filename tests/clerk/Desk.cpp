@@ -146,6 +146,24 @@ Desk::Desk(fs::path pictures) : pictures_(std::move(pictures)) {
   });
   if (!managed)
     throw std::runtime_error("openbox did not start:\n" + FileText(pictures_ / "openbox.log"));
+  // openbox names itself on the root before its start is over, and a window mapped in that
+  // moment is never managed: it stays unmapped and the client waits for it forever. Probe
+  // windows, one after another, until openbox takes one into its client list.
+  const auto clientList = [this] {
+    return Run({{"xprop", "-root", "_NET_CLIENT_LIST"}, DisplayEnvironment()}, seconds(5)).output;
+  };
+  bool ready = false;
+  for (int attempt = 0; attempt < 10 && !ready; ++attempt) {
+    const Process probe(Command{{"xmessage", "-timeout", "30", "probe"},
+                                DisplayEnvironment(),
+                                (pictures_ / "probe.log").string()});
+    ready =
+        WaitUntil(milliseconds(2000), [&] { return clientList().find("0x") != std::string::npos; });
+  }
+  if (!ready ||
+      !WaitUntil(milliseconds(10000), [&] { return clientList().find("0x") == std::string::npos; }))
+    throw std::runtime_error("openbox did not manage a window:\n" +
+                             FileText(pictures_ / "openbox.log"));
 }
 
 Desk::~Desk() {
@@ -180,9 +198,18 @@ FocusState Desk::Open(const std::string& programId, const std::vector<std::strin
   });
   if (client_->Exited())
     throw std::runtime_error("nuvo-client ended at start:\n" + ClientLog());
-  if (!shown)
+  if (!shown) {
+    // The top windows and their map states tell a window never mapped from one never managed.
+    const RunResult windows =
+        Run({{"sh", "-c",
+              "for w in $(xwininfo -root -children | grep -o '^ *0x[0-9a-f]*'); do xwininfo -id $w "
+              "| grep -E 'xwininfo|Map State'; done"},
+             DisplayEnvironment()},
+            seconds(5));
     throw std::runtime_error("the screen " + programId + " did not get the keyboard (" +
-                             Picture("open " + programId).string() + "):\n" + state.Describe());
+                             Picture("open " + programId).string() + "):\n" + state.Describe() +
+                             windows.output);
+  }
   return state;
 }
 

@@ -60,6 +60,8 @@ class OrderSlipRoad : public ClerkRoad {
               (Rows{{"0", ""}}));
     Key("Return", Field(date));
   }
+  // The search dialog's control `caption` with the keyboard on it.
+  static Where Form(const std::string& caption) { return InDialog("条件指示", caption); }
   // A step inside the search dialog: the keyboard on its field `caption`, showing `text`
   // when given.
   void InSearch(const FocusState& state, const std::string& caption,
@@ -92,7 +94,7 @@ class OrderSlipRoad : public ClerkRoad {
 
     Key("alt+o f", Where{});
     InSearch(FocusedOn(dialogDate), dialogDate);
-    InSearch(Key("alt+c", Where{}), dialogPartner, "");
+    InSearch(Key("alt+c", Form(dialogPartner)), dialogPartner, "");
     InSearch(Type(purchase ? "S001" : "C001", Where{}), dialogPartner, purchase ? "S001" : "C001");
     Key("F5", Field("検索終了(E)"));
     ExpectShown("2", purchase);
@@ -102,10 +104,10 @@ class OrderSlipRoad : public ClerkRoad {
     // report reads, its second by "～".
     Key("alt+o f", Where{});
     InSearch(FocusedOn(dialogDate), dialogDate);
-    InSearch(Key("alt+b", Where{}), "", "1");
-    InSearch(Type("1", Where{}), "", "1");
-    InSearch(Key("Tab", Where{}), "～", "99999999");
-    InSearch(Type("1", Where{}), "～", "1");
+    InSearch(Key("alt+b", Form("")), "", "1");
+    InSearch(Type("1", Form("")), "", "1");
+    InSearch(Key("Tab", Form("～")), "～", "99999999");
+    InSearch(Type("1", Form("～")), "～", "1");
     Key("F5", Field("検索終了(E)"));
     ExpectShown("1", purchase);
   }
