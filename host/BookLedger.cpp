@@ -1,5 +1,6 @@
 #include "host/BookLedger.h"
 
+#include <string>
 #include <string_view>
 #include <unordered_map>
 
@@ -23,6 +24,14 @@ int32_t Long(const database::Statement& row, int column) {
 com::Currency Money(const database::Statement& row, int column) {
   const com::Variant value = row.Get(column);
   return value.IsNull() || value.IsEmpty() ? com::Currency() : value.ToCy();
+}
+
+// The data kinds as a list of the SQL's IN.
+std::string DataKindList() {
+  std::string list;
+  for (const int16_t kind : kDataKinds)
+    list += (list.empty() ? "" : ", ") + std::to_string(kind);
+  return list;
 }
 
 // Runs `sql` and appends what `read` makes of each row.
@@ -177,10 +186,8 @@ void ReadStoredFigures(database::Session& session, BookLedger& ledger) {
            });
   ReadRows(session,
            "SELECT NMonKkbn, NMonDkbn, NMonOldID, NMonYm, NMonXuris, NMonXurig, NMonXuria, "
-           "NMonXurij, NMonXuriz FROM NMon WHERE NMonDkbn IN (0, 10, 20, 31, 32, 33, 34, 35, 36, "
-           "41, 42, "
-           "43, 51, 52, 60, 71, 72, 80) "
-           "ORDER BY 1, 2, 3, 4",
+           "NMonXurij, NMonXuriz FROM NMon WHERE NMonDkbn IN (" +
+               DataKindList() + ") ORDER BY 1, 2, 3, 4",
            ledger.totals, [](const database::Statement& r) {
              return LedgerTotal{Short(r, 0), Short(r, 1), Long(r, 2),  Long(r, 3), Money(r, 4),
                                 Money(r, 5), Money(r, 6), Money(r, 7), Money(r, 8)};

@@ -156,6 +156,29 @@ struct LedgerBalance {
   com::Currency lotBacklog;       // NZmsKzan: provisional shipments, which no slip books
 };
 
+// The data kinds of the monthly totals (NMonDkbn), the rows the ledger reads.
+inline constexpr int16_t kCompanyRow = 0;
+inline constexpr int16_t kPartnerRow = 10;
+inline constexpr int16_t kProductRow = 20;
+inline constexpr int16_t kPartnerClassRow = 31;  // 31-33
+inline constexpr int16_t kBillingClassRow = 34;  // 34-36
+inline constexpr int16_t kProductClassRow = 41;  // 41-43
+inline constexpr int16_t kPartnerEmployeeRow = 51;
+inline constexpr int16_t kBillingEmployeeRow = 52;
+inline constexpr int16_t kEmployeeRow = 60;
+inline constexpr int16_t kPartnerDepartmentRow = 71;
+inline constexpr int16_t kBillingDepartmentRow = 72;
+inline constexpr int16_t kDepartmentRow = 80;
+
+// Every data kind, in the order their differences are told: partners first, as the totals are
+// read.
+inline constexpr int16_t kDataKinds[] = {
+    kPartnerRow,          kProductRow,          kPartnerClassRow,      kPartnerClassRow + 1,
+    kPartnerClassRow + 2, kBillingClassRow,     kBillingClassRow + 1,  kBillingClassRow + 2,
+    kProductClassRow,     kProductClassRow + 1, kProductClassRow + 2,  kPartnerEmployeeRow,
+    kBillingEmployeeRow,  kEmployeeRow,         kPartnerDepartmentRow, kBillingDepartmentRow,
+    kDepartmentRow,       kCompanyRow};
+
 struct LedgerTotal {
   int16_t accountKind = 0;
   int16_t dataKind = 0;  // NMonDkbn

@@ -48,28 +48,6 @@ namespace {
 constexpr int16_t kSalesAccount = 2;
 constexpr int16_t kTaxLine = 7;  // NDfMkbn of a consumption tax line
 
-constexpr int16_t kCompanyRow = 0;
-constexpr int16_t kPartnerRow = 10;
-constexpr int16_t kProductRow = 20;
-constexpr int16_t kPartnerClassRow = 31;  // 31-33
-constexpr int16_t kBillingClassRow = 34;  // 34-36
-constexpr int16_t kProductClassRow = 41;  // 41-43
-constexpr int16_t kPartnerEmployeeRow = 51;
-constexpr int16_t kBillingEmployeeRow = 52;
-constexpr int16_t kEmployeeRow = 60;
-constexpr int16_t kPartnerDepartmentRow = 71;
-constexpr int16_t kBillingDepartmentRow = 72;
-constexpr int16_t kDepartmentRow = 80;
-
-// The data kinds in the order their differences are told: partners first, as the totals are
-// read.
-constexpr int16_t kDataKinds[] = {
-    kPartnerRow,          kProductRow,          kPartnerClassRow,      kPartnerClassRow + 1,
-    kPartnerClassRow + 2, kBillingClassRow,     kBillingClassRow + 1,  kBillingClassRow + 2,
-    kProductClassRow,     kProductClassRow + 1, kProductClassRow + 2,  kPartnerEmployeeRow,
-    kBillingEmployeeRow,  kEmployeeRow,         kPartnerDepartmentRow, kBillingDepartmentRow,
-    kDepartmentRow,       kCompanyRow};
-
 // Account kind, data kind, master id, year-month.
 using TotalKey = std::tuple<int16_t, int16_t, int32_t, int32_t>;
 

@@ -1,7 +1,6 @@
 #include "client/order/J5240Doc.h"
 
 #include "client/common/MessageBoxes.h"
-#include "client/order/FieldText.h"
 #include "client/order/J5240Classes.h"
 #include "client/order/RegistrationQueue.h"
 
@@ -211,10 +210,6 @@ int CJ5240Doc::IsAllZeroText(std::u16string_view text) {
 
 std::string CJ5240Doc::FormatNumberText(std::string_view text, int digits) {
   return slipkit::ToolsText::FormatNumberText(text, static_cast<size_t>(std::max(digits, 0)));
-}
-
-std::string CJ5240Doc::FormatCodeText(std::string_view code, int length) {
-  return j5240::FormatCodeText(code, length);
 }
 
 std::string CJ5240Doc::NormalizeFieldText(std::string_view text) {

@@ -83,8 +83,6 @@ class CJ5240Doc : public ui::CDocument, public slipkit::DocumentBoxes {
   static int IsAllZeroText(std::u16string_view text);
   // A number text for display, grouped and cut to `digits` characters; "" for zero.
   static std::string FormatNumberText(std::string_view text, int digits);
-  // A code filled with zeros to `length` characters; "" when it is "0".
-  static std::string FormatCodeText(std::string_view code, int length);
   // A text as the slip readers keep it: blanks at both ends taken away.
   static std::string NormalizeFieldText(std::string_view text);
   // All 200 lines and the ten summary records emptied for the order-received screen (the

@@ -126,9 +126,10 @@ bool SlipBrowsing::RunSearchDialog(SlipSearchCondition& condition) {
   CSearchDlg dialog(c_.doc.IsOrderReceivedMode() == 1, c_.doc.mode().programIdUtf8(),
                     c_.doc.caption());
   dialog.SetProgramId(c_.doc.mode().programIdUtf8());
-  dialog.SetCondition(searchConditions_);
+  SlipSearchCondition start = searchConditions_;
+  start.slipId = condition.slipId;
+  dialog.SetCondition(start);
   dialog.m_refDate = c_.slipDate ? c_.slipDate() : 0;
-  dialog.m_idBound = condition.slipId;
   if (dialog.DoModal() != ui::IDOK)
     return false;
   condition = dialog.condition();

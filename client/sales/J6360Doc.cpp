@@ -181,8 +181,8 @@ void CJ6360Doc::ResetSlipState() {
   store_.ForgetLookups();
 }
 
-bool CJ6360Doc::InsertRow(SalesSlip* buffer, int n) {
-  if (store_.InsertRow(buffer, n))
+bool CJ6360Doc::InsertRow(int n) {
+  if (store_.InsertRow(n))
     return true;
   ShowText(SalesSlipStore::kSlipFullText, ui::MB_OK | ui::MB_ICONEXCLAMATION);
   return false;

@@ -85,8 +85,8 @@ class CJ6360Doc : public ui::CDocument, public LineCalls, public PrintCalls {
   void SetRow(int n, const SalesSlipLine& line) { store_.SetRow(n, line); }
   // Makes room for an empty line at n. A slip whose last line holds data is refused with a
   // message (false): no line is ever dropped.
-  bool InsertRow(SalesSlip* buffer, int n);
-  void DeleteRow(SalesSlip* buffer, int n) { store_.DeleteRow(buffer, n); }
+  bool InsertRow(int n);
+  void DeleteRow(int n) { store_.DeleteRow(n); }
 
   int CountUsedRows() { return store_.CountUsedRows(); }
   int UpdateRowUsed(int n) { return store_.UpdateRowUsed(n); }
@@ -330,7 +330,7 @@ class CJ6360Doc : public ui::CDocument, public LineCalls, public PrintCalls {
     return figures_.CalcDiscountReverse(kind, target, n, grossTotal);
   }
   void AssignTaxLineProducts() { figures_.AssignTaxLineProducts(); }
-  void NumberLines(SalesSlip* buffer = nullptr) { figures_.NumberLines(buffer); }
+  void NumberLines() { figures_.NumberLines(); }
 
   // The registration queue.
   RegistQueue& queue() { return *queue_; }

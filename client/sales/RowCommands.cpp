@@ -59,7 +59,7 @@ void RowCommands::Insert() {
   if (!Selection(first, last))
     return;
   // The document refuses a slip whose last line holds anything, so no line is dropped.
-  if (!doc_.InsertRow(nullptr, first))
+  if (!doc_.InsertRow(first))
     return;
   ShowAgain(first);
 }
@@ -104,7 +104,7 @@ void RowCommands::Delete() {
       doc_.ShowMessage(kMsgDeleteUsed, ui::MB_YESNO | ui::MB_ICONQUESTION) != ui::IDYES)
     return;
   for (int32_t k = first; k <= last; ++k)
-    doc_.DeleteRow(nullptr, first);
+    doc_.DeleteRow(first);
   ShowAgain(first);
   if (doc_.usedRows() == 0) {
     if (ui::CWnd* box = c_.form.GetDlgItem(19108))

@@ -38,8 +38,8 @@ void SalesSlipStore::InitSlipBuffer(SalesSlip* buffer) {
   }
 }
 
-bool SalesSlipStore::InsertRow(SalesSlip* buffer, int n) {
-  SalesSlip& slip = Buffer(buffer);
+bool SalesSlipStore::InsertRow(int n) {
+  SalesSlip& slip = working();
   Index(n);
   const SalesSlipLine& last = slip.lines[kLines - 1];
   if (IsUsed(kLines - 1) || last.NDfNSmsmOldID != 0 || last.NDfMkbn != 0)
@@ -50,11 +50,11 @@ bool SalesSlipStore::InsertRow(SalesSlip* buffer, int n) {
   return true;
 }
 
-void SalesSlipStore::DeleteRow(SalesSlip* buffer, int n) {
+void SalesSlipStore::DeleteRow(int n) {
   SalesSlipLine empty;
   ClearLine(empty);
   // The deleted line's flag is gone with it: the count follows the flags.
-  RemoveAt(Buffer(buffer), n, empty);
+  RemoveAt(working(), n, empty);
 }
 
 int SalesSlipStore::UpdateRowUsed(int n) {

@@ -54,9 +54,10 @@ class SalesSlipStore : public slipkit::SlipStore<SalesSlip> {
   int IsModified() const { return Modified() ? 1 : 0; }
   SalesSlipLine* GetRowPtr(int n) { return &row(n); }
   void SetRow(int n, const SalesSlipLine& line) { row(n) = line; }
-  // Makes room for an empty line at n: false, nothing moved, when the last line holds data.
-  bool InsertRow(SalesSlip* buffer, int n);
-  void DeleteRow(SalesSlip* buffer, int n);
+  // Makes room for an empty line at n of the working slip: false, nothing moved, when the last
+  // line holds data.
+  bool InsertRow(int n);
+  void DeleteRow(int n);
 
   // A line counts as used when it is not cancelled (9) and has a kind or a quantity.
   int CountUsedRows() { return CountUsed(); }

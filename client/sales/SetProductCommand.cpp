@@ -80,7 +80,7 @@ bool SetProductCommand::InsertSetRows(int32_t row,
   if (FreeRows(row) < n)
     return false;
   for (int32_t i = 0; i < inserts; ++i)
-    if (!slip_.InsertRow(nullptr, row + i)) {
+    if (!slip_.InsertRow(row + i)) {
       messages_.ShowText(SalesSlipStore::kSlipFullText, ui::MB_OK | ui::MB_ICONEXCLAMATION);
       return false;
     }

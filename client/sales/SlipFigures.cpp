@@ -145,8 +145,8 @@ void SlipFigures::AssignTaxLineProducts() {
   }
 }
 
-void SlipFigures::NumberLines(SalesSlip* buffer) {
-  SalesSlip& slip = buffer ? *buffer : slip_.working();
+void SlipFigures::NumberLines() {
+  SalesSlip& slip = slip_.working();
   for (int n = 0; n < SalesSlip::kLines; ++n)
     slip.lines[n].NDfEda = static_cast<int16_t>(n);
   for (int k = 0; k < SalesSlip::kTaxLines; ++k)

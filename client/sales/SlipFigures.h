@@ -59,7 +59,7 @@ class SlipFigures {
   void AssignTaxLineProducts();
   // Numbers the lines as they go to the server: a detail line by its index, a tax line from
   // 10001.
-  void NumberLines(SalesSlip* buffer = nullptr);
+  void NumberLines();
 
  private:
   int CheckProduct(int32_t message, Currency a, Currency b, int16_t code, Currency& result);

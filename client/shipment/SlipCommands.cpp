@@ -349,9 +349,10 @@ void SlipCommands::OnSearchSlip() {
   if (doc.slip().usedLineCount() > 0 && !AskDropInput())
     return;
   CSearchDlg dialog;
-  dialog.SetCondition(searchCondition_);
+  ShipmentSearchCondition start = searchCondition_;
+  start.slipId = SlipNavigation::kNewestSlipId;
+  dialog.SetCondition(start);
   dialog.m_refDate = c_.controls.dateShip.get_Date();
-  dialog.m_idBound = SlipNavigation::kNewestSlipId;
   if (c_.prepareSearch)
     c_.prepareSearch(dialog);
   if (dialog.DoModal() != ui::IDOK)

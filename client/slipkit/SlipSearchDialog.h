@@ -60,16 +60,12 @@ class SlipSearchDialog : public ui::CNUVODialog {
   explicit SlipSearchDialog(SearchDialogSetup setup);
   ~SlipSearchDialog() override;
 
+  // The condition shown; its slip id is where the search starts (below it), kept as given.
   void SetCondition(const SearchCondition& condition) { condition_ = condition; }
-  // The condition as the clerk confirmed it, from the slip id bound on.
-  SearchCondition condition() const {
-    SearchCondition confirmed = condition_;
-    confirmed.slipId = m_idBound;
-    return confirmed;
-  }
+  // The condition as the clerk confirmed it.
+  const SearchCondition& condition() const { return condition_; }
 
   // Set by the caller before DoModal.
-  int32_t m_idBound = 0;   // the search starts below this slip id
   int32_t m_refDate = 0;   // the reference date of the master windows
   int16_t m_eraDates = 0;  // 1: dates in the era form
   int32_t m_partnerCodeLength = 0;

@@ -8,6 +8,7 @@
 #include "client/transfer/GoodsLineChecks.h"
 #include "client/transfer/HanyoText.h"
 #include "client/transfer/ImportFormat.h"
+#include "client/transfer/JucSlipRows.h"
 #include "client/transfer/LineChecks.h"
 #include "client/transfer/SlipImport.h"
 #include "platform/classes/ClassRegistry.h"
@@ -458,6 +459,10 @@ MasterLookup& CHanyoBase::Masters() {
   if (!masters_)
     OpenMasters();
   return *masters_;
+}
+
+const std::string& CHanyoBase::Value(int32_t item) const {
+  return jucrows::Item(values_, item);
 }
 
 LookupResults& CHanyoBase::Lookups() {

@@ -51,7 +51,8 @@ class CHanyoBase {
   // 0 no header row, 5 the front gave no slip id, 6 registered, 10 totals out of range.
   virtual int32_t RegisterSlip(std::string_view line, std::string& out);
   virtual void LoadDefaults() {}
-  virtual void SetCompanyInfo(int32_t /*referenceDate*/) {}
+  // The company's reference date: no slip may be dated before it.
+  void SetCompanyInfo(int32_t referenceDate) { companyDate_ = referenceDate; }
   virtual std::string GetProgramId() const { return {}; }
   virtual void RunExport() {}
   // 1 import, 2 export.
@@ -243,7 +244,11 @@ class CHanyoBase {
   // Removes this run's transfer copy (the error list stays for the user).
   void RemoveTransferCopy();
 
+  // The current line's value of an item (by its number).
+  const std::string& Value(int32_t item) const;
+
   std::string sideId_;
+  int32_t companyDate_ = 0;
   int32_t currentSlipKey_ = 0;
   int32_t detailCount_ = 0;
   std::array<com::Currency, 3> slipTotals_{};

@@ -120,10 +120,6 @@ bool CHanyoDfSlip::ProductOffered(const PartnerTerms& partner, int32_t date, int
   return true;
 }
 
-const std::string& CHanyoDfSlip::Value(int32_t item) const {
-  return jucrows::Item(values_, item);
-}
-
 void CHanyoDfSlip::WriteColumns(nuvrs::CWrapRs& rows, std::span<const columns::Column> table,
                                 int32_t kind) {
   columns::Write(rows, table, values_, Lookups(), kind);
@@ -239,13 +235,8 @@ bool CHanyoDfSlip::CheckLineItems(const GoodsLineItems& goods, const DfLineItems
     if (!IsNumberText(Value(items.headerInt1 + i)) || !IsNumberText(Value(items.lineInt1 + i)))
       return Reject(out, line, kCodeFailed);
   }
-  if (DataVersion() >= 3 && expansionKind != 0) {
-    for (int32_t item = items.expansionFirst; item <= items.expansionLast; ++item) {
-      if (Sign(StrToCurrency(Value(item))) != 0)
-        return Reject(out, line, kCodeContradict);
-    }
-  }
-  return true;
+  return slipimport::CheckNoExpansion(*this, expansionKind, 3, items.expansionFirst,
+                                      items.expansionLast, out, line);
 }
 
 bool CHanyoDfSlip::Reject(std::string& out, std::string_view line, int32_t code) const {

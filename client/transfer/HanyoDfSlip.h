@@ -70,7 +70,6 @@ class CHanyoDfSlip : public CHanyoBase {
   int32_t RegisterSlip(std::string_view line, std::string& out) override;
   int32_t AddLineToSlip() override;
   int32_t GetSlipKind() const override { return slipKind_; }
-  void SetCompanyInfo(int32_t referenceDate) override { baseDate_ = referenceDate; }
   int32_t GetDirection() const override { return 1; }
   // The slip number and the key items beside it (BindSlipKey) decide whether consecutive lines
   // are one slip.
@@ -128,7 +127,6 @@ class CHanyoDfSlip : public CHanyoBase {
   int32_t LineDate() const;
   int16_t MasterKind() const;
 
-  const std::string& Value(int32_t item) const;
   // The slip screen's defaults of the keys (NUVO.CFG, the section of the program id; 0 when a
   // key is absent or cannot be read) into defaults_, in order.
   void ReadDefaults(std::span<const char* const> keys);
@@ -220,8 +218,6 @@ class CHanyoDfSlip : public CHanyoBase {
 
  protected:
   int32_t journalGroup_;
-  // The company's reference date: no slip may be dated before it.
-  int32_t baseDate_ = 0;
 
  private:
   std::vector<std::string> KeyValues() const;

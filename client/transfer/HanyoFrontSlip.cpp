@@ -27,10 +27,6 @@ void CHanyoFrontSlip::GetDataVersions(std::vector<int32_t>& versions) {
   versions.insert(versions.end(), binding_.dataVersions.begin(), binding_.dataVersions.end());
 }
 
-const std::string& CHanyoFrontSlip::Value(int32_t item) const {
-  return jucrows::Item(values_, item);
-}
-
 int16_t CHanyoFrontSlip::LineKind() const {
   return StrToShort(Value(binding_.lineKindItem));
 }

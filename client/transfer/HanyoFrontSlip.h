@@ -34,7 +34,6 @@ class CHanyoFrontSlip : public CHanyoBase {
   void LoadDefaults() override;
   void BuildItemList(int32_t& version, ItemList& items) override;
   void GetDataVersions(std::vector<int32_t>& versions) override;
-  void SetCompanyInfo(int32_t referenceDate) override { companyDate_ = referenceDate; }
   std::string GetProgramId() const override { return std::string(binding_.programId); }
   int32_t GetDirection() const override { return 1; }
   std::string GetSlipTypeName() const override { return std::string(binding_.typeName); }
@@ -94,7 +93,6 @@ class CHanyoFrontSlip : public CHanyoBase {
   // The direct delivery customer, where the line names one; the query customer is cleared.
   bool CheckDirectDelivery(int32_t item, int32_t date, std::string& out, std::string_view line);
 
-  const std::string& Value(int32_t item) const;
   int16_t LineKind() const;
   // Adds a detail row with its columns' defaults and those of the binding's line defaults.
   void AddDetailRow();
@@ -140,8 +138,6 @@ class CHanyoFrontSlip : public CHanyoBase {
 
   // The slip screen's defaults of name, unit price and cost the product row is made under.
   std::array<int32_t, 3> defaults_{};
-  // The company's reference date: no slip may be dated before it.
-  int32_t companyDate_ = 0;
   // The product's master kind of the line CheckMasters checked.
   int16_t productKind_ = 0;
   // The line is taken for no slip (a tax line of the file).

@@ -216,14 +216,8 @@ bool CHanyoHachu::CheckLineRules(std::string& out, std::string_view line) {
   if (!CheckSigns(*this, kLineItems, out, line) ||
       !CheckWarehouseProjectsAndSpares(*this, kLineItems, out, line))
     return false;
-  const LookupResults& found = Lookups();
-  if (found.productKind != 0 && DataVersion() >= 2) {
-    for (int32_t item = hachu::kProductItem1; item <= hachu::kPurchaseItem3; ++item) {
-      if (SignOf(Value(item)) != 0)
-        return RejectWith(*this, out, line, kCodeContradict);
-    }
-  }
-  return true;
+  return CheckNoExpansion(*this, Lookups().productKind, 2, hachu::kProductItem1,
+                          hachu::kPurchaseItem3, out, line);
 }
 
 // --- transfer pass: the slip under construction --------------------------------------------

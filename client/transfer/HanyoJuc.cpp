@@ -120,12 +120,8 @@ bool CHanyoJuc::CheckLineRules(std::string& out, std::string_view line) {
   if (!CheckSigns(*this, kLineItems, out, line) ||
       !CheckWarehouseProjectsAndSpares(*this, kLineItems, out, line))
     return false;
-  if (productKind_ != 0 && DataVersion() >= 3) {
-    for (int32_t item = juc::kProductItem1; item <= juc::kSalesItem3; ++item) {
-      if (SignOf(Value(item)) != 0)
-        return RejectWith(*this, out, line, kCodeContradict);
-    }
-  }
+  if (!CheckNoExpansion(*this, productKind_, 3, juc::kProductItem1, juc::kSalesItem3, out, line))
+    return false;
   if (DataVersion() >= 4 && Value(juc::kTaxCode) != " ")
     return CheckTaxRate(Value(juc::kTaxCode), out, line);
   return true;

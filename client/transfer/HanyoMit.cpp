@@ -198,12 +198,8 @@ bool CHanyoMit::CheckLineRules(std::string& out, std::string_view line) {
   // The inquiry number's column holds a number: a text that is none is refused, not stored as 0.
   if (!IsNumberText(Value(mit::kInquiryNo)))
     return RejectWith(*this, out, line, kCodeFailed);
-  if (productKind_ != 0 && DataVersion() >= 3) {
-    for (int32_t item = mit::kProductItem1; item <= mit::kSalesItem3; ++item) {
-      if (SignOf(Value(item)) != 0)
-        return RejectWith(*this, out, line, kCodeContradict);
-    }
-  }
+  if (!CheckNoExpansion(*this, productKind_, 3, mit::kProductItem1, mit::kSalesItem3, out, line))
+    return false;
   if (DataVersion() >= 4)
     return CheckTaxRate(Value(mit::kTaxCode), out, line);
   return true;

@@ -138,7 +138,7 @@ bool CHanyoNyukin::CheckItemValue(std::string& value, const ImportItem& item, st
   if (n == side_.date) {
     const int32_t date = StrToLong(value);
     const int32_t cutOff = side_.partnerIsSupplier ? Area().paymentCutOff : Area().receiptCutOff;
-    return (date >= baseDate_ && date > cutOff) || RefuseValue(error, kBadDateValue);
+    return (date >= companyDate_ && date > cutOff) || RefuseValue(error, kBadDateValue);
   }
   if (n == side_.kind)
     return KindFits(StrToShort(value)) || RefuseValue(error, kInvalidValue);

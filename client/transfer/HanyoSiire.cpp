@@ -123,7 +123,7 @@ bool CHanyoSiire::CheckItemValue(std::string& value, const ImportItem& item, std
     }
     case siire::kArrivalDate: {
       const int32_t date = StrToLong(value);
-      return (date >= baseDate_ && date > Area().purchaseCutOff) ||
+      return (date >= companyDate_ && date > Area().purchaseCutOff) ||
              RefuseValue(error, kBadDateValue);
     }
     default:

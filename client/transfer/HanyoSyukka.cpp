@@ -83,7 +83,7 @@ bool CHanyoSyukka::CheckItemValue(std::string& value, const ImportItem& item, st
   const Currency number = StrToCurrency(value);
   switch (item.number) {
     case syukka::kShipmentDate:
-      return StrToLong(value) >= baseDate_ || RefuseValue(error, kBadDateValue);
+      return StrToLong(value) >= companyDate_ || RefuseValue(error, kBadDateValue);
     case syukka::kMasterKind:
       return StrToShort(value) == 0 || RefuseValue(error, kInvalidValue);
     case syukka::kBoxes:

@@ -91,7 +91,8 @@ bool CHanyoUri::CheckItemValue(std::string& value, const ImportItem& item, std::
       return IsSlipClass(StrToShort(value)) || RefuseValue(error, kInvalidValue);
     case uri::kSalesDate: {
       const int32_t date = StrToLong(value);
-      return (date >= baseDate_ && date > Area().salesCutOff) || RefuseValue(error, kBadDateValue);
+      return (date >= companyDate_ && date > Area().salesCutOff) ||
+             RefuseValue(error, kBadDateValue);
     }
     default:
       break;

@@ -254,6 +254,17 @@ bool CheckWarehouseProjectsAndSpares(CHanyoBase& type, const LineItems& items, s
   return true;
 }
 
+bool CheckNoExpansion(CHanyoBase& type, int16_t productKind, int32_t fromVersion, int32_t first,
+                      int32_t last, std::string& out, std::string_view line) {
+  if (productKind == 0 || type.DataVersion() < fromVersion)
+    return true;
+  for (int32_t item = first; item <= last; ++item) {
+    if (SignOf(jucrows::Item(type.Values(), item)) != 0)
+      return RejectWith(type, out, line, kCodeContradict);
+  }
+  return true;
+}
+
 bool CheckExpansionValue(const std::string& value, int16_t digits, std::string& error) {
   const std::string text = value.empty() ? "0" : value;
   if (CheckNumberDigits(text, 10, 4, true) && CheckCurrencyRange(text, digits))

@@ -145,6 +145,10 @@ bool CheckSigns(CHanyoBase& type, const LineItems& items, std::string& out, std:
 // integers ("F" for one that is no number).
 bool CheckWarehouseProjectsAndSpares(CHanyoBase& type, const LineItems& items, std::string& out,
                                      std::string_view line);
+// From data version `fromVersion` on, a line on a product of master kind `productKind` other than
+// 0 leaves the expansion items `first` to `last` empty ("C" for one that holds a value).
+bool CheckNoExpansion(CHanyoBase& type, int16_t productKind, int32_t fromVersion, int32_t first,
+                      int32_t last, std::string& out, std::string_view line);
 
 // The check-pass rules of a goods line's values that every such slip type has (warehouse,
 // boxes, quantity, unit price, amount and cost amount); nullopt for any other item.

@@ -149,13 +149,22 @@ ado::RecordsetPtr RowWriter::RowOfColumns(const std::vector<bool>& present,
 }
 
 void RowWriter::CheckKeys(const ado::Recordset& row) const {
+  std::vector<int32_t> fields;
+  CheckKeys(row, fields);
+}
+
+void RowWriter::CheckKeys(const ado::Recordset& row, std::vector<int32_t>& fields) const {
   if (table_.keys.empty())
     ThrowFailure(com::E_INVALIDARG, "Table " + table_.name + " has no key");
-  for (const std::string& key : table_.keys) {
-    const int32_t field = row.FieldIndex(key);
-    if (field < 0)
-      ThrowFailure(com::E_INVALIDARG, "The row lacks the key " + key + " of " + table_.name);
-    const com::Variant value = row.GetValue(field);
+  for (size_t k = 0; k < table_.keys.size(); ++k) {
+    const std::string& key = table_.keys[k];
+    if (k == fields.size()) {
+      const int32_t field = row.FieldIndex(key);
+      if (field < 0)
+        ThrowFailure(com::E_INVALIDARG, "The row lacks the key " + key + " of " + table_.name);
+      fields.push_back(field);
+    }
+    const com::Variant& value = row.ValueRef(fields[k]);
     if (value.IsNull() || value.IsEmpty())
       ThrowFailure(com::E_INVALIDARG, "The key " + key + " of " + table_.name + " is not set");
   }
@@ -411,23 +420,11 @@ void RowWriter::UpdateEach(ado::Recordset& rows) {
   auto [copy, sources] = ColumnsToUpdate(rows);
   const com::Variant now = com::Variant::Date(Stamp::NowOleDate());
   std::vector<com::Variant> values;
-  // The first row's keys are checked by name; every row has its fields, so the others' by the
-  // fields found there.
+  // The key fields are found by name on the first row; every row has its fields.
   std::vector<int32_t> keyFields;
   for (rows.MoveFirst(); !rows.IsEOF(); rows.MoveNext()) {
+    CheckKeys(rows, keyFields);
     const std::span<const com::Variant> row = rows.RowValues();
-    if (keyFields.empty()) {
-      CheckKeys(rows);
-      for (const std::string& key : table_.keys)
-        keyFields.push_back(rows.FieldIndex(key));
-    } else {
-      for (size_t k = 0; k < keyFields.size(); ++k) {
-        const com::Variant& key = row[static_cast<size_t>(keyFields[k])];
-        if (key.IsNull() || key.IsEmpty())
-          ThrowFailure(com::E_INVALIDARG,
-                       "The key " + table_.keys[k] + " of " + table_.name + " is not set");
-      }
-    }
     values.clear();
     values.reserve(sources.size());  // AppendRow takes the buffer
     for (const int32_t source : sources)

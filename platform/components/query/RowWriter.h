@@ -75,7 +75,10 @@ class RowWriter {
   ado::RecordsetPtr RowOf(const std::vector<std::string>& columns) const;
   // The same for the table's columns marked present, in table order, then `added` (when not "").
   ado::RecordsetPtr RowOfColumns(const std::vector<bool>& present, const std::string& added) const;
+  // Throws unless every key column of the table is a field of `row` with a value. `fields`
+  // receives the key columns' fields on the first row checked and serves the next rows.
   void CheckKeys(const ado::Recordset& row) const;
+  void CheckKeys(const ado::Recordset& row, std::vector<int32_t>& fields) const;
   // The columns an update of rows of `rows`' fields writes: an empty recordset of them in table
   // order, the update time last when the rows lack it, and per column the rows' field (-1: the
   // update time, stamped now).

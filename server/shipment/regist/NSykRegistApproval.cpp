@@ -72,18 +72,6 @@ void WriteStamp(const ShipmentCall& call, int32_t slipId, ado::Recordset& lines,
   lines.MoveFirst();
 }
 
-// Whether the slip was cancelled in transit and its order can no longer take the remainder back:
-// a withdrawal then only takes the stamp off (the cancel gave back what the slip had in transit),
-// so that the slip can be deleted.
-bool StaysCancelled(const ShipmentCall& call, StoredSlipRows& slip) {
-  const int32_t order = Long(*slip.header, "NSykhNJuchID");
-  const bool stays = nuvtools::IsValidDate(Long(*slip.header, "NSykhDenpEndDateFlg")) &&
-                     order != 0 && RestoreOverOrder(call, order, *slip.lines);
-  slip.header->MoveFirst();
-  slip.lines->MoveFirst();
-  return stays;
-}
-
 // The checks before anything is written; a refusal, or none. `stampOnly` tells a withdrawal
 // that leaves the slip reflected.
 std::optional<Refusal> Check(const ShipmentCall& call, const ApprovalRequest& request,
@@ -107,7 +95,7 @@ std::optional<Refusal> Check(const ShipmentCall& call, const ApprovalRequest& re
     return Refusal{NSYKREG_E_PRG_LOCK, std::string(framework::kNoApproveRightMessage)};
   if (!request.approve && call.base.GetApprovalMode() == 1) {
     if (nuvtools::IsValidDate(Long(*slip.header, "NSykhDenpEndDateFlg"))) {
-      stampOnly = StaysCancelled(call, slip);
+      stampOnly = StaysCancelled(call, *slip.header, *slip.lines);
       if (stampOnly)
         return std::nullopt;
       return Refusal{NSYKREG_E_HEAD_INFO,

@@ -262,6 +262,17 @@ bool RestoreOverOrder(const ShipmentCall& call, int32_t orderId, ado::Recordset&
   return false;
 }
 
+bool StaysCancelled(const ShipmentCall& call, ado::Recordset& header, ado::Recordset& lines) {
+  header.MoveFirst();
+  const int32_t order = Long(header, "NSykhNJuchID");
+  const bool stays = nuvtools::IsValidDate(Long(header, "NSykhDenpEndDateFlg")) &&
+                     Short(header, "NSykhConditionClass") == 1 && order != 0 &&
+                     RestoreOverOrder(call, order, lines);
+  header.MoveFirst();
+  lines.MoveFirst();
+  return stays;
+}
+
 void CloseSlip(const ShipmentCall& call, const CloseRequest& request, CloseAnswer& answer) {
   StoredSlipRows slip;
   std::string userId;

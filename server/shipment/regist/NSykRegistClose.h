@@ -46,4 +46,10 @@ void CloseSlip(const ShipmentCall& call, const CloseRequest& request, CloseAnswe
 // quantity meanwhile, or the line was lowered since. An insert of the same lines is refused so.
 bool RestoreOverOrder(const ShipmentCall& call, int32_t orderId, ado::Recordset& lines);
 
+// Whether the stored slip (`header`, `lines`) was cancelled in transit and its order can no longer
+// take the remainder back (RestoreOverOrder): only a reflected slip of an order gave its remainder
+// back to the order at the cancel. Such a slip cannot be restored; its approval may still be
+// withdrawn (the stamp only) and it may be deleted. Both recordsets are left at their first row.
+bool StaysCancelled(const ShipmentCall& call, ado::Recordset& header, ado::Recordset& lines);
+
 }  // namespace nuvnsykregist::regist

@@ -160,7 +160,7 @@ com::HRESULT DeleteSlip(const ShipmentCall& call, const DeleteRequest& request) 
   // longer take the remainder back (it was lowered or shipped again since): the cancel gave the
   // remainder back already, so the delete only takes back what is left of the slip.
   if (!request.ignoreClose && nuvtools::IsValidDate(Long(*header, "NSykhDenpEndDateFlg")) &&
-      !(shipsFromOrder(*header) && RestoreOverOrder(call, Long(*header, "NSykhNJuchID"), *lines)))
+      !StaysCancelled(call, *header, *lines))
     call.Refuse(NSYKREG_E_HEAD_INFO, kTextInTransitCancelled);
   header->MoveFirst();
   lines->MoveFirst();

@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "client/order/FieldText.h"
 #include "client/order/J5240Doc.h"
 #include "client/slipkit/RecordLocks.h"
 #include "platform/classes/ClassRegistry.h"
@@ -94,9 +95,9 @@ TEST_F(OrderDocumentTest, ClearingAllLinesKeepsTheHeader) {
 TEST_F(OrderDocumentTest, TextsAreFormattedForTheForm) {
   EXPECT_EQ(j5240::CJ5240Doc::FormatNumberText("1234567", 16), "1,234,567");
   EXPECT_EQ(j5240::CJ5240Doc::FormatNumberText("0", 16), "");
-  EXPECT_EQ(j5240::CJ5240Doc::FormatCodeText("12", 4), "0012");
-  EXPECT_EQ(j5240::CJ5240Doc::FormatCodeText("0", 1), "");
-  EXPECT_EQ(j5240::CJ5240Doc::FormatCodeText("A1", 4), "A1");
+  EXPECT_EQ(j5240::FormatCodeText("12", 4), "0012");
+  EXPECT_EQ(j5240::FormatCodeText("0", 1), "");
+  EXPECT_EQ(j5240::FormatCodeText("A1", 4), "A1");
   EXPECT_EQ(j5240::CJ5240Doc::NormalizeFieldText("　営業部 "), "営業部");
   EXPECT_EQ(j5240::CJ5240Doc::IsAllZeroText(u"000"), 1);
   EXPECT_EQ(j5240::CJ5240Doc::IsAllZeroText(u""), 1);

@@ -97,7 +97,7 @@ TEST_F(SlipDocumentTest, RowsInsertedAndDeletedAtTheEdges) {
   for (int n = 0; n < 3; ++n)
     Fill(n, 101 + n);
   ASSERT_EQ(doc.usedRows(), 3);
-  ASSERT_TRUE(doc.InsertRow(nullptr, 0));
+  ASSERT_TRUE(doc.InsertRow(0));
   EXPECT_EQ(doc.GetRowPtr(0)->NDfNSmsmOldID, 0);
   EXPECT_EQ(doc.GetRowPtr(0)->NDfDkbn, 50);
   EXPECT_EQ(doc.GetRowTaxKind(0), -1);
@@ -112,7 +112,7 @@ TEST_F(SlipDocumentTest, RowsInsertedAndDeletedAtTheEdges) {
   EXPECT_EQ(doc.usedFlags()[3], 1);
   EXPECT_EQ(doc.usedRows(), 3);
 
-  doc.DeleteRow(nullptr, 1);  // the first product goes, the rest move up
+  doc.DeleteRow(1);  // the first product goes, the rest move up
   EXPECT_EQ(doc.GetRowPtr(1)->NDfNSmsmOldID, 102);
   EXPECT_EQ(doc.GetRowTaxKind(2), 103 % 3);
   EXPECT_EQ(doc.GetRowReducedTaxHan(1), 0);
@@ -120,7 +120,7 @@ TEST_F(SlipDocumentTest, RowsInsertedAndDeletedAtTheEdges) {
   EXPECT_EQ(doc.usedRows(), 2);
 
   Fill(199, 900);
-  doc.DeleteRow(nullptr, 199);  // the last line is only cleared
+  doc.DeleteRow(199);  // the last line is only cleared
   EXPECT_EQ(doc.GetRowPtr(199)->NDfNSmsmOldID, 0);
   EXPECT_EQ(doc.GetRowPtr(198)->NDfNSmsmOldID, 0);
   EXPECT_EQ(doc.GetRowPtr(2)->NDfNSmsmOldID, 103);
@@ -132,7 +132,7 @@ TEST_F(SlipDocumentTest, InsertingIntoAFullSlipIsRefusedAndLosesNoLine) {
   for (int n = 0; n < CJ6360Doc::kLines; ++n)
     Fill(n, 1000 + n);
   ASSERT_EQ(doc.usedRows(), 200);
-  EXPECT_FALSE(doc.InsertRow(nullptr, 0));
+  EXPECT_FALSE(doc.InsertRow(0));
   ASSERT_EQ(answers.boxes.size(), 1u);
   EXPECT_EQ(answers.boxes[0].caption, "売上伝票");
   EXPECT_EQ(doc.GetRowPtr(0)->NDfNSmsmOldID, 1000);

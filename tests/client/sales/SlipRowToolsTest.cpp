@@ -598,7 +598,7 @@ TEST_F(SlipRowToolsTest, ASetProductsComponentsMoveTheRowsBelowDownOrAreRefusedW
   EXPECT_EQ(Code(197), "P005");
 
   // What the screen registers is what the front expanded.
-  doc_->DeleteRow(nullptr, 197);
+  doc_->DeleteRow(197);
   std::string refusal;
   ASSERT_EQ(doc_->PrepareRegist(false, &refusal), 1) << refusal;
   ASSERT_EQ(doc_->RegisterSlip(true), 1);

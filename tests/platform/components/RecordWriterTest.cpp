@@ -369,6 +369,20 @@ TEST_F(RecordWriterTest, ManyRowsAreRewrittenOrDeletedTogetherAllOrNone) {
   noKey->SetValue("NJucdMei", Variant("x"));
   noKey->Update();
   EXPECT_EQ(update->UpdateEachRecord("", 2009, noKey.get()), com::E_INVALIDARG);
+  // A key left unset is refused on any row, the first or a later one, before anything is
+  // written.
+  for (const int unset : {0, 40}) {
+    SCOPED_TRACE(unset);
+    ado::RecordsetPtr rows = changes(ids.back());
+    rows->MoveFirst();
+    for (int i = 0; i < unset; ++i)
+      rows->MoveNext();
+    rows->SetValue("NJucdID", Variant::Null());
+    rows->Update();
+    EXPECT_EQ(update->UpdateEachRecord("", 2009, rows.get()), com::E_INVALIDARG);
+    EXPECT_NE(LastError().find("is not set"), std::string::npos) << LastError();
+    EXPECT_EQ(Scalar(sums).ToText(), "94150000");
+  }
 
   // The lines of one order go together by their header's id; another order's stay.
   for (lines->MoveFirst(); !lines->IsEOF(); lines->MoveNext()) {

@@ -540,4 +540,67 @@ TEST_F(RestoreRoads, ACancelledShipmentTheOrderCannotTakeBackIsDeleted) {
   SetShipmentApprovalMode(0);
 }
 
+// Order 9; an approved shipment of 5 cancelled in transit. Whether it stays cancelled (its order
+// can no longer take the remainder back) is one answer for the withdrawal of its approval and for
+// its delete (the approval waived): both go through, or both refuse leaving every table as it was.
+// Only a reflected slip gave its remainder back to the order; a slip found unreflected does not
+// stay cancelled, whatever its order.
+TEST_F(RestoreRoads, TheWithdrawalAndTheDeleteAgreeWhetherACancelledShipmentStaysCancelled) {
+  struct Case {
+    const char* name;
+    bool orderLowered;
+    bool unreflected;
+    com::HRESULT answer;  // of the withdrawal and of the delete alike
+  };
+  const Case cases[] = {
+      {"the order lowered", true, false, com::S_OK},
+      {"the order as it was", false, false, nuvnsykregist::NSYKREG_E_HEAD_INFO},
+      {"the order lowered, the slip unreflected", true, true, nuvnsykregist::NSYKREG_E_HEAD_INFO},
+  };
+  const auto setClass = [](int32_t id, int16_t conditionClass) {
+    const std::string value = std::to_string(conditionClass);
+    Execute("UPDATE NSykh SET NSykhConditionClass = " + value +
+            " WHERE NSykhID = " + std::to_string(id));
+    Execute("UPDATE NSykd SET NSykdConditionClass = " + value +
+            " WHERE NSykdNHedID = " + std::to_string(id));
+  };
+  SetShipmentApprovalMode(1);
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    const int32_t order = InsertOrder({{.product = sample::kProductNotebook, .quantity = 9}});
+    const nuvo_test::TableSnapshot before = Tables();
+    const int32_t id = Shipped(order, 5);
+    ASSERT_EQ(ApproveShipment(id, true), com::S_OK) << LastError();
+    ASSERT_EQ(CloseShipment(id, true), com::S_OK) << LastError();
+    if (c.orderLowered)
+      SetOrderQuantity(order, 3);
+    if (c.unreflected)
+      setClass(id, 0);
+    nuvo_test::TableSnapshot asWas = Tables();
+    EXPECT_EQ(ApproveShipment(id, false), c.answer) << LastError();
+    if (c.answer != com::S_OK) {
+      EXPECT_EQ(Changes(asWas), "");
+    }
+    asWas = Tables();
+    EXPECT_EQ(shipments().DeleteNDenpyo(id, kShipmentKind, kShipmentProgram, 0, "", -1, 0),
+              c.answer)
+        << LastError();
+    if (c.answer != com::S_OK) {
+      EXPECT_EQ(Changes(asWas), "");
+      // Taken back by the roads a clerk has: reflected again, restored or withdrawn, deleted.
+      setClass(id, 1);
+      if (!c.orderLowered) {
+        EXPECT_EQ(Restore(id).code, com::S_OK);
+      }
+      EXPECT_EQ(ApproveShipment(id, false), com::S_OK) << LastError();
+      EXPECT_EQ(DeleteShipment(id), com::S_OK) << LastError();
+    }
+    EXPECT_EQ(Differences(), "");
+    SetOrderQuantity(order, 9, Currency());
+    EXPECT_EQ(Changes(before), "");
+    ASSERT_EQ(fronts().DeleteOrder(order, 80), com::S_OK) << LastError();
+  }
+  SetShipmentApprovalMode(0);
+}
+
 }  // namespace
