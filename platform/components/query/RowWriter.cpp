@@ -404,42 +404,78 @@ void RowWriter::Update(const ado::Recordset& row) {
     transaction->Commit();
 }
 
-void RowWriter::UpdateEach(ado::Recordset& rows) {
-  if (rows.IsBOF() && rows.IsEOF())
-    return;
-  // The rows are copied into the columns' own types, as Update copies its row.
-  auto [copy, sources] = ColumnsToUpdate(rows);
-  const com::Variant now = com::Variant::Date(Stamp::NowOleDate());
-  std::vector<com::Variant> values;
+bool RowWriter::HasColumnTypes(const ado::Recordset& rows) const {
+  const auto compare = [&] {
+    for (size_t c = 0; c < table_.columns.size(); ++c) {
+      const database::Column& column = table_.columns[c];
+      const int32_t field = ado::FieldIndexNear(rows, column.name, static_cast<int32_t>(c));
+      if (field < 0)
+        continue;
+      const ado::FieldInfo& info = rows.Field(field);
+      if (info.type != column.type.adoType() || info.definedSize != column.type.adoSize())
+        return false;
+    }
+    return true;
+  };
+  if (!database::SchemaCatalogue::Instance().Holds(table_))
+    return compare();
+  return *ado::FieldsKeyed<bool>::Get({&rows}, &table_, "ColumnTypes", compare);
+}
+
+void RowWriter::CheckEveryKey(ado::Recordset& rows) const {
   // The first row's keys are checked by name; every row has its fields, so the others' by the
   // fields found there.
   std::vector<int32_t> keyFields;
   for (rows.MoveFirst(); !rows.IsEOF(); rows.MoveNext()) {
-    const std::span<const com::Variant> row = rows.RowValues();
     if (keyFields.empty()) {
       CheckKeys(rows);
       for (const std::string& key : table_.keys)
         keyFields.push_back(rows.FieldIndex(key));
-    } else {
-      for (size_t k = 0; k < keyFields.size(); ++k) {
-        const com::Variant& key = row[static_cast<size_t>(keyFields[k])];
-        if (key.IsNull() || key.IsEmpty())
-          ThrowFailure(com::E_INVALIDARG,
-                       "The key " + table_.keys[k] + " of " + table_.name + " is not set");
-      }
+      continue;
     }
-    values.clear();
-    values.reserve(sources.size());  // AppendRow takes the buffer
-    for (const int32_t source : sources)
-      values.push_back(source >= 0 ? row[static_cast<size_t>(source)] : now);
-    copy->AppendRow(values);
+    const std::span<const com::Variant> row = rows.RowValues();
+    for (size_t k = 0; k < keyFields.size(); ++k) {
+      const com::Variant& key = row[static_cast<size_t>(keyFields[k])];
+      if (key.IsNull() || key.IsEmpty())
+        ThrowFailure(com::E_INVALIDARG,
+                     "The key " + table_.keys[k] + " of " + table_.name + " is not set");
+    }
   }
   rows.MoveFirst();
+}
+
+void RowWriter::UpdateEach(ado::Recordset& rows) {
+  if (rows.IsBOF() && rows.IsEOF())
+    return;
+  CheckEveryKey(rows);
+  const com::Variant now = com::Variant::Date(Stamp::NowOleDate());
+  const std::string updateTime = UpdateTimeColumn();
+  database::TableWriter writer(session_, table_);
+  // Rows whose fields hold the columns' own types (each value was checked against its field as
+  // the recordset took it) are written where they are, the update time bound as a stamp; others
+  // are copied into the columns' types first, as Update copies its row.
+  ado::RecordsetPtr copy;
+  if (!HasColumnTypes(rows)) {
+    auto [layout, sources] = ColumnsToUpdate(rows);
+    copy = layout;
+    std::vector<com::Variant> values;
+    for (rows.MoveFirst(); !rows.IsEOF(); rows.MoveNext()) {
+      const std::span<const com::Variant> row = rows.RowValues();
+      values.clear();
+      values.reserve(sources.size());  // AppendRow takes the buffer
+      for (const int32_t source : sources)
+        values.push_back(source >= 0 ? row[static_cast<size_t>(source)] : now);
+      copy->AppendRow(values);
+    }
+    rows.MoveFirst();
+  }
   WriteUndo undo(session_, scope_ == Scope::EachWrite);
   undo.Writing();
-  if (database::TableWriter(session_, table_).UpdateRows(*copy) != copy->RecordCount()) {
+  const int64_t changed = copy != nullptr      ? writer.UpdateRows(*copy)
+                          : updateTime.empty() ? writer.UpdateRows(rows)
+                                               : writer.UpdateRows(rows, {updateTime, now});
+  if (changed != rows.RecordCount())
     ThrowFailure(com::E_FAIL, "No row of " + table_.name + " has the key of a row to update");
-  }
   undo.Commit();
 }
 
