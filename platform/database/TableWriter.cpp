@@ -366,21 +366,32 @@ int64_t TableWriter::Update(const ado::Recordset& row) {
 }
 
 int64_t TableWriter::UpdateRows(ado::Recordset& rows) {
+  return UpdateRows(rows, ColumnValue());
+}
+
+int64_t TableWriter::UpdateRows(ado::Recordset& rows, const ColumnValue& fixed) {
   session_.SettleIncrements(table_);
   if (table_.keys.empty())
     throw DatabaseError(DatabaseErrorKind::Schema, "Table " + table_.name + " has no key");
+  if (!fixed.column.empty() &&
+      (table_.FindColumn(fixed.column) == nullptr || IsKey(table_, fixed.column))) {
+    throw DatabaseError(DatabaseErrorKind::Schema,
+                        "No column " + fixed.column + " to set in " + table_.name);
+  }
   std::vector<Binding> keys;
   std::vector<Binding> sets;
   for (size_t c = 0; c < table_.columns.size(); ++c) {
     const Column& column = table_.columns[c];
-    const int32_t field = ado::FieldIndexNear(rows, column.name, static_cast<int32_t>(c));
+    const bool stamped = !fixed.column.empty() && SameName(column.name, fixed.column);
+    const int32_t field =
+        stamped ? kFixedField : ado::FieldIndexNear(rows, column.name, static_cast<int32_t>(c));
     if (IsKey(table_, column.name)) {
       if (field < 0) {
         throw DatabaseError(DatabaseErrorKind::Schema,
                             "Key " + column.name + " of " + table_.name + " is not in the rows");
       }
       keys.push_back({&column, field, column.type.varType()});
-    } else if (field >= 0) {
+    } else if (field >= 0 || stamped) {
       sets.push_back({&column, field, column.type.varType()});
     }
   }
@@ -404,8 +415,7 @@ int64_t TableWriter::UpdateRows(ado::Recordset& rows) {
   // stay in the recordset until the statement has run.
   std::vector<Binding> bindings = keys;
   bindings.insert(bindings.end(), sets.begin(), sets.end());
-  const ColumnValue noFixed;
-  RowCells row(bindings, noFixed);
+  RowCells row(bindings, fixed);
   int64_t changed = 0;
   size_t left = static_cast<size_t>(rows.RecordCount());
   rows.MoveFirst();

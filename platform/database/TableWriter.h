@@ -49,6 +49,9 @@ class TableWriter {
   // cursor left on the first row. Throws DatabaseError (Schema) when a key field is missing or
   // NULL, nothing written then.
   int64_t UpdateRows(ado::Recordset& rows);
+  // The same with `fixed` (a column of the table, not a key; a value) set in every row in place
+  // of the row's own value (a stamp), whether or not the rows have the column.
+  int64_t UpdateRows(ado::Recordset& rows, const ColumnValue& fixed);
 
   using Value = ColumnValue;
   // Adds to a row without reading it first, for running totals: the row that `keys` (every key

@@ -413,30 +413,64 @@ void RowWriter::Update(const ado::Recordset& row) {
     transaction->Commit();
 }
 
+bool RowWriter::HasColumnTypes(const ado::Recordset& rows) const {
+  const auto compare = [&] {
+    for (size_t c = 0; c < table_.columns.size(); ++c) {
+      const database::Column& column = table_.columns[c];
+      const int32_t field = ado::FieldIndexNear(rows, column.name, static_cast<int32_t>(c));
+      if (field < 0)
+        continue;
+      const ado::FieldInfo& info = rows.Field(field);
+      if (info.type != column.type.adoType() || info.definedSize != column.type.adoSize())
+        return false;
+    }
+    return true;
+  };
+  if (!database::SchemaCatalogue::Instance().Holds(table_))
+    return compare();
+  return *ado::FieldsKeyed<bool>::Get({&rows}, &table_, "ColumnTypes", compare);
+}
+
+void RowWriter::CheckEveryKey(ado::Recordset& rows) const {
+  // The key fields are found by name on the first row; every row has its fields.
+  std::vector<int32_t> keyFields;
+  for (rows.MoveFirst(); !rows.IsEOF(); rows.MoveNext())
+    CheckKeys(rows, keyFields);
+  rows.MoveFirst();
+}
+
 void RowWriter::UpdateEach(ado::Recordset& rows) {
   if (rows.IsBOF() && rows.IsEOF())
     return;
-  // The rows are copied into the columns' own types, as Update copies its row.
-  auto [copy, sources] = ColumnsToUpdate(rows);
+  CheckEveryKey(rows);
   const com::Variant now = com::Variant::Date(Stamp::NowOleDate());
-  std::vector<com::Variant> values;
-  // The key fields are found by name on the first row; every row has its fields.
-  std::vector<int32_t> keyFields;
-  for (rows.MoveFirst(); !rows.IsEOF(); rows.MoveNext()) {
-    CheckKeys(rows, keyFields);
-    const std::span<const com::Variant> row = rows.RowValues();
-    values.clear();
-    values.reserve(sources.size());  // AppendRow takes the buffer
-    for (const int32_t source : sources)
-      values.push_back(source >= 0 ? row[static_cast<size_t>(source)] : now);
-    copy->AppendRow(values);
+  const std::string updateTime = UpdateTimeColumn();
+  database::TableWriter writer(session_, table_);
+  // Rows whose fields hold the columns' own types (each value was checked against its field as
+  // the recordset took it) are written where they are, the update time bound as a stamp; others
+  // are copied into the columns' types first, as Update copies its row.
+  ado::RecordsetPtr copy;
+  if (!HasColumnTypes(rows)) {
+    auto [layout, sources] = ColumnsToUpdate(rows);
+    copy = layout;
+    std::vector<com::Variant> values;
+    for (rows.MoveFirst(); !rows.IsEOF(); rows.MoveNext()) {
+      const std::span<const com::Variant> row = rows.RowValues();
+      values.clear();
+      values.reserve(sources.size());  // AppendRow takes the buffer
+      for (const int32_t source : sources)
+        values.push_back(source >= 0 ? row[static_cast<size_t>(source)] : now);
+      copy->AppendRow(values);
+    }
+    rows.MoveFirst();
   }
-  rows.MoveFirst();
   WriteUndo undo(session_, scope_ == Scope::EachWrite);
   undo.Writing();
-  if (database::TableWriter(session_, table_).UpdateRows(*copy) != copy->RecordCount()) {
+  const int64_t changed = copy != nullptr      ? writer.UpdateRows(*copy)
+                          : updateTime.empty() ? writer.UpdateRows(rows)
+                                               : writer.UpdateRows(rows, {updateTime, now});
+  if (changed != rows.RecordCount())
     ThrowFailure(com::E_FAIL, "No row of " + table_.name + " has the key of a row to update");
-  }
   undo.Commit();
 }
 

@@ -90,6 +90,10 @@ class RowWriter {
   // Whether `rows` has exactly the table's fields, in column order, of the columns' types and
   // sizes.
   bool HasTableLayout(const ado::Recordset& rows) const;
+  // Whether every field of `rows` that is a column of the table has the column's type and size.
+  bool HasColumnTypes(const ado::Recordset& rows) const;
+  // Every row's keys set (CheckKeys), the cursor left on the first row.
+  void CheckEveryKey(ado::Recordset& rows) const;
   // Insert of rows in another layout: copied into the table's layout a chunk at a time;
   // `writing` is called before each chunk is written.
   template <class NoteHistory, class KeptIds, class Writing>

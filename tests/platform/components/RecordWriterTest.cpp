@@ -399,6 +399,59 @@ TEST_F(RecordWriterTest, ManyRowsAreRewrittenOrDeletedTogetherAllOrNone) {
   EXPECT_EQ(update->DeleteRecordsWhere("", 2009, "NJucdNHedID", Variant(900)), com::S_OK);
 }
 
+// Rows rewritten together take the call's time whatever they hold of it, and hold their values
+// after, whether they are written where they are (fields of the columns' own types) or copied
+// into those types first.
+TEST_F(RecordWriterTest, RowsRewrittenTogetherTakeTheCallsTimeInEveryLayout) {
+  const auto orders = Create<IRecordWriter>(kClsidOrderSlipTableComponent);
+  const ado::RecordsetPtr table = database::SchemaCatalogue::Instance().EmptyRecordset("NJucd");
+  const auto field = [&](const char* name) { return table->Field(table->FieldIndex(name)); };
+  ado::RecordsetPtr lines =
+      ado::MakeRecordset({field("NJucdID"), field("NJucdNHedID"), field("NJucdSuryo")});
+  for (int i = 0; i < 3; ++i) {
+    lines->AddNew();
+    lines->SetValue("NJucdID", Variant(0));
+    lines->SetValue("NJucdNHedID", Variant(900));
+    lines->SetValue("NJucdSuryo", Variant(com::Currency::Int(i)));
+    lines->Update();
+  }
+  std::vector<int32_t> ids(3);
+  ASSERT_EQ(orders->InsertRecords("", 2009, lines.get(), 0, 3, ids.data()), com::S_OK)
+      << LastError();
+  ado::FieldInfo loose = field("NJucdSuryo");
+  loose.type = ado::adVariant;
+  struct Case {
+    const char* name;
+    std::vector<ado::FieldInfo> fields;
+  };
+  const Case cases[] = {
+      {"typed, with a time of its own",
+       {field("NJucdID"), field("NJucdSuryo"), field("NJucdUpdateTime")}},
+      {"typed, without a time", {field("NJucdID"), field("NJucdSuryo")}},
+      {"copied first", {field("NJucdID"), loose, field("NJucdUpdateTime")}},
+  };
+  const auto update = Create<IRecordsUpdate>(kClsidOrderSlipTableComponent);
+  int quantity = 10;
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    session().Prepare("UPDATE NJucd SET NJucdUpdateTime = 1").Execute();
+    ado::RecordsetPtr rows = ado::MakeRecordset(c.fields);
+    for (const int32_t id : ids) {
+      rows->AddNew();
+      rows->SetValue("NJucdID", Variant(id));
+      rows->SetValue("NJucdSuryo", Variant(com::Currency::Int(quantity)));
+      if (rows->FieldIndex("NJucdUpdateTime") >= 0)
+        rows->SetValue("NJucdUpdateTime", Variant::Date(2.0));
+      rows->Update();
+    }
+    ASSERT_EQ(update->UpdateEachRecord("", 2009, rows.get()), com::S_OK) << LastError();
+    EXPECT_EQ(Count("NJucd", "NJucdSuryo = " + std::to_string(quantity * 10000)), 3);
+    // Stamped with the clock's time, 2024-05-07 10:30.
+    EXPECT_EQ(Count("NJucd", "NJucdUpdateTime = 45419.4375"), 3);
+    ++quantity;
+  }
+}
+
 // Rows kept for the table's next use answer the ids they will have: where the writer can hand
 // them out (SQLite, holding the write lock) they are kept and numbered by the database at the
 // commit as handed; elsewhere written at once. A row slipped in past the writer, which would
