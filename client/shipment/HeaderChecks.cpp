@@ -12,6 +12,7 @@
 #include "client/shipment/FormControls.h"
 #include "client/shipment/J9460Doc.h"
 #include "client/shipment/J9460Resources.h"
+#include "client/shipment/SlipArithmetic.h"
 #include "client/shipment/SlipItems.h"
 #include "client/slipkit/Components.h"
 #include "client/slipkit/DestinationCode.h"

@@ -10,6 +10,7 @@
 
 #include "client/common/Utility.h"
 #include "client/shipment/DeliveryNoteForm.h"
+#include "client/shipment/SlipArithmetic.h"
 #include "client/shipment/SlipItems.h"
 #include "client/shipment/TaxRowCodes.h"
 #include "client/slipkit/CompanyLookups.h"
@@ -48,17 +49,17 @@ ui::DocumentClass J9460DocumentClass() {
 
 CJ9460Doc::CJ9460Doc()
     : DocumentBoxes(kCaption, [this] { return OwnerWindow(); }),
-      arithmetic_({slip_, taxRates_,
-                   [this] { return std::span<const nuvtools::TaxCodeRecord>(codeList_); },
-                   [this] { return innerTaxRemainder_; },
-                   [this](int32_t n) { ShowMessage(n, ui::MB_OK | ui::MB_ICONEXCLAMATION); },
-                   [this](std::string_view text) {
-                     ShowMessageText(text, ui::MB_OK | ui::MB_ICONEXCLAMATION);
-                   }}),
+      arithmetic_(std::make_unique<SlipArithmetic>(SlipArithmetic::Context{
+          slip_, taxRates_, [this] { return std::span<const nuvtools::TaxCodeRecord>(codeList_); },
+          [this] { return innerTaxRemainder_; },
+          [this](int32_t n) { ShowMessage(n, ui::MB_OK | ui::MB_ICONEXCLAMATION); },
+          [this](std::string_view text) {
+            ShowMessageText(text, ui::MB_OK | ui::MB_ICONEXCLAMATION);
+          }})),
       masters_([this](const com::ComError& e) { ShowComError(e); }),
       loads_({taxRates_, [this] { return companyDates_; },
               [this](const com::ComError& e) { ShowComError(e); }}),
-      lookups_({slip_, arithmetic_, masters_, product_,
+      lookups_({slip_, *arithmetic_, masters_, product_,
                 [this] {
                   int inUse = 0;
                   const auto& classes = loads_.projectClasses();
@@ -175,7 +176,7 @@ ui::HWND CJ9460Doc::OwnerWindow() const {
 
 void CJ9460Doc::ClearSlip() {
   editState_ = 0;
-  arithmetic_.ClearRateTaxAmounts();
+  arithmetic_->ClearRateTaxAmounts();
   slip_.InitSlip(nullptr);
   taxRates_.FillTaxLineRates(slip_.working());
   customer_ = {};
@@ -188,7 +189,7 @@ void CJ9460Doc::ClearSlip() {
 
 void CJ9460Doc::ClearLines(ShipmentSlipBlock* block) {
   slip_.ClearLines(block);
-  arithmetic_.ClearRateTaxAmounts();
+  arithmetic_->ClearRateTaxAmounts();
   taxRates_.FillTaxLineRates(block != nullptr ? *block : slip_.working());
 }
 
@@ -275,7 +276,7 @@ bool CJ9460Doc::LoadSlipRecordsets(int32_t slipId) {
     slip_.working() = *block;
     slip_.RecountUsedLines();
     slip_.SaveSlip();
-    arithmetic_.TakeRateTaxesFromTaxLines();
+    arithmetic_->TakeRateTaxesFromTaxLines();
     loaded_ = std::move(answer);
     return true;
   } catch (const UnloadableSlip& refusal) {
@@ -380,7 +381,7 @@ bool CJ9460Doc::ReloadSlip() {
     // Every row read: only now is the slip replaced, its saved copy kept as it was.
     slip_.working() = *block;
     slip_.RecountUsedLines();
-    arithmetic_.TakeRateTaxesFromTaxLines();
+    arithmetic_->TakeRateTaxesFromTaxLines();
     return true;
   } catch (const UnloadableSlip& refusal) {
     ShowMessageText(refusal.what(), ui::MB_OK | ui::MB_ICONEXCLAMATION);

@@ -25,7 +25,6 @@
 #include "client/shipment/SearchCondition.h"
 #include "client/shipment/ServerCalls.h"
 #include "client/shipment/ShipmentSlip.h"
-#include "client/shipment/SlipArithmetic.h"
 #include "client/shipment/SlipRecordsets.h"
 #include "client/shipment/Snapshots.h"
 #include "client/shipment/StartLoads.h"
@@ -47,6 +46,8 @@ class CWrapRs;
 }
 
 namespace j9460 {
+
+class SlipArithmetic;
 
 class SlipRegistration;
 
@@ -100,7 +101,7 @@ class CJ9460Doc : public ui::CDocument, public slipkit::DocumentBoxes {
   void SetLineKomi(int i) { slip_.SetLineKomi(i, customer_.NTmsmKan); }
 
   TaxRates& taxRates() { return taxRates_; }
-  SlipArithmetic& arithmetic() { return arithmetic_; }
+  SlipArithmetic& arithmetic() { return *arithmetic_; }
   MasterAccess& masters() { return masters_; }
   LineLookups& lookups() { return lookups_; }
   StartLoads& loads() { return loads_; }
@@ -233,7 +234,8 @@ class CJ9460Doc : public ui::CDocument, public slipkit::DocumentBoxes {
   int16_t amountRounding_ = 0;
   int16_t innerTaxRemainder_ = 0;
   bool ownSlipsOnly_ = false;
-  SlipArithmetic arithmetic_;
+  // Behind a pointer: only the parts that work the figures include the arithmetic.
+  std::unique_ptr<SlipArithmetic> arithmetic_;
   MasterAccess masters_;
   StartLoads loads_;
   LineLookups lookups_;

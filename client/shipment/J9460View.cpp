@@ -25,6 +25,7 @@
 #include "client/shipment/LineCommands.h"
 #include "client/shipment/LineTools.h"
 #include "client/shipment/SearchDlg.h"
+#include "client/shipment/SlipArithmetic.h"
 #include "client/shipment/SlipCommands.h"
 #include "client/shipment/SlipFormDisplay.h"
 #include "client/shipment/SlipNumberPicks.h"

@@ -7,6 +7,7 @@
 #include "client/shipment/J9460Doc.h"
 #include "client/shipment/SearchCondition.h"
 #include "client/shipment/ServerCalls.h"
+#include "client/shipment/SlipArithmetic.h"
 #include "client/shipment/SlipRecordsets.h"
 #include "client/slipkit/ForgetFields.h"
 #include "platform/com/Text.h"
