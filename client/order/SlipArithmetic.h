@@ -13,10 +13,15 @@
 
 #include "client/order/OrderSlip.h"
 #include "client/order/TaxTables.h"
-#include "client/slipkit/SlipCalc.h"
+#include "client/slipkit/DiscountMemory.h"
 #include "platform/com/Currency.h"
 #include "platform/com/Variant.h"
 #include "platform/tools/TaxCodeRecord.h"
+
+namespace slipkit {
+template <class H, class L>
+class SlipCalc;
+}
 
 namespace j5240 {
 

@@ -19,9 +19,14 @@
 
 #include "client/shipment/ShipmentSlip.h"
 #include "client/shipment/TaxRates.h"
-#include "client/slipkit/SlipCalc.h"
+#include "client/slipkit/DiscountMemory.h"
 #include "platform/com/Currency.h"
 #include "platform/tools/TaxCodeRecord.h"
+
+namespace slipkit {
+template <class H, class L>
+class SlipCalc;
+}
 
 namespace j9460 {
 
