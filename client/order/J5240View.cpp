@@ -86,6 +86,7 @@ ui::ViewClass J5240ViewClass() {
 }
 
 CJ5240View::CJ5240View() : ui::CFormView(kFormId) {
+  state_.cellSteps = &cellSteps_;
   RegisterCommands();
   RegisterMessages();
   RegisterEvents();
@@ -538,7 +539,7 @@ void CJ5240View::MakeEntryParts() {
   gridEntry_ = std::make_unique<GridEntryEvents>(GridEntryEvents::Context{
       doc->slip(), doc->messages(), state_, *detailGrid(),
       [this](const std::string& key, int32_t row) {
-        state_.cellSteps.Mark(key, row);
+        state_.cellSteps->Mark(key, row);
         PostMessage(kMsgBackToCell);
       },
       [this] { walk_->MoveHeaderItem(-1); },
