@@ -16,9 +16,7 @@
 #include "client/order/LineInput.h"
 #include "client/order/MasterAccess.h"
 #include "client/order/OrderLookups.h"
-#include "client/order/OrderRegistration.h"
 #include "client/order/OrderSlip.h"
-#include "client/order/OrderSlipText.h"
 #include "client/order/ScreenConstants.h"
 #include "client/order/ScreenMode.h"
 #include "client/order/SlipArithmetic.h"
@@ -37,9 +35,16 @@ class CView;
 namespace slipkit {
 template <class Item>
 class RegistQueue;
-}
+struct KeptCodes;
+}  // namespace slipkit
 
 namespace j5240 {
+
+struct OrderCaller;
+struct RegistrationQueueItem;
+struct RegistrationSetting;
+struct RowWriting;
+struct TextMode;
 
 using RegistrationQueue = slipkit::RegistQueue<RegistrationQueueItem>;
 
@@ -190,7 +195,7 @@ class CJ5240Doc : public ui::CDocument, public slipkit::DocumentBoxes {
   void BuildCopyText(std::u16string& out, int n, const RegistrationQueueItem* item = nullptr);
   int PasteLines(std::u16string_view text, int target, int record);
   TextMode textMode() const;
-  LineMemo lineMemo(int n) const;
+  slipkit::KeptCodes lineMemo(int n) const;
 
  private:
   void LoadCompanyData();
@@ -207,7 +212,7 @@ class CJ5240Doc : public ui::CDocument, public slipkit::DocumentBoxes {
   ReadSlip ReadFetched(ado::Recordset* header, ado::Recordset* detail) const;
   void TakeRead(ReadSlip&& read);
   static void WriteConditionRow(const SlipSearchCondition& condition, ado::Recordset& rows);
-  void SetLineMemo(int n, const LineMemo& memo);
+  void SetLineMemo(int n, const slipkit::KeptCodes& memo);
 
   ScreenMode mode_;
   ui::CView* view_ = nullptr;
