@@ -9,6 +9,7 @@
 #include "client/order/J5240Doc.h"
 #include "client/order/LineCommands.h"
 #include "client/order/OrderServer.h"
+#include "client/order/SlipArithmetic.h"
 #include "client/order/SlipDisplay.h"
 #include "client/order/TotalsDisplay.h"
 #include "client/order/ViewState.h"

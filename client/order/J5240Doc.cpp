@@ -16,6 +16,7 @@
 #include "client/order/OrderServer.h"
 #include "client/order/OrderSlipText.h"
 #include "client/order/RegistrationJournal.h"
+#include "client/order/SlipArithmetic.h"
 #include "client/order/SlipReader.h"
 #include "client/slipkit/CompanyLookups.h"
 #include "client/slipkit/Components.h"
@@ -60,11 +61,12 @@ ui::DocumentClass J5240DocumentClass() {
 CJ5240Doc::CJ5240Doc()
     : DocumentBoxes({}, [this] { return OwnerWindow(); }),
       mode_(ScreenMode::Of(CurrentProgramId())),
-      arithmetic_({slip_, tax_, party_,
-                   [this] { return std::span<const nuvtools::TaxCodeRecord>(taxRateCodes_); },
-                   [this] { return mode_.orderReceived(); },
-                   [this](int32_t n) { ShowMessage(n, ui::MB_OK | ui::MB_ICONEXCLAMATION); }}),
-      lookups_({mode_, slip_, tax_, arithmetic_, [this] { return companyDates_; },
+      arithmetic_(std::make_unique<SlipArithmetic>(SlipArithmetic::Context{
+          slip_, tax_, party_,
+          [this] { return std::span<const nuvtools::TaxCodeRecord>(taxRateCodes_); },
+          [this] { return mode_.orderReceived(); },
+          [this](int32_t n) { ShowMessage(n, ui::MB_OK | ui::MB_ICONEXCLAMATION); }})),
+      lookups_({mode_, slip_, tax_, *arithmetic_, [this] { return companyDates_; },
                 [this](const com::ComError& e) { ShowComError(e); }}),
       masters_({mode_.programIdUtf8(), mode_.orderReceived(),
                 [this] { return companyDates_.startDate; },
@@ -304,7 +306,7 @@ bool CJ5240Doc::PrepareRegistration(bool checkChanges, std::string& messageText)
     messageText = GetMessageText(kMsgNothingChanged);
     return false;
   }
-  if (int32_t refusal = 0; arithmetic_.CheckTotalsRange(refusal) == 0) {
+  if (int32_t refusal = 0; arithmetic_->CheckTotalsRange(refusal) == 0) {
     messageText = GetMessageText(refusal);
     return false;
   }

@@ -17,9 +17,9 @@
 #include "client/order/MasterAccess.h"
 #include "client/order/OrderLookups.h"
 #include "client/order/OrderSlip.h"
+#include "client/order/PartyTaxRules.h"
 #include "client/order/ScreenConstants.h"
 #include "client/order/ScreenMode.h"
-#include "client/order/SlipArithmetic.h"
 #include "client/order/SlipSearchCondition.h"
 #include "client/order/TaxTables.h"
 #include "client/slipkit/ScreenMessages.h"
@@ -43,6 +43,7 @@ namespace j5240 {
 struct OrderCaller;
 struct RegistrationQueueItem;
 struct RegistrationSetting;
+class SlipArithmetic;
 struct RowWriting;
 struct TextMode;
 
@@ -100,7 +101,7 @@ class CJ5240Doc : public ui::CDocument, public slipkit::DocumentBoxes {
   // the working block's do: new rates are no change of the clerk's. False after a shown error.
   bool LoadTaxRates();
   TaxTables& tax() { return tax_; }
-  SlipArithmetic& arithmetic() { return arithmetic_; }
+  SlipArithmetic& arithmetic() { return *arithmetic_; }
   OrderLookups& lookups() { return lookups_; }
   MasterAccess& masters() { return masters_; }
   LineInput& lineInput() { return lineInput_; }
@@ -222,7 +223,8 @@ class CJ5240Doc : public ui::CDocument, public slipkit::DocumentBoxes {
   PartyTaxRules party_;
   std::vector<nuvtools::TaxCodeRecord> taxRateCodes_;
   CompanyDates companyDates_;
-  SlipArithmetic arithmetic_;
+  // Behind a pointer: only the parts that work the figures include the arithmetic.
+  std::unique_ptr<SlipArithmetic> arithmetic_;
   OrderLookups lookups_;
   MasterAccess masters_;
   LineInput lineInput_;

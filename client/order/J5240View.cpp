@@ -40,6 +40,7 @@
 #include "client/order/ReferenceWindows.h"
 #include "client/order/RegisterCommand.h"
 #include "client/order/SetProductInput.h"
+#include "client/order/SlipArithmetic.h"
 #include "client/order/SlipBrowsing.h"
 #include "client/order/SlipCommands.h"
 #include "client/order/SlipDateChange.h"

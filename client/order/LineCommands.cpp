@@ -12,6 +12,7 @@
 #include "client/order/FormControls.h"
 #include "client/order/J5240Doc.h"
 #include "client/order/J5240Resources.h"
+#include "client/order/SlipArithmetic.h"
 #include "client/order/TotalsDisplay.h"
 #include "client/order/ViewState.h"
 #include "client/slipkit/CellCommitSteps.h"
