@@ -27,8 +27,8 @@ using slipkit::TaxPeriod;
 // One project class of the company (classes 1 to 3).
 struct ProjectClass {
   int32_t inUse = 0;
-  int32_t fillZero = 0;    // PjClassFillZero
-  int16_t codeLength = 0;  // PjClassCodeLen
+  int32_t fillZero = 0;             // PjClassFillZero
+  int16_t codeLength = 0;           // PjClassCodeLen
   slipkit::FixedText<7> shortName;  // PjClassShortName
 };
 
