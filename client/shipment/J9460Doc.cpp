@@ -10,6 +10,7 @@
 
 #include "client/common/Utility.h"
 #include "client/shipment/DeliveryNoteForm.h"
+#include "client/shipment/LineText.h"
 #include "client/shipment/SlipArithmetic.h"
 #include "client/shipment/SlipItems.h"
 #include "client/shipment/TaxRowCodes.h"

@@ -18,7 +18,6 @@
 #include "client/common/NuvoHSijiIo.h"
 #include "client/shipment/EditMode.h"
 #include "client/shipment/LineLookups.h"
-#include "client/shipment/LineText.h"
 #include "client/shipment/MasterAccess.h"
 #include "client/shipment/OrderTakeOver.h"
 #include "client/shipment/ScreenConstants.h"
@@ -43,6 +42,9 @@ class CView;
 
 namespace nuvrs {
 class CWrapRs;
+}
+namespace slipkit {
+struct KeptCodes;
 }
 
 namespace j9460 {
@@ -152,7 +154,7 @@ class CJ9460Doc : public ui::CDocument, public slipkit::DocumentBoxes {
   SlipRegistration& registration() { return *registration_; }
   // Line `row`'s text for the copy command (its 69 fields and the line's product settings).
   std::u16string BuildCopyText(int row) const;
-  LineProductValues LineProducts(int row) const;
+  slipkit::KeptCodes LineProducts(int row) const;
 
   // After a stored slip was loaded: whether it may be changed (editMode), its edit locks taken
   // where it needs them.
