@@ -11,6 +11,7 @@
 #include "client/order/OrderServer.h"
 #include "client/order/SlipArithmetic.h"
 #include "client/order/SlipDisplay.h"
+#include "client/order/TaxTables.h"
 #include "client/order/TotalsDisplay.h"
 #include "client/order/ViewState.h"
 #include "client/slipkit/CellCommitSteps.h"

@@ -21,7 +21,6 @@
 #include "client/order/ScreenConstants.h"
 #include "client/order/ScreenMode.h"
 #include "client/order/SlipSearchCondition.h"
-#include "client/order/TaxTables.h"
 #include "client/slipkit/ScreenMessages.h"
 #include "platform/ado/Recordset.h"
 #include "platform/com/HResult.h"
@@ -44,6 +43,7 @@ struct OrderCaller;
 struct RegistrationQueueItem;
 struct RegistrationSetting;
 class SlipArithmetic;
+class TaxTables;
 struct RowWriting;
 struct TextMode;
 
@@ -83,7 +83,7 @@ class CJ5240Doc : public ui::CDocument, public slipkit::DocumentBoxes {
   void DeleteLine(OrderSlipBlock* block, int n) { slip_.DeleteLine(block, n); }
   // Everything of the slip on screen cleared for a new slip; a held record lock is released.
   void ClearSlip();
-  void CopyTaxCodesToSummary() { tax_.CopyTaxCodesToSummary(slip_.working()); }
+  void CopyTaxCodesToSummary();
   int CheckBulkOrderQuantity(com::Currency newQuantity, com::Currency required) const;
   std::string GetChecklistTitle(bool captionOnly) const;
   static int IsAllZeroText(std::u16string_view text);
@@ -100,7 +100,7 @@ class CJ5240Doc : public ui::CDocument, public slipkit::DocumentBoxes {
   // Both tax tables from the order server. The summary records of the saved copy follow them as
   // the working block's do: new rates are no change of the clerk's. False after a shown error.
   bool LoadTaxRates();
-  TaxTables& tax() { return tax_; }
+  TaxTables& tax() { return *tax_; }
   SlipArithmetic& arithmetic() { return *arithmetic_; }
   OrderLookups& lookups() { return lookups_; }
   MasterAccess& masters() { return masters_; }
@@ -219,7 +219,7 @@ class CJ5240Doc : public ui::CDocument, public slipkit::DocumentBoxes {
   ui::CView* view_ = nullptr;
   bool running_ = true;
   OrderSlip slip_;
-  TaxTables tax_;
+  std::unique_ptr<TaxTables> tax_;
   PartyTaxRules party_;
   std::vector<nuvtools::TaxCodeRecord> taxRateCodes_;
   CompanyDates companyDates_;

@@ -46,6 +46,7 @@
 #include "client/order/SlipDateChange.h"
 #include "client/order/SlipDisplay.h"
 #include "client/order/SlipNumberCheck.h"
+#include "client/order/TaxTables.h"
 #include "client/order/TotalsDisplay.h"
 #include "client/slipkit/DefaultSlipDate.h"
 #include "client/slipkit/FrameSize.h"

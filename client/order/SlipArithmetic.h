@@ -13,7 +13,6 @@
 
 #include "client/order/OrderSlip.h"
 #include "client/order/PartyTaxRules.h"
-#include "client/order/TaxTables.h"
 #include "client/slipkit/DiscountMemory.h"
 #include "platform/com/Currency.h"
 #include "platform/com/Variant.h"
@@ -25,6 +24,9 @@ class SlipCalc;
 }
 
 namespace j5240 {
+
+class TaxTables;
+struct TaxCodeEntry;
 
 class SlipArithmetic {
  public:
