@@ -14,6 +14,7 @@
 #include "client/shipment/J9460Resources.h"
 #include "client/shipment/SlipArithmetic.h"
 #include "client/shipment/SlipItems.h"
+#include "client/shipment/TaxRates.h"
 #include "client/slipkit/Components.h"
 #include "client/slipkit/DestinationCode.h"
 #include "client/slipkit/GridLayouts.h"

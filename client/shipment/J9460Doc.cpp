@@ -13,6 +13,7 @@
 #include "client/shipment/LineText.h"
 #include "client/shipment/SlipArithmetic.h"
 #include "client/shipment/SlipItems.h"
+#include "client/shipment/TaxRates.h"
 #include "client/shipment/TaxRowCodes.h"
 #include "client/slipkit/CompanyLookups.h"
 #include "client/slipkit/ProgramClass.h"
@@ -50,15 +51,16 @@ ui::DocumentClass J9460DocumentClass() {
 
 CJ9460Doc::CJ9460Doc()
     : DocumentBoxes(kCaption, [this] { return OwnerWindow(); }),
+      taxRates_(std::make_unique<TaxRates>()),
       arithmetic_(std::make_unique<SlipArithmetic>(SlipArithmetic::Context{
-          slip_, taxRates_, [this] { return std::span<const nuvtools::TaxCodeRecord>(codeList_); },
+          slip_, *taxRates_, [this] { return std::span<const nuvtools::TaxCodeRecord>(codeList_); },
           [this] { return innerTaxRemainder_; },
           [this](int32_t n) { ShowMessage(n, ui::MB_OK | ui::MB_ICONEXCLAMATION); },
           [this](std::string_view text) {
             ShowMessageText(text, ui::MB_OK | ui::MB_ICONEXCLAMATION);
           }})),
       masters_([this](const com::ComError& e) { ShowComError(e); }),
-      loads_({taxRates_, [this] { return companyDates_; },
+      loads_({*taxRates_, [this] { return companyDates_; },
               [this](const com::ComError& e) { ShowComError(e); }}),
       lookups_({slip_, *arithmetic_, masters_, product_,
                 [this] {
@@ -133,7 +135,7 @@ bool CJ9460Doc::OnNewDocument() {
     ShowMessageText(refusal.what(), ui::MB_OK | ui::MB_ICONEXCLAMATION);
     return false;
   }
-  taxRates_.FillTaxLineRates(slip_.working());
+  taxRates_->FillTaxLineRates(slip_.working());
   slip_.SaveSlip();
   // Without a worker every slip is registered at once.
   registration_->Start();
@@ -179,7 +181,7 @@ void CJ9460Doc::ClearSlip() {
   editState_ = 0;
   arithmetic_->ClearRateTaxAmounts();
   slip_.InitSlip(nullptr);
-  taxRates_.FillTaxLineRates(slip_.working());
+  taxRates_->FillTaxLineRates(slip_.working());
   customer_ = {};
   product_ = {};
   slip_.ForgetLineKomi2();
@@ -191,7 +193,7 @@ void CJ9460Doc::ClearSlip() {
 void CJ9460Doc::ClearLines(ShipmentSlipBlock* block) {
   slip_.ClearLines(block);
   arithmetic_->ClearRateTaxAmounts();
-  taxRates_.FillTaxLineRates(block != nullptr ? *block : slip_.working());
+  taxRates_->FillTaxLineRates(block != nullptr ? *block : slip_.working());
 }
 
 bool CJ9460Doc::IsOwnProgramSlip() const {
@@ -267,12 +269,12 @@ bool CJ9460Doc::LoadSlipRecordsets(int32_t slipId) {
     LoadedSlip answer = fronts::LoadSlip(slipId);
     auto block = std::make_unique<ShipmentSlipBlock>();
     slip_.InitSlip(block.get());
-    taxRates_.FillTaxLineRates(*block);
+    taxRates_->FillTaxLineRates(*block);
     answer.header->MoveFirst();
     SlipRecordsets::LoadHeaderRecordset(*answer.header, block->header);
     LoadedLines lines;
     if (answer.lines)
-      lines = SlipRecordsets::LoadDetailRecordset(*answer.lines, taxRates_, *block);
+      lines = SlipRecordsets::LoadDetailRecordset(*answer.lines, *taxRates_, *block);
     // The whole answer is read: only now does the slip on screen change.
     slip_.working() = *block;
     slip_.RecountUsedLines();
@@ -374,11 +376,11 @@ bool CJ9460Doc::ReloadSlip() {
       throw com::ComError(com::E_POINTER);
     auto block = std::make_unique<ShipmentSlipBlock>();
     slip_.InitSlip(block.get());
-    taxRates_.FillTaxLineRates(*block);
+    taxRates_->FillTaxLineRates(*block);
     answer.header->MoveFirst();
     SlipRecordsets::LoadHeaderRecordset(*answer.header, block->header);
     if (answer.lines && answer.lines->RecordCount() > 0)
-      SlipRecordsets::LoadDetailRecordset(*answer.lines, taxRates_, *block);
+      SlipRecordsets::LoadDetailRecordset(*answer.lines, *taxRates_, *block);
     // Every row read: only now is the slip replaced, its saved copy kept as it was.
     slip_.working() = *block;
     slip_.RecountUsedLines();
@@ -394,7 +396,7 @@ bool CJ9460Doc::ReloadSlip() {
 
 int32_t CJ9460Doc::TakeOverOrder(int16_t kind, int32_t /*number*/) {
   OrderTakeOver takeOver(
-      {slip_, taxRates_, orderLockId, orderApproved, markDefault,
+      {slip_, *taxRates_, orderLockId, orderApproved, markDefault,
        [this](int32_t n) { ShowMessage(n, ui::MB_OK | ui::MB_ICONEXCLAMATION); }});
   return takeOver.TakeOverOrder(kind);
 }
@@ -424,7 +426,7 @@ bool CJ9460Doc::CheckLineProjects() {
 }
 
 void CJ9460Doc::AssignTaxRowCodes() {
-  j9460::AssignTaxRowCodes(slip_, taxRates_.count(), codeList_);
+  j9460::AssignTaxRowCodes(slip_, taxRates_->count(), codeList_);
 }
 
 bool CJ9460Doc::ReleaseOrderLock() {

@@ -27,7 +27,6 @@
 #include "client/shipment/SlipRecordsets.h"
 #include "client/shipment/Snapshots.h"
 #include "client/shipment/StartLoads.h"
-#include "client/shipment/TaxRates.h"
 #include "client/slipkit/ScreenMessages.h"
 #include "platform/ado/Recordset.h"
 #include "platform/com/HResult.h"
@@ -50,6 +49,7 @@ struct KeptCodes;
 namespace j9460 {
 
 class SlipArithmetic;
+class TaxRates;
 
 class SlipRegistration;
 
@@ -102,7 +102,7 @@ class CJ9460Doc : public ui::CDocument, public slipkit::DocumentBoxes {
   }
   void SetLineKomi(int i) { slip_.SetLineKomi(i, customer_.NTmsmKan); }
 
-  TaxRates& taxRates() { return taxRates_; }
+  TaxRates& taxRates() { return *taxRates_; }
   SlipArithmetic& arithmetic() { return *arithmetic_; }
   MasterAccess& masters() { return masters_; }
   LineLookups& lookups() { return lookups_; }
@@ -230,7 +230,7 @@ class CJ9460Doc : public ui::CDocument, public slipkit::DocumentBoxes {
   ShipmentSlip slip_;
   CustomerRecord customer_;
   ProductRecord product_;
-  TaxRates taxRates_;
+  std::unique_ptr<TaxRates> taxRates_;
   std::vector<nuvtools::TaxCodeRecord> codeList_;
   CompanyDates companyDates_;
   int16_t amountRounding_ = 0;

@@ -33,6 +33,7 @@
 #include "client/shipment/SlipRegistration.h"
 #include "client/shipment/SlipServices.h"
 #include "client/shipment/SlipTotals.h"
+#include "client/shipment/TaxRates.h"
 #include "client/slipkit/DefaultSlipDate.h"
 #include "client/slipkit/DropInputQuestion.h"
 #include "client/slipkit/GridLayouts.h"

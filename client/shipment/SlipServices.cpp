@@ -9,6 +9,7 @@
 #include "client/shipment/ServerCalls.h"
 #include "client/shipment/SlipArithmetic.h"
 #include "client/shipment/SlipRecordsets.h"
+#include "client/shipment/TaxRates.h"
 #include "client/slipkit/ForgetFields.h"
 #include "platform/com/Text.h"
 #include "platform/database/SchemaCatalogue.h"
