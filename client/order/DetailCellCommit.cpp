@@ -9,9 +9,12 @@
 #include "client/order/J5240Doc.h"
 #include "client/order/LineCommands.h"
 #include "client/order/OrderServer.h"
+#include "client/order/SlipArithmetic.h"
 #include "client/order/SlipDisplay.h"
+#include "client/order/TaxTables.h"
 #include "client/order/TotalsDisplay.h"
 #include "client/order/ViewState.h"
+#include "client/slipkit/CellCommitSteps.h"
 #include "client/slipkit/ProductCondition.h"
 #include "platform/com/ErrorInfo.h"
 #include "platform/com/HResult.h"
@@ -96,16 +99,16 @@ DetailCellCommit::DetailCellCommit(Context context)
           [this](int32_t row, const com::Variant& typed, const com::Variant& old) {
             return OnUnitPriceChanged(row, typed, old);
           }}) {
-  c_.state.cellSteps.Bind({[this](std::string_view key, int32_t row, const com::Variant& value) {
-                             c_.grid.SetCellValue(0, key, row, value);
-                           },
-                           [this](int32_t message) { c_.doc.ShowMessage(message, kWarning); },
-                           [this](std::string_view key, int32_t row) {
-                             c_.grid.SetFocus();
-                             c_.grid.SetCurCell(0, key, row);
-                           },
-                           [this](int32_t row) { c_.totals.ShowLineCount(row); },
-                           [this] { c_.totals.ShowTotals(); }});
+  c_.state.cellSteps->Bind({[this](std::string_view key, int32_t row, const com::Variant& value) {
+                              c_.grid.SetCellValue(0, key, row, value);
+                            },
+                            [this](int32_t message) { c_.doc.ShowMessage(message, kWarning); },
+                            [this](std::string_view key, int32_t row) {
+                              c_.grid.SetFocus();
+                              c_.grid.SetCurCell(0, key, row);
+                            },
+                            [this](int32_t row) { c_.totals.ShowLineCount(row); },
+                            [this] { c_.totals.ShowTotals(); }});
 }
 
 void DetailCellCommit::ShowMoney(const char* key, int32_t row, Currency value) {
@@ -117,7 +120,7 @@ void DetailCellCommit::Store(int item, int32_t row, const com::Variant& value) {
 }
 
 void DetailCellCommit::Refuse(const char* key, int32_t row, const com::Variant& old) {
-  c_.state.cellSteps.Refuse(key, row, old);
+  c_.state.cellSteps->Refuse(key, row, old);
 }
 
 void DetailCellCommit::OnDetailCellChanged(const std::string& key, int32_t row,
@@ -185,9 +188,9 @@ void DetailCellCommit::OnDetailCellChanged(const std::string& key, int32_t row,
     else
       OnCasesChanged(row, value, old);
   }
-  if (!refused && !s.cellSteps.pending)
+  if (!refused && !s.cellSteps->pending)
     RecalcExpansionItems(*column, row, old);
-  if (refused || s.cellSteps.pending)
+  if (refused || s.cellSteps->pending)
     c_.postBackToCell();
   value = c_.grid.GetCellValue(0, key, row);
 }
@@ -316,7 +319,7 @@ int DetailCellCommit::OnQuantityChanged(int32_t row, const com::Variant& typed,
     if (c_.showLineProfit)
       c_.showLineProfit(row);
   }
-  c_.state.cellSteps.LineTaken(row);
+  c_.state.cellSteps->LineTaken(row);
   return 1;
 }
 
@@ -365,7 +368,7 @@ int DetailCellCommit::OnUnitPriceChanged(int32_t row, const com::Variant& typed,
     if (c_.showLineProfit)
       c_.showLineProfit(row);
   }
-  c_.state.cellSteps.LineTaken(row);
+  c_.state.cellSteps->LineTaken(row);
   return 1;
 }
 
@@ -382,7 +385,7 @@ bool DetailCellCommit::OtherLineOnBulkOrder(int32_t row) const {
 
 int DetailCellCommit::ProductRefused(int32_t row, const com::Variant& old, int32_t message) {
   if (message != 0)
-    c_.state.cellSteps.Refuse("SCODE", row, old, message);
+    c_.state.cellSteps->Refuse("SCODE", row, old, message);
   return 0;
 }
 
@@ -473,13 +476,13 @@ int DetailCellCommit::TakeProduct(int32_t row, const nuvrs::CWrapRs& product,
       Store(40, row, com::Variant(Currency()));
       if (c_.showLine)
         c_.showLine(row);
-      c_.state.cellSteps.Mark("SCODE", row);
+      c_.state.cellSteps->Mark("SCODE", row);
       taken = 0;
     }
   } else if (line.NJucdMkbn == 1 || line.NJucdMkbn == 2) {
     c_.doc.arithmetic().RecalcLineTax(line.NJucdKingaku, line.NJucdTaxRate, row);
   }
-  c_.state.cellSteps.LineTaken(row);
+  c_.state.cellSteps->LineTaken(row);
   return taken;
 }
 
@@ -531,7 +534,7 @@ int DetailCellCommit::OnCostAmountChanged(int32_t row, const com::Variant& typed
   const Currency cost = ValueMoney(typed);
   const Currency amount = line.NJucdKingaku;
   if (line.NJucdNSmsmZkbn != 1 && amount > Currency() && cost < Currency()) {
-    c_.state.cellSteps.Refuse("GENKA", row, old, kCostSign);
+    c_.state.cellSteps->Refuse("GENKA", row, old, kCostSign);
     return 0;
   }
   c_.doc.arithmetic().RecalcLineTax(amount, line.NJucdTaxRate, row);
@@ -625,9 +628,9 @@ int DetailCellCommit::OnCasesChanged(int32_t row, const com::Variant& typed,
     return 0;
   }
   OnQuantityChanged(row, com::Variant(quantity), c_.grid.GetCellValue(0, "SURYO", row));
-  if (c_.state.cellSteps.pending) {
+  if (c_.state.cellSteps->pending) {
     c_.grid.SetCellValue(0, "HAKOSU", row, old);
-    c_.state.cellSteps.key = "HAKOSU";
+    c_.state.cellSteps->key = "HAKOSU";
     return 0;
   }
   ShowMoney("SURYO", row, quantity);
@@ -668,7 +671,7 @@ int DetailCellCommit::OnAmountChanged(int32_t row, const com::Variant& typed,
   switch (line.NJucdMkbn) {
     case 0:
       if (opposite(line.NJucdSuryo, amount) && line.NJucdNSmsmZkbn == 0) {
-        c_.state.cellSteps.Refuse("URIAGE", row, old, kAmountSign);
+        c_.state.cellSteps->Refuse("URIAGE", row, old, kAmountSign);
         return 0;
       }
       [[fallthrough]];
@@ -734,7 +737,7 @@ int DetailCellCommit::OnSellingPriceChanged(int32_t row, const com::Variant& typ
 }
 
 void DetailCellCommit::OnRestoreFocus() {
-  c_.state.cellSteps.TakeReturn();
+  c_.state.cellSteps->TakeReturn();
 }
 
 }  // namespace j5240

@@ -3,6 +3,7 @@
 // into the slip, header and lines; a cleared number takes the estimate and its lines away again.
 #pragma once
 
+#include "client/slipkit/FormTypes.h"
 #include "client/slipkit/SlipPieces.h"
 
 #include <cstdint>

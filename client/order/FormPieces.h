@@ -2,6 +2,7 @@
 // window and the view's state flags.
 #pragma once
 
+#include "client/slipkit/FormTypes.h"
 #include "client/slipkit/SlipPieces.h"
 
 namespace j5240 {

@@ -7,6 +7,7 @@
 #include "client/order/GridTables.h"
 #include "client/order/OrderSlip.h"
 #include "client/order/ViewState.h"
+#include "client/slipkit/CellCommitSteps.h"
 #include "client/slipkit/ScreenMessages.h"
 #include "platform/ui/Messages.h"
 
@@ -54,7 +55,7 @@ bool GridEntryEvents::OnDetailCellEnter(const std::string& key, int32_t row) {
   const bool byKey = movedByKey_;
   movedByKey_ = false;
   // A refused cell takes the input back first: its request is already posted.
-  if (s.cellSteps.pending)
+  if (s.cellSteps->pending)
     return false;
   if (row < 0 || row >= GridTables::kRows)
     return true;

@@ -5,6 +5,7 @@
 // first line's product code goes back to the header; a product line's quantity is not left at 0.
 #pragma once
 
+#include "client/slipkit/FormTypes.h"
 #include "client/slipkit/SlipPieces.h"
 
 #include <cstdint>

@@ -4,6 +4,7 @@
 // the department, unless the input items keep it or the slip is a bulk purchase order).
 #pragma once
 
+#include "client/slipkit/FormTypes.h"
 #include "client/slipkit/SlipPieces.h"
 
 #include <cstdint>

@@ -11,9 +11,13 @@
 #include "client/common/NUVOMaster2.h"
 #include "client/common/Utility.h"
 #include "client/order/OrderFailureLog.h"
+#include "client/order/OrderRegistration.h"
 #include "client/order/OrderServer.h"
+#include "client/order/OrderSlipText.h"
 #include "client/order/RegistrationJournal.h"
+#include "client/order/SlipArithmetic.h"
 #include "client/order/SlipReader.h"
+#include "client/order/TaxTables.h"
 #include "client/slipkit/CompanyLookups.h"
 #include "client/slipkit/Components.h"
 #include "client/slipkit/FetchedSlip.h"
@@ -57,11 +61,13 @@ ui::DocumentClass J5240DocumentClass() {
 CJ5240Doc::CJ5240Doc()
     : DocumentBoxes({}, [this] { return OwnerWindow(); }),
       mode_(ScreenMode::Of(CurrentProgramId())),
-      arithmetic_({slip_, tax_, party_,
-                   [this] { return std::span<const nuvtools::TaxCodeRecord>(taxRateCodes_); },
-                   [this] { return mode_.orderReceived(); },
-                   [this](int32_t n) { ShowMessage(n, ui::MB_OK | ui::MB_ICONEXCLAMATION); }}),
-      lookups_({mode_, slip_, tax_, arithmetic_, [this] { return companyDates_; },
+      tax_(std::make_unique<TaxTables>()),
+      arithmetic_(std::make_unique<SlipArithmetic>(SlipArithmetic::Context{
+          slip_, *tax_, party_,
+          [this] { return std::span<const nuvtools::TaxCodeRecord>(taxRateCodes_); },
+          [this] { return mode_.orderReceived(); },
+          [this](int32_t n) { ShowMessage(n, ui::MB_OK | ui::MB_ICONEXCLAMATION); }})),
+      lookups_({mode_, slip_, *tax_, *arithmetic_, [this] { return companyDates_; },
                 [this](const com::ComError& e) { ShowComError(e); }}),
       masters_({mode_.programIdUtf8(), mode_.orderReceived(),
                 [this] { return companyDates_.startDate; },
@@ -78,6 +84,10 @@ CJ5240Doc::~CJ5240Doc() {
   queue_->WaitRegistThread();
   if (heldRecordLock_ != 0 && !ReleaseHeldRecordLock())
     ShowMessage(kLockReleaseFailed, ui::MB_OK);
+}
+
+void CJ5240Doc::CopyTaxCodesToSummary() {
+  tax_->CopyTaxCodesToSummary(slip_.working());
 }
 
 bool CJ5240Doc::OnNewDocument() {
@@ -173,7 +183,7 @@ int CJ5240Doc::OpenInputConfig() {
 
 bool CJ5240Doc::LoadTaxRates() {
   const bool loaded = lookups_.LoadTaxRates();
-  tax_.CopyTaxCodesToSummary(slip_.saved());
+  tax_->CopyTaxCodesToSummary(slip_.saved());
   return loaded;
 }
 
@@ -183,7 +193,7 @@ void CJ5240Doc::ClearSlip() {
     ShowMessage(kLockReleaseFailed, ui::MB_OK | ui::MB_ICONEXCLAMATION);
   rightsWord_ = statusWord_ = 0;
   slip_.SetEditState(0);
-  tax_.ClearEntryTaxes();
+  tax_->ClearEntryTaxes();
   slip_.ClearUsedFlags();
   slip_.ResetSlipBlock(nullptr);
   CopyTaxCodesToSummary();
@@ -230,7 +240,7 @@ void CJ5240Doc::ClearAllLines() {
   block.updateFlag = updateFlag;
   slip_.SetIdentity(kept);
   slip_.ClearUsedFlags();
-  tax_.ClearEntryTaxes();
+  tax_->ClearEntryTaxes();
   CopyTaxCodesToSummary();
 }
 
@@ -297,7 +307,7 @@ bool CJ5240Doc::PrepareRegistration(bool checkChanges, std::string& messageText)
     messageText = GetMessageText(kMsgNothingChanged);
     return false;
   }
-  if (int32_t refusal = 0; arithmetic_.CheckTotalsRange(refusal) == 0) {
+  if (int32_t refusal = 0; arithmetic_->CheckTotalsRange(refusal) == 0) {
     messageText = GetMessageText(refusal);
     return false;
   }
@@ -435,13 +445,13 @@ CJ5240Doc::ReadSlip CJ5240Doc::ReadFetched(ado::Recordset* header, ado::Recordse
     throw com::ComError(com::E_POINTER);
   ReadSlip read;
   const_cast<OrderSlip&>(slip_).ResetSlipBlock(read.block.get());
-  tax_.CopyTaxCodesToSummary(*read.block);
+  tax_->CopyTaxCodesToSummary(*read.block);
   SlipReader::ReadSlipHeader(*header, read.block->header, mode_.orderReceived());
   if (detail != nullptr) {
     if (std::string refusal = SlipReader::CheckDetailRows(*detail, read.block->header.NJuchDenno);
         !refusal.empty())
       throw SlipRefused(refusal);
-    read.lines = SlipReader::ReadSlipLines(*detail, *read.block, tax_, mode_.orderReceived());
+    read.lines = SlipReader::ReadSlipLines(*detail, *read.block, *tax_, mode_.orderReceived());
   }
   return read;
 }
@@ -453,7 +463,7 @@ void CJ5240Doc::TakeRead(ReadSlip&& read) {
     if (read.lines.used[static_cast<size_t>(n)])
       slip_.SetLineUsed(n);
   for (int e = 1; e <= TaxTables::kEntries; ++e)
-    tax_.entryTax(e) = read.lines.entryTaxes[static_cast<size_t>(e - 1)];
+    tax_->entryTax(e) = read.lines.entryTaxes[static_cast<size_t>(e - 1)];
   slip_.ForgetTaxInclusions();
 }
 
@@ -730,7 +740,7 @@ void CJ5240Doc::CopySlip() {
 
 void CJ5240Doc::FillTaxSummaryProducts() {
   OrderSlipBlock& block = slip_.working();
-  const int count = std::min(tax_.count(), OrderSlipBlock::kTaxLines);
+  const int count = std::min(tax_->count(), OrderSlipBlock::kTaxLines);
   for (int k = 0; k < count; ++k) {
     OrderSlipLine& summary = block.taxLines[k];
     const com::Currency rate = summary.NJucdTaxRate;

@@ -16,14 +16,11 @@
 #include "client/order/LineInput.h"
 #include "client/order/MasterAccess.h"
 #include "client/order/OrderLookups.h"
-#include "client/order/OrderRegistration.h"
 #include "client/order/OrderSlip.h"
-#include "client/order/OrderSlipText.h"
+#include "client/order/PartyTaxRules.h"
 #include "client/order/ScreenConstants.h"
 #include "client/order/ScreenMode.h"
-#include "client/order/SlipArithmetic.h"
 #include "client/order/SlipSearchCondition.h"
-#include "client/order/TaxTables.h"
 #include "client/slipkit/ScreenMessages.h"
 #include "platform/ado/Recordset.h"
 #include "platform/com/HResult.h"
@@ -37,9 +34,18 @@ class CView;
 namespace slipkit {
 template <class Item>
 class RegistQueue;
-}
+struct KeptCodes;
+}  // namespace slipkit
 
 namespace j5240 {
+
+struct OrderCaller;
+struct RegistrationQueueItem;
+struct RegistrationSetting;
+class SlipArithmetic;
+class TaxTables;
+struct RowWriting;
+struct TextMode;
 
 using RegistrationQueue = slipkit::RegistQueue<RegistrationQueueItem>;
 
@@ -77,7 +83,7 @@ class CJ5240Doc : public ui::CDocument, public slipkit::DocumentBoxes {
   void DeleteLine(OrderSlipBlock* block, int n) { slip_.DeleteLine(block, n); }
   // Everything of the slip on screen cleared for a new slip; a held record lock is released.
   void ClearSlip();
-  void CopyTaxCodesToSummary() { tax_.CopyTaxCodesToSummary(slip_.working()); }
+  void CopyTaxCodesToSummary();
   int CheckBulkOrderQuantity(com::Currency newQuantity, com::Currency required) const;
   std::string GetChecklistTitle(bool captionOnly) const;
   static int IsAllZeroText(std::u16string_view text);
@@ -92,8 +98,8 @@ class CJ5240Doc : public ui::CDocument, public slipkit::DocumentBoxes {
   // Both tax tables from the order server. The summary records of the saved copy follow them as
   // the working block's do: new rates are no change of the clerk's. False after a shown error.
   bool LoadTaxRates();
-  TaxTables& tax() { return tax_; }
-  SlipArithmetic& arithmetic() { return arithmetic_; }
+  TaxTables& tax() { return *tax_; }
+  SlipArithmetic& arithmetic() { return *arithmetic_; }
   OrderLookups& lookups() { return lookups_; }
   MasterAccess& masters() { return masters_; }
   LineInput& lineInput() { return lineInput_; }
@@ -188,7 +194,7 @@ class CJ5240Doc : public ui::CDocument, public slipkit::DocumentBoxes {
   void BuildCopyText(std::u16string& out, int n, const RegistrationQueueItem* item = nullptr);
   int PasteLines(std::u16string_view text, int target, int record);
   TextMode textMode() const;
-  LineMemo lineMemo(int n) const;
+  slipkit::KeptCodes lineMemo(int n) const;
 
  private:
   void LoadCompanyData();
@@ -205,17 +211,18 @@ class CJ5240Doc : public ui::CDocument, public slipkit::DocumentBoxes {
   ReadSlip ReadFetched(ado::Recordset* header, ado::Recordset* detail) const;
   void TakeRead(ReadSlip&& read);
   static void WriteConditionRow(const SlipSearchCondition& condition, ado::Recordset& rows);
-  void SetLineMemo(int n, const LineMemo& memo);
+  void SetLineMemo(int n, const slipkit::KeptCodes& memo);
 
   ScreenMode mode_;
   ui::CView* view_ = nullptr;
   bool running_ = true;
   OrderSlip slip_;
-  TaxTables tax_;
+  std::unique_ptr<TaxTables> tax_;
   PartyTaxRules party_;
   std::vector<nuvtools::TaxCodeRecord> taxRateCodes_;
   CompanyDates companyDates_;
-  SlipArithmetic arithmetic_;
+  // Behind a pointer: only the parts that work the figures include the arithmetic.
+  std::unique_ptr<SlipArithmetic> arithmetic_;
   OrderLookups lookups_;
   MasterAccess masters_;
   LineInput lineInput_;

@@ -40,11 +40,13 @@
 #include "client/order/ReferenceWindows.h"
 #include "client/order/RegisterCommand.h"
 #include "client/order/SetProductInput.h"
+#include "client/order/SlipArithmetic.h"
 #include "client/order/SlipBrowsing.h"
 #include "client/order/SlipCommands.h"
 #include "client/order/SlipDateChange.h"
 #include "client/order/SlipDisplay.h"
 #include "client/order/SlipNumberCheck.h"
+#include "client/order/TaxTables.h"
 #include "client/order/TotalsDisplay.h"
 #include "client/slipkit/DefaultSlipDate.h"
 #include "client/slipkit/FrameSize.h"
@@ -86,6 +88,7 @@ ui::ViewClass J5240ViewClass() {
 }
 
 CJ5240View::CJ5240View() : ui::CFormView(kFormId) {
+  state_.cellSteps = &cellSteps_;
   RegisterCommands();
   RegisterMessages();
   RegisterEvents();
@@ -538,7 +541,7 @@ void CJ5240View::MakeEntryParts() {
   gridEntry_ = std::make_unique<GridEntryEvents>(GridEntryEvents::Context{
       doc->slip(), doc->messages(), state_, *detailGrid(),
       [this](const std::string& key, int32_t row) {
-        state_.cellSteps.Mark(key, row);
+        state_.cellSteps->Mark(key, row);
         PostMessage(kMsgBackToCell);
       },
       [this] { walk_->MoveHeaderItem(-1); },

@@ -15,6 +15,7 @@
 #include "client/order/FormControls.h"
 #include "client/order/FormLayout.h"
 #include "client/order/ViewState.h"
+#include "client/slipkit/CellCommitSteps.h"
 #include "client/slipkit/FormTypes.h"
 #include "client/slipkit/PaneNotice.h"
 #include "platform/ui/FormView.h"
@@ -138,6 +139,7 @@ class CJ5240View : public ui::CFormView {
 
   FormControls::Map controls_;
   ui::CFont font_;
+  slipkit::CellCommitSteps cellSteps_;
   ViewState state_;
   // Held over the hints of the entries the form moves on to; the parts below tell it.
   slipkit::PaneNotice notice_{*this};

@@ -13,6 +13,7 @@
 #include "client/order/TaxTables.h"
 #include "client/order/TotalsDisplay.h"
 #include "client/order/ViewState.h"
+#include "client/slipkit/CellCommitSteps.h"
 #include "client/slipkit/ScreenMessages.h"
 #include "client/slipkit/TaxCells.h"
 #include "platform/com/ErrorInfo.h"
@@ -89,7 +90,7 @@ int LineCellHandlers::OnProjectCellChanged(int32_t row, const com::Variant& type
   // A bulk order's lines keep the projects of the orders they gather.
   if (c_.slip.working().header.NJuchKamoku == kBulkOrder) {
     c_.messages.ShowText(HeaderCodeEntry::kBulkOrderProject, ui::MB_OK | ui::MB_ICONINFORMATION);
-    c_.state.cellSteps.Refuse("PROJECT", row, old);
+    c_.state.cellSteps->Refuse("PROJECT", row, old);
     return 0;
   }
   if (code.empty()) {
@@ -103,7 +104,7 @@ int LineCellHandlers::OnProjectCellChanged(int32_t row, const com::Variant& type
     const std::optional<HeaderCodeEntry::ProjectRow> project =
         HeaderCodeEntry::LookUpProject(c_.masters, c_.messages, code, kLineProjectGroup, date);
     if (!project) {
-      c_.state.cellSteps.Refuse("PROJECT", row, old);
+      c_.state.cellSteps->Refuse("PROJECT", row, old);
       return 0;
     }
     line.NJucdPj1ID = project->id;
@@ -113,7 +114,7 @@ int LineCellHandlers::OnProjectCellChanged(int32_t row, const com::Variant& type
     return 1;
   } catch (const com::ComError& error) {
     c_.messages.ShowComError(error);
-    c_.state.cellSteps.Refuse("PROJECT", row, old);
+    c_.state.cellSteps->Refuse("PROJECT", row, old);
     return 0;
   }
 }
@@ -124,7 +125,7 @@ void LineCellHandlers::OnTaxClassCellChanged(int32_t row, const com::Variant& ty
   const std::string oldCode = Trimmed(ValueText(old));
   const auto restore = [&] {
     ShowTaxClass(row, oldCode);
-    c_.state.cellSteps.Refuse("ZEIKUBUN", row, com::Variant(oldCode));
+    c_.state.cellSteps->Refuse("ZEIKUBUN", row, com::Variant(oldCode));
   };
   try {
     components::IMasterReader* reader = c_.masters.reader(kTaxRateReader);
@@ -171,7 +172,7 @@ void LineCellHandlers::OnTaxClassCellChanged(int32_t row, const com::Variant& ty
   // The tax class is the line's last column: the input goes on to the next line's product.
   c_.state.inputItem = kItemFirstCell;
   if (row + 1 < OrderSlip::kLines)
-    c_.state.cellSteps.Mark("SCODE", row + 1);
+    c_.state.cellSteps->Mark("SCODE", row + 1);
 }
 
 void LineCellHandlers::OnProfitCellChanged(int mode, int32_t row, const com::Variant& typed,
@@ -190,7 +191,7 @@ void LineCellHandlers::OnProfitCellChanged(int mode, int32_t row, const com::Var
       target = profit + line.NJucdGenka;
     } else {
       if (entered == Currency::Int(100)) {
-        c_.state.cellSteps.Refuse(key, row, old, kRateOfHundred);
+        c_.state.cellSteps->Refuse(key, row, old, kRateOfHundred);
         return;
       }
       if (included) {
@@ -201,7 +202,7 @@ void LineCellHandlers::OnProfitCellChanged(int mode, int32_t row, const com::Var
       } else {
         const double t = line.NJucdGenka.ToDouble() * 100.0 / (100.0 - entered.ToDouble());
         if (t >= 1e10 || t <= -1e10) {
-          c_.state.cellSteps.Refuse(key, row, old, kOutOfRange);
+          c_.state.cellSteps->Refuse(key, row, old, kOutOfRange);
           return;
         }
         target = Currency::Double(t);
@@ -209,18 +210,18 @@ void LineCellHandlers::OnProfitCellChanged(int mode, int32_t row, const com::Var
     }
   } catch (const com::ComError&) {
     // Beyond the currency's range: beyond the amount's bounds as well.
-    c_.state.cellSteps.Refuse(key, row, old, kOutOfRange);
+    c_.state.cellSteps->Refuse(key, row, old, kOutOfRange);
     return;
   }
   const Currency zero;
   if (((line.NJucdSuryo > zero && target < zero) || (line.NJucdSuryo < zero && target > zero)) &&
       line.NJucdNSmsmZkbn == 0) {
-    c_.state.cellSteps.Refuse(key, row, old, kAmountSign);
+    c_.state.cellSteps->Refuse(key, row, old, kAmountSign);
     return;
   }
   const Currency bound = Currency::Int(SlipArithmetic::kAmountBound);
   if (target > bound || target < zero - bound) {
-    c_.state.cellSteps.Refuse(key, row, old, kOutOfRange);
+    c_.state.cellSteps->Refuse(key, row, old, kOutOfRange);
     return;
   }
   if (line.NJucdTanka == zero) {
@@ -229,7 +230,7 @@ void LineCellHandlers::OnProfitCellChanged(int mode, int32_t row, const com::Var
   } else {
     // No price times no quantity makes the profit: the entry cannot be worked back.
     if (line.NJucdSuryo == zero) {
-      c_.state.cellSteps.Refuse(key, row, old, kZeroQuantity);
+      c_.state.cellSteps->Refuse(key, row, old, kZeroQuantity);
       return;
     }
     const Currency price = nuvtools::RoundCurrency(
@@ -238,13 +239,13 @@ void LineCellHandlers::OnProfitCellChanged(int mode, int32_t row, const com::Var
     arithmetic.GetLineValueLimits(row, priceLimit, quantityLimit);
     const double p = price.ToDouble();
     if (!(-priceLimit < p && p < priceLimit)) {
-      c_.state.cellSteps.Refuse(key, row, old, kOutOfRange);
+      c_.state.cellSteps->Refuse(key, row, old, kOutOfRange);
       return;
     }
     c_.setUnitPrice(row, Money(price), com::Variant(line.NJucdTanka));
   }
-  if (c_.state.cellSteps.pending)
-    c_.state.cellSteps.Refuse(key, row, old);
+  if (c_.state.cellSteps->pending)
+    c_.state.cellSteps->Refuse(key, row, old);
 }
 
 void LineCellHandlers::OnPercentLineQuantityChanged(int32_t row, const com::Variant& typed,
@@ -267,13 +268,13 @@ void LineCellHandlers::OnPercentLineQuantityChanged(int32_t row, const com::Vari
     discount = bound + bound;
   }
   if (discount > bound || discount < Currency() - bound) {
-    c_.state.cellSteps.Refuse("URIAGE", row, com::Variant(Money(line.NJucdKingaku)), kOutOfRange);
+    c_.state.cellSteps->Refuse("URIAGE", row, com::Variant(Money(line.NJucdKingaku)), kOutOfRange);
     c_.grid.SetCellValue(0, "SURYO", row, old);
     return;
   }
   const Currency amount = nuvtools::RoundCurrency(discount, 0, nuvtools::kRoundDown);
   c_.setAmount(row, Money(amount), Money(line.NJucdKingaku));
-  if (c_.state.cellSteps.pending) {
+  if (c_.state.cellSteps->pending) {
     c_.grid.SetCellValue(0, "SURYO", row, old);
     return;
   }

@@ -12,8 +12,10 @@
 #include "client/order/FormControls.h"
 #include "client/order/J5240Doc.h"
 #include "client/order/J5240Resources.h"
+#include "client/order/SlipArithmetic.h"
 #include "client/order/TotalsDisplay.h"
 #include "client/order/ViewState.h"
+#include "client/slipkit/CellCommitSteps.h"
 #include "client/slipkit/Components.h"
 #include "client/slipkit/DiscountFigures.h"
 #include "client/slipkit/LineDialogs.h"
@@ -289,10 +291,10 @@ void LineCommands::StockInquiry() {
 bool LineCommands::Commit(const std::string& key, int32_t row, const com::Variant& value) {
   const com::Variant old = c_.grid.GetCellValue(0, key, row);
   com::Variant held = value;
-  c_.state.cellSteps.pending = false;
+  c_.state.cellSteps->pending = false;
   c_.cells.OnDetailCellChanged(key, row, old, held, 0, false);
   c_.grid.SetCellValue(0, key, row, held);
-  return !c_.state.cellSteps.pending;
+  return !c_.state.cellSteps->pending;
 }
 
 void LineCommands::RateCalc() {

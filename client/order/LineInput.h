@@ -13,7 +13,6 @@
 #include "client/order/MasterAccess.h"
 #include "client/order/OrderSlip.h"
 #include "client/order/ScreenMode.h"
-#include "client/order/SlipArithmetic.h"
 #include "client/slipkit/FixedText.h"
 #include "client/slipkit/ProductRecord.h"
 #include "platform/com/Currency.h"
@@ -22,6 +21,8 @@
 #include "platform/rs/CWrapRs.h"
 
 namespace j5240 {
+
+struct PartyTaxRules;
 
 using slipkit::FixedText;
 

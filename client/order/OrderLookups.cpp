@@ -4,6 +4,8 @@
 #include <cctype>
 
 #include "client/common/ComCheck.h"
+#include "client/order/SlipArithmetic.h"
+#include "client/order/TaxTables.h"
 #include "client/slipkit/CompanyLookups.h"
 #include "client/slipkit/Components.h"
 #include "client/slipkit/LineDialogs.h"

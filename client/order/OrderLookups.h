@@ -13,14 +13,16 @@
 #include "client/common/DispPriceRow.h"
 #include "client/order/OrderSlip.h"
 #include "client/order/ScreenMode.h"
-#include "client/order/SlipArithmetic.h"
-#include "client/order/TaxTables.h"
 #include "client/slipkit/FixedText.h"
 #include "client/slipkit/RatePrices.h"
 #include "platform/com/Currency.h"
 #include "platform/com/HResult.h"
 
 namespace j5240 {
+
+class TaxTables;
+
+class SlipArithmetic;
 
 // One project class of the company (classes 1 to 3).
 struct ProjectClass {

@@ -14,6 +14,7 @@
 #include <string>
 
 #include "client/order/MasterWindows.h"
+#include "client/slipkit/FormTypes.h"
 #include "client/slipkit/SlipPieces.h"
 #include "platform/ui/Types.h"
 

@@ -7,6 +7,7 @@
 #include <cstdint>
 #include <functional>
 
+#include "client/slipkit/FormTypes.h"
 #include "client/slipkit/SlipPieces.h"
 #include "platform/ado/Recordset.h"
 #include "platform/ui/Types.h"

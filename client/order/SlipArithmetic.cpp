@@ -1,5 +1,6 @@
 #include "client/order/SlipArithmetic.h"
 
+#include "client/order/TaxTables.h"
 #include "client/slipkit/LineValueLimits.h"
 #include "client/slipkit/PriceTax.h"
 #include "client/slipkit/SlipCalc.h"

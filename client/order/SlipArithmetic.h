@@ -12,19 +12,21 @@
 #include <string>
 
 #include "client/order/OrderSlip.h"
-#include "client/order/TaxTables.h"
-#include "client/slipkit/SlipCalc.h"
+#include "client/order/PartyTaxRules.h"
+#include "client/slipkit/DiscountMemory.h"
 #include "platform/com/Currency.h"
 #include "platform/com/Variant.h"
 #include "platform/tools/TaxCodeRecord.h"
 
+namespace slipkit {
+template <class H, class L>
+class SlipCalc;
+}
+
 namespace j5240 {
 
-// The party's settings the arithmetic follows (the last customer or supplier row read).
-struct PartyTaxRules {
-  int16_t NTmsmKan = 0;  // 1 lines tax-included, 2 tax-excluded, other: the product's
-  int16_t NTmsmTax = 0;  // 5 on a supplier: tax-excluded lines
-};
+class TaxTables;
+struct TaxCodeEntry;
 
 class SlipArithmetic {
  public:

@@ -4,6 +4,7 @@
 // the clerk says so) before the totals are shown.
 #pragma once
 
+#include "client/slipkit/FormTypes.h"
 #include "client/slipkit/SlipPieces.h"
 
 #include <cstdint>

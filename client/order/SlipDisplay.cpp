@@ -15,6 +15,7 @@
 #include "client/order/GridTables.h"
 #include "client/order/OrderLookups.h"
 #include "client/order/OrderSlip.h"
+#include "client/order/SlipArithmetic.h"
 #include "client/order/ViewState.h"
 #include "client/slipkit/HeaderValues.h"
 #include "client/slipkit/StickyNoteTips.h"

@@ -7,6 +7,7 @@
 #include <type_traits>
 
 #include "client/order/ColumnNames.h"
+#include "client/order/TaxTables.h"
 #include "client/slipkit/RecordValues.h"
 #include "platform/com/HResult.h"
 #include "platform/tools/TextNormalizer.h"

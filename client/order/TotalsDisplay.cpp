@@ -7,6 +7,7 @@
 #include "client/order/SlipArithmetic.h"
 #include "client/order/TaxTables.h"
 #include "client/order/ViewState.h"
+#include "client/slipkit/CellCommitSteps.h"
 #include "client/slipkit/ScreenMessages.h"
 #include "platform/ui/ComboBox.h"
 #include "platform/ui/Wnd.h"
@@ -180,8 +181,8 @@ int TotalsDisplay::CheckQuantityLimit(int32_t row, const com::Variant& value) {
   if (-quantityLimit < quantity && quantity < quantityLimit)
     return 1;
   p_.messages.ShowMessage(kQuantityOverLimit, kWarning);
-  p_.state.cellSteps.pending = true;
-  p_.state.cellSteps.row = row;
+  p_.state.cellSteps->pending = true;
+  p_.state.cellSteps->row = row;
   return 0;
 }
 

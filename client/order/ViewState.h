@@ -7,7 +7,9 @@
 #include <cstdint>
 #include <string>
 
-#include "client/slipkit/CellCommitSteps.h"
+namespace slipkit {
+class CellCommitSteps;
+}
 
 namespace j5240 {
 
@@ -79,8 +81,9 @@ struct ViewState {
   bool cellTyped = false;       // the last detail cell change was typed by the clerk
   bool keepDepartment = false;  // a staff change leaves the slip's department (input items)
 
-  // A refused detail cell: the input goes back to it once the grid finished its own move.
-  slipkit::CellCommitSteps cellSteps;
+  // A refused detail cell: the input goes back to it once the grid finished its own move. The
+  // view's, which holds it beside this state; only the parts that commit cells include it.
+  slipkit::CellCommitSteps* cellSteps = nullptr;
   // The rounding of a quantity times a price (the sales tools' selector).
   int32_t amountRounding = 1;
 

@@ -10,7 +10,6 @@
 #include "client/sales/RowToolCommands.h"
 #include "client/sales/SalesSlipStore.h"
 #include "client/sales/SlipCommands.h"
-#include "client/slipkit/ScreenMessages.h"
 #include "platform/ui/Frame.h"
 #include "platform/ui/Messages.h"
 

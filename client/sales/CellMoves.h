@@ -10,6 +10,7 @@
 #include <string>
 
 #include "client/sales/InputOrder.h"
+#include "client/slipkit/FormTypes.h"
 #include "client/slipkit/SlipPieces.h"
 
 namespace j6360 {

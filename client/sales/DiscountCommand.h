@@ -12,6 +12,7 @@
 
 #include "client/common/NebikiDlg.h"
 #include "client/sales/LineArithmetic.h"
+#include "client/slipkit/FormTypes.h"
 #include "client/slipkit/SlipPieces.h"
 #include "platform/com/Currency.h"
 

@@ -12,6 +12,7 @@
 #include <utility>
 
 #include "client/sales/SalesSlipRecords.h"
+#include "client/slipkit/FormTypes.h"
 #include "client/slipkit/SlipPieces.h"
 
 namespace j6360 {

@@ -2,7 +2,6 @@
 
 #include "client/sales/InputOrder.h"
 #include "client/sales/SalesSlipStore.h"
-#include "client/slipkit/ScreenMessages.h"
 #include "platform/com/Text.h"
 #include "platform/tools/TextNormalizer.h"
 #include "platform/ui/Wnd.h"

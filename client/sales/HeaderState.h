@@ -8,6 +8,7 @@
 #include <functional>
 #include <string>
 
+#include "client/slipkit/FormTypes.h"
 #include "client/slipkit/SlipPieces.h"
 
 namespace j6360 {

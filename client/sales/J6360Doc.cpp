@@ -15,6 +15,7 @@
 #include "client/sales/J6360Classes.h"
 #include "client/sales/RegistJournal.h"
 #include "client/sales/RegistQueue.h"
+#include "client/sales/SlipAmounts.h"
 #include "client/sales/SlipChecks.h"
 #include "client/sales/SlipFieldValues.h"
 #include "client/sales/SlipLoading.h"
@@ -90,6 +91,7 @@ ui::DocumentClass J6360DocumentClass() {
 
 CJ6360Doc::CJ6360Doc()
     : messages_(kCaption, [this] { return OwnerWindow(); }),
+      amounts_(std::make_unique<SlipAmounts>()),
       computerName_(slipkit::RecordLocks::ScreenComputerName()),
       recordLocks_(kProgramId, computerName_),
       references_(std::make_unique<SlipReferences>(store_, messages_)),
@@ -156,12 +158,12 @@ void CJ6360Doc::ClearSlipLines(SalesSlip* buffer) {
   InitSlipBuffer(&slip);
   slip.header = header;
   store_.ClearUsed();
-  amounts_.ClearTaxValues();
+  amounts_->ClearTaxValues();
   PresetTaxLines();
 }
 
 void CJ6360Doc::PresetTaxLines() {
-  PresetTaxLinesOf(store_.working(), amounts_.entries());
+  PresetTaxLinesOf(store_.working(), amounts_->entries());
 }
 
 void CJ6360Doc::ClearSlip() {
@@ -177,7 +179,7 @@ void CJ6360Doc::ResetSlipState() {
   store_.ClearUsed();
   InitSlipBuffer(&store_.working());
   PresetTaxLines();
-  amounts_.ClearTaxValues();
+  amounts_->ClearTaxValues();
   store_.ForgetLookups();
 }
 
@@ -549,7 +551,7 @@ void CJ6360Doc::PostRegistEvent(ui::LPARAM lParam, ui::WPARAM wParam) {
 bool CJ6360Doc::LoadTaxRates() {
   bool loaded = true;
   try {
-    SlipLookups::LoadTaxRates(store_.taxPeriods(), amounts_);
+    SlipLookups::LoadTaxRates(store_.taxPeriods(), *amounts_);
   } catch (const com::ComError& error) {
     ReportComError(error);
     loaded = false;
@@ -657,16 +659,16 @@ bool CJ6360Doc::LoadSlip(int32_t oldId, int32_t id) {
 
 std::string CJ6360Doc::ReadWholeSlip(ado::Recordset& header, ado::Recordset& detail,
                                      SalesSlip& slip, SlipLoading::Result& rows) {
-  if (std::string refusal = SlipLoading::CheckDetailRows(detail, amounts_.entries());
+  if (std::string refusal = SlipLoading::CheckDetailRows(detail, amounts_->entries());
       !refusal.empty())
     return refusal;
   InitSlipBuffer(&slip);
-  PresetTaxLinesOf(slip, amounts_.entries());
+  PresetTaxLinesOf(slip, amounts_->entries());
   if (header.RecordCount() == 0)
     throw com::ComError(com::E_FAIL);
   header.MoveFirst();
   SlipRecordsets::ReadHeader(header, slip.header);
-  rows = SlipLoading::ReadDetailRows(detail, slip, amounts_.entries());
+  rows = SlipLoading::ReadDetailRows(detail, slip, amounts_->entries());
   return {};
 }
 
@@ -674,7 +676,7 @@ void CJ6360Doc::CommitSlip(const SalesSlip& slip, const SlipLoading::Result& row
   ResetSlipState();
   store_.working() = slip;
   store_.SetUsed(rows.used, rows.usedCount);
-  amounts_.SetTaxValues(rows.taxValues);
+  amounts_->SetTaxValues(rows.taxValues);
 }
 
 int CJ6360Doc::CheckSource(int16_t kind) {
@@ -841,9 +843,9 @@ void CJ6360Doc::ReadHeaderRs(const ado::Recordset& rows) {
 
 void CJ6360Doc::ReadDetailRs(ado::Recordset& rows) {
   const SlipLoading::Result result =
-      SlipLoading::ReadDetailRows(rows, store_.working(), amounts_.entries());
+      SlipLoading::ReadDetailRows(rows, store_.working(), amounts_->entries());
   store_.SetUsed(result.used, result.usedCount);
-  amounts_.SetTaxValues(result.taxValues);
+  amounts_->SetTaxValues(result.taxValues);
 }
 
 void CJ6360Doc::SetEditMode() {
@@ -970,7 +972,7 @@ int CJ6360Doc::LoadPrevSlipRows(int* messageId) {
 int CJ6360Doc::ReadSlipRows(int32_t oldId) {
   try {
     FetchedSlip fetched = SlipServer::Fetch(oldId, 0);
-    if (std::string refusal = SlipLoading::CheckDetailRows(*fetched.detail, amounts_.entries());
+    if (std::string refusal = SlipLoading::CheckDetailRows(*fetched.detail, amounts_->entries());
         !refusal.empty()) {
       ShowText(refusal, ui::MB_OK | ui::MB_ICONEXCLAMATION);
       return 0;

@@ -22,7 +22,6 @@
 #include "client/sales/SalesSlipRecords.h"
 #include "client/sales/SalesSlipStore.h"
 #include "client/sales/ScreenConstants.h"
-#include "client/sales/SlipAmounts.h"
 #include "client/sales/SlipDivisions.h"
 #include "client/sales/SlipFigures.h"
 #include "client/sales/SlipLoading.h"
@@ -52,6 +51,7 @@ struct FormFlags;
 struct SourceState;
 struct BuiltSlip;
 
+class SlipAmounts;
 class SlipReferences;
 struct RegistItem;
 using RegistQueue = slipkit::RegistQueue<RegistItem>;
@@ -304,7 +304,7 @@ class CJ6360Doc : public ui::CDocument, public LineCalls, public PrintCalls {
   }
 
   // Amounts (SlipAmounts over the working slip and its used lines).
-  SlipAmounts& amounts() { return amounts_; }
+  SlipAmounts& amounts() { return *amounts_; }
   void SetTaxCodes(std::vector<nuvtools::TaxCodeRecord> codes) { taxCodes_ = std::move(codes); }
   const std::vector<nuvtools::TaxCodeRecord>& taxCodes() const { return taxCodes_; }
   // The slip's figures (SlipFigures over the store).
@@ -505,8 +505,9 @@ class CJ6360Doc : public ui::CDocument, public LineCalls, public PrintCalls {
   ui::CView* view_ = nullptr;
   const FormFlags* formFlags_ = nullptr;
   std::vector<nuvtools::TaxCodeRecord> taxCodes_;
-  SlipAmounts amounts_;
-  SlipFigures figures_{store_, amounts_, taxCodes_, messages_};
+  // Behind a pointer: only the parts that work the figures include the amounts.
+  std::unique_ptr<SlipAmounts> amounts_;
+  SlipFigures figures_{store_, *amounts_, taxCodes_, messages_};
   std::string computerName_;
   // The record locks of the slips on the form, taken in the screen's name on this machine.
   slipkit::RecordLocks recordLocks_;

@@ -52,6 +52,7 @@
 #include "client/sales/RowDisplay.h"
 #include "client/sales/RowToolCommands.h"
 #include "client/sales/SetProductCommand.h"
+#include "client/sales/SlipAmounts.h"
 #include "client/sales/SlipDisplay.h"
 #include "client/sales/SlipNumberProposal.h"
 #include "client/sales/SlipPrint.h"

@@ -11,6 +11,7 @@
 #include "client/sales/RowDisplay.h"
 #include "client/sales/SalesSlipStore.h"
 #include "client/sales/ScreenConstants.h"
+#include "client/sales/SlipAmounts.h"
 #include "client/sales/SlipFigures.h"
 #include "client/sales/SlipServer.h"
 #include "client/slipkit/ProductCondition.h"

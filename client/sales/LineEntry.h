@@ -11,6 +11,7 @@
 #include <string>
 
 #include "client/sales/ProductRow.h"
+#include "client/slipkit/FormTypes.h"
 #include "client/slipkit/SlipPieces.h"
 #include "platform/com/Currency.h"
 

@@ -8,6 +8,7 @@
 #include <string>
 #include <string_view>
 
+#include "client/slipkit/FormTypes.h"
 #include "client/slipkit/SlipPieces.h"
 #include "platform/com/Variant.h"
 

@@ -6,6 +6,7 @@
 #include "client/sales/ExtraItems.h"
 #include "client/sales/LineTaxCode.h"
 #include "client/sales/SalesSlipStore.h"
+#include "client/sales/SlipAmounts.h"
 #include "client/sales/SlipFigures.h"
 #include "client/slipkit/GridLayouts.h"
 #include "client/slipkit/StickyNoteTips.h"

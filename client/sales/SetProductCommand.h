@@ -11,6 +11,7 @@
 #include <utility>
 
 #include "client/common/SetProductDlg.h"
+#include "client/slipkit/FormTypes.h"
 #include "client/slipkit/SlipPieces.h"
 #include "platform/ado/Recordset.h"
 

@@ -12,7 +12,7 @@
 #include <span>
 
 #include "client/sales/SalesSlipRecords.h"
-#include "client/slipkit/SlipCalc.h"
+#include "client/slipkit/DiscountMemory.h"
 #include "platform/tools/TaxCodeRecord.h"
 
 namespace j6360 {

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "client/sales/ScreenConstants.h"
+#include "client/sales/SlipAmounts.h"
 #include "client/slipkit/ScreenMessages.h"
 #include "platform/tools/TaxCodes.h"
 #include "platform/ui/Types.h"

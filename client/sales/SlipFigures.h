@@ -10,7 +10,6 @@
 
 #include "client/sales/SalesSlipRecords.h"
 #include "client/sales/SalesSlipStore.h"
-#include "client/sales/SlipAmounts.h"
 #include "platform/tools/TaxCodeRecord.h"
 
 namespace slipkit {
@@ -18,6 +17,8 @@ class ScreenMessages;
 }
 
 namespace j6360 {
+
+class SlipAmounts;
 
 class SlipFigures {
  public:

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "client/sales/SlipAmounts.h"
 #include "client/sales/SlipRecordsets.h"
 #include "platform/com/HResult.h"
 

@@ -6,6 +6,7 @@
 #include "client/common/AreaProfile.h"
 #include "client/common/ComCheck.h"
 #include "client/sales/ScreenConstants.h"
+#include "client/sales/SlipAmounts.h"
 #include "client/slipkit/Components.h"
 #include "client/slipkit/TaxPeriods.h"
 #include "platform/ado/Recordset.h"

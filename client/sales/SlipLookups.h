@@ -9,7 +9,7 @@
 #include <string>
 #include <vector>
 
-#include "client/sales/SlipAmounts.h"
+#include "client/slipkit/FixedText.h"
 #include "platform/ado/Recordset.h"
 #include "platform/com/HResult.h"
 #include "platform/com/Variant.h"
@@ -21,14 +21,15 @@ struct TaxPeriod;
 
 namespace j6360 {
 
+class SlipAmounts;
 using slipkit::TaxPeriod;
 
 // One project class of the company (classes 1 to 3).
 struct ProjectClass {
   int32_t inUse = 0;
-  int32_t fillZero = 0;    // PjClassFillZero
-  int16_t codeLength = 0;  // PjClassCodeLen
-  FixedText<7> shortName;  // PjClassShortName
+  int32_t fillZero = 0;             // PjClassFillZero
+  int16_t codeLength = 0;           // PjClassCodeLen
+  slipkit::FixedText<7> shortName;  // PjClassShortName
 };
 
 class SlipLookups {

@@ -5,6 +5,7 @@
 
 #include "client/sales/SalesSlipRecords.h"
 #include "client/sales/ScreenConstants.h"
+#include "client/sales/SlipSearchCondition.h"
 #include "platform/database/SchemaCatalogue.h"
 #include "platform/tools/TextNormalizer.h"
 

@@ -9,10 +9,11 @@
 #include <span>
 
 #include "client/sales/SalesSlipRecords.h"
-#include "client/sales/SlipSearchCondition.h"
 #include "platform/ado/Recordset.h"
 
 namespace j6360 {
+
+struct SlipSearchCondition;
 
 class SlipRecordsets {
  public:

@@ -2,6 +2,7 @@
 
 #include "client/sales/MasterLists.h"
 #include "client/sales/SalesSlipStore.h"
+#include "client/sales/SlipAmounts.h"
 #include "client/sales/SlipFigures.h"
 #include "client/sales/ToolsText.h"
 #include "client/slipkit/ScreenMessages.h"

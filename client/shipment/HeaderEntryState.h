@@ -9,6 +9,7 @@
 #include <functional>
 #include <string>
 
+#include "client/slipkit/FormTypes.h"
 #include "client/slipkit/PaneNotice.h"
 #include "client/slipkit/SlipPieces.h"
 

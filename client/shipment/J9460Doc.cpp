@@ -10,7 +10,10 @@
 
 #include "client/common/Utility.h"
 #include "client/shipment/DeliveryNoteForm.h"
+#include "client/shipment/LineText.h"
+#include "client/shipment/SlipArithmetic.h"
 #include "client/shipment/SlipItems.h"
+#include "client/shipment/TaxRates.h"
 #include "client/shipment/TaxRowCodes.h"
 #include "client/slipkit/CompanyLookups.h"
 #include "client/slipkit/ProgramClass.h"
@@ -48,17 +51,18 @@ ui::DocumentClass J9460DocumentClass() {
 
 CJ9460Doc::CJ9460Doc()
     : DocumentBoxes(kCaption, [this] { return OwnerWindow(); }),
-      arithmetic_({slip_, taxRates_,
-                   [this] { return std::span<const nuvtools::TaxCodeRecord>(codeList_); },
-                   [this] { return innerTaxRemainder_; },
-                   [this](int32_t n) { ShowMessage(n, ui::MB_OK | ui::MB_ICONEXCLAMATION); },
-                   [this](std::string_view text) {
-                     ShowMessageText(text, ui::MB_OK | ui::MB_ICONEXCLAMATION);
-                   }}),
+      taxRates_(std::make_unique<TaxRates>()),
+      arithmetic_(std::make_unique<SlipArithmetic>(SlipArithmetic::Context{
+          slip_, *taxRates_, [this] { return std::span<const nuvtools::TaxCodeRecord>(codeList_); },
+          [this] { return innerTaxRemainder_; },
+          [this](int32_t n) { ShowMessage(n, ui::MB_OK | ui::MB_ICONEXCLAMATION); },
+          [this](std::string_view text) {
+            ShowMessageText(text, ui::MB_OK | ui::MB_ICONEXCLAMATION);
+          }})),
       masters_([this](const com::ComError& e) { ShowComError(e); }),
-      loads_({taxRates_, [this] { return companyDates_; },
+      loads_({*taxRates_, [this] { return companyDates_; },
               [this](const com::ComError& e) { ShowComError(e); }}),
-      lookups_({slip_, arithmetic_, masters_, product_,
+      lookups_({slip_, *arithmetic_, masters_, product_,
                 [this] {
                   int inUse = 0;
                   const auto& classes = loads_.projectClasses();
@@ -131,7 +135,7 @@ bool CJ9460Doc::OnNewDocument() {
     ShowMessageText(refusal.what(), ui::MB_OK | ui::MB_ICONEXCLAMATION);
     return false;
   }
-  taxRates_.FillTaxLineRates(slip_.working());
+  taxRates_->FillTaxLineRates(slip_.working());
   slip_.SaveSlip();
   // Without a worker every slip is registered at once.
   registration_->Start();
@@ -175,9 +179,9 @@ ui::HWND CJ9460Doc::OwnerWindow() const {
 
 void CJ9460Doc::ClearSlip() {
   editState_ = 0;
-  arithmetic_.ClearRateTaxAmounts();
+  arithmetic_->ClearRateTaxAmounts();
   slip_.InitSlip(nullptr);
-  taxRates_.FillTaxLineRates(slip_.working());
+  taxRates_->FillTaxLineRates(slip_.working());
   customer_ = {};
   product_ = {};
   slip_.ForgetLineKomi2();
@@ -188,8 +192,8 @@ void CJ9460Doc::ClearSlip() {
 
 void CJ9460Doc::ClearLines(ShipmentSlipBlock* block) {
   slip_.ClearLines(block);
-  arithmetic_.ClearRateTaxAmounts();
-  taxRates_.FillTaxLineRates(block != nullptr ? *block : slip_.working());
+  arithmetic_->ClearRateTaxAmounts();
+  taxRates_->FillTaxLineRates(block != nullptr ? *block : slip_.working());
 }
 
 bool CJ9460Doc::IsOwnProgramSlip() const {
@@ -265,17 +269,17 @@ bool CJ9460Doc::LoadSlipRecordsets(int32_t slipId) {
     LoadedSlip answer = fronts::LoadSlip(slipId);
     auto block = std::make_unique<ShipmentSlipBlock>();
     slip_.InitSlip(block.get());
-    taxRates_.FillTaxLineRates(*block);
+    taxRates_->FillTaxLineRates(*block);
     answer.header->MoveFirst();
     SlipRecordsets::LoadHeaderRecordset(*answer.header, block->header);
     LoadedLines lines;
     if (answer.lines)
-      lines = SlipRecordsets::LoadDetailRecordset(*answer.lines, taxRates_, *block);
+      lines = SlipRecordsets::LoadDetailRecordset(*answer.lines, *taxRates_, *block);
     // The whole answer is read: only now does the slip on screen change.
     slip_.working() = *block;
     slip_.RecountUsedLines();
     slip_.SaveSlip();
-    arithmetic_.TakeRateTaxesFromTaxLines();
+    arithmetic_->TakeRateTaxesFromTaxLines();
     loaded_ = std::move(answer);
     return true;
   } catch (const UnloadableSlip& refusal) {
@@ -372,15 +376,15 @@ bool CJ9460Doc::ReloadSlip() {
       throw com::ComError(com::E_POINTER);
     auto block = std::make_unique<ShipmentSlipBlock>();
     slip_.InitSlip(block.get());
-    taxRates_.FillTaxLineRates(*block);
+    taxRates_->FillTaxLineRates(*block);
     answer.header->MoveFirst();
     SlipRecordsets::LoadHeaderRecordset(*answer.header, block->header);
     if (answer.lines && answer.lines->RecordCount() > 0)
-      SlipRecordsets::LoadDetailRecordset(*answer.lines, taxRates_, *block);
+      SlipRecordsets::LoadDetailRecordset(*answer.lines, *taxRates_, *block);
     // Every row read: only now is the slip replaced, its saved copy kept as it was.
     slip_.working() = *block;
     slip_.RecountUsedLines();
-    arithmetic_.TakeRateTaxesFromTaxLines();
+    arithmetic_->TakeRateTaxesFromTaxLines();
     return true;
   } catch (const UnloadableSlip& refusal) {
     ShowMessageText(refusal.what(), ui::MB_OK | ui::MB_ICONEXCLAMATION);
@@ -392,7 +396,7 @@ bool CJ9460Doc::ReloadSlip() {
 
 int32_t CJ9460Doc::TakeOverOrder(int16_t kind, int32_t /*number*/) {
   OrderTakeOver takeOver(
-      {slip_, taxRates_, orderLockId, orderApproved, markDefault,
+      {slip_, *taxRates_, orderLockId, orderApproved, markDefault,
        [this](int32_t n) { ShowMessage(n, ui::MB_OK | ui::MB_ICONEXCLAMATION); }});
   return takeOver.TakeOverOrder(kind);
 }
@@ -422,7 +426,7 @@ bool CJ9460Doc::CheckLineProjects() {
 }
 
 void CJ9460Doc::AssignTaxRowCodes() {
-  j9460::AssignTaxRowCodes(slip_, taxRates_.count(), codeList_);
+  j9460::AssignTaxRowCodes(slip_, taxRates_->count(), codeList_);
 }
 
 bool CJ9460Doc::ReleaseOrderLock() {

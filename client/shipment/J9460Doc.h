@@ -18,18 +18,15 @@
 #include "client/common/NuvoHSijiIo.h"
 #include "client/shipment/EditMode.h"
 #include "client/shipment/LineLookups.h"
-#include "client/shipment/LineText.h"
 #include "client/shipment/MasterAccess.h"
 #include "client/shipment/OrderTakeOver.h"
 #include "client/shipment/ScreenConstants.h"
 #include "client/shipment/SearchCondition.h"
 #include "client/shipment/ServerCalls.h"
 #include "client/shipment/ShipmentSlip.h"
-#include "client/shipment/SlipArithmetic.h"
 #include "client/shipment/SlipRecordsets.h"
 #include "client/shipment/Snapshots.h"
 #include "client/shipment/StartLoads.h"
-#include "client/shipment/TaxRates.h"
 #include "client/slipkit/ScreenMessages.h"
 #include "platform/ado/Recordset.h"
 #include "platform/com/HResult.h"
@@ -45,8 +42,14 @@ class CView;
 namespace nuvrs {
 class CWrapRs;
 }
+namespace slipkit {
+struct KeptCodes;
+}
 
 namespace j9460 {
+
+class SlipArithmetic;
+class TaxRates;
 
 class SlipRegistration;
 
@@ -99,8 +102,8 @@ class CJ9460Doc : public ui::CDocument, public slipkit::DocumentBoxes {
   }
   void SetLineKomi(int i) { slip_.SetLineKomi(i, customer_.NTmsmKan); }
 
-  TaxRates& taxRates() { return taxRates_; }
-  SlipArithmetic& arithmetic() { return arithmetic_; }
+  TaxRates& taxRates() { return *taxRates_; }
+  SlipArithmetic& arithmetic() { return *arithmetic_; }
   MasterAccess& masters() { return masters_; }
   LineLookups& lookups() { return lookups_; }
   StartLoads& loads() { return loads_; }
@@ -151,7 +154,7 @@ class CJ9460Doc : public ui::CDocument, public slipkit::DocumentBoxes {
   SlipRegistration& registration() { return *registration_; }
   // Line `row`'s text for the copy command (its 69 fields and the line's product settings).
   std::u16string BuildCopyText(int row) const;
-  LineProductValues LineProducts(int row) const;
+  slipkit::KeptCodes LineProducts(int row) const;
 
   // After a stored slip was loaded: whether it may be changed (editMode), its edit locks taken
   // where it needs them.
@@ -227,13 +230,14 @@ class CJ9460Doc : public ui::CDocument, public slipkit::DocumentBoxes {
   ShipmentSlip slip_;
   CustomerRecord customer_;
   ProductRecord product_;
-  TaxRates taxRates_;
+  std::unique_ptr<TaxRates> taxRates_;
   std::vector<nuvtools::TaxCodeRecord> codeList_;
   CompanyDates companyDates_;
   int16_t amountRounding_ = 0;
   int16_t innerTaxRemainder_ = 0;
   bool ownSlipsOnly_ = false;
-  SlipArithmetic arithmetic_;
+  // Behind a pointer: only the parts that work the figures include the arithmetic.
+  std::unique_ptr<SlipArithmetic> arithmetic_;
   MasterAccess masters_;
   StartLoads loads_;
   LineLookups lookups_;

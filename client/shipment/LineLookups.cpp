@@ -5,6 +5,7 @@
 
 #include "client/common/MasterKeys.h"
 #include "client/shipment/ServerCalls.h"
+#include "client/shipment/SlipArithmetic.h"
 #include "client/slipkit/Components.h"
 #include "client/slipkit/LineDialogs.h"
 #include "client/slipkit/ProductLine.h"

@@ -13,7 +13,6 @@
 #include "client/common/DispPriceRow.h"
 #include "client/shipment/MasterAccess.h"
 #include "client/shipment/ShipmentSlip.h"
-#include "client/shipment/SlipArithmetic.h"
 #include "client/shipment/Snapshots.h"
 #include "client/slipkit/FixedText.h"
 #include "client/slipkit/RatePrices.h"
@@ -21,6 +20,8 @@
 #include "platform/com/HResult.h"
 
 namespace j9460 {
+
+class SlipArithmetic;
 
 // One earlier price of the product for the customer.
 using PriceHistoryEntry = nuvclient::DispPriceRow;

@@ -11,6 +11,7 @@
 #include <optional>
 #include <string>
 
+#include "client/slipkit/FormTypes.h"
 #include "client/slipkit/SlipPieces.h"
 #include "platform/com/Currency.h"
 #include "platform/com/Variant.h"

@@ -5,6 +5,7 @@
 
 #include "client/shipment/ServerCalls.h"
 #include "client/shipment/SlipRecordsets.h"
+#include "client/shipment/TaxRates.h"
 #include "client/slipkit/Components.h"
 #include "client/slipkit/FetchedSlip.h"
 #include "client/slipkit/RecordLocks.h"

@@ -11,9 +11,10 @@
 #include <functional>
 
 #include "client/shipment/ShipmentSlip.h"
-#include "client/shipment/TaxRates.h"
 
 namespace j9460 {
+
+class TaxRates;
 
 class OrderTakeOver {
  public:

@@ -15,4 +15,8 @@ inline constexpr ui::UINT kMsgUpdateNotice = 2027;
 
 inline constexpr char kCaption[] = "販売出荷伝票";
 
+// The places of the tax-rate table the screen keeps (TaxRates), and the arithmetic keeps a tax
+// for each.
+inline constexpr int kTaxRatePlaces = 20;
+
 }  // namespace j9460

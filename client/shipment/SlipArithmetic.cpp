@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "client/shipment/TaxRates.h"
 #include "client/slipkit/PriceTax.h"
 #include "client/slipkit/SlipCalc.h"
 #include "client/slipkit/ToolsText.h"

@@ -17,13 +17,20 @@
 #include <string>
 #include <string_view>
 
+#include "client/shipment/ScreenConstants.h"
 #include "client/shipment/ShipmentSlip.h"
-#include "client/shipment/TaxRates.h"
-#include "client/slipkit/SlipCalc.h"
+#include "client/slipkit/DiscountMemory.h"
 #include "platform/com/Currency.h"
 #include "platform/tools/TaxCodeRecord.h"
 
+namespace slipkit {
+template <class H, class L>
+class SlipCalc;
+}
+
 namespace j9460 {
+
+class TaxRates;
 
 class SlipArithmetic {
  public:
@@ -119,7 +126,7 @@ class SlipArithmetic {
                   com::Currency& out) const;
 
   Context c_;
-  std::array<com::Currency, TaxRates::kPlaces> rateTax_{};
+  std::array<com::Currency, kTaxRatePlaces> rateTax_{};
   // The last amounts-with-tax back-calculation, which mode 9 corrects.
   slipkit::DiscountMemory discount_;
 };

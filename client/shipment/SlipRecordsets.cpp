@@ -7,6 +7,7 @@
 
 #include "client/shipment/ServerCalls.h"
 #include "client/shipment/ShipmentSlip.h"
+#include "client/shipment/TaxRates.h"
 #include "client/slipkit/RecordValues.h"
 #include "platform/database/SchemaCatalogue.h"
 

@@ -14,10 +14,11 @@
 #include <stdexcept>
 
 #include "client/shipment/ShipmentSlipBlock.h"
-#include "client/shipment/TaxRates.h"
 #include "platform/ado/Recordset.h"
 
 namespace j9460 {
+
+class TaxRates;
 
 // A stored slip whose detail row cannot be held: a line number outside the 200 slots.
 class UnloadableSlip : public std::runtime_error {

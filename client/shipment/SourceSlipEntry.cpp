@@ -9,6 +9,7 @@
 #include "client/shipment/CommandStates.h"
 #include "client/shipment/FormControls.h"
 #include "client/shipment/J9460Doc.h"
+#include "client/shipment/TaxRates.h"
 #include "client/slipkit/Components.h"
 #include "client/slipkit/HeaderValues.h"
 #include "client/slipkit/RecordLocks.h"

@@ -2,6 +2,7 @@
 
 #include "client/common/ComCheck.h"
 #include "client/shipment/ServerCalls.h"
+#include "client/shipment/TaxRates.h"
 #include "client/slipkit/CompanyLookups.h"
 #include "client/slipkit/Components.h"
 #include "client/slipkit/ScreenBoxes.h"

@@ -11,11 +11,12 @@
 #include <functional>
 #include <string>
 
-#include "client/shipment/TaxRates.h"
 #include "client/slipkit/FixedText.h"
 #include "platform/com/HResult.h"
 
 namespace j9460 {
+
+class TaxRates;
 
 // One project class of the company (classes 1 to 3).
 struct ProjectClassSetting {

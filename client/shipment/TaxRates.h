@@ -12,6 +12,7 @@
 #include <string>
 #include <vector>
 
+#include "client/shipment/ScreenConstants.h"
 #include "client/shipment/ShipmentSlipBlock.h"
 #include "client/slipkit/TaxPeriods.h"
 #include "platform/com/Currency.h"
@@ -41,7 +42,7 @@ class TooManyTaxRates : public std::runtime_error {
 
 class TaxRates {
  public:
-  static constexpr int kPlaces = 20;
+  static constexpr int kPlaces = kTaxRatePlaces;
 
   // A table with more periods and reduced rates than the 20 places.
   static constexpr char kTooManyRatesText[] =

@@ -11,6 +11,7 @@
 #include <optional>
 #include <span>
 
+#include "client/slipkit/DiscountMemory.h"
 #include "client/slipkit/PriceTax.h"
 #include "platform/com/Currency.h"
 #include "platform/tools/CurrencyMath.h"
@@ -45,12 +46,6 @@ struct SlipCalcPolicy {
   // The profit-rate discount takes each line's cost out of its tax at the line's own rate; else
   // at the discount line's rate.
   bool costTaxAtOwnRate = false;
-};
-
-// What the tax-included discount remembers for its correction (kind 9).
-struct DiscountMemory {
-  com::Currency gross;
-  com::Currency tax;
 };
 
 // Per rate and kind: the tax and its rounding remainder.

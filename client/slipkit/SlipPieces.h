@@ -2,8 +2,6 @@
 // screen's message boxes. A part's context derives from it and lists only what is its own.
 #pragma once
 
-#include "client/slipkit/FormTypes.h"
-
 namespace slipkit {
 
 class ScreenMessages;

@@ -31,6 +31,7 @@
 #include "client/order/J5240Doc.h"
 #include "client/order/J5240View.h"
 #include "client/order/LineCommands.h"
+#include "client/order/SlipArithmetic.h"
 #include "client/order/SlipDisplay.h"
 #include "client/order/TotalsDisplay.h"
 #include "platform/classes/ClassRegistry.h"

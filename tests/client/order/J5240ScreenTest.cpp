@@ -20,6 +20,7 @@
 #include "client/order/J5240Doc.h"
 #include "client/order/J5240Resources.h"
 #include "client/order/J5240View.h"
+#include "client/order/TaxTables.h"
 #include "client/slipkit/RecordLocks.h"
 #include "platform/classes/ClassRegistry.h"
 #include "platform/components/interfaces/ScreenInterfaces.h"

@@ -7,6 +7,7 @@
 
 #include "client/order/FieldText.h"
 #include "client/order/J5240Doc.h"
+#include "client/order/TaxTables.h"
 #include "client/slipkit/RecordLocks.h"
 #include "platform/classes/ClassRegistry.h"
 #include "platform/com/Currency.h"

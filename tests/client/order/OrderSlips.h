@@ -9,6 +9,7 @@
 #include <string>
 
 #include "client/order/J5240Doc.h"
+#include "client/order/SlipArithmetic.h"
 #include "client/slipkit/RecordLocks.h"
 #include "host/BookCheck.h"
 #include "platform/com/Currency.h"

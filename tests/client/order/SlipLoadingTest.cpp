@@ -12,6 +12,7 @@
 #include "client/order/J5240Doc.h"
 #include "client/order/OrderRecordsets.h"
 #include "client/order/SlipReader.h"
+#include "client/order/TaxTables.h"
 #include "client/slipkit/RecordLocks.h"
 #include "platform/classes/ClassRegistry.h"
 #include "platform/components/interfaces/EstimateInterfaces.h"

@@ -20,6 +20,7 @@
 #include "client/sales/J6360Doc.h"
 #include "client/sales/J6360Form.h"
 #include "client/sales/LineArithmetic.h"
+#include "client/sales/SlipAmounts.h"
 #include "client/sales/SlipCommands.h"
 #include "client/sales/SlipTotals.h"
 #include "platform/sample/SampleCompany.h"

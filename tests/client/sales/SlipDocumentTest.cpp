@@ -6,6 +6,7 @@
 
 #include "client/sales/J6360Doc.h"
 #include "client/sales/RegistQueue.h"
+#include "client/sales/SlipAmounts.h"
 #include "client/sales/SlipTotals.h"
 #include "platform/tools/Dates.h"
 #include "platform/ui/Interaction.h"

@@ -14,6 +14,7 @@
 
 #include "client/sales/FailureLog.h"
 #include "client/sales/J6360Doc.h"
+#include "client/sales/SlipAmounts.h"
 #include "client/sales/SlipChecks.h"
 #include "client/sales/SlipLoading.h"
 #include "client/sales/SlipRecordsets.h"

@@ -8,6 +8,7 @@
 #include <string>
 
 #include "client/sales/J6360Doc.h"
+#include "client/sales/SlipAmounts.h"
 #include "client/sales/SlipRegistration.h"
 #include "client/sales/SlipTotals.h"
 #include "host/BookCheck.h"

@@ -31,6 +31,7 @@
 #include "client/shipment/SlipArithmetic.h"
 #include "client/shipment/SlipCommands.h"
 #include "client/shipment/SlipNumberPicks.h"
+#include "client/shipment/TaxRates.h"
 #include "client/slipkit/StickyNoteTips.h"
 #include "client/slipkit/ToolsText.h"
 #include "host/BookCheck.h"

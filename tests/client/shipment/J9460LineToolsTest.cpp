@@ -19,6 +19,7 @@
 #include "client/common/TankakeDlg.h"
 #include "client/common/Utility.h"
 #include "client/shipment/SetProductEntry.h"
+#include "client/shipment/SlipArithmetic.h"
 #include "platform/classes/ClassRegistry.h"
 #include "platform/tools/Rounding.h"
 #include "platform/win/Profile.h"

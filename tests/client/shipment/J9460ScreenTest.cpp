@@ -21,6 +21,7 @@
 #include "client/common/Utility.h"
 #include "client/host/HostChildFrame.h"
 #include "client/shipment/J9460Resources.h"
+#include "client/shipment/TaxRates.h"
 #include "platform/classes/ClassRegistry.h"
 #include "platform/components/interfaces/ComponentIds.h"
 #include "platform/components/interfaces/SalesScreenInterfaces.h"

@@ -20,6 +20,7 @@
 #include "client/shipment/J9460Doc.h"
 #include "client/shipment/J9460View.h"
 #include "client/shipment/SlipRecordsets.h"
+#include "client/shipment/TaxRates.h"
 #include "host/SampleSlips.h"
 #include "host/ScreenSetup.h"
 #include "platform/database/Statement.h"

@@ -35,6 +35,7 @@
 #include "client/shipment/J9460Doc.h"
 #include "client/shipment/J9460View.h"
 #include "client/shipment/SourceSlipEntry.h"
+#include "client/shipment/TaxRates.h"
 #include "client/slipkit/RecordLocks.h"
 #include "host/BookCheck.h"
 #include "host/SampleSlips.h"

@@ -9,6 +9,7 @@
 
 #include "client/shipment/J9460Doc.h"
 #include "client/shipment/ServerCalls.h"
+#include "client/shipment/SlipArithmetic.h"
 #include "client/slipkit/FetchedSlip.h"
 #include "host/BookCheck.h"
 #include "host/SampleSlips.h"

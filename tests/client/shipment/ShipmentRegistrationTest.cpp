@@ -14,6 +14,7 @@
 #include "client/shipment/ServerCalls.h"
 #include "client/shipment/SlipRecordsets.h"
 #include "client/shipment/SlipRegistration.h"
+#include "client/shipment/TaxRates.h"
 #include "client/slipkit/RecordLocks.h"
 #include "host/BookCheck.h"
 #include "host/SampleSlips.h"
