@@ -372,6 +372,12 @@ struct FocusReport::Impl final : QObject, QAbstractNativeEventFilter {
     add("window", active ? Escaped(active->windowTitle()) : "");
     if (const QWidget* modal = QApplication::activeModalWidget()) {
       add("modal", Escaped(modal->windowTitle()));
+      // The active window takes no key while the modal window blocks it: the modal window is
+      // shown but not yet activated. A window opened from the modal one is not blocked.
+      bool blocked = active != nullptr;
+      for (const QWidget* w = active; w != nullptr && blocked; w = w->parentWidget())
+        blocked = w != modal;
+      add("modal.blocks", blocked ? "yes" : "no");
       const auto* box = dynamic_cast<const QMessageBox*>(modal);
       add("modal.kind", box ? "message" : "dialog");
       add("modal.text", box ? Escaped(box->text()) : "");

@@ -210,6 +210,7 @@ FocusState Desk::Open(const std::string& programId, const std::vector<std::strin
                              Picture("open " + programId).string() + "):\n" + state.Describe() +
                              windows.output);
   }
+  last_ = state;
   return state;
 }
 
@@ -218,7 +219,25 @@ FocusState Desk::Ask(milliseconds limit) {
   return FocusState(report);
 }
 
+namespace {
+
+// Whether a press now reaches the client: a window of it is active, and no box it is waiting for
+// blocks that window (an ended or silent client has nothing to wait for).
+bool TakesKeys(const FocusState& state) {
+  if (state.Has("client"))
+    return true;
+  return !state.Get("window").empty() && state.Get("modal.blocks") != "yes";
+}
+
+}  // namespace
+
+void Desk::AwaitKeyboard() {
+  if (!TakesKeys(last_))
+    WaitUntil(milliseconds(10000), [this] { return TakesKeys(Look()); });
+}
+
 FocusState Desk::Key(const std::string& chords) {
+  AwaitKeyboard();
   std::vector<std::string> argv{"xdotool", "key", "--delay", "0"};
   for (const std::string& chord : Words(chords)) {
     argv.push_back(chord);
@@ -229,6 +248,7 @@ FocusState Desk::Key(const std::string& chords) {
 }
 
 FocusState Desk::Type(const std::string& text) {
+  AwaitKeyboard();
   for (char c : text)
     presses_ += NeedsShift(c) ? 2 : ((static_cast<unsigned char>(c) & 0xC0) == 0x80 ? 0 : 1);
   Run({{"xdotool", "type", "--delay", "0", text}, DisplayEnvironment()}, seconds(10));
@@ -240,7 +260,8 @@ FocusState Desk::Look() {
     return FocusState("client=ended\n");
   FocusState state = Ask(kAnswerLimit);
   if (state.Describe().empty())
-    return FocusState("client=silent\nkeys.sent=" + std::to_string(presses_) + "\n");
+    state = FocusState("client=silent\nkeys.sent=" + std::to_string(presses_) + "\n");
+  last_ = state;
   return state;
 }
 

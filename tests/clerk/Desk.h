@@ -31,7 +31,9 @@ class Desk {
   FocusState Open(const std::string& programId, const std::vector<std::string>& before = {});
 
   // Presses `chords`, xdotool's key names separated by spaces ("Return", "alt+s", "F12"), and
-  // answers what the screen shows once the client has taken every press and settled.
+  // answers what the screen shows once the client has taken every press and settled. Like a
+  // clerk, it first waits (bounded) for a window to have the keyboard: a press made while a
+  // window closes or opens, before the window manager activates the next one, goes nowhere.
   FocusState Key(const std::string& chords);
   // Types `text` as keys.
   FocusState Type(const std::string& text);
@@ -60,12 +62,14 @@ class Desk {
   const std::filesystem::path& pictures() const { return pictures_; }
 
  private:
+  void AwaitKeyboard();
   FocusState Ask(std::chrono::milliseconds limit);
   Environment DisplayEnvironment() const;
 
   nuvo_test::TempHome home_;
   std::filesystem::path pictures_;
   int pictureCount_ = 0;
+  FocusState last_;  // the last look, to know whether a window has the keyboard
   std::string display_;
   std::unique_ptr<Process> server_;
   std::unique_ptr<Process> windowManager_;
