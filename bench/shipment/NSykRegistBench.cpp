@@ -20,11 +20,12 @@
 // callgrind over the timed runs (--toggle-collect='nuvo_bench::Sample nuvo_bench::Measure<*'),
 // over the rounds counted (the first run of a benchmark is a round too):
 //   bench                          project   raw      wall     CPU      instr.  statements / hand
-//   UpdateShipmentNetRows          6.2-9.9ms 2.1-3.6ms 2.8-3.2x 3.2-3.6x 2.68x   37 / 26 (1.42x)
+//   UpdateShipmentNetRows          4.4 ms    1.6 ms   2.7x     3.1x     2.68x   37 / 26 (1.42x)
 //   UpdateShipmentFromOrder        6.0 ms    4.0 ms   1.5x     1.8-1.9x         (the replay reads)
 //   DeleteShipmentNetRows          5.6-7.0ms 2.1-2.8ms 2.6-2.7x 3.1-3.2x 3.07x   27 / 20 (1.35x)
 //   DeleteShipmentFromOrder        6.0 ms    3.8 ms   1.6x     1.9-2.0x
-// (2,000 lines: the update 2.39x instructions of its net rows.)
+// (2,000 lines: the update 2.39x instructions of its net rows; the update's times one run at load
+// 2.9, the delete beside it 3.0 ms against 1.2 ms, 2.6x wall, 3.0x CPU.)
 // The wall figures move with the raw side's commit (3 to 8 ms a round for the same writes on
 // this machine) and, as the CPU ones, with the load; the instruction ratios are the steady ones.
 // (The update's CPU ratio 3.2x at load 3.3-3.5, beside 3.3x for the rows copied before writing,
