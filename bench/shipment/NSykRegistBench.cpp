@@ -20,16 +20,17 @@
 // callgrind over the timed runs (--toggle-collect='nuvo_bench::Sample nuvo_bench::Measure<*'),
 // over the rounds counted (the first run of a benchmark is a round too):
 //   bench                          project   raw      wall     CPU      instr.  statements / hand
-//   UpdateShipmentNetRows          6.2-9.9ms 2.1-3.6ms 2.8-3.2x 3.2-3.6x 2.75x   37 / 26 (1.42x)
+//   UpdateShipmentNetRows          4.4 ms    1.6 ms   2.7x     3.1x     2.68x   37 / 26 (1.42x)
 //   UpdateShipmentFromOrder        6.0 ms    4.0 ms   1.5x     1.8-1.9x         (the replay reads)
 //   DeleteShipmentNetRows          5.6-7.0ms 2.1-2.8ms 2.6-2.7x 3.1-3.2x 3.07x   27 / 20 (1.35x)
 //   DeleteShipmentFromOrder        6.0 ms    3.8 ms   1.6x     1.9-2.0x
-// (2,000 lines: the update 2.45x instructions of its net rows.)
+// (2,000 lines: the update 2.39x instructions of its net rows; the update's times one run at load
+// 2.9, the delete beside it 3.0 ms against 1.2 ms, 2.6x wall, 3.0x CPU.)
 // The wall figures move with the raw side's commit (3 to 8 ms a round for the same writes on
 // this machine) and, as the CPU ones, with the load; the instruction ratios are the steady ones.
 // (The update's CPU ratio 3.2x at load 3.3-3.5, beside 3.3x for the rows copied before writing,
 // measured in turn.)
-// The update is above 2.5x of its net rows. Of its 25.2 million instructions a call (the raw
+// The update is above 2.5x of its net rows. Of its 24.7 million instructions a call (the raw
 // writes 9.2 million):
 //   9.3   the writes of the 400 rows, the header and the stock rows, about what the raw ones
 //         cost: the rows the rewrite changed are bound where it left them, with the update time
@@ -42,8 +43,9 @@
 //   2.2   the order's bookkeeping besides its writes (shipped quantities, remainders, images,
 //         backlog, its lock)
 //   1.5   the line build; 1.2 the masters; 0.6 the stock; 0.2 the figure limits
-//   2.5   the rest: the client checks, the invoicing taken from the stored lines, the locks, the
-//         recordsets made and let go
+//   2.0   the rest: the client checks, the invoicing taken from the stored lines, the locks, the
+//         recordsets made and let go (the lines' ids are looked up in sorted vectors, where a
+//         tree node apiece cost 0.5 more)
 // No piece of the project's own is large any more: what is left is spread over the recordset's
 // value reads and edits (ValueRef, SetValue and Update, about 1.5 million over the call), the
 // values the reads make (about 1.4), the copies of the line build (about 0.6) and the heap
@@ -51,7 +53,7 @@
 // Writing the rows together as single-row statements instead would not help: measured beside
 // the grouped UPDATE ... FROM (VALUES ...) on a raw connection, 200 rows cost the same within 3%.
 // The writes and SQLite's part of the one read every rewrite needs are 1.40x the raw writes
-// already, leaving 10.1 million for everything else within 2.5x (it takes 12.3 now). Comparing in
+// already, leaving 10.1 million for everything else within 2.5x (it takes 11.8 now). Comparing in
 // the database instead would bind all 72 copyable columns of every line (near what reading them
 // costs) and rewrite each line's entry of the slip-and-place index, to save part of the read.
 #include <benchmark/benchmark.h>

@@ -1,12 +1,11 @@
 #include "server/shipment/regist/NSykRegistRoadSteps.h"
 
-#include <map>
-
 #include "platform/com/Variant.h"
 #include "platform/components/interfaces/ComponentIds.h"
 #include "platform/components/interfaces/DataInterfaces.h"
 #include "platform/components/interfaces/ServiceInterfaces.h"
 #include "platform/database/TableNumbers.h"
+#include "platform/tools/FirstById.h"
 #include "platform/tools/RowColumn.h"
 #include "server/framework/ComFailure.h"
 #include "server/framework/ComponentQuery.h"
@@ -55,7 +54,7 @@ void RequireOrderLinks(const ShipmentCall& call, ado::Recordset& header, ado::Re
   header.MoveFirst();
   const int32_t orderId = Long(header, "NSykhNJuchID");
   // The order's lines by id, each with whether it is finished; none without an order.
-  std::map<int32_t, bool> finished;
+  nuvtools::FirstById<bool> finished;
   if (orderId != 0) {
     const ado::Recordset& order = StoredOrderHeader(call, orderId);
     if (!HasRows(order))
@@ -67,9 +66,10 @@ void RequireOrderLinks(const ShipmentCall& call, ado::Recordset& header, ado::Re
       const nuvtools::RowColumn id(*read, "NJucdID");
       const nuvtools::RowColumn done(*read, "NJucdSumiFlg");
       for (read->MoveFirst(); !read->IsEOF(); read->MoveNext())
-        finished.emplace(id.Long(*read), done.Short(*read) != 0);
+        finished.Add(id.Long(*read), done.Short(*read) != 0);
     }
   }
+  finished.Seal();
   if (!HasRows(lines))
     return;
   const nuvtools::RowColumn orderLine(lines, "NSykdNJucdID");
@@ -79,12 +79,12 @@ void RequireOrderLinks(const ShipmentCall& call, ado::Recordset& header, ado::Re
     const int32_t link = orderLine.Long(lines);
     if (link == 0 || kind.Short(lines) == kTaxLine)
       continue;
-    const auto found = finished.find(link);
-    if (found == finished.end())
+    const bool* const found = finished.Find(link);
+    if (found == nullptr)
       call.Refuse(NSYKREG_E_HEAD_INFO, kTextSlipChanged);
     const bool bookedAnew = books == OrderBooks::EveryLine ||
                             (books == OrderBooks::InstructedLines && instruction.Short(lines) != 0);
-    if (bookedAnew && found->second)
+    if (bookedAnew && *found)
       call.Refuse(NSYKREG_E_DITL_INFO, framework::kOrderShippedMessage);
   }
   lines.MoveFirst();

@@ -1,6 +1,6 @@
 #include "server/shipment/regist/NSykRegistTableWrites.h"
 
-#include <map>
+#include <algorithm>
 #include <utility>
 #include <vector>
 
@@ -101,21 +101,30 @@ void UpdateDetailRecords(const ShipmentCall& call, ado::Recordset& lines, ado::R
     bool rewritten = false;  // compared where it stands in `stored`
     ado::RecordsetPtr copy;  // the row as stored, for a second line naming it
   };
-  std::map<int32_t, StoredLine> storedLines;
+  // The stored ids are the table's key, each once: found by binary search, walked in id order.
+  std::vector<std::pair<int32_t, StoredLine>> storedLines;
   const nuvtools::RowColumn storedId(stored, "NSykdID");
   if (HasRows(stored)) {
     for (stored.MoveFirst(); !stored.IsEOF(); stored.MoveNext())
-      storedLines[storedId.Long(stored)].place = stored.AbsolutePosition();
+      storedLines.push_back({storedId.Long(stored), {stored.AbsolutePosition()}});
   }
+  std::stable_sort(storedLines.begin(), storedLines.end(),
+                   [](const auto& a, const auto& b) { return a.first < b.first; });
+  const auto find = [&](int32_t id) -> StoredLine* {
+    const auto at =
+        std::lower_bound(storedLines.begin(), storedLines.end(), id,
+                         [](const auto& line, int32_t key) { return line.first < key; });
+    return at != storedLines.end() && at->first == id ? &at->second : nullptr;
+  };
   const nuvtools::RowColumn lineId(lines, "NSykdID");
   for (lines.MoveFirst(); !lines.IsEOF(); lines.MoveNext()) {
     const int32_t id = lineId.Long(lines);
     if (id == 0)
       continue;
-    const auto found = storedLines.find(id);
-    if (found == storedLines.end())
+    StoredLine* const found = find(id);
+    if (found == nullptr)
       call.Refuse(NSYKREG_E_HEAD_INFO, kTextSlipChanged);
-    ++found->second.named;
+    ++found->named;
   }
 
   for (lines.MoveFirst(); !lines.IsEOF(); lines.MoveNext()) {
@@ -138,7 +147,7 @@ void UpdateDetailRecords(const ShipmentCall& call, ado::Recordset& lines, ado::R
     const int32_t id = lineId.Long(lines);
     if (id == 0)
       continue;
-    StoredLine& line = storedLines.at(id);
+    StoredLine& line = *find(id);
     if (inPlace && !std::exchange(line.rewritten, true)) {
       stored.SetAbsolutePosition(line.place);
       together.Copy(stored, lines);

@@ -1,7 +1,7 @@
+#include <algorithm>
 #include <array>
-#include <map>
-#include <set>
 #include <string>
+#include <vector>
 
 #include "platform/com/SameValue.h"
 #include "platform/com/Variant.h"
@@ -10,6 +10,7 @@
 #include "platform/database/TableNumbers.h"
 #include "platform/schema/EmptyLayouts.h"
 #include "platform/tools/Dates.h"
+#include "platform/tools/FirstById.h"
 #include "platform/tools/RowColumn.h"
 #include "server/framework/BOHanCommon.h"
 #include "server/framework/ComponentQuery.h"
@@ -105,14 +106,16 @@ com::HRESULT SlipStock(const ShipmentCall& call, const SlipWrite& slip, ado::Rec
 
 // A client line may name a stored row once: a second line with its id would rewrite it again.
 void RequireDistinctIds(const ShipmentCall& call, ado::Recordset& lines) {
-  std::set<int32_t> seen;
+  std::vector<int32_t> ids;  // sorted once: no tree node per line
   const nuvtools::RowColumn lineId(lines, "NSykdID");
   for (lines.MoveFirst(); !lines.IsEOF(); lines.MoveNext()) {
-    const int32_t id = lineId.Long(lines);
-    if (id != 0 && !seen.insert(id).second)
-      call.Refuse(NSYKREG_E_HEAD_INFO, kTextSlipChanged);
+    if (const int32_t id = lineId.Long(lines); id != 0)
+      ids.push_back(id);
   }
   lines.MoveFirst();
+  std::sort(ids.begin(), ids.end());
+  if (std::adjacent_find(ids.begin(), ids.end()) != ids.end())
+    call.Refuse(NSYKREG_E_HEAD_INFO, kTextSlipChanged);
 }
 
 constexpr std::string_view kTextSoldStaysReflected =
@@ -140,8 +143,8 @@ void RequireNoSaleWhenUnreflected(const ShipmentCall& call, int32_t slipId, int1
 void TakeStoredInvoicing(const ShipmentCall& call, ado::Recordset& client, ado::Recordset& stored) {
   // The stored lines on a cursor of their own, each found by its place: no copy of a line.
   const ado::RecordsetPtr line = stored.Clone();
-  std::map<int32_t, int32_t> invoiced;  // stored line id -> its place on `line`
-  std::set<int32_t> named;
+  nuvtools::FirstById<int32_t> invoiced;  // stored line id -> its place on `line`
+  std::vector<bool> named;                // by place: a client line names the stored one
   const nuvtools::RowColumn storedId(*line, "NSykdID");
   const nuvtools::RowColumn storedSold(*line, "NSykdRuikei");
   const nuvtools::RowColumn storedKind(*line, "NSykdMkbn");
@@ -149,8 +152,10 @@ void TakeStoredInvoicing(const ShipmentCall& call, ado::Recordset& client, ado::
   const nuvtools::RowColumn storedWarehouse(*line, "NSykdNEmsSoOldID");
   if (HasRows(*line)) {
     for (line->MoveFirst(); !line->IsEOF(); line->MoveNext())
-      invoiced.emplace(storedId.Long(*line), line->AbsolutePosition());
+      invoiced.Add(storedId.Long(*line), line->AbsolutePosition());
+    named.assign(static_cast<size_t>(line->RecordCount()) + 1, false);
   }
+  invoiced.Seal();
   const nuvtools::RowColumn clientId(client, "NSykdID");
   const nuvtools::RowColumn clientProduct(client, "NSykdNSmsmOldID");
   const nuvtools::RowColumn clientWarehouse(client, "NSykdNEmsSoOldID");
@@ -161,11 +166,11 @@ void TakeStoredInvoicing(const ShipmentCall& call, ado::Recordset& client, ado::
   for (size_t i = 0; i < kTaken.size(); ++i)
     taken[i] = {client.FieldIndex(kTaken[i]), line->FieldIndex(kTaken[i])};
   for (client.MoveFirst(); !client.IsEOF(); client.MoveNext()) {
-    const auto found = invoiced.find(clientId.Long(client));
-    if (found == invoiced.end())
+    const int32_t* const place = invoiced.Find(clientId.Long(client));
+    if (place == nullptr)
       continue;  // a new line, or one the rewrite refuses
-    named.insert(found->first);
-    line->SetAbsolutePosition(found->second);
+    named[static_cast<size_t>(*place)] = true;
+    line->SetAbsolutePosition(*place);
     for (size_t i = 0; i < kTaken.size(); ++i) {
       const auto [to, from] = taken[i];
       SetAt(client, to, kTaken[i], from >= 0 ? line->ValueRef(from) : line->GetValue(kTaken[i]));
@@ -182,7 +187,7 @@ void TakeStoredInvoicing(const ShipmentCall& call, ado::Recordset& client, ado::
       call.Refuse(NSYKREG_E_DITL_INFO, kTextBelowInvoiced);
   }
   for (const auto& [id, place] : invoiced) {
-    if (named.contains(id))
+    if (named[static_cast<size_t>(place)])
       continue;
     line->SetAbsolutePosition(place);
     if (storedSold.Amount(*line) != Currency() && storedKind.Short(*line) != kTaxLine)
