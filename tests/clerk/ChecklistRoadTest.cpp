@@ -27,8 +27,6 @@ std::string Today() {
 
 class ChecklistRoad : public ClerkRoad {
  protected:
-  // The condition form's control `caption` with the keyboard on it.
-  static Where Form(const std::string& caption) { return InDialog("条件指示", caption); }
   // A step inside the condition form (a dialog, which the report shows as a modal window): the
   // keyboard must be on the form's field `caption`, the field showing `text` when given.
   void InForm(const FocusState& state, const std::string& caption, const std::string& text = {}) {
@@ -95,7 +93,7 @@ class ChecklistRoad : public ClerkRoad {
   void SearchFromMay() {
     Open("J6361", Where{});
     InForm(FocusedOn("売上日(D) 開始"), "売上日(D) 開始");
-    InForm(Type("20240501", Form("売上日(D) 開始")), "売上日(D) 開始", "20240501");
+    InForm(Type("20240501", InConditionForm("売上日(D) 開始")), "売上日(D) 開始", "20240501");
     TabTo("条件指示", "OK", 14);
     Key("Return", Cell("DENNO", 0));
   }
@@ -108,15 +106,15 @@ class ChecklistRoad : public ClerkRoad {
 TEST_F(ChecklistRoad, TheConditionFormRefusesABadDateAndAnEmptySearchSaysSo) {
   Open("J6361", Where{});
   InForm(FocusedOn("売上日(D) 開始"), "売上日(D) 開始");
-  InForm(Type("20241399", Form("売上日(D) 開始")), "売上日(D) 開始", "20241399");
+  InForm(Type("20241399", InConditionForm("売上日(D) 開始")), "売上日(D) 開始", "20241399");
   // The date control's own box (the report names no focused button in it).
   Key("Return", Asked("日付が正しくありません。"));
-  InForm(Key("Return", Form("売上日(D) 開始")), "売上日(D) 開始");
+  InForm(Key("Return", InConditionForm("売上日(D) 開始")), "売上日(D) 開始");
   Key("Escape", Field("売上年月日(D):"));
   Key("alt+e Up Return", Where{});
   // The form takes the keyboard a moment after it shows.
   InForm(FocusedOn("売上日(D) 開始"), "売上日(D) 開始");
-  InForm(Type("20260301", Form("売上日(D) 開始")), "売上日(D) 開始", "20260301");
+  InForm(Type("20260301", InConditionForm("売上日(D) 開始")), "売上日(D) 開始", "20260301");
   // The end date (the report reads the caption of the line above it).
   EXPECT_EQ(Key("Tab", Where{}).Get("focus.text"), Today());
   const FocusState ok = Key("Tab Tab Tab Tab Tab Tab Tab Tab Tab Tab Tab", Where{});
@@ -135,7 +133,7 @@ TEST_F(ChecklistRoad, WithdrawsAndGivesBackTheApprovalOfABilledSlip) {
   RunMainJob();
   Open("J6361", Where{});
   InForm(FocusedOn("売上日(D) 開始"), "売上日(D) 開始");
-  InForm(Type("20240501", Form("売上日(D) 開始")), "売上日(D) 開始", "20240501");
+  InForm(Type("20240501", InConditionForm("売上日(D) 開始")), "売上日(D) 開始", "20240501");
   TabTo("条件指示", "OK", 14);
   Key("Return", Cell("DENNO", 0));
   EXPECT_EQ(Sql("SELECT NDfhDenno, NDfhCheckUserID FROM NDfh"), (Rows{{"1", "root"}}));
@@ -171,7 +169,7 @@ TEST_F(ChecklistRoad, ApprovesTheMarkedSlipsInBulk) {
   Open("J6361", Where{});
 
   InForm(FocusedOn("売上日(D) 開始"), "売上日(D) 開始");
-  InForm(Type("20240501", Form("売上日(D) 開始")), "売上日(D) 開始", "20240501");
+  InForm(Type("20240501", InConditionForm("売上日(D) 開始")), "売上日(D) 開始", "20240501");
   TabTo("条件指示", "OK", 14);
   Key("Return", Cell("DENNO", 0));
   Key("alt+e Down", Menu("すべて選択(&A)"));
@@ -338,11 +336,11 @@ TEST_F(ChecklistRoad, TheFormsInputUserIsChosenFromTheUsersByF8) {
   for (const char* next :
        {"売上日 終了", "伝票番号(N) 開始", "伝票番号 終了", "入力日で絞り込む(I)", "入力日 開始",
         "入力日 終了", "入力者で絞り込む(U)", "入力者のユーザーID"})
-    InForm(Key("Tab", Form(next)), next);
+    InForm(Key("Tab", InConditionForm(next)), next);
   Key("F8", Where{});
   const FocusState reference = FocusedOn("検索(F):");
   EXPECT_EQ(reference.Get("focus.caption"), "検索(F):") << reference.Describe();
-  InForm(Key("Return", Form("入力者のユーザーID")), "入力者のユーザーID", "admin");
+  InForm(Key("Return", InConditionForm("入力者のユーザーID")), "入力者のユーザーID", "admin");
   Key("Escape", Field("売上年月日(D):"));
 }
 
@@ -353,10 +351,10 @@ TEST_F(ChecklistRoad, TheSalesSlipScreensCheckListAsksInTheSameForm) {
   Open("J6360", Field("伝　区"));
   Key("alt+o l", Where{});
   InForm(FocusedOn("売上日(D) 開始"), "売上日(D) 開始");
-  InForm(Type("20241399", Form("売上日(D) 開始")), "売上日(D) 開始", "20241399");
+  InForm(Type("20241399", InConditionForm("売上日(D) 開始")), "売上日(D) 開始", "20241399");
   Key("Return", Asked("日付が正しくありません。"));
-  InForm(Key("Return", Form("売上日(D) 開始")), "売上日(D) 開始");
-  InForm(Key("Tab", Form("売上日 終了")), "売上日 終了");
+  InForm(Key("Return", InConditionForm("売上日(D) 開始")), "売上日(D) 開始");
+  InForm(Key("Tab", InConditionForm("売上日 終了")), "売上日 終了");
   Key("Escape", Field("伝　区"));
 }
 
@@ -378,7 +376,7 @@ TEST_P(OtherChecklistRoad, SaysWhenNoSlipIsFound) {
   const OtherChecklist& screen = GetParam();
   Open(screen.programId, Where{});
   InForm(FocusedOn(screen.formStart), screen.formStart);
-  InForm(Type("20240501", Form(screen.formStart)), screen.formStart, "20240501");
+  InForm(Type("20240501", InConditionForm(screen.formStart)), screen.formStart, "20240501");
   TabTo("条件指示", "OK", 14);
   Key("Return", Asked("条件に合う伝票がありません。"));
   Key("Return", Field(screen.panePeriod));

@@ -28,7 +28,11 @@ Where Menu(std::string item) {
 }
 
 Where InDialog(std::string dialog, std::string caption) {
-  return {Where::Kind::kInDialog, std::move(caption), 0, std::move(dialog)};
+  return {Where::Kind::kInDialog, std::move(caption), 0, {}, std::move(dialog)};
+}
+
+Where InConditionForm(std::string caption) {
+  return InDialog("条件指示", std::move(caption));
 }
 
 Where Screens(std::string open) {
@@ -50,7 +54,7 @@ std::string Where::Describe() const {
     case Kind::kScreens:
       return "no box or menu, with the screens \"" + name + "\" open";
     case Kind::kInDialog:
-      return "the control " + name + " of the dialog " + button;
+      return "the control " + name + " of the dialog " + dialog;
     case Kind::kAny:
       break;
   }
@@ -80,7 +84,7 @@ bool Where::Matches(const FocusState& state) const {
       return !state.HasBox() && !state.Has("popup") && state.Get("screens") == name;
     case Kind::kInDialog:
       // A closed message box hands the dialog its keyboard back a moment later.
-      return state.Get("modal") == button && state.Has("focus.caption") &&
+      return state.Get("modal") == dialog && state.Has("focus.caption") &&
              state.Get("focus.caption") == name;
     case Kind::kAny:
       break;

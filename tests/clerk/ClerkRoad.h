@@ -28,7 +28,8 @@ struct Where {
   // the field's caption, the cell's key, the box's text, the menu item, the open screens
   std::string name;
   int row = 0;         // a cell's row
-  std::string button;  // the box's focused button, or the title of the dialog a control is in
+  std::string button;  // the box's focused button
+  std::string dialog;  // the title of the dialog a control is in
 
   std::string Describe() const;
   // Whether `state` shows the keyboard there; false also when the client did not settle.
@@ -45,6 +46,8 @@ Where Box(std::string text, std::string button);
 Where Asked(std::string text);
 // The control `caption` of the open dialog titled `dialog`, with the keyboard on it.
 Where InDialog(std::string dialog, std::string caption);
+// The control `caption` of a screen's condition form (条件指示: the lists' and the slips' search).
+Where InConditionForm(std::string caption);
 // An open menu with `item` highlighted (its text as the menu shows it, "&" marks included).
 Where Menu(std::string item);
 // No box and no menu open, with the screens `open` open ("J6360,J6390"; "" for none).

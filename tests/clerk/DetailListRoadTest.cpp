@@ -12,8 +12,6 @@ namespace {
 
 class DetailListRoad : public ClerkRoad {
  protected:
-  // The condition form's control `caption` with the keyboard on it.
-  static Where Form(const std::string& caption) { return InDialog("条件指示", caption); }
   // A step inside the condition form (a dialog, which the report shows as a modal window): the
   // keyboard must be on the form's field `caption`, the field showing `text` when given.
   static void InForm(const FocusState& state, const std::string& caption,
@@ -44,9 +42,9 @@ TEST_F(DetailListRoad, TheConditionFormRefusesABadDate) {
   Key("alt+o Down Return", Where{});
   // The form takes the keyboard a moment after it shows.
   InForm(FocusedOn("集計期間(D) 開始"), "集計期間(D) 開始");
-  InForm(Type("20241399", Form("集計期間(D) 開始")), "集計期間(D) 開始", "20241399");
+  InForm(Type("20241399", InConditionForm("集計期間(D) 開始")), "集計期間(D) 開始", "20241399");
   Key("Return", Asked("日付が正しくありません。"));
-  InForm(Key("Return", Form("集計期間(D) 開始")), "集計期間(D) 開始", "2019/04/01");
+  InForm(Key("Return", InConditionForm("集計期間(D) 開始")), "集計期間(D) 開始", "2019/04/01");
   const FocusState back = Key("Escape", Field(""));
   EXPECT_EQ(back.Get("focus.text"), "2019/04/01") << back.Describe();
   EXPECT_EQ(StoredConditions().find("20241399"), std::string::npos);
@@ -71,7 +69,7 @@ TEST_F(DetailListRoad, SearchedAgainFromTheFormListsTheSameLines) {
   Open("J6390", Cell("DENBAN", 0));
   Key("alt+o Down Return", Where{});
   InForm(FocusedOn("集計期間(D) 開始"), "集計期間(D) 開始");
-  InForm(Type("20240501", Form("集計期間(D) 開始")), "集計期間(D) 開始", "20240501");
+  InForm(Type("20240501", InConditionForm("集計期間(D) 開始")), "集計期間(D) 開始", "20240501");
   TabTo("条件指示", "OK", 30);
   Key("Return", Cell("DENBAN", 0));
   EXPECT_NE(StoredConditions().find("20240501"), std::string::npos);
@@ -89,14 +87,14 @@ TEST_F(DetailListRoad, ARangesCodeIsChosenFromItsMasterByF8) {
   Key("alt+o Down Return", Where{});
   InForm(FocusedOn("集計期間(D) 開始"), "集計期間(D) 開始");
   for (const char* next : {"集計期間 終了", "集計の単位(G)", "明細の表示(B)", "範囲1(1) 項目"})
-    InForm(Key("Tab", Form(next)), next);
-  InForm(Key("Down", Form("範囲1(1) 項目")), "範囲1(1) 項目", "得意先");
-  InForm(Key("Down", Form("範囲1(1) 項目")), "範囲1(1) 項目", "商品");
-  InForm(Key("Tab", Form("範囲1 開始コード")), "範囲1 開始コード");
+    InForm(Key("Tab", InConditionForm(next)), next);
+  InForm(Key("Down", InConditionForm("範囲1(1) 項目")), "範囲1(1) 項目", "得意先");
+  InForm(Key("Down", InConditionForm("範囲1(1) 項目")), "範囲1(1) 項目", "商品");
+  InForm(Key("Tab", InConditionForm("範囲1 開始コード")), "範囲1 開始コード");
   Key("F8", Where{});
   const FocusState reference = FocusedOn("検索(F):");
   EXPECT_EQ(reference.Get("focus.caption"), "検索(F):") << reference.Describe();
-  InForm(Key("Return", Form("範囲1 開始コード")), "範囲1 開始コード", "P001");
+  InForm(Key("Return", InConditionForm("範囲1 開始コード")), "範囲1 開始コード", "P001");
   // Left by Escape, the form gives the keyboard back to the rows it was opened from.
   Key("Escape", Cell("DENBAN", 0));
 }
@@ -113,7 +111,7 @@ TEST_P(OtherDetailListRoad, SaysWhenNoLineIsFound) {
   Key("Return", Where{});
   Key("alt+o Down Return", Where{});
   InForm(FocusedOn("集計期間(D) 開始"), "集計期間(D) 開始");
-  InForm(Type("20240501", Form("集計期間(D) 開始")), "集計期間(D) 開始", "20240501");
+  InForm(Type("20240501", InConditionForm("集計期間(D) 開始")), "集計期間(D) 開始", "20240501");
   TabTo("条件指示", "OK", 30);
   Key("Return", Box("条件に合うデータがありません。", "OK"));
   EXPECT_EQ(Key("Return", Field("")).Get("focus.text"), "2024/05/01");

@@ -60,8 +60,6 @@ class OrderSlipRoad : public ClerkRoad {
               (Rows{{"0", ""}}));
     Key("Return", Field(date));
   }
-  // The search dialog's control `caption` with the keyboard on it.
-  static Where Form(const std::string& caption) { return InDialog("条件指示", caption); }
   // A step inside the search dialog: the keyboard on its field `caption`, showing `text`
   // when given.
   void InSearch(const FocusState& state, const std::string& caption,
@@ -94,7 +92,7 @@ class OrderSlipRoad : public ClerkRoad {
 
     Key("alt+o f", Where{});
     InSearch(FocusedOn(dialogDate), dialogDate);
-    InSearch(Key("alt+c", Form(dialogPartner)), dialogPartner, "");
+    InSearch(Key("alt+c", InConditionForm(dialogPartner)), dialogPartner, "");
     InSearch(Type(purchase ? "S001" : "C001", Where{}), dialogPartner, purchase ? "S001" : "C001");
     Key("F5", Field("検索終了(E)"));
     ExpectShown("2", purchase);
@@ -104,10 +102,10 @@ class OrderSlipRoad : public ClerkRoad {
     // report reads, its second by "～".
     Key("alt+o f", Where{});
     InSearch(FocusedOn(dialogDate), dialogDate);
-    InSearch(Key("alt+b", Form("")), "", "1");
-    InSearch(Type("1", Form("")), "", "1");
-    InSearch(Key("Tab", Form("～")), "～", "99999999");
-    InSearch(Type("1", Form("～")), "～", "1");
+    InSearch(Key("alt+b", InConditionForm("")), "", "1");
+    InSearch(Type("1", InConditionForm("")), "", "1");
+    InSearch(Key("Tab", InConditionForm("～")), "～", "99999999");
+    InSearch(Type("1", InConditionForm("～")), "～", "1");
     Key("F5", Field("検索終了(E)"));
     ExpectShown("1", purchase);
   }
