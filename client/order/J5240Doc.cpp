@@ -350,7 +350,15 @@ void CJ5240Doc::StartRegistrationWorker() {
   queue_->KeepJournal(
       RegistrationJournal(mode_.programIdUtf8(), FailureLogName(mode_.orderReceived())));
   try {
-    queue_->Start([this](const RegistrationQueueItem& item) { RegistQueuedSlip(item); });
+    // A slip the crash left stored but not approved is approved now, as the clerk asked.
+    queue_->Start(
+        [this](const RegistrationQueueItem& item) { RegistQueuedSlip(item); },
+        slipkit::OwedApproval<RegistrationQueueItem>(
+            OrderRegistration::StoredSlipApproval([this] { return registrationSetting(); }),
+            [this](const RegistrationQueueItem& item, const com::ComError& error) {
+              Report(error.what(), ui::MB_OK | ui::MB_ICONEXCLAMATION);
+              WriteFailureLog(item, error);
+            }));
   } catch (const std::system_error&) {
     registerAtOnce_ = true;
     ShowMessageText(kWorkerNotStartedText, ui::MB_OK | ui::MB_ICONEXCLAMATION);

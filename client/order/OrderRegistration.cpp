@@ -1,5 +1,6 @@
 #include "client/order/OrderRegistration.h"
 
+#include "client/slipkit/FetchedSlip.h"
 #include "client/slipkit/RecordLocks.h"
 #include "platform/com/Text.h"
 
@@ -13,8 +14,7 @@ bool Approve(const RegistrationSetting& setting, RegistrationOutcome& outcome,
     return OrderServer::Approve(setting.caller, outcome.id, updateTime, setting.userId) ==
            com::S_OK;
   } catch (const com::ComError& error) {
-    outcome.approvalError = "伝票番号[" + std::to_string(number) +
-                            "]で登録しましたが、承認できませんでした。\r\n" + error.what();
+    outcome.approvalError = slipkit::ApprovalFailedText(number, error.what());
     return false;
   }
 }
@@ -50,6 +50,23 @@ RegistrationOutcome OrderRegistration::Register(const RegistrationQueueItem& ite
       item.approve && stored.id != 0 && Approve(setting, outcome, stored.updateTime, stored.number);
   outcome.print = setting.issueOrderForm && (stored.condition == 1 || approved);
   return outcome;
+}
+
+slipkit::ApprovalCalls OrderRegistration::StoredSlipApproval(
+    std::function<RegistrationSetting()> setting) {
+  return {[setting](int32_t slipId) {
+            const FetchedSlip stored = OrderServer::Fetch(setting().caller, slipId);
+            if (!stored.header || stored.header->IsEOF())
+              throw com::ComError(com::E_FAIL, "登録した伝票が見つかりません。");
+            return slipkit::StoredApprovalState{
+                stored.header->GetValue("NJuchDenno").ToI4(),
+                stored.header->GetValue("NJuchCheckDate").ToI4() != 0};
+          },
+          // No update time: the stored slip is approved as it stands, as after an update.
+          [setting](int32_t slipId) {
+            const RegistrationSetting now = setting();
+            OrderServer::Approve(now.caller, slipId, com::Variant::Date(0.0), now.userId);
+          }};
 }
 
 void OrderRegistration::ReleaseLock(const RegistrationSetting& setting, int32_t lock) {

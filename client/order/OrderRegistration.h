@@ -9,6 +9,7 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <string>
 
@@ -16,6 +17,7 @@
 #include "client/order/OrderServer.h"
 #include "client/order/OrderSlipBlock.h"
 #include "client/order/OrderSlipText.h"
+#include "client/slipkit/OwedApproval.h"
 
 namespace j5240 {
 
@@ -56,6 +58,10 @@ class OrderRegistration {
   // Registers `item`; throws com::ComError (nothing sent when the recordsets cannot be built).
   static RegistrationOutcome Register(const RegistrationQueueItem& item,
                                       const RegistrationSetting& setting);
+  // The calls a slip stored before its run ended is approved by (slipkit::OwedApproval): its
+  // number and approval read back, and the approval Register asks; `setting` is asked at each
+  // call, as each registration is given its own.
+  static slipkit::ApprovalCalls StoredSlipApproval(std::function<RegistrationSetting()> setting);
   // Releases a lock of this screen; throws com::ComError.
   static void ReleaseLock(const RegistrationSetting& setting, int32_t lock);
 };

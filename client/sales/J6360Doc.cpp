@@ -306,7 +306,14 @@ int CJ6360Doc::RegisterSlip(bool atOnce) {
 void CJ6360Doc::StartRegistWorker() {
   // What the clerk was told is registered survives a crash; what an earlier run left goes first.
   queue_->KeepJournal(RegistJournal());
-  queue_->Start([this](const RegistItem& item) { RegistQueuedSlip(item); });
+  // A slip the crash left stored but not approved is approved now, as the clerk asked.
+  queue_->Start(
+      [this](const RegistItem& item) { RegistQueuedSlip(item); },
+      slipkit::OwedApproval<RegistItem>(SlipRegistration::StoredSlipApproval(computerName_),
+                                        [this](const RegistItem& item, const com::ComError& error) {
+                                          ReportRegistFailure(error);
+                                          WriteFailureLog(item, error);
+                                        }));
 }
 
 void CJ6360Doc::RegistQueuedSlip(const RegistItem& item) {

@@ -3,7 +3,9 @@
 #include "client/common/ComCheck.h"
 #include "client/sales/ScreenConstants.h"
 #include "client/sales/SlipRecordsets.h"
+#include "client/sales/SlipServer.h"
 #include "platform/classes/ClassRegistry.h"
+#include "platform/ui/UserProfile.h"
 #include "server/sales/NDfRegistWrapInterface.h"
 
 namespace j6360 {
@@ -19,15 +21,11 @@ com::ComPtr<nuvndfregist::INUVONDfRegistWrap> CreateFront() {
   return front;
 }
 
-std::string ApprovalText(const com::ComError& cause, int32_t number) {
-  return "伝票番号[" + std::to_string(number) + "]で登録しましたが、承認できませんでした。\r\n" +
-         cause.what();
-}
-
 }  // namespace
 
 ApprovalFailed::ApprovalFailed(const com::ComError& cause, RegisteredSlip slip)
-    : com::ComError(cause.hr(), ApprovalText(cause, slip.number)), slip_(slip) {}
+    : com::ComError(cause.hr(), slipkit::ApprovalFailedText(slip.number, cause.what())),
+      slip_(slip) {}
 
 RegisteredSlip SlipRegistration::Register(const SalesSlip& slip, const std::string& computerName,
                                           const RegistOptions& options) {
@@ -59,13 +57,37 @@ RegisteredSlip SlipRegistration::Register(const SalesSlip& slip, const std::stri
       saved->GetValue("NDfhConditionClass").ToI2(), saved->GetValue("NDfhDenno").ToI4()};
   if (options.approve && stored.id != 0) {
     try {
-      nuvclient::Check(front->ApproveDenpyo2("", kSalesDataKind, kTrue, stored.id, options.userId,
-                                             computerName, kProgramId, kVendorType));
+      Approve(*front, stored.id, options.userId, computerName);
     } catch (const com::ComError& error) {
       throw ApprovalFailed(error, stored);
     }
   }
   return stored;
+}
+
+void SlipRegistration::Approve(int32_t slipId, const std::string& userId,
+                               const std::string& computerName) {
+  Approve(*CreateFront(), slipId, userId, computerName);
+}
+
+void SlipRegistration::Approve(nuvndfregist::INUVONDfRegistWrap& front, int32_t slipId,
+                               const std::string& userId, const std::string& computerName) {
+  nuvclient::Check(front.ApproveDenpyo2("", kSalesDataKind, kTrue, slipId, userId, computerName,
+                                        kProgramId, kVendorType));
+}
+
+slipkit::ApprovalCalls SlipRegistration::StoredSlipApproval(const std::string& computerName) {
+  return {[](int32_t slipId) {
+            const FetchedSlip stored = SlipServer::Fetch(0, slipId);
+            if (stored.header->IsEOF())
+              throw com::ComError(com::E_FAIL, "登録した伝票が見つかりません。");
+            return slipkit::StoredApprovalState{
+                stored.header->GetValue("NDfhDenno").ToI4(),
+                stored.header->GetValue("NDfhCheckDate").ToI4() != 0};
+          },
+          [computerName](int32_t slipId) {
+            Approve(slipId, ui::UserProfile::LoginUserId(), computerName);
+          }};
 }
 
 ArrivalDateResult SlipRegistration::UpdateArrivalDate(const SalesSlipHeader& header,

@@ -7,7 +7,12 @@
 #include <string>
 
 #include "client/sales/SalesSlipRecords.h"
+#include "client/slipkit/OwedApproval.h"
 #include "platform/com/HResult.h"
+
+namespace nuvndfregist {
+class INUVONDfRegistWrap;
+}
 
 namespace j6360 {
 
@@ -50,12 +55,22 @@ class SlipRegistration {
   // stored but could not be approved.
   static RegisteredSlip Register(const SalesSlip& slip, const std::string& computerName,
                                  const RegistOptions& options = {});
+  // Approves stored slip `slipId` as `userId`, as Register does after storing a slip asked to
+  // be approved. Throws com::ComError with the front's description when it is refused.
+  static void Approve(int32_t slipId, const std::string& userId, const std::string& computerName);
+  // The calls a slip stored before its run ended is approved by (slipkit::OwedApproval): its
+  // number and approval read back, and Approve in the login user's name.
+  static slipkit::ApprovalCalls StoredSlipApproval(const std::string& computerName);
   // Updates the arrival date NDfhYmd3 of a stored slip alone. Throws com::ComError when the
   // call fails; a refusal comes back in the result.
   static ArrivalDateResult UpdateArrivalDate(const SalesSlipHeader& header,
                                              const std::string& computerName);
   // Releases the record locks held for a slip (0 = none held). Throws com::ComError.
   static void UnlockRecords(int32_t orderLock, int32_t slipLock, int32_t slipLock2);
+
+ private:
+  static void Approve(nuvndfregist::INUVONDfRegistWrap& front, int32_t slipId,
+                      const std::string& userId, const std::string& computerName);
 };
 
 }  // namespace j6360

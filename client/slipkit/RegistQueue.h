@@ -18,19 +18,22 @@
 // until the handler is done with it, and the items a queue of the same screen left behind (a
 // crash, a kill) are queued first; one the journal cannot read goes to the screen's failure log
 // with the reason. Each kept item carries a registration key (RegistrationKeys.h), open on the
-// worker's thread while the handler runs, which the server stores with the slip: an item left
-// behind whose key is stored already was stored before the crash and is dropped, not stored
-// twice.
+// worker's thread while the handler runs, which the server stores with the slip's id: an item
+// left behind whose key is stored already was stored before the crash and is not stored twice;
+// it goes with that slip's id to the stored handler, which does what the crash left undone on it
+// (OwedApproval.h), or is dropped when there is none.
 #pragma once
 
 #include <condition_variable>
 #include <cstddef>
+#include <cstdint>
 #include <cstdio>
 #include <deque>
 #include <exception>
 #include <functional>
 #include <memory>
 #include <mutex>
+#include <optional>
 #include <string>
 #include <thread>
 
@@ -46,6 +49,9 @@ template <class Item>
 class RegistQueue {
  public:
   using Handler = std::function<void(const Item&)>;
+  // An item left behind whose slip was stored before its queue ended, with that slip's id (0
+  // when the database holds none for it).
+  using StoredHandler = std::function<void(const Item&, int32_t slipId)>;
 
   // How a screen's items are kept in its journal.
   struct Journal {
@@ -62,11 +68,13 @@ class RegistQueue {
   // Stops the worker after the slips already queued.
   ~RegistQueue() { WaitRegistThread(); }
 
-  // Starts the worker, which hands each queued item to `handler` in queue order. Once only.
-  void Start(Handler handler) {
+  // Starts the worker, which hands each queued item to `handler` in queue order, or to `stored`
+  // an item left behind that was stored already (none: it is dropped). Once only.
+  void Start(Handler handler, StoredHandler stored = {}) {
     if (worker_.joinable())
       return;
     handler_ = std::move(handler);
+    storedHandler_ = std::move(stored);
     {
       std::lock_guard lock(mutex_);
       stopping_ = false;
@@ -194,24 +202,35 @@ class RegistQueue {
     wake_.notify_one();
   }
 
-  // Whether the first item, left behind by an earlier queue, was stored before that queue
-  // ended. When the database cannot tell, the item is handed on: the server refuses a key
-  // stored already.
-  bool StoredBefore(const Queued& queued) {
+  // The id of the slip stored under the first item's key, when the item, left behind by an
+  // earlier queue, was stored before that queue ended. When the database cannot tell, the item
+  // is handed on: the server refuses a key stored already.
+  std::optional<int32_t> StoredBefore(const Queued& queued) {
     if (!queued.leftBehind || queued.key.empty())
-      return false;
+      return std::nullopt;
     try {
-      if (!RegistrationKeyStored(queued.key))
-        return false;
-      std::fprintf(stderr,
-                   "%s: a slip left in the journal was stored before; it is not stored again\n",
-                   codec_.programId.c_str());
-      return true;
+      const std::optional<int32_t> slipId = RegisteredSlipId(queued.key);
+      if (slipId)
+        std::fprintf(stderr,
+                     "%s: a slip left in the journal was stored before; it is not stored again\n",
+                     codec_.programId.c_str());
+      return slipId;
     } catch (const std::exception& e) {
       std::fprintf(stderr, "%s: a slip's registration is not known: %s\n", codec_.programId.c_str(),
                    e.what());
-      return false;
+      return std::nullopt;
     }
+  }
+
+  void Handle(const Queued& queued) {
+    if (!handler_)
+      return;
+    const std::optional<int32_t> storedSlip = StoredBefore(queued);
+    const complus::RequestKey key(queued.key);
+    if (!storedSlip)
+      handler_(queued.item);
+    else if (storedHandler_)
+      storedHandler_(queued.item, *storedSlip);
   }
 
   void Run() {
@@ -223,11 +242,7 @@ class RegistQueue {
           return;
       }
       // Only the worker removes items while it runs, so the first one stays put unlocked.
-      const Queued* queued = PeekQueued();
-      if (handler_ && !StoredBefore(*queued)) {
-        const complus::RequestKey key(queued->key);
-        handler_(queued->item);
-      }
+      Handle(*PeekQueued());
       RemoveRegistItem();
     }
   }
@@ -237,7 +252,8 @@ class RegistQueue {
     return items_.empty() ? nullptr : &items_.front();
   }
 
-  Handler handler_;  // set before the worker starts, read only by it
+  Handler handler_;              // set before the worker starts, read only by it
+  StoredHandler storedHandler_;  // as handler_
   std::mutex mutex_;
   std::condition_variable wake_;
   std::condition_variable emptied_;

@@ -30,7 +30,7 @@ std::string NewRegistrationKey() {
   return guid.ToString();
 }
 
-bool RegistrationKeyStored(const std::string& key) {
+std::optional<int32_t> RegisteredSlipId(const std::string& key) {
   const auto keys =
       CreateComponent<components::ITableQueryFactory>(components::kClsidSlipNumberTableComponent);
   components::QueryConditionsPtr query;
@@ -42,7 +42,10 @@ bool RegistrationKeyStored(const std::string& key) {
   com::ThrowIfFailed(keys->Open(query.get(), "", 3, 3, 1, rows));
   if (!rows)
     throw com::ComError(com::E_POINTER);
-  return !rows->IsEOF();
+  if (rows->IsEOF())
+    return std::nullopt;
+  const com::Variant id = rows->GetValue("RegistKeySlipID");
+  return id.IsNull() || id.IsEmpty() ? 0 : id.ToI4();
 }
 
 std::string KeyedEntry(const std::string& key, std::string_view text) {

@@ -1,9 +1,11 @@
 // The keys that name the slips of a screen's registration queue (RegistQueue.h): each slip kept
 // in the journal carries a key of its own, which the server that stores the slip stores in the
-// same transaction (table RegistKey). A queue replayed after a crash asks for each slip's key
-// first and stores none that is stored already.
+// same transaction (table RegistKey) with the id of the slip it stored. A queue replayed after a
+// crash asks for each slip's key first and stores none that is stored already.
 #pragma once
 
+#include <cstdint>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <utility>
@@ -13,8 +15,10 @@ namespace slipkit {
 // A new key: a random GUID in its registry form, "{…}".
 std::string NewRegistrationKey();
 
-// Whether a slip was stored under `key`. Throws com::ComError when the database cannot answer.
-bool RegistrationKeyStored(const std::string& key);
+// The id of the slip stored under `key` (0 when the key's row holds none: stored by an earlier
+// build), or nothing when no slip was stored under it. Throws com::ComError when the database
+// cannot answer.
+std::optional<int32_t> RegisteredSlipId(const std::string& key);
 
 // The journal entry of a slip: its key's line, then the slip's text.
 std::string KeyedEntry(const std::string& key, std::string_view text);

@@ -16,11 +16,18 @@
 #include "server/framework/StepMessages.h"
 
 namespace framework {
+namespace {
+
+bool KeyStoredInThisCall(std::string_view key) {
+  return !key.empty() && complus::CallScope::InOutermostScope();
+}
+
+}  // namespace
 
 void StoreRegistrationKey(const NumberSeriesCall& call, std::string_view programClass,
                           com::HRESULT storedRefusal) {
   const std::string key = complus::RequestKey::Current();
-  if (key.empty() || !complus::CallScope::InOutermostScope())
+  if (!KeyStoredInThisCall(key))
     return;
   const auto keys = CreateComponent<components::ITableQueryFactory>(
       components::kClsidSlipNumberTableComponent, call.errorText, call.createRefusal);
@@ -41,6 +48,22 @@ void StoreRegistrationKey(const NumberSeriesCall& call, std::string_view program
     RaiseStep(call.errorText, call.createRefusal, kCreateInterfaceMessage);
   CheckComResult(
       writer->InsertRecords(call.userContext, database::kTableRegistKey, row.get(), 0, 1, nullptr));
+}
+
+void StoreRegisteredSlipId(const NumberSeriesCall& call, int32_t slipId) {
+  const std::string key = complus::RequestKey::Current();
+  if (!KeyStoredInThisCall(key))
+    return;
+  const auto writer = CreateComponent<components::IRecordWriter>(
+      components::kClsidSlipNumberTableComponent, call.errorText, call.createRefusal);
+  // Only the columns named are written: the key names the row.
+  const ado::RecordsetPtr row = ado::Recordset::Create();
+  row->AppendField("RegistKeyValue", ado::adVarWChar, 38);
+  row->AppendField("RegistKeySlipID", ado::adInteger);
+  row->Open();
+  ado::AppendRow(
+      *row, {{"RegistKeyValue", com::Variant(key)}, {"RegistKeySlipID", com::Variant(slipId)}});
+  CheckComResult(writer->UpdateRecords(call.userContext, database::kTableRegistKey, row.get()));
 }
 
 }  // namespace framework

@@ -5,6 +5,7 @@
 // never stores it twice. A call with no key stores none and is not refused.
 #pragma once
 
+#include <cstdint>
 #include <string_view>
 
 #include "platform/com/HResult.h"
@@ -19,5 +20,9 @@ struct NumberSeriesCall;
 // names the caller's write, not the ones it makes).
 void StoreRegistrationKey(const NumberSeriesCall& call, std::string_view programClass,
                           com::HRESULT storedRefusal);
+// Once the write knows the id of the slip it stores: that id beside the key StoreRegistrationKey
+// stored in this call, so that a caller replaying the slip learns which slip is its own (a
+// screen approves it). Nothing where no key was stored.
+void StoreRegisteredSlipId(const NumberSeriesCall& call, int32_t slipId);
 
 }  // namespace framework

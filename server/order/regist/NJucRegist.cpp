@@ -102,6 +102,8 @@ com::HRESULT CNJucRegist::InsertNDenpyo(int16_t nNJuchDkbn, com::IDispatch* pIns
     stored = regist::InsertSlip(
         call, {nNJuchDkbn, header.get(), lines.get(), bstrProgramClass, nVendorType, caller},
         vbUpdateJournalNum != 0, run_.get());
+    if (stored && !stored->IsEOF())
+      regist::StoreRegistKeySlipId(call, stored->GetValue("NJuchID").ToI4());
     return com::S_OK;
   });
   if (com::SUCCEEDED(hr) && stored)
@@ -122,6 +124,7 @@ com::HRESULT CNJucRegist::UpdateNDenpyo(int32_t lNJuchID, int16_t nNJuchDkbn,
     regist::UpdateSlip(
         call, lNJuchID,
         {nNJuchDkbn, header.get(), lines.get(), bstrProgramClass, nVendorType, caller});
+    regist::StoreRegistKeySlipId(call, lNJuchID);
     return com::S_OK;
   });
 }

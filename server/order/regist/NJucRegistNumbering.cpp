@@ -25,6 +25,10 @@ void StoreRegistKey(const OrderCall& call, std::string_view programClass) {
   framework::StoreRegistrationKey(SeriesCall(call), programClass, NJUCREG_E_REPETITION_KEY);
 }
 
+void StoreRegistKeySlipId(const OrderCall& call, int32_t slipId) {
+  framework::StoreRegisteredSlipId(SeriesCall(call), slipId);
+}
+
 int32_t GetNewDenno(const OrderCall& call, int16_t slipKind, bool store) {
   return framework::NextSeriesNumber(SeriesCall(call), slipKind, store);
 }

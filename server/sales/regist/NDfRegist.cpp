@@ -77,7 +77,10 @@ com::HRESULT CNDfRegist::SaveSlip(std::string_view method, com::IDispatch* heade
     request.header = header.get();
     request.details = details.get();
     regist::StoreRegistKey(Call(), request.programClass);
-    return road(Call(), request, written);
+    const com::HRESULT stored = road(Call(), request, written);
+    if (written && !written->IsEOF())
+      regist::StoreRegistKeySlipId(Call(), nuvtools::LongValue(*written, "NDfhID"));
+    return stored;
   });
   // The written header goes out only with the success that wrote it.
   if (com::SUCCEEDED(hr) && written)

@@ -63,6 +63,10 @@ void StoreRegistKey(const RegistCall& call, std::string_view programClass) {
   framework::StoreRegistrationKey(SeriesCall(call), programClass, NDFREG_E_REPETITION_KEY);
 }
 
+void StoreRegistKeySlipId(const RegistCall& call, int32_t slipId) {
+  framework::StoreRegisteredSlipId(SeriesCall(call), slipId);
+}
+
 int32_t GetNewDenno(const RegistCall& call, int16_t slipKind, int16_t slipClass, int16_t store) {
   return framework::NextSeriesNumber(SeriesCall(call), GetNumberingKind(slipKind, slipClass),
                                      store != 0);

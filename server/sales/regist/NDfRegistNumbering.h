@@ -53,6 +53,8 @@ bool SlipKeyExists(const RegistCall& call, int16_t slipKind, int16_t slipClass, 
 // The caller's registration key stored with the slip being written (framework::
 // StoreRegistrationKey): NDFREG_E_REPETITION_KEY when that slip is stored already.
 void StoreRegistKey(const RegistCall& call, std::string_view programClass);
+// The id of the slip the call stored, beside that key (framework::StoreRegisteredSlipId).
+void StoreRegistKeySlipId(const RegistCall& call, int32_t slipId);
 
 // Whether a live header (condition class 0 or 1) other than a replaced or deleted version holds
 // the header's number under the key the typed-number check narrows it to: a class with a series

@@ -43,6 +43,8 @@ HRESULT CNSykRegist::InsertNDenpyo(int16_t nNSykhDkbn, com::IDispatch* pInsNSykh
             call, taxRates_, {nNSykhDkbn, header.get(), lines.get(), bstrProgramClass, nVendorType},
             vbUpdateJournalNum != 0);
         written = std::move(result.header);
+        if (written && !written->IsEOF())
+          regist::StoreRegistKeySlipId(call, written->GetValue("NSykhID").ToI4());
         return result.code;
       });
   if (com::SUCCEEDED(hr) && written)
@@ -84,9 +86,11 @@ HRESULT CNSykRegist::UpdateNDenpyo(int32_t lNSykhID, int16_t nNSykhDkbn,
     const ado::RecordsetPtr header = framework::RecordsetArgument(pUpNSykhRegNDenpyo);
     const ado::RecordsetPtr lines = framework::RecordsetArgument(pUpNSykdRegNDenpyo);
     regist::StoreRegistKey(call, bstrProgramClass);
-    return regist::UpdateSlip(
-        call, taxRates_, lNSykhID,
-        {nNSykhDkbn, header.get(), lines.get(), bstrProgramClass, nVendorType});
+    const HRESULT updated =
+        regist::UpdateSlip(call, taxRates_, lNSykhID,
+                           {nNSykhDkbn, header.get(), lines.get(), bstrProgramClass, nVendorType});
+    regist::StoreRegistKeySlipId(call, lNSykhID);
+    return updated;
   });
 }
 

@@ -24,6 +24,10 @@ void StoreRegistKey(const ShipmentCall& call, std::string_view programClass) {
   framework::StoreRegistrationKey(SeriesCall(call), programClass, NSYKREG_E_REPETITION_KEY);
 }
 
+void StoreRegistKeySlipId(const ShipmentCall& call, int32_t slipId) {
+  framework::StoreRegisteredSlipId(SeriesCall(call), slipId);
+}
+
 int32_t GetNewDenno(const ShipmentCall& call, int16_t slipKind, bool store) {
   return framework::NextSeriesNumber(SeriesCall(call), slipKind, store);
 }

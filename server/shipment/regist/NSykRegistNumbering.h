@@ -23,6 +23,8 @@ int32_t GetNewDenno(const ShipmentCall& call, int16_t slipKind, bool store);
 // The caller's registration key stored with the slip being written (framework::
 // StoreRegistrationKey): NSYKREG_E_REPETITION_KEY when that slip is stored already.
 void StoreRegistKey(const ShipmentCall& call, std::string_view programClass);
+// The id of the slip the call stored, beside that key (framework::StoreRegisteredSlipId).
+void StoreRegistKeySlipId(const ShipmentCall& call, int32_t slipId);
 
 // Numbers the header just written (its first row; NSykhDenno 0) with the kind's next number.
 // Where the database sends writes with the commit and this is the outermost call, the number is

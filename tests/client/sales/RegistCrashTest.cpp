@@ -1,8 +1,10 @@
 // Units of the registration queue's journal over the real sales slip server, in a real child
 // process killed outright (SIGKILL) after the server committed a queued slip and before the
 // queue removed its journal entry: the next queue of the screen finds the slip's key stored and
-// stores it no second time; a key the server has stored already is refused and changes
-// nothing; a caller that sends no key is served as before. The books add up.
+// stores it no second time, and a slip the clerk asked to approve, killed before its approval,
+// is approved by the screen's next queue; a key the server has stored already is refused and
+// changes nothing, and the key's row names the slip stored under it; a caller that sends no key
+// is served as before. The books add up.
 #include <gtest/gtest.h>
 
 #include <signal.h>
@@ -88,8 +90,32 @@ class RegistCrashTest : public sales_test::SalesSiteFixture {
     return item;
   }
 
-  static void Register(const j6360::RegistItem& item) {
-    j6360::SlipRegistration::Register(*item.slip, "PC1", {false, "yamada", false});
+  static j6360::RegisteredSlip Register(const j6360::RegistItem& item) {
+    return j6360::SlipRegistration::Register(*item.slip, "PC1", {false, "yamada", false});
+  }
+
+  // A child process whose queue keeps `item` in the screen's journal and dies the moment the
+  // server has stored it (before any approval call); returns once it is dead.
+  static void RegisterAndDie(const j6360::RegistItem& item) {
+    const pid_t child = fork();
+    ASSERT_GE(child, 0);
+    if (child == 0) {
+      auto* queue = new j6360::RegistQueue;  // never destroyed: the process dies with it
+      queue->KeepJournal(j6360::RegistJournal());
+      queue->Start([](const j6360::RegistItem& queued) {
+        Register(queued);
+        ::kill(::getpid(), SIGKILL);
+      });
+      j6360::RegistItem copy;
+      *copy.slip = *item.slip;
+      copy.approve = item.approve;
+      queue->Append(std::move(copy));
+      ::pause();
+      _exit(1);
+    }
+    int status = 0;
+    ASSERT_EQ(waitpid(child, &status, 0), child);
+    ASSERT_TRUE(WIFSIGNALED(status) && WTERMSIG(status) == SIGKILL) << status;
   }
 
   static int64_t LiveSlips() { return Count("NDfh", "NDfhConditionClass IN (0, 1)"); }
@@ -110,25 +136,7 @@ class RegistCrashTest : public sales_test::SalesSiteFixture {
 
 TEST_F(RegistCrashTest, ASlipStoredJustBeforeAKillIsNotStoredAgainAtTheNextStart) {
   const j6360::RegistItem item = Item();
-  const pid_t child = fork();
-  ASSERT_GE(child, 0);
-  if (child == 0) {
-    // The queue as the screen keeps it; the process dies the moment the server has answered.
-    auto* queue = new j6360::RegistQueue;  // never destroyed: the process dies with it
-    queue->KeepJournal(j6360::RegistJournal());
-    queue->Start([](const j6360::RegistItem& queued) {
-      Register(queued);
-      ::kill(::getpid(), SIGKILL);
-    });
-    j6360::RegistItem copy;
-    *copy.slip = *item.slip;
-    queue->Append(std::move(copy));
-    ::pause();
-    _exit(1);
-  }
-  int status = 0;
-  ASSERT_EQ(waitpid(child, &status, 0), child);
-  ASSERT_TRUE(WIFSIGNALED(status) && WTERMSIG(status) == SIGKILL) << status;
+  ASSERT_NO_FATAL_FAILURE(RegisterAndDie(item));
   // Between the commit and the entry's removal: the slip stored, its entry still kept.
   ASSERT_EQ(LiveSlips(), 1);
   ASSERT_EQ(JournalEntries().size(), 1u);
@@ -149,11 +157,34 @@ TEST_F(RegistCrashTest, ASlipStoredJustBeforeAKillIsNotStoredAgainAtTheNextStart
   EXPECT_TRUE(JournalEntries().empty());
 }
 
+// Killed between the slip's store and its approval call: the screen's next queue approves the
+// slip stored under the entry's key, stores nothing again and tells the clerk nothing.
+TEST_F(RegistCrashTest, ASlipKilledBeforeItsApprovalIsApprovedAtTheNextStart) {
+  j6360::RegistItem item = Item();
+  item.approve = true;
+  ASSERT_NO_FATAL_FAILURE(RegisterAndDie(item));
+  ASSERT_EQ(LiveSlips(), 1);
+  ASSERT_EQ(Count("NDfh", "NDfhCheckDate <> 0"), 0);
+  {
+    ui::ScopedInteraction scope{answers};
+    j6360::CJ6360Doc doc;
+    doc.StartRegistWorker();
+    doc.WaitRegistThread();
+  }
+  EXPECT_EQ(LiveSlips(), 1);
+  EXPECT_EQ(Count("NDfh", "NDfhCheckDate <> 0 AND NDfhCheckUserID = 'yamada'"), 1);
+  EXPECT_EQ(Count("RegistKey"), 1);
+  EXPECT_TRUE(JournalEntries().empty());
+  for (const auto& box : answers.boxes)
+    ADD_FAILURE() << box.text;
+}
+
 TEST_F(RegistCrashTest, AKeyStoredAlreadyIsRefusedAndNoKeyIsServedAsBefore) {
   const j6360::RegistItem item = Item();
   {
     const complus::RequestKey key("{7D0C4A4E-1B7B-4F3C-9A57-2C4E1E5F0A11}");
-    Register(item);
+    const int32_t stored = Register(item).id;
+    EXPECT_EQ(Count("RegistKey", "RegistKeySlipID = " + std::to_string(stored)), 1);
     try {
       Register(item);
       ADD_FAILURE() << "a key stored already was not refused";

@@ -62,7 +62,13 @@ const std::vector<TableCase>& Cases() {
       // Slips, their archives, numbering and journal slips.
       {"NDen", 2003, 4, 0, {{"NDenDkbn", kSmall}, {"NDenYearMonth", kInt}, {"NDenNumber", kInt}}},
       // The registration keys of the slips the screens' queues stored.
-      {"RegistKey", 2047, 3, 0, {{"RegistKeyValue", Text(38)}, {"RegistKeyProgramClass", Text(8)}}},
+      {"RegistKey",
+       2047,
+       4,
+       0,
+       {{"RegistKeyValue", Text(38)},
+        {"RegistKeyProgramClass", Text(8)},
+        {"RegistKeySlipID", kInt}}},
       {"NDfh", 2005, 60, kExtensions | kStamp, {{"NDfhID", kInt}, {"NDfhTanmei", Text(30)}}},
       {"NDf", 2004, 79, kExtensions | kStamp, {{"NDfID", kInt}, {"NDfSuryo", kMoney}}},
       {"OldNDfh", 2031, 60, kExtensions | kStamp, {{"NDfhOldID", kInt}}, "NDfh"},

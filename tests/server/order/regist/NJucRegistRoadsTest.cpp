@@ -180,14 +180,17 @@ TEST_F(OrderRoads, UpdateReplacesLinesAndItsInverseRestoresTheStock) {
   EXPECT_EQ(Value("SELECT NJucdZan" + lines + " AND NJucdEda = 1").ToCy(), com::Currency::Int(500));
 }
 
-// A slip its caller named by a registration key is stored once: the same key again is refused
-// with nothing written; a call without a key stores what it is sent, as before.
+// A slip its caller named by a registration key is stored once, the key beside the slip's id:
+// the same key again is refused with nothing written; a call without a key stores what it is
+// sent, as before.
 TEST_F(OrderRoads, ASlipWhoseKeyIsStoredAlreadyIsRefusedAndNoKeyStoresAsBefore) {
   const auto slips = [] { return Value("SELECT COUNT(*) FROM NJuch").ToI4(); };
   const auto keys = [] { return Value("SELECT COUNT(*) FROM RegistKey").ToI4(); };
   {
     const complus::RequestKey key("{3C7E2F1A-9B4D-4E6A-8F21-0D5C7B9E1A42}");
-    ASSERT_NE(InsertSlip(85, {3}), 0) << LastError();
+    const int32_t id = InsertSlip(85, {3});
+    ASSERT_NE(id, 0) << LastError();
+    EXPECT_EQ(Value("SELECT RegistKeySlipID FROM RegistKey").ToI4(), id);
     EXPECT_EQ(InsertSlip(85, {3}), 0);
     EXPECT_EQ(hr_, NJUCREG_E_REPETITION_KEY);
     EXPECT_EQ(LastError(), "この伝票は登録済みです。");

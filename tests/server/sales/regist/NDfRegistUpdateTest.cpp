@@ -14,6 +14,7 @@
 #include <vector>
 
 #include "SlipSavingFixture.h"
+#include "platform/complus/RequestKey.h"
 #include "platform/database/Database.h"
 #include "platform/database/Names.h"
 #include "platform/database/Statement.h"
@@ -150,6 +151,31 @@ TEST_F(SlipUpdate, SlipUpdatedTwiceCountsAsItsLastVersionInsertedOnce) {
     Execute(
         "UPDATE CompLast SET CompLastDenApproveModeUriage = 0, CompLastDenApproveModeShiire = 0");
   }
+}
+
+// A write under a registration key stores the key beside the id of the slip it wrote: the new
+// slip's for an insert, the new version's for an update.
+TEST_F(SlipUpdate, AKeyNamesTheVersionItsWriteStored) {
+  const auto make = [](int version) {
+    return Slip(50, sample::kCustomerOsaka, 1, {{"NDfhYmd1", L(20240510)}},
+                {{"NDfSuryo", M(std::to_string(version + 2))}});
+  };
+  const std::string inserted = "{0B6E2D7C-4A1F-4E3B-8C95-2F7A1D3E5B60}";
+  const std::string updated = "{0B6E2D7C-4A1F-4E3B-8C95-2F7A1D3E5B61}";
+  ado::RecordsetPtr first, second;
+  {
+    const complus::RequestKey key(inserted);
+    first = Insert(50, make(0));
+  }
+  ASSERT_TRUE(first);
+  {
+    const complus::RequestKey key(updated);
+    second = Update(*first, 50, make(1));
+  }
+  ASSERT_TRUE(second);
+  ASSERT_NE(Id(*first), Id(*second));
+  EXPECT_EQ(Rows("SELECT RegistKeyValue, RegistKeySlipID FROM RegistKey ORDER BY RegistKeyValue"),
+            inserted + "|" + Id(*first) + "|\n" + updated + "|" + Id(*second) + "|\n");
 }
 
 TEST_F(SlipUpdate, PriceTimeIsTheClientsUnlessTheSlipDateMoves) {

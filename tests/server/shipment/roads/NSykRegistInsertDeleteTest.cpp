@@ -58,8 +58,9 @@ TEST_F(ShipmentInsertDelete, ASlipWithoutOrderIsStoredAndItsDeletionLeavesEveryT
   EXPECT_EQ(Changes(before), "");
 }
 
-// A slip its caller named by a registration key is stored once: the same key again is refused
-// with nothing written; a call without a key stores what it is sent, as before.
+// A slip its caller named by a registration key is stored once, the key beside the slip's id:
+// the same key again is refused with nothing written; a call without a key stores what it is
+// sent, as before.
 TEST_F(ShipmentInsertDelete, ASlipWhoseKeyIsStoredAlreadyIsRefusedAndNoKeyStoresAsBefore) {
   const auto insert = [](HRESULT* hr) {
     ado::RecordsetPtr header = ClientHeader();
@@ -70,7 +71,9 @@ TEST_F(ShipmentInsertDelete, ASlipWhoseKeyIsStoredAlreadyIsRefusedAndNoKeyStores
   HRESULT hr = com::E_FAIL;
   {
     const complus::RequestKey key("{5A1D9C3E-7F2B-4C8D-9E06-1B3A5C7D9F20}");
-    ASSERT_NE(insert(&hr), 0) << LastError();
+    const int32_t id = insert(&hr);
+    ASSERT_NE(id, 0) << LastError();
+    EXPECT_EQ(Query("SELECT RegistKeySlipID FROM RegistKey"), std::to_string(id) + "\n");
     EXPECT_EQ(insert(&hr), 0);
     EXPECT_EQ(hr, NSYKREG_E_REPETITION_KEY);
     EXPECT_EQ(LastError(), "この伝票は登録済みです。");
