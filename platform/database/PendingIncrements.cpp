@@ -393,7 +393,8 @@ void PendingIncrements::Write(Session& session, std::vector<Increment> increment
   std::map<RowName, Increment> rows;
   for (Increment& increment : increments) {
     RowName name = NameOf(increment);
-    auto [at, fresh] = rows.try_emplace(std::move(name), increment);
+    // Taken whole by the first of its row (try_emplace leaves a later one as it is, to merge).
+    auto [at, fresh] = rows.try_emplace(std::move(name), std::move(increment));
     if (!fresh)
       Merge(at->second, increment);
   }
