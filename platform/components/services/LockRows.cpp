@@ -36,6 +36,14 @@ std::vector<ado::FieldInfo> FieldsOf(const database::TableDefinition& table,
   return fields;
 }
 
+// The column `name` of `table`; E_INVALIDARG when it has none.
+const database::Column& ColumnOf(const database::TableDefinition& table, const std::string& name) {
+  const database::Column* found = table.FindColumn(name);
+  if (found == nullptr)
+    ThrowFailure(com::E_INVALIDARG, "No column \"" + name + "\" in table " + table.name);
+  return *found;
+}
+
 // Locks of one table a call lets go when it has ended (LockRows::Release inside a call that
 // holds the database's write lock): the task left for the end lets them go together.
 struct LaterReleases {
@@ -57,10 +65,7 @@ int64_t DeleteOwn(database::Session& store, const database::TableDefinition& tab
                   const std::vector<int32_t>& numbers) {
   const database::Dialect& dialect = store.dialect();
   const auto columnOf = [&table](const std::string& name) -> const database::Column& {
-    const database::Column* found = table.FindColumn(name);
-    if (found == nullptr)
-      ThrowFailure(com::E_INVALIDARG, "No column \"" + name + "\" in table " + table.name);
-    return *found;
+    return ColumnOf(table, name);
   };
   const ProcessIdentity self = ProcessIdentity::Current();
   const std::pair<const char*, com::Variant> holder[] = {
@@ -158,10 +163,7 @@ std::optional<int32_t> LockRows::InsertWhereNone(database::Session& store,
                                                  const std::optional<Value>& besides) {
   const database::Dialect& dialect = store.dialect();
   const auto columnOf = [&table](const std::string& name) -> const database::Column& {
-    const database::Column* found = table.FindColumn(name);
-    if (found == nullptr)
-      ThrowFailure(com::E_INVALIDARG, "No column \"" + name + "\" in table " + table.name);
-    return *found;
+    return ColumnOf(table, name);
   };
   // The values come as parameters of a SELECT, which gives the database no column to infer
   // their types from: each is given its column's.
