@@ -250,6 +250,10 @@ void CallScope::AtEnd(std::function<void()> task) {
   Current()->atEnd.push_back(std::move(task));
 }
 
+size_t CallScope::TasksAtEnd() {
+  return Current() != nullptr ? Current()->atEnd.size() : 0;
+}
+
 const database::DatabaseError* CallScope::LostRace() {
   return Current() != nullptr ? Current()->session->LostRace() : nullptr;
 }

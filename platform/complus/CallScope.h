@@ -44,6 +44,7 @@
 //   }
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 #include <exception>
 #include <functional>
@@ -114,6 +115,9 @@ class CallScope {
   // which a call must not do while it holds the database's write lock. A task's failure is its
   // own; it never changes the call's outcome.
   static void AtEnd(std::function<void()> task);
+  // How many tasks the current call has left for its end so far (0 outside a call): a task may
+  // take on more work of its kind while it is the last one left.
+  static size_t TasksAtEnd();
 
   // The locks the current call chain holds, each by a key its taker makes (a program lock by its
   // id and owner), so that a business object called inside the chain (another server's, in a

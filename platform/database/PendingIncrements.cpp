@@ -150,6 +150,22 @@ std::vector<std::string> ShapeOf(const Increment& increment) {
   return shape;
 }
 
+// Whether ShapeOf(a) == ShapeOf(b), without spelling either out.
+bool SameShape(const Increment& a, const Increment& b) {
+  const auto sameColumns = [](const std::vector<ColumnValue>& x,
+                              const std::vector<ColumnValue>& y) {
+    return std::equal(
+        x.begin(), x.end(), y.begin(), y.end(),
+        [](const ColumnValue& p, const ColumnValue& q) { return p.column == q.column; });
+  };
+  return sameColumns(a.keys, b.keys) && sameColumns(a.set, b.set) &&
+         std::equal(a.added.begin(), a.added.end(), b.added.begin(), b.added.end(),
+                    [](const Addend& p, const Addend& q) {
+                      return p.column == q.column && p.value.IsEmpty() == q.value.IsEmpty();
+                    }) &&
+         a.removedWhenZero == b.removedWhenZero;
+}
+
 const Column& ColumnOf(const TableDefinition& table, const std::string& name) {
   const Column* column = table.FindColumn(name);
   if (column == nullptr)
@@ -393,7 +409,8 @@ void PendingIncrements::Write(Session& session, std::vector<Increment> increment
   std::map<RowName, Increment> rows;
   for (Increment& increment : increments) {
     RowName name = NameOf(increment);
-    auto [at, fresh] = rows.try_emplace(std::move(name), increment);
+    // Taken whole by the first of its row (try_emplace leaves a later one as it is, to merge).
+    auto [at, fresh] = rows.try_emplace(std::move(name), std::move(increment));
     if (!fresh)
       Merge(at->second, increment);
   }
@@ -417,10 +434,11 @@ void PendingIncrements::Write(Session& session, std::vector<Increment> increment
       Apply(session, {&row}, ShapeOf(row), false);
       continue;
     }
-    std::vector<std::string> shape = ShapeOf(row);
-    if (!batch.empty() && (shape != batchShape || row.table != batch.front()->table))
+    // Rows shaped as the batch's first join it; the shape is spelt out once for each batch.
+    if (!batch.empty() && (row.table != batch.front()->table || !SameShape(row, *batch.front())))
       flush();
-    batchShape = std::move(shape);
+    if (batch.empty())
+      batchShape = ShapeOf(row);
     batch.push_back(&row);
   }
   flush();

@@ -444,16 +444,44 @@ void TableWriter::AddTo(const std::vector<Value>& keys, const std::vector<Addend
   AddTo(std::move(rows));
 }
 
+namespace {
+
+// Whether `row` names the same columns as `checked`, in the same order.
+bool SameColumns(const Increment& row, const Increment& checked) {
+  const auto same = [](const auto& a, const auto& b, const auto& name) {
+    return a.size() == b.size() && std::equal(a.begin(), a.end(), b.begin(),
+                                              [&](auto& x, auto& y) { return name(x) == name(y); });
+  };
+  const auto column = [](const auto& value) -> const std::string& { return value.column; };
+  const auto itself = [](const std::string& name) -> const std::string& { return name; };
+  return same(row.keys, checked.keys, column) && same(row.added, checked.added, column) &&
+         same(row.set, checked.set, column) &&
+         same(row.removedWhenZero, checked.removedWhenZero, itself);
+}
+
+}  // namespace
+
 void TableWriter::AddTo(std::vector<Increment> rows) {
   const auto check = [&](const std::string& column) {
     if (table_.FindColumn(column) == nullptr)
       throw DatabaseError(DatabaseErrorKind::Schema, "No column " + column + " in " + table_.name);
   };
+  // A row naming the columns of the row checked before it is checked already: a slip's rows
+  // come alike.
+  const Increment* checked = nullptr;
   for (Increment& row : rows) {
+    if (row.table != nullptr && row.table != &table_) {
+      throw DatabaseError(DatabaseErrorKind::Schema,
+                          "The keys given are not the keys of " + table_.name);
+    }
+    if (checked != nullptr && SameColumns(row, *checked)) {
+      row.table = &table_;
+      continue;
+    }
     bool keysMatch = !row.keys.empty() && row.keys.size() == table_.keys.size();
     for (const Value& key : row.keys)
       keysMatch = keysMatch && IsKey(table_, key.column);
-    if (!keysMatch || (row.table != nullptr && row.table != &table_)) {
+    if (!keysMatch) {
       throw DatabaseError(DatabaseErrorKind::Schema,
                           "The keys given are not the keys of " + table_.name);
     }
@@ -466,6 +494,7 @@ void TableWriter::AddTo(std::vector<Increment> rows) {
     for (const std::string& column : row.removedWhenZero)
       check(column);
     row.table = &table_;
+    checked = &row;
   }
   if (rows.size() == 1) {
     session_.AddTo(std::move(rows.front()));

@@ -1,5 +1,8 @@
 #include "platform/components/services/LockRows.h"
 
+#include <memory>
+#include <utility>
+
 #include "platform/complus/CallScope.h"
 #include "platform/components/ComponentCall.h"
 #include "platform/components/query/Stamp.h"
@@ -33,6 +36,104 @@ std::vector<ado::FieldInfo> FieldsOf(const database::TableDefinition& table,
   return fields;
 }
 
+// The column `name` of `table`; E_INVALIDARG when it has none.
+const database::Column& ColumnOf(const database::TableDefinition& table, const std::string& name) {
+  const database::Column* found = table.FindColumn(name);
+  if (found == nullptr)
+    ThrowFailure(com::E_INVALIDARG, "No column \"" + name + "\" in table " + table.name);
+  return *found;
+}
+
+// Locks of one table a call lets go when it has ended (LockRows::Release inside a call that
+// holds the database's write lock): the task left for the end lets them go together.
+struct LaterReleases {
+  const database::TableDefinition* table;
+  std::string idColumn;
+  const LockRows::HolderColumns* columns;
+  std::string what;
+  std::vector<int32_t> numbers;
+  size_t task = 0;  // its place among the call's tasks for the end
+  bool started = false;
+};
+
+// The releases the call on this thread leaves for its end, while theirs is its last task.
+thread_local std::weak_ptr<LaterReleases> openReleases;
+
+// Deletes the locks of `numbers` this process holds in one statement; how many it deleted.
+int64_t DeleteOwn(database::Session& store, const database::TableDefinition& table,
+                  const std::string& idColumn, const LockRows::HolderColumns& columns,
+                  const std::vector<int32_t>& numbers) {
+  const database::Dialect& dialect = store.dialect();
+  const auto columnOf = [&table](const std::string& name) -> const database::Column& {
+    return ColumnOf(table, name);
+  };
+  const ProcessIdentity self = ProcessIdentity::Current();
+  const std::pair<const char*, com::Variant> holder[] = {
+      {columns.host, com::Variant(self.host)},
+      {columns.bootId, com::Variant(self.bootId)},
+      {columns.processId, com::Variant(self.processId)},
+      {columns.startToken, com::Variant(self.startToken)}};
+  int index = 0;
+  std::string ids;
+  for (size_t i = 0; i < numbers.size(); ++i)
+    ids += (i == 0 ? "" : ", ") + dialect.Parameter(++index);
+  std::string sql = "DELETE FROM " + dialect.QuoteIdentifier(table.name) + " WHERE " +
+                    dialect.QuoteIdentifier(columnOf(idColumn).name) + " IN (" + ids + ")";
+  for (const auto& [column, value] : holder)
+    sql += " AND " + dialect.QuoteIdentifier(columnOf(column).name) + " = " +
+           dialect.Parameter(++index);
+  database::Statement erase = store.Prepare(sql);
+  index = 0;
+  for (const int32_t number : numbers)
+    erase.Bind(++index, com::Variant(number), columnOf(idColumn).type);
+  for (const auto& [column, value] : holder)
+    erase.Bind(++index, value, columnOf(column).type);
+  erase.Execute();
+  return store.ChangedRows();
+}
+
+// Lets the locks go at the call's end: those this process holds in one statement of their own,
+// where that is whole by itself (ServiceStore::WritesAlone); any other, or all where it is not,
+// one by one as Release does (a lock already gone answering S_FALSE), each failure its own.
+void ReleaseTogether(LaterReleases& later) {
+  later.started = true;
+  if (later.numbers.size() > 1) {
+    try {
+      auto store = ServiceStore::ThreadSession();
+      if (ServiceStore::WritesAlone(*store, ServiceStore::Reach::OwnRow) &&
+          DeleteOwn(*store, *later.table, later.idColumn, *later.columns, later.numbers) ==
+              static_cast<int64_t>(later.numbers.size()))
+        return;
+    } catch (...) {
+      // Each lock is let go by itself below.
+    }
+  }
+  for (const int32_t number : later.numbers) {
+    try {
+      LockRows::Release(*later.table, later.idColumn, *later.columns, number, later.what);
+    } catch (...) {
+      // The call has ended; the next lock goes all the same.
+    }
+  }
+}
+
+// Leaves the release of lock `number` for the end of the call, beside the releases of the same
+// table left just before it.
+void ReleaseAtEnd(const database::TableDefinition& table, const std::string& idColumn,
+                  const LockRows::HolderColumns& columns, int32_t number, const std::string& what) {
+  const std::shared_ptr<LaterReleases> open = openReleases.lock();
+  if (open && !open->started && open->task + 1 == complus::CallScope::TasksAtEnd() &&
+      open->table == &table && open->idColumn == idColumn && open->columns == &columns &&
+      open->what == what) {
+    open->numbers.push_back(number);
+    return;
+  }
+  auto later = std::make_shared<LaterReleases>(
+      LaterReleases{&table, idColumn, &columns, what, {number}, complus::CallScope::TasksAtEnd()});
+  openReleases = later;
+  complus::CallScope::AtEnd([later] { ReleaseTogether(*later); });
+}
+
 }  // namespace
 
 ado::RecordsetPtr LockRows::Read(database::Session& store, const database::TableQuery& which) {
@@ -62,10 +163,7 @@ std::optional<int32_t> LockRows::InsertWhereNone(database::Session& store,
                                                  const std::optional<Value>& besides) {
   const database::Dialect& dialect = store.dialect();
   const auto columnOf = [&table](const std::string& name) -> const database::Column& {
-    const database::Column* found = table.FindColumn(name);
-    if (found == nullptr)
-      ThrowFailure(com::E_INVALIDARG, "No column \"" + name + "\" in table " + table.name);
-    return *found;
+    return ColumnOf(table, name);
   };
   // The values come as parameters of a SELECT, which gives the database no column to infer
   // their types from: each is given its column's.
@@ -166,14 +264,11 @@ std::vector<LockRows::Value> LockRows::NewHolder(const HolderColumns& columns,
 com::HRESULT LockRows::Release(const database::TableDefinition& table, const std::string& idColumn,
                                const HolderColumns& columns, int32_t number,
                                const std::string& what) {
-  const auto later = [&table, idColumn, &columns, number, what] {
-    Release(table, idColumn, columns, number, what);
-  };
   // Inside a call that holds the database's write lock (or row locks) the lock goes when the
   // call has ended: what the call wrote under it is committed by then, and the store's
   // transaction does not lengthen the time other writers wait for the call.
   if (ServiceStore::CallHoldsWriteLock()) {
-    complus::CallScope::AtEnd(later);
+    ReleaseAtEnd(table, idColumn, columns, number, what);
     return com::S_OK;
   }
   auto store = ServiceStore::ThreadSession();
@@ -194,7 +289,7 @@ com::HRESULT LockRows::Release(const database::TableDefinition& table, const std
   if (!ServiceStore::Start(*store, ServiceStore::WhenBusy::Defer)) {
     // The caller's call holds writes and the store is busy: the lock goes when the call ends.
     transaction.Rollback();
-    complus::CallScope::AtEnd(later);
+    ReleaseAtEnd(table, idColumn, columns, number, what);
     return com::S_OK;
   }
   database::TableQuery lock(table);

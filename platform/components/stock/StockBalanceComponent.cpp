@@ -152,14 +152,17 @@ HRESULT StockBalanceComponent::ApplySlip(int16_t slipKind, ado::Recordset* heade
                           : std::vector<Balance>();
     const auto add = [&] {
       // A row is written even when its lines cancel out, so it exists from the slip on as before.
+      std::vector<StockBook::Row> rows;
+      rows.reserve(balances.size() + invoiced.size());
       for (const Balance& balance : balances) {
         std::vector<StockBook::Change> changes = {{effect.figure, balance.amount}};
         if (effect.counterFigure != nullptr)
           changes.push_back({effect.counterFigure, -balance.amount});
-        StockBook::Add(balance.product, balance.warehouse, changes);
+        rows.push_back({balance.product, balance.warehouse, std::move(changes)});
       }
       for (const Balance& balance : invoiced)
-        StockBook::Add(balance.product, balance.warehouse, {{kInTransit, balance.amount}});
+        rows.push_back({balance.product, balance.warehouse, {{kInTransit, balance.amount}}});
+      StockBook::Add(rows);
     };
     // The rows of a slip change together; one row's change is one step by itself.
     if (balances.size() + invoiced.size() == 1) {

@@ -2,8 +2,10 @@
 
 #include <algorithm>
 #include <iterator>
+#include <utility>
 
 #include "platform/database/Database.h"
+#include "platform/database/Increment.h"
 #include "platform/database/SchemaCatalogue.h"
 #include "platform/database/Session.h"
 #include "platform/database/TableWriter.h"
@@ -14,17 +16,16 @@ namespace {
 
 using nuvschema::columns::kNZmsFigures;
 
-}  // namespace
-
-void StockBook::Add(int32_t product, int32_t warehouse, const std::vector<Change>& changes) {
-  const database::TableDefinition& table = database::SchemaCatalogue::Instance().Table("NZms");
-  auto session = database::Database::ThreadSession();
-  // A new row starts at 0 throughout; a stored row's figures without a change stay as they are.
-  std::vector<database::Addend> added;
-  added.reserve(std::size(kNZmsFigures) + changes.size());
+// A new row starts at 0 throughout; a stored row's figures without a change stay as they are.
+database::Increment RowIncrement(const StockBook::Row& row) {
+  database::Increment increment;
+  increment.keys = {{"NZmsNSmsmOldID", com::Variant(row.product)},
+                    {"NZmsNEmsSoOldID", com::Variant(row.warehouse)}};
+  std::vector<database::Addend>& added = increment.added;
+  added.reserve(std::size(kNZmsFigures) + row.changes.size());
   for (const std::string_view figure : kNZmsFigures)
     added.push_back({std::string(figure), {}, com::Variant(com::Currency())});
-  for (const Change& change : changes) {
+  for (const StockBook::Change& change : row.changes) {
     auto figure = std::find_if(added.begin(), added.end(),
                                [&](const auto& value) { return value.column == change.column; });
     if (figure == added.end())
@@ -33,10 +34,25 @@ void StockBook::Add(int32_t product, int32_t warehouse, const std::vector<Change
     figure->value = com::Variant(before + change.amount);
     figure->newValue = com::Variant();  // a new row takes the change
   }
-  database::TableWriter(*session, table)
-      .AddTo(
-          {{"NZmsNSmsmOldID", com::Variant(product)}, {"NZmsNEmsSoOldID", com::Variant(warehouse)}},
-          added);
+  return increment;
+}
+
+}  // namespace
+
+void StockBook::Add(int32_t product, int32_t warehouse, const std::vector<Change>& changes) {
+  Add({{product, warehouse, changes}});
+}
+
+void StockBook::Add(const std::vector<Row>& rows) {
+  if (rows.empty())
+    return;
+  const database::TableDefinition& table = database::SchemaCatalogue::Instance().Table("NZms");
+  auto session = database::Database::ThreadSession();
+  // Each row's increment is made in place and handed on whole: a slip moves dozens of rows.
+  std::vector<database::Increment> increments(rows.size());
+  for (size_t i = 0; i < rows.size(); ++i)
+    increments[i] = RowIncrement(rows[i]);
+  database::TableWriter(*session, table).AddTo(std::move(increments));
 }
 
 }  // namespace components

@@ -23,6 +23,14 @@ class StockBook {
 
   // Adds the amounts to the figures of the product in the warehouse (the row made when missing).
   static void Add(int32_t product, int32_t warehouse, const std::vector<Change>& changes);
+
+  struct Row {
+    int32_t product;
+    int32_t warehouse;
+    std::vector<Change> changes;
+  };
+  // Add for each of `rows`, in their order, handed to the writer together (a slip's rows).
+  static void Add(const std::vector<Row>& rows);
 };
 
 }  // namespace components

@@ -244,7 +244,7 @@ LineRow StampedLine(const nuvschema::ShipmentLineRowCopy& copy, const ado::Recor
   if (!stamp.input.keepLineIds)
     row[c.id] = com::Variant(int32_t{0});
   row[c.slipKind] = com::Variant(stamp.input.slipKind);
-  row[c.headerId] = com::Variant(int32_t{0});
+  row[c.headerId] = com::Variant(stamp.input.headerId);
   row[c.inputDate] = com::Variant(stamp.today);
   row[c.conditionClass] = com::Variant(stamp.conditionClass);
   row[c.updateTime] = com::Variant::Date(0.0);

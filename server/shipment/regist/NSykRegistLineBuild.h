@@ -45,6 +45,9 @@ struct LineBuildInput {
   // An update's lines keep the NSykdID of the client line each was built from (0 for a line the
   // build makes), so that every stored row is rewritten from its own line.
   bool keepLineIds = false;
+  // The NSykdNHedID every line is built with: the stored header's id on an update, 0 on an
+  // insert (the header's id is given to the lines once it is written).
+  int32_t headerId = 0;
 };
 
 // The lines to write, in order, as a new recordset of the NSykd layout, on its first row; the

@@ -314,7 +314,7 @@ com::HRESULT UpdateSlip(const ShipmentCall& call, TaxRateTable& taxRates, int32_
                    com::Variant(int16_t(call.base.GetApprovalMode() == 1 ? 0 : 1)));
   header->Update();
   const ado::RecordsetPtr lines = BuildDetailRecordset(
-      call, taxRates, {slip.slipKind, slip.programClass, slip.vendorType, true}, *header,
+      call, taxRates, {slip.slipKind, slip.programClass, slip.vendorType, true, slipId}, *header,
       *clientLines);
   SetEndFlag(*header, *lines);
   RequireOrderQuantity(call, *header, *lines, nullptr);
@@ -325,7 +325,6 @@ com::HRESULT UpdateSlip(const ShipmentCall& call, TaxRateTable& taxRates, int32_
   framework::CBOHanCommon::SetFieldsByTable(call.userContext, database::kTableNSykh,
                                             &framework::GetNSykhFieldTable, writer.get(),
                                             asRead.get(), header.get());
-  SetOnEveryLine(*lines, "NSykdNHedID", com::Variant(slipId));
   UpdateDetailRecords(call, *lines, *storedLines);
   return SlipStock(call, slip, *header, *lines, -1);
 }

@@ -69,6 +69,34 @@ TEST_F(LockReleaseAtCallEnd, ALockReleasedByACallThatWroteGoesWhenTheCallHasEnde
   }
 }
 
+TEST_F(LockReleaseAtCallEnd, TheLocksACallReleasesAllGoWhenItEndsWhateverBecameOfOne) {
+  // The releases are made together; a lock already let go by then costs the others nothing.
+  for (const bool oneGone : {false, true}) {
+    SCOPED_TRACE(oneGone ? "one let go before the end" : "all held to the end");
+    Variant numbers[3];
+    for (int i = 0; i < 3; ++i)
+      ASSERT_EQ(Request("J636" + std::to_string(i) + "T", numbers[i]), -1);
+    {
+      complus::ObjectContext caller;
+      CallScope call(caller);
+      session().Execute(
+          "INSERT INTO NDen (NDenDkbn, NDenYearMonth, NDenNumber, NDenReserve) VALUES (" +
+          std::string(oneGone ? "95" : "94") + ", 0, 1, 0)");
+      for (const Variant& number : numbers)
+        EXPECT_EQ(locks_->ReleaseLock(number.i4()), com::S_OK) << LastError();
+      if (oneGone) {
+        ServiceStore::Open()->Execute("DELETE FROM ProgramLock WHERE PlockID = " +
+                                      std::to_string(numbers[1].i4()));
+      }
+      for (const Variant& number : numbers)
+        EXPECT_EQ(Held(number), oneGone && &number == &numbers[1] ? 0 : 1);
+      EXPECT_EQ(call.Close(), com::S_OK);
+    }
+    for (const Variant& number : numbers)
+      EXPECT_EQ(Held(number), 0);
+  }
+}
+
 TEST_F(LockReleaseAtCallEnd, ACallThatOnlyReadGivesUpTheDatabasesLockBeforeAskingTheStore) {
   complus::ObjectContext caller;
   CallScope call(caller);
