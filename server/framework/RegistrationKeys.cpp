@@ -18,52 +18,43 @@
 namespace framework {
 namespace {
 
-bool KeyStoredInThisCall(std::string_view key) {
+// A key the current call names its own slip by (none inside a call another server's write runs in).
+bool KeyOfThisCall(std::string_view key) {
   return !key.empty() && complus::CallScope::InOutermostScope();
 }
 
 }  // namespace
 
-void StoreRegistrationKey(const NumberSeriesCall& call, std::string_view programClass,
-                          com::HRESULT storedRefusal) {
+void RefuseStoredRegistrationKey(const NumberSeriesCall& call, com::HRESULT storedRefusal) {
   const std::string key = complus::RequestKey::Current();
-  if (!KeyStoredInThisCall(key))
+  if (!KeyOfThisCall(key))
     return;
   const auto keys = CreateComponent<components::ITableQueryFactory>(
       components::kClsidSlipNumberTableComponent, call.errorText, call.createRefusal);
-  // Two callers with the same key at once: the table's key refuses the second one's insert.
   const ado::RecordsetPtr stored = ComponentQuery::Rows(*keys, database::kTableRegistKey)
                                        .Equal("RegistKeyValue", com::Variant(key))
                                        .Columns({"RegistKeyValue"})
                                        .Open(call.userContext, 3, 3, 1);
   if (!stored->IsEOF())
     RaiseStep(call.errorText, storedRefusal, "この伝票は登録済みです。");
+}
+
+void StoreRegistrationKey(const NumberSeriesCall& call, std::string_view programClass,
+                          int32_t slipId) {
+  const std::string key = complus::RequestKey::Current();
+  if (!KeyOfThisCall(key))
+    return;
   ado::RecordsetPtr row;
   if (com::FAILED(nuvschema::MakeEmptyRecordset("RegistKey", row)) || !row)
     RaiseStep(call.errorText, call.schemaRefusal, kCreateSchemaMessage);
   ado::AppendRow(*row, {{"RegistKeyValue", com::Variant(key)},
-                        {"RegistKeyProgramClass", com::Variant(std::string(programClass))}});
-  const auto writer = keys.As<components::IRecordWriter>();
-  if (!writer)
-    RaiseStep(call.errorText, call.createRefusal, kCreateInterfaceMessage);
-  CheckComResult(
-      writer->InsertRecords(call.userContext, database::kTableRegistKey, row.get(), 0, 1, nullptr));
-}
-
-void StoreRegisteredSlipId(const NumberSeriesCall& call, int32_t slipId) {
-  const std::string key = complus::RequestKey::Current();
-  if (!KeyStoredInThisCall(key))
-    return;
+                        {"RegistKeyProgramClass", com::Variant(std::string(programClass))},
+                        {"RegistKeySlipID", com::Variant(slipId)}});
   const auto writer = CreateComponent<components::IRecordWriter>(
       components::kClsidSlipNumberTableComponent, call.errorText, call.createRefusal);
-  // Only the columns named are written: the key names the row.
-  const ado::RecordsetPtr row = ado::Recordset::Create();
-  row->AppendField("RegistKeyValue", ado::adVarWChar, 38);
-  row->AppendField("RegistKeySlipID", ado::adInteger);
-  row->Open();
-  ado::AppendRow(
-      *row, {{"RegistKeyValue", com::Variant(key)}, {"RegistKeySlipID", com::Variant(slipId)}});
-  CheckComResult(writer->UpdateRecords(call.userContext, database::kTableRegistKey, row.get()));
+  // Two callers with the same key at once: the table's key refuses the second one's insert.
+  CheckComResult(
+      writer->InsertRecords(call.userContext, database::kTableRegistKey, row.get(), 0, 1, nullptr));
 }
 
 }  // namespace framework

@@ -14,15 +14,15 @@ namespace framework {
 
 struct NumberSeriesCall;
 
-// Inside the outermost business call of a slip write: stores the caller's key with
-// `programClass`; a key stored already refuses the write with `storedRefusal` (its slip is
-// stored). Nothing with no key open, or inside a call another server's write runs in (the key
-// names the caller's write, not the ones it makes).
+// Inside the outermost business call of a slip write, before it writes: a key of the caller's
+// stored already refuses the write with `storedRefusal` (its slip is stored). Nothing with no key
+// open, or inside a call another server's write runs in (the key names the caller's write, not
+// the ones it makes).
+void RefuseStoredRegistrationKey(const NumberSeriesCall& call, com::HRESULT storedRefusal);
+// Once the write has stored its slip: the caller's key with `programClass` and the id of that
+// slip (0 when the write answers none), so that a caller replaying the slip learns which slip is
+// its own (a screen approves it). Nothing where RefuseStoredRegistrationKey does nothing.
 void StoreRegistrationKey(const NumberSeriesCall& call, std::string_view programClass,
-                          com::HRESULT storedRefusal);
-// Once the write knows the id of the slip it stores: that id beside the key StoreRegistrationKey
-// stored in this call, so that a caller replaying the slip learns which slip is its own (a
-// screen approves it). Nothing where no key was stored.
-void StoreRegisteredSlipId(const NumberSeriesCall& call, int32_t slipId);
+                          int32_t slipId);
 
 }  // namespace framework

@@ -98,12 +98,12 @@ com::HRESULT CNJucRegist::InsertNDenpyo(int16_t nNJuchDkbn, com::IDispatch* pIns
     const ado::RecordsetPtr header = framework::RecordsetArgument(pInsNJuchRegNDenpyo);
     const ado::RecordsetPtr lines = framework::RecordsetArgument(pInsNJucdRegNDenpyo);
     const std::string caller = GetOriginalCallerName();
-    regist::StoreRegistKey(call, bstrProgramClass);
+    regist::RefuseStoredRegistKey(call);
     stored = regist::InsertSlip(
         call, {nNJuchDkbn, header.get(), lines.get(), bstrProgramClass, nVendorType, caller},
         vbUpdateJournalNum != 0, run_.get());
-    if (stored && !stored->IsEOF())
-      regist::StoreRegistKeySlipId(call, stored->GetValue("NJuchID").ToI4());
+    regist::StoreRegistKey(call, bstrProgramClass,
+                           stored && !stored->IsEOF() ? stored->GetValue("NJuchID").ToI4() : 0);
     return com::S_OK;
   });
   if (com::SUCCEEDED(hr) && stored)
@@ -120,11 +120,11 @@ com::HRESULT CNJucRegist::UpdateNDenpyo(int32_t lNJuchID, int16_t nNJuchDkbn,
     const ado::RecordsetPtr header = framework::RecordsetArgument(pUpNJuchRegNDenpyo);
     const ado::RecordsetPtr lines = framework::RecordsetArgument(pUpNJucdRegNDenpyo);
     const std::string caller = GetOriginalCallerName();
-    regist::StoreRegistKey(call, bstrProgramClass);
+    regist::RefuseStoredRegistKey(call);
     regist::UpdateSlip(
         call, lNJuchID,
         {nNJuchDkbn, header.get(), lines.get(), bstrProgramClass, nVendorType, caller});
-    regist::StoreRegistKeySlipId(call, lNJuchID);
+    regist::StoreRegistKey(call, bstrProgramClass, lNJuchID);
     return com::S_OK;
   });
 }

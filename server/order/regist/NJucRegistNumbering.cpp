@@ -21,12 +21,12 @@ framework::NumberSeriesCall SeriesCall(const OrderCall& call) {
 
 }  // namespace
 
-void StoreRegistKey(const OrderCall& call, std::string_view programClass) {
-  framework::StoreRegistrationKey(SeriesCall(call), programClass, NJUCREG_E_REPETITION_KEY);
+void RefuseStoredRegistKey(const OrderCall& call) {
+  framework::RefuseStoredRegistrationKey(SeriesCall(call), NJUCREG_E_REPETITION_KEY);
 }
 
-void StoreRegistKeySlipId(const OrderCall& call, int32_t slipId) {
-  framework::StoreRegisteredSlipId(SeriesCall(call), slipId);
+void StoreRegistKey(const OrderCall& call, std::string_view programClass, int32_t slipId) {
+  framework::StoreRegistrationKey(SeriesCall(call), programClass, slipId);
 }
 
 int32_t GetNewDenno(const OrderCall& call, int16_t slipKind, bool store) {

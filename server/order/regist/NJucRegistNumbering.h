@@ -14,11 +14,12 @@ namespace nuvnjucregist::regist {
 // without its series row); with `store` the series is set to it. A kind without its row is
 // created when stored.
 int32_t GetNewDenno(const OrderCall& call, int16_t slipKind, bool store);
-// The caller's registration key stored with the slip being written (framework::
-// StoreRegistrationKey): NJUCREG_E_REPETITION_KEY when that slip is stored already.
-void StoreRegistKey(const OrderCall& call, std::string_view programClass);
-// The id of the slip the call stored, beside that key (framework::StoreRegisteredSlipId).
-void StoreRegistKeySlipId(const OrderCall& call, int32_t slipId);
+// Before the slip is written: NJUCREG_E_REPETITION_KEY when the caller's registration key is stored
+// already, its slip with it (framework::RefuseStoredRegistrationKey).
+void RefuseStoredRegistKey(const OrderCall& call);
+// Once the slip is written: the caller's registration key beside its id
+// (framework::StoreRegistrationKey).
+void StoreRegistKey(const OrderCall& call, std::string_view programClass, int32_t slipId);
 // Moves the series of `slipKind` up to `number` (creating its row when missing); a number at or
 // below the stored one changes nothing. NJUCREG_E_GET_DENNO for a number outside
 // 0 .. 99,999,999, nothing changed.

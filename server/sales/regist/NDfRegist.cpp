@@ -76,10 +76,11 @@ com::HRESULT CNDfRegist::SaveSlip(std::string_view method, com::IDispatch* heade
     const ado::RecordsetPtr details = framework::RecordsetArgument(detailsArgument);
     request.header = header.get();
     request.details = details.get();
-    regist::StoreRegistKey(Call(), request.programClass);
+    regist::RefuseStoredRegistKey(Call());
     const com::HRESULT stored = road(Call(), request, written);
-    if (written && !written->IsEOF())
-      regist::StoreRegistKeySlipId(Call(), nuvtools::LongValue(*written, "NDfhID"));
+    regist::StoreRegistKey(
+        Call(), request.programClass,
+        written && !written->IsEOF() ? nuvtools::LongValue(*written, "NDfhID") : 0);
     return stored;
   });
   // The written header goes out only with the success that wrote it.

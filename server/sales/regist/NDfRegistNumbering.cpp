@@ -59,12 +59,12 @@ framework::NumberSeriesCall SeriesCall(const RegistCall& call) {
 
 }  // namespace
 
-void StoreRegistKey(const RegistCall& call, std::string_view programClass) {
-  framework::StoreRegistrationKey(SeriesCall(call), programClass, NDFREG_E_REPETITION_KEY);
+void RefuseStoredRegistKey(const RegistCall& call) {
+  framework::RefuseStoredRegistrationKey(SeriesCall(call), NDFREG_E_REPETITION_KEY);
 }
 
-void StoreRegistKeySlipId(const RegistCall& call, int32_t slipId) {
-  framework::StoreRegisteredSlipId(SeriesCall(call), slipId);
+void StoreRegistKey(const RegistCall& call, std::string_view programClass, int32_t slipId) {
+  framework::StoreRegistrationKey(SeriesCall(call), programClass, slipId);
 }
 
 int32_t GetNewDenno(const RegistCall& call, int16_t slipKind, int16_t slipClass, int16_t store) {

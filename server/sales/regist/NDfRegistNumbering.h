@@ -50,11 +50,12 @@ int32_t AssignDenno(const RegistCall& call, int32_t start, int16_t slipKind, int
                     int16_t store);
 // Whether a reflected header (condition class 1) has the key (kind, class, number).
 bool SlipKeyExists(const RegistCall& call, int16_t slipKind, int16_t slipClass, int32_t number);
-// The caller's registration key stored with the slip being written (framework::
-// StoreRegistrationKey): NDFREG_E_REPETITION_KEY when that slip is stored already.
-void StoreRegistKey(const RegistCall& call, std::string_view programClass);
-// The id of the slip the call stored, beside that key (framework::StoreRegisteredSlipId).
-void StoreRegistKeySlipId(const RegistCall& call, int32_t slipId);
+// Before the slip is written: NDFREG_E_REPETITION_KEY when the caller's registration key is stored
+// already, its slip with it (framework::RefuseStoredRegistrationKey).
+void RefuseStoredRegistKey(const RegistCall& call);
+// Once the slip is written: the caller's registration key beside its id
+// (framework::StoreRegistrationKey).
+void StoreRegistKey(const RegistCall& call, std::string_view programClass, int32_t slipId);
 
 // Whether a live header (condition class 0 or 1) other than a replaced or deleted version holds
 // the header's number under the key the typed-number check narrows it to: a class with a series

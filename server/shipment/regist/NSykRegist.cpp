@@ -38,13 +38,14 @@ HRESULT CNSykRegist::InsertNDenpyo(int16_t nNSykhDkbn, com::IDispatch* pInsNSykh
       RunShipment("InsertNDenpyo", complus::Access::Write, [&](const ShipmentCall& call) {
         const ado::RecordsetPtr header = framework::RecordsetArgument(pInsNSykhRegNDenpyo);
         const ado::RecordsetPtr lines = framework::RecordsetArgument(pInsNSykdRegNDenpyo);
-        regist::StoreRegistKey(call, bstrProgramClass);
+        regist::RefuseStoredRegistKey(call);
         regist::InsertResult result = regist::InsertSlip(
             call, taxRates_, {nNSykhDkbn, header.get(), lines.get(), bstrProgramClass, nVendorType},
             vbUpdateJournalNum != 0);
         written = std::move(result.header);
-        if (written && !written->IsEOF())
-          regist::StoreRegistKeySlipId(call, written->GetValue("NSykhID").ToI4());
+        regist::StoreRegistKey(
+            call, bstrProgramClass,
+            written && !written->IsEOF() ? written->GetValue("NSykhID").ToI4() : 0);
         return result.code;
       });
   if (com::SUCCEEDED(hr) && written)
@@ -85,11 +86,11 @@ HRESULT CNSykRegist::UpdateNDenpyo(int32_t lNSykhID, int16_t nNSykhDkbn,
   return RunShipment("UpdateNDenpyo", complus::Access::Write, [&](const ShipmentCall& call) {
     const ado::RecordsetPtr header = framework::RecordsetArgument(pUpNSykhRegNDenpyo);
     const ado::RecordsetPtr lines = framework::RecordsetArgument(pUpNSykdRegNDenpyo);
-    regist::StoreRegistKey(call, bstrProgramClass);
+    regist::RefuseStoredRegistKey(call);
     const HRESULT updated =
         regist::UpdateSlip(call, taxRates_, lNSykhID,
                            {nNSykhDkbn, header.get(), lines.get(), bstrProgramClass, nVendorType});
-    regist::StoreRegistKeySlipId(call, lNSykhID);
+    regist::StoreRegistKey(call, bstrProgramClass, lNSykhID);
     return updated;
   });
 }

@@ -20,12 +20,12 @@ bool IsSlipNumber(int32_t number) {
   return number >= 1 && number <= framework::kMaxSlipNumber;
 }
 
-void StoreRegistKey(const ShipmentCall& call, std::string_view programClass) {
-  framework::StoreRegistrationKey(SeriesCall(call), programClass, NSYKREG_E_REPETITION_KEY);
+void RefuseStoredRegistKey(const ShipmentCall& call) {
+  framework::RefuseStoredRegistrationKey(SeriesCall(call), NSYKREG_E_REPETITION_KEY);
 }
 
-void StoreRegistKeySlipId(const ShipmentCall& call, int32_t slipId) {
-  framework::StoreRegisteredSlipId(SeriesCall(call), slipId);
+void StoreRegistKey(const ShipmentCall& call, std::string_view programClass, int32_t slipId) {
+  framework::StoreRegistrationKey(SeriesCall(call), programClass, slipId);
 }
 
 int32_t GetNewDenno(const ShipmentCall& call, int16_t slipKind, bool store) {

@@ -20,11 +20,12 @@ inline constexpr std::string_view kTextNumberRange = framework::kNumberFromOneMe
 // row (or one holding a number outside the range). With `store` the series is set to it, its
 // row created when missing. NSYKREG_E_CREATE_IF without the numbering component.
 int32_t GetNewDenno(const ShipmentCall& call, int16_t slipKind, bool store);
-// The caller's registration key stored with the slip being written (framework::
-// StoreRegistrationKey): NSYKREG_E_REPETITION_KEY when that slip is stored already.
-void StoreRegistKey(const ShipmentCall& call, std::string_view programClass);
-// The id of the slip the call stored, beside that key (framework::StoreRegisteredSlipId).
-void StoreRegistKeySlipId(const ShipmentCall& call, int32_t slipId);
+// Before the slip is written: NSYKREG_E_REPETITION_KEY when the caller's registration key is stored
+// already, its slip with it (framework::RefuseStoredRegistrationKey).
+void RefuseStoredRegistKey(const ShipmentCall& call);
+// Once the slip is written: the caller's registration key beside its id
+// (framework::StoreRegistrationKey).
+void StoreRegistKey(const ShipmentCall& call, std::string_view programClass, int32_t slipId);
 
 // Numbers the header just written (its first row; NSykhDenno 0) with the kind's next number.
 // Where the database sends writes with the commit and this is the outermost call, the number is
