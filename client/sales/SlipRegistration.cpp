@@ -65,11 +65,6 @@ RegisteredSlip SlipRegistration::Register(const SalesSlip& slip, const std::stri
   return stored;
 }
 
-void SlipRegistration::Approve(int32_t slipId, const std::string& userId,
-                               const std::string& computerName) {
-  Approve(*CreateFront(), slipId, userId, computerName);
-}
-
 void SlipRegistration::Approve(nuvndfregist::INUVONDfRegistWrap& front, int32_t slipId,
                                const std::string& userId, const std::string& computerName) {
   nuvclient::Check(front.ApproveDenpyo2("", kSalesDataKind, kTrue, slipId, userId, computerName,
@@ -86,7 +81,7 @@ slipkit::ApprovalCalls SlipRegistration::StoredSlipApproval(const std::string& c
                 stored.header->GetValue("NDfhCheckDate").ToI4() != 0};
           },
           [computerName](int32_t slipId) {
-            Approve(slipId, ui::UserProfile::LoginUserId(), computerName);
+            Approve(*CreateFront(), slipId, ui::UserProfile::LoginUserId(), computerName);
           }};
 }
 

@@ -55,9 +55,6 @@ class SlipRegistration {
   // stored but could not be approved.
   static RegisteredSlip Register(const SalesSlip& slip, const std::string& computerName,
                                  const RegistOptions& options = {});
-  // Approves stored slip `slipId` as `userId`, as Register does after storing a slip asked to
-  // be approved. Throws com::ComError with the front's description when it is refused.
-  static void Approve(int32_t slipId, const std::string& userId, const std::string& computerName);
   // The calls a slip stored before its run ended is approved by (slipkit::OwedApproval): its
   // number and approval read back, and Approve in the login user's name.
   static slipkit::ApprovalCalls StoredSlipApproval(const std::string& computerName);
@@ -69,6 +66,8 @@ class SlipRegistration {
   static void UnlockRecords(int32_t orderLock, int32_t slipLock, int32_t slipLock2);
 
  private:
+  // Approves stored slip `slipId` as `userId`, as a slip asked to be approved is once stored.
+  // Throws com::ComError with the front's description when it is refused.
   static void Approve(nuvndfregist::INUVONDfRegistWrap& front, int32_t slipId,
                       const std::string& userId, const std::string& computerName);
 };

@@ -3,7 +3,9 @@
 // screen opened next finds the key stored, stores nothing again and owes the approval alone: it
 // approves the slip (nothing when approved already, nothing for a slip not asked to be), or tells
 // the clerk and the failure log that the slip is stored but not approved. On a real site, the
-// screen opened by the host offscreen; the books add up.
+// screen opened by the host offscreen; the books add up. Units of the queue's stored handler: the
+// ended run is made by its journal entry, since no key a clerk presses ends a run between two
+// server calls; the clerk roads cover the screens' registration.
 #include <gtest/gtest.h>
 
 #include <filesystem>
