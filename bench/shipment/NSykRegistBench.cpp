@@ -577,7 +577,8 @@ void BM_UpdateShipmentFromOrder(benchmark::State& state) {
 }
 BENCHMARK(BM_UpdateShipmentFromOrder)->Arg(kLines)->Arg(kManyLines)->Unit(benchmark::kMillisecond);
 
-// The same update beside the raw writes of its net rows (NetRows).
+// The same update beside the raw writes of its net rows (NetRows). The slip of one line shows
+// what a call costs whatever its lines: the locks, the settings, the masters, the commit.
 void BM_UpdateShipmentNetRows(benchmark::State& state) {
   const int lineCount = static_cast<int>(state.range(0));
   ShipmentSite site(lineCount);
@@ -594,7 +595,11 @@ void BM_UpdateShipmentNetRows(benchmark::State& state) {
   nuvo_bench::ReportStatements(state, nuvo_bench::RecordCall([&] { site.Update(id, copy); }),
                                kUpdateHandWritten);
 }
-BENCHMARK(BM_UpdateShipmentNetRows)->Arg(kLines)->Arg(kManyLines)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_UpdateShipmentNetRows)
+    ->Arg(1)
+    ->Arg(kLines)
+    ->Arg(kManyLines)
+    ->Unit(benchmark::kMillisecond);
 
 // Where the replay of a delete runs: on copies made after the call, where the slip is gone (its
 // reads answer no rows, its deletes delete none), or from a copy made before it, each
