@@ -193,7 +193,7 @@ class Store {
   auto Read(F&& reader) {
     Steadiness& steady = ThreadSteadiness();
     if (steady.depth > 0)
-      return reader(Steady(steady));
+      return reader(ViewTree(steady));
     std::lock_guard lock(mutex_);
     Refresh(ReadPath());
     return reader(static_cast<const Tree&>(*tree_));
@@ -202,7 +202,7 @@ class Store {
   uint64_t Version() {
     Steadiness& steady = ThreadSteadiness();
     if (steady.depth > 0) {
-      Steady(steady);
+      ViewTree(steady);
       return steady.version;
     }
     std::lock_guard lock(mutex_);
@@ -239,7 +239,7 @@ class Store {
  private:
   // The tree of `steady`'s view: the one it took, while this process has not written since; else
   // the file's now, taken for the rest of the view.
-  const Tree& Steady(Steadiness& steady) {
+  const Tree& ViewTree(Steadiness& steady) {
     if (steady.tree && steady.writes == writes_.load())
       return *steady.tree;
     std::lock_guard lock(mutex_);
