@@ -38,20 +38,48 @@ std::optional<std::string> ConfiguredPath() {
   return configured;
 }
 
-// Path() without making the home folder: what a thread's session is compared with at every call,
-// to see whether the site changed; the folder is made when a session is opened.
-std::string NamedPath() {
-  std::optional<std::string> configured = ConfiguredPath();
-  return configured ? std::move(*configured)
-                    : win::JoinPath(win::NuvoHomePath(), std::string(Database::kDefaultFileName));
+// The path the settings name now; the default file's folder made when `makeHome` says so.
+std::string PathNow(bool makeHome) {
+  if (std::optional<std::string> configured = ConfiguredPath())
+    return std::move(*configured);
+  return win::JoinPath(makeHome ? win::NuvoHome() : win::NuvoHomePath(),
+                       std::string(Database::kDefaultFileName));
+}
+
+// What ThreadPath keeps: the path as worked out in a steady view of the registry, under the
+// version of the store it saw then.
+struct KeptPath {
+  uint64_t view = 0;
+  uint64_t version = 0;
+  std::string path;
+};
+
+// The path the settings name now, kept on the thread until its next call. Within a steady view
+// of the registry (a business call) it is worked out, and the default file's folder made, once
+// for each version of the store the view sees; outside one on every call, the folder made when
+// `makeHome` says so (a session's path is compared at every call; the folder is made when a
+// session is opened).
+const std::string& ThreadPath(bool makeHome) {
+  thread_local KeptPath kept;
+  const uint64_t view = win::Registry::SteadyView::Current();
+  if (view == 0) {
+    kept.view = 0;
+    kept.path = PathNow(makeHome);
+    return kept.path;
+  }
+  const uint64_t version = win::Registry::Version();
+  if (kept.view != view || kept.version != version) {
+    kept.path = PathNow(true);
+    kept.view = view;
+    kept.version = version;
+  }
+  return kept.path;
 }
 
 }  // namespace
 
 std::string Database::Path() {
-  if (std::optional<std::string> configured = ConfiguredPath())
-    return std::move(*configured);
-  return win::JoinPath(win::NuvoHome(), std::string(kDefaultFileName));
+  return ThreadPath(true);
 }
 
 std::shared_ptr<Session> Database::Open() {
@@ -63,7 +91,7 @@ std::string Database::Shown(const std::string& path) {
 }
 
 std::string Database::CompanionPath(const std::string& name) {
-  const std::string path = Path();
+  const std::string& path = ThreadPath(true);
   if (IsPostgresUri(path))
     return SplitPostgresUri(path).conninfo + "#" + name;
   return path + "-" + name;
@@ -120,9 +148,10 @@ std::shared_ptr<Session> Database::ThreadSession() {
   // A call in progress keeps its session (and its transaction) to the end.
   if (slot.session && slot.session->InTransaction())
     return slot.session;
-  std::string path = NamedPath();
+  const std::string& named = ThreadPath(false);
   // A connection the server closed (a restart, a terminated session) is replaced, not used again.
-  if (!slot.session || slot.path != path || slot.session->Broken()) {
+  if (!slot.session || slot.path != named || slot.session->Broken()) {
+    std::string path = named;
     slot.session.reset();  // close the old one before opening
     slot.session = Open(Path());
     slot.path = std::move(path);

@@ -24,7 +24,10 @@ class Database {
   static constexpr std::string_view kRegistryValue = "Database";
   static constexpr std::string_view kDefaultFileName = "nuvo.db";
 
-  // The database's path as configured now (read on every call).
+  // The database's path as configured now: read on every call, but once in a business call (a
+  // steady view of the registry, win::Registry::SteadyView), which keeps it while the view sees
+  // the same settings. The home folder of the default file is made when missing (once per call
+  // in a business call); std::filesystem::filesystem_error when it cannot be.
   static std::string Path();
   // `path` as it may be shown or logged: a URI without its password.
   static std::string Shown(const std::string& path);

@@ -3,12 +3,13 @@
 //
 // Sharing: see FileReplace.h. Writers lock the file, reread it, write a new file and rename it
 // over; readers reread the file when the path no longer names the file they last read (or its
-// size or modification time changed). Keeping the file read last open means its inode cannot be
-// reused, so "same inode" really means "same file".
+// size or modification time changed), a steady view once. Keeping the file read last open means
+// its inode cannot be reused, so "same inode" really means "same file".
 #include "platform/win/Registry.h"
 
 #include <sys/stat.h>
 
+#include <atomic>
 #include <functional>
 #include <mutex>
 #include <system_error>
@@ -70,6 +71,57 @@ const Key* FindKey(const Tree& tree, const KeyPath& path) {
   return key;
 }
 
+// A key named for a read: checked as ResolveKey checks it, but looked up without building its
+// path (settings are read far more often than written).
+struct KeyName {
+  RegistryRoot root;
+  std::string_view key;
+  RegistryView view;
+};
+
+KeyName CheckedKeyName(RegistryRoot root, std::string_view key, RegistryView view) {
+  if (HasControlCharacter(key))
+    ResolveKey(root, key, view);  // throws, naming the key as far as the bad name
+  return {root, key, view};
+}
+
+// The next name of `rest` (empty names skipped), taken off it; "" when none is left.
+std::string_view NextName(std::string_view& rest) {
+  const size_t start = rest.find_first_not_of('\\');
+  if (start == std::string_view::npos) {
+    rest = {};
+    return {};
+  }
+  rest.remove_prefix(start);
+  const std::string_view name = rest.substr(0, rest.find('\\'));
+  rest.remove_prefix(name.size());
+  return name;
+}
+
+// The key ResolveKey(name) names.
+const Key* FindKey(const Tree& tree, const KeyName& name) {
+  const Key* key = &tree.roots[static_cast<int>(name.root)];
+  std::string_view rest = name.key;
+  // Under the 32-bit view's HKLM\SOFTWARE: goes into its node unless the next name is it.
+  bool intoWow64 = name.view == RegistryView::View32 && name.root == RegistryRoot::LocalMachine;
+  bool first = true;
+  while (key != nullptr) {
+    const std::string_view part = NextName(rest);
+    if (!first && intoWow64) {
+      intoWow64 = false;
+      if (!EqualsIgnoreCase(part, kWow64Node) && (key = key->Find(kWow64Node)) == nullptr)
+        return nullptr;
+    }
+    if (part.empty())
+      return key;
+    if (first)
+      intoWow64 = intoWow64 && EqualsIgnoreCase(part, "SOFTWARE");
+    first = false;
+    key = key->Find(part);
+  }
+  return nullptr;
+}
+
 Key* FindKey(Tree& tree, const KeyPath& path) {
   return const_cast<Key*>(FindKey(static_cast<const Tree&>(tree), path));
 }
@@ -100,9 +152,29 @@ struct FileIdentity {
   }
 };
 
+Key CopyKey(const Key& key) {
+  Key copy{key.name, key.values, {}};
+  copy.subkeys.reserve(key.subkeys.size());
+  for (const auto& sub : key.subkeys)
+    copy.subkeys.push_back(std::make_unique<Key>(CopyKey(*sub)));
+  return copy;
+}
+
+Tree CopyTree(const Tree& tree) {
+  Tree copy;
+  for (size_t i = 0; i < tree.roots.size(); ++i)
+    copy.roots[i] = CopyKey(tree.roots[i]);
+  return copy;
+}
+
+// A thread's steady view (Registry::SteadyView): the tree it took at its first look at the file,
+// with what it was taken under. An empty `tree` has not looked yet.
 struct Steadiness {
   int depth = 0;
-  bool asked = false;  // the file was asked within the outermost view
+  uint64_t number = 0;  // the outermost view's
+  std::shared_ptr<const Tree> tree;
+  uint64_t version = 0;
+  uint64_t writes = 0;
 };
 
 Steadiness& ThreadSteadiness() {
@@ -119,23 +191,22 @@ class Store {
 
   template <class F>
   auto Read(F&& reader) {
+    Steadiness& steady = ThreadSteadiness();
+    if (steady.depth > 0)
+      return reader(ViewTree(steady));
     std::lock_guard lock(mutex_);
     Refresh(ReadPath());
-    // Within a steady view this was the view's look at the file: Version() answers from it.
-    Steadiness& steady = ThreadSteadiness();
-    steady.asked = steady.asked || steady.depth > 0;
-    return reader(static_cast<const Tree&>(tree_));
+    return reader(static_cast<const Tree&>(*tree_));
   }
 
   uint64_t Version() {
+    Steadiness& steady = ThreadSteadiness();
+    if (steady.depth > 0) {
+      ViewTree(steady);
+      return steady.version;
+    }
     std::lock_guard lock(mutex_);
     Refresh(ReadPath());
-    return version_;
-  }
-
-  // The version as this process last saw it, without asking the file.
-  uint64_t SeenVersion() {
-    std::lock_guard lock(mutex_);
     return version_;
   }
 
@@ -148,12 +219,16 @@ class Store {
     try {
       detail::FileWriteLock fileLock(path);
       Refresh(path);  // another process may have written since our last read
-      if (!writer(tree_))
+      // A steady view may hold the tree: it keeps what it took, the store changes a copy.
+      if (tree_.use_count() > 1)
+        tree_ = std::make_shared<Tree>(CopyTree(*tree_));
+      if (!writer(*tree_))
         return false;
       // From here the tree may differ from the file until the rename succeeds.
       loaded_ = false;
       ++version_;
-      detail::UniqueFd written = detail::ReplaceFile(path, detail::RegistryText(tree_));
+      ++writes_;
+      detail::UniqueFd written = detail::ReplaceFile(path, detail::RegistryText(*tree_));
       Remember(path, written);
       return true;
     } catch (const std::system_error& e) {
@@ -162,6 +237,19 @@ class Store {
   }
 
  private:
+  // The tree of `steady`'s view: the one it took, while this process has not written since; else
+  // the file's now, taken for the rest of the view.
+  const Tree& ViewTree(Steadiness& steady) {
+    if (steady.tree && steady.writes == writes_.load())
+      return *steady.tree;
+    std::lock_guard lock(mutex_);
+    Refresh(ReadPath());
+    steady.tree = tree_;
+    steady.version = version_;
+    steady.writes = writes_.load();
+    return *steady.tree;
+  }
+
   // REQUIRES: mutex_ held.
   void Refresh(const std::string& path) {
     if (loaded_ && path == path_) {
@@ -181,7 +269,7 @@ class Store {
     } catch (const std::system_error& e) {
       throw RegistryError(std::string("cannot read the registry store: ") + e.what());
     }
-    tree_ = text ? detail::ParseRegistryText(*text, path) : Tree{};
+    tree_ = std::make_shared<Tree>(text ? detail::ParseRegistryText(*text, path) : Tree{});
     if (text) {
       Remember(path, fd);
     } else {
@@ -209,20 +297,23 @@ class Store {
 
   std::mutex mutex_;
   uint64_t version_ = 0;  // guarded by mutex_; bumped on every reload and rewrite
+  // Bumped (under mutex_) on every rewrite by this process: what tells a steady view to look again.
+  std::atomic<uint64_t> writes_{0};
   // Guarded by mutex_: the tree as read from (or written to) the file `fd_` at `path_`. When
-  // loaded_ is false the tree is not to be trusted and the next call rereads the file.
+  // loaded_ is false the tree is not to be trusted and the next call rereads the file. Never
+  // changed while a steady view holds it.
   bool loaded_ = false;
   std::string path_;
   FileIdentity identity_;
   detail::UniqueFd fd_;
-  Tree tree_;
+  std::shared_ptr<Tree> tree_ = std::make_shared<Tree>();
 };
 
 }  // namespace
 
 std::optional<uint32_t> Registry::GetDword(RegistryRoot root, std::string_view key,
                                            std::string_view name, RegistryView view) {
-  KeyPath path = ResolveKey(root, key, view);
+  const KeyName path = CheckedKeyName(root, key, view);
   return Store::Instance().Read([&](const Tree& tree) -> std::optional<uint32_t> {
     const Key* k = FindKey(tree, path);
     const RegistryValue* v = k != nullptr ? k->FindValue(name) : nullptr;
@@ -234,7 +325,7 @@ std::optional<uint32_t> Registry::GetDword(RegistryRoot root, std::string_view k
 
 std::optional<std::string> Registry::GetString(RegistryRoot root, std::string_view key,
                                                std::string_view name, RegistryView view) {
-  KeyPath path = ResolveKey(root, key, view);
+  const KeyName path = CheckedKeyName(root, key, view);
   return Store::Instance().Read([&](const Tree& tree) -> std::optional<std::string> {
     const Key* k = FindKey(tree, path);
     const RegistryValue* v = k != nullptr ? k->FindValue(name) : nullptr;
@@ -367,13 +458,13 @@ void RegistryBatch::Commit() {
 }
 
 bool Registry::KeyExists(RegistryRoot root, std::string_view key, RegistryView view) {
-  KeyPath path = ResolveKey(root, key, view);
+  const KeyName path = CheckedKeyName(root, key, view);
   return Store::Instance().Read([&](const Tree& tree) { return FindKey(tree, path) != nullptr; });
 }
 
 std::vector<std::string> Registry::SubKeys(RegistryRoot root, std::string_view key,
                                            RegistryView view) {
-  KeyPath path = ResolveKey(root, key, view);
+  const KeyName path = CheckedKeyName(root, key, view);
   return Store::Instance().Read([&](const Tree& tree) {
     std::vector<std::string> names;
     if (const Key* k = FindKey(tree, path)) {
@@ -386,7 +477,7 @@ std::vector<std::string> Registry::SubKeys(RegistryRoot root, std::string_view k
 
 std::vector<RegistryValue> Registry::Values(RegistryRoot root, std::string_view key,
                                             RegistryView view) {
-  KeyPath path = ResolveKey(root, key, view);
+  const KeyName path = CheckedKeyName(root, key, view);
   return Store::Instance().Read([&](const Tree& tree) {
     const Key* k = FindKey(tree, path);
     return k != nullptr ? k->values : std::vector<RegistryValue>{};
@@ -394,22 +485,26 @@ std::vector<RegistryValue> Registry::Values(RegistryRoot root, std::string_view 
 }
 
 uint64_t Registry::Version() {
-  Steadiness& steady = ThreadSteadiness();
-  if (steady.depth > 0 && steady.asked)
-    return Store::Instance().SeenVersion();
-  const uint64_t version = Store::Instance().Version();
-  steady.asked = steady.depth > 0;
-  return version;
+  return Store::Instance().Version();
 }
 
 Registry::SteadyView::SteadyView() {
+  static std::atomic<uint64_t> last{0};
   Steadiness& steady = ThreadSteadiness();
   if (steady.depth++ == 0)
-    steady.asked = false;
+    steady.number = ++last;
 }
 
 Registry::SteadyView::~SteadyView() {
-  --ThreadSteadiness().depth;
+  Steadiness& steady = ThreadSteadiness();
+  if (--steady.depth == 0) {
+    steady.number = 0;
+    steady.tree.reset();
+  }
+}
+
+uint64_t Registry::SteadyView::Current() {
+  return ThreadSteadiness().number;
 }
 
 std::string Registry::FilePath() {

@@ -4,9 +4,10 @@
 // 32-bit view (the 32-bit view lives under SOFTWARE\WOW6432Node, as on 64-bit Windows).
 // Key paths use backslashes and compare case-insensitively, as Windows does.
 //
-// Every call reads the file when it changed since the last read (any process may write it);
-// writes take a lock file, rewrite the whole file to a temporary and rename it over, so a reader
-// never sees half a file. A corrupt file is reported (RegistryError), never silently replaced.
+// Every call reads the file when it changed since the last read (any process may write it),
+// except within a steady view (below); writes take a lock file, rewrite the whole file to a
+// temporary and rename it over, so a reader never sees half a file. A corrupt file is reported
+// (RegistryError), never silently replaced.
 #pragma once
 
 #include <cstdint>
@@ -74,16 +75,23 @@ class Registry {
   // read does, so callers that keep what they read compare it before trusting their copy.
   static uint64_t Version();
 
-  // While one lives on a thread, Version() there asks the file once (or takes what a read there
-  // found in it) and then only sees what this process changes: a business call works with one
-  // view of the registered classes, and does not look at the file again for every object it
-  // creates. Reads still look at the file every time. Scopes nest; the outermost decides.
+  // While one lives on a thread, the thread reads one view of the store: the file as it was at
+  // the view's first read (or Version()), with what this process writes meanwhile (a write reads
+  // the file again, so the view then moves on to the file as written). Another process's
+  // changes, and a new NUVO_HOME, are seen by the next view. A business call is one view: it
+  // works with one set of settings and registered classes, and does not look at the file again
+  // for every value it reads. Scopes nest; the outermost decides.
   class SteadyView {
    public:
     SteadyView();
     ~SteadyView();
     SteadyView(const SteadyView&) = delete;
     SteadyView& operator=(const SteadyView&) = delete;
+
+    // A number that names the outermost view open on this thread, unique in the process; 0
+    // outside any. What is worked out from the store may be kept for as long as it and
+    // Version() stay the same.
+    static uint64_t Current();
   };
 };
 

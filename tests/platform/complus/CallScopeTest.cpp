@@ -1,5 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
 #include <set>
 #include <stdexcept>
 #include <thread>
@@ -10,6 +13,7 @@
 #include "platform/database/Database.h"
 #include "platform/database/DatabaseError.h"
 #include "platform/database/Session.h"
+#include "platform/win/Registry.h"
 #include "support/TempHome.h"
 
 namespace {
@@ -174,6 +178,63 @@ TEST_F(CallScopeTest, AFailedCommitIsReportedAndNothingIsKept) {
       database::DatabaseError);
   EXPECT_FALSE(CallScope::InCall());
   EXPECT_FALSE(Database::ThreadSession()->InTransaction());
+}
+
+std::optional<uint32_t> Retries() {
+  return win::Registry::GetDword(win::RegistryRoot::LocalMachine, Database::kRegistryKey,
+                                 "TranRetryNum");
+}
+
+TEST_F(CallScopeTest, ACallWorksWithOneViewOfTheSettingsAndTheNextCallWithTheirChanges) {
+  win::Registry::SetDword(win::RegistryRoot::LocalMachine, Database::kRegistryKey, "TranRetryNum",
+                          1);
+  const std::string site = Database::Path();
+  const std::string moved = home_.file("moved.db");
+  {
+    CallScope call(outer_);
+    EXPECT_EQ(Retries(), 1u);
+    // Another process's editor puts a new file in place, naming another database.
+    const std::string file = win::Registry::FilePath();
+    std::ofstream(file + ".new") << "[HKEY_LOCAL_MACHINE\\" << Database::kRegistryKey
+                                 << "]\n\"TranRetryNum\"=dword:2\n\"Database\"=\"" << moved
+                                 << "\"\n";
+    std::filesystem::rename(file + ".new", file);
+    EXPECT_EQ(Retries(), 1u);
+    EXPECT_EQ(Database::Path(), site);
+    EXPECT_EQ(call.Close(), com::S_OK);
+  }
+  {
+    CallScope call(outer_);
+    EXPECT_EQ(Retries(), 2u);
+    EXPECT_EQ(Database::Path(), moved);
+    // This process's own write is seen at once.
+    win::Registry::SetDword(win::RegistryRoot::LocalMachine, Database::kRegistryKey, "TranRetryNum",
+                            3);
+    EXPECT_EQ(Retries(), 3u);
+    EXPECT_EQ(call.Close(), com::S_OK);
+  }
+}
+
+TEST_F(CallScopeTest, ACallWorksInTheHomeNamedWhenItBeginsAndMakesItsFolder) {
+  {
+    nuvo_test::TempHome other;
+    std::filesystem::remove_all(other.path());
+    CallScope call(outer_);
+    EXPECT_EQ(Database::Path(), other.file(std::string(Database::kDefaultFileName)));
+    EXPECT_TRUE(std::filesystem::is_directory(other.path()));
+    EXPECT_EQ(Retries(), std::nullopt);  // nothing of the first home's settings
+    EXPECT_EQ(call.Close(), com::S_OK);
+  }
+  // A home under a plain file: the call does not begin, and says why.
+  std::ofstream(home_.file("plain")) << "x";
+  setenv("NUVO_HOME", home_.file("plain/home").c_str(), 1);
+  EXPECT_THROW(CallScope call(outer_), win::RegistryError);
+  EXPECT_FALSE(CallScope::InCall());
+  setenv("NUVO_HOME", home_.path().c_str(), 1);
+  CallScope call(outer_);
+  Write(1);
+  EXPECT_EQ(call.Close(), com::S_OK);
+  EXPECT_EQ(Committed(), (std::set<int>{1}));
 }
 
 TEST_F(CallScopeTest, TwoThreadsWritingThroughTheirOwnScopesLoseNoRow) {

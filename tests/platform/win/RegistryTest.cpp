@@ -165,32 +165,87 @@ TEST(Registry, SeesWhatAnotherProcessWrote) {
 }
 
 TEST(Registry, ASteadyViewSeesOnlyThisProcesssChangesUntilItEnds) {
-  nuvo_test::TempHome home;
-  Registry::SetDword(kMachine, kServer, "TranRetryNum", 1);
-  const auto writeInChild = [](uint32_t value) {
-    return InChild([value] {
-      Registry::SetDword(kMachine, kServer, "TranRetryNum", value);
-      return 0;
-    });
+  // What another process does to the file: writes through the store, or puts a file of its own
+  // in its place as an editor does.
+  struct Row {
+    const char* name;
+    void (*change)(uint32_t value);
   };
-  {
-    Registry::SteadyView view;
-    const uint64_t first = Registry::Version();
-    ASSERT_EQ(writeInChild(2), 0);
-    EXPECT_EQ(Registry::Version(), first);  // not asked again within the view
+  const Row rows[] = {
+      {"written by another process",
+       [](uint32_t value) {
+         ASSERT_EQ(InChild([value] {
+                     Registry::SetDword(kMachine, kServer, "TranRetryNum", value);
+                     return 0;
+                   }),
+                   0);
+       }},
+      {"replaced by hand",
+       [](uint32_t value) {
+         const std::string path = Registry::FilePath();
+         WriteFile(path + ".new", std::string("[HKEY_LOCAL_MACHINE\\") + kServer +
+                                      "]\n\"TranRetryNum\"=dword:" + std::to_string(value) + "\n");
+         std::filesystem::rename(path + ".new", path);
+       }},
+  };
+  const auto retries = [] { return Registry::GetDword(kMachine, kServer, "TranRetryNum"); };
+  for (const Row& row : rows) {
+    SCOPED_TRACE(row.name);
+    nuvo_test::TempHome home;
+    Registry::SetDword(kMachine, kServer, "TranRetryNum", 1);
     {
-      Registry::SteadyView inner;  // nested: still the outer view
+      Registry::SteadyView view;
+      EXPECT_EQ(retries(), 1u);
+      const uint64_t first = Registry::Version();
+      row.change(2);
+      EXPECT_EQ(retries(), 1u);  // not asked again within the view
       EXPECT_EQ(Registry::Version(), first);
+      {
+        Registry::SteadyView inner;  // nested: still the outer view
+        EXPECT_EQ(retries(), 1u);
+        EXPECT_EQ(Registry::Version(), first);
+      }
+      Registry::SetDword(kMachine, kServer, "Other", 5);  // this process's own change counts
+      EXPECT_EQ(Registry::GetDword(kMachine, kServer, "Other"), 5u);
+      EXPECT_NE(Registry::Version(), first);
+      EXPECT_EQ(retries(), 2u);  // the write read the file again: the view is the file written
     }
-    Registry::SetDword(kMachine, kServer, "Other", 5);  // this process's own change counts
-    EXPECT_NE(Registry::Version(), first);
-    // A read always looks at the file.
-    EXPECT_EQ(Registry::GetDword(kMachine, kServer, "TranRetryNum"), 2u);
+    // Outside any view every call asks the file.
+    const uint64_t outside = Registry::Version();
+    row.change(3);
+    EXPECT_NE(Registry::Version(), outside);
+    EXPECT_EQ(retries(), 3u);
+    // A view takes the file as it is at its first look.
+    Registry::SteadyView next;
+    row.change(4);
+    EXPECT_EQ(retries(), 4u);
+    row.change(5);
+    EXPECT_EQ(retries(), 4u);
   }
-  // Outside any view every call asks the file.
-  const uint64_t outside = Registry::Version();
-  ASSERT_EQ(writeInChild(3), 0);
-  EXPECT_NE(Registry::Version(), outside);
+}
+
+TEST(Registry, ThirtyTwoBitNamesAreReadAsTheyAreWritten) {
+  struct Row {
+    const char* written;  // the key written in the 64-bit view
+    const char* read;     // the key read in the 32-bit view
+  };
+  const Row rows[] = {
+      {"SOFTWARE\\WOW6432Node\\Nuv", "SOFTWARE\\Nuv"},
+      {"SOFTWARE\\WOW6432Node\\Nuv", "software\\wow6432node\\Nuv"},  // not a node in a node
+      {"SOFTWARE\\WOW6432Node", "SOFTWARE"},
+      {"SOFTWARE\\WOW6432Node\\Nuv\\A", "\\SOFTWARE\\\\Nuv\\A\\"},  // empty names skipped
+      {"Nuv\\SOFTWARE", "Nuv\\SOFTWARE"},  // only a first name SOFTWARE has the node
+  };
+  for (const Row& row : rows) {
+    SCOPED_TRACE(row.read);
+    nuvo_test::TempHome home;
+    Registry::SetDword(kMachine, row.written, "V", 7);
+    EXPECT_TRUE(Registry::KeyExists(kMachine, row.read, RegistryView::View32));
+    EXPECT_EQ(Registry::GetDword(kMachine, row.read, "V", RegistryView::View32), 7u);
+    EXPECT_EQ(Registry::Values(kMachine, row.read, RegistryView::View32).size(), 1u);
+  }
+  nuvo_test::TempHome home;
+  EXPECT_THROW(Registry::GetDword(kMachine, "SOFTWARE\\a\tb", "V"), RegistryError);
 }
 
 TEST(Registry, CorruptFileIsReportedWithItsLineAndLeftAlone) {
