@@ -333,7 +333,7 @@ bool LockRows::HeldBy(ado::Recordset& rows, const HolderColumns& columns,
 std::vector<LockRows::Value> LockRows::NewHolder(const HolderColumns& columns,
                                                  const std::string& owner) {
   LockLeases::KeepRenewing();
-  const ProcessIdentity self = ProcessIdentity::Current();
+  const ProcessIdentity& self = ProcessIdentity::Current();
   return {{columns.connection, com::Variant(LockConnection::Current())},
           {columns.host, com::Variant(self.host)},
           {columns.bootId, com::Variant(self.bootId)},
