@@ -330,11 +330,12 @@ bool LockRows::HeldBy(ado::Recordset& rows, const HolderColumns& columns,
          rows.GetValue(columns.owner).ToText() == owner;
 }
 
-std::vector<LockRows::Value> LockRows::NewHolder(const HolderColumns& columns,
+std::vector<LockRows::Value> LockRows::NewHolder(const database::Session& store,
+                                                 const HolderColumns& columns,
                                                  const std::string& owner) {
   LockLeases::KeepRenewing();
   const ProcessIdentity& self = ProcessIdentity::Current();
-  return {{columns.connection, com::Variant(LockConnection::Current())},
+  return {{columns.connection, com::Variant(LockConnection::Current(store))},
           {columns.host, com::Variant(self.host)},
           {columns.bootId, com::Variant(self.bootId)},
           {columns.processId, com::Variant(self.processId)},
