@@ -1,6 +1,7 @@
 #include "platform/components/services/LockRows.h"
 
 #include <algorithm>
+#include <deque>
 #include <functional>
 #include <memory>
 #include <string_view>
@@ -75,28 +76,31 @@ struct KeptStatement {
 };
 
 // The kept statement of `kind` for `table` whose parameters stand for the columns `names` on the
-// backend of `dialect`, made by `make` the first time on this thread. `table` must live for the
-// process (a constant of ServiceTables).
+// backend of `dialect`, made by `make` the first time on this thread. `table` is known by its
+// address and name: a constant of ServiceTables, which lives for the process.
 const KeptStatement& Kept(const database::Dialect& dialect, const database::TableDefinition& table,
                           int kind, const std::vector<std::string_view>& names,
                           const std::function<KeptStatement()>& make) {
   struct Entry {
     std::type_index dialect;
     const database::TableDefinition* table;
+    std::string tableName;
     int kind;
     std::vector<std::string> names;
     KeptStatement statement;
   };
-  thread_local std::vector<Entry> kept;
+  thread_local std::deque<Entry> kept;  // its entries stay where they are as it grows
   const std::type_index backend(typeid(dialect));
   for (const Entry& entry : kept) {
-    if (entry.dialect == backend && entry.table == &table && entry.kind == kind &&
+    if (entry.dialect == backend && entry.table == &table && entry.tableName == table.name &&
+        entry.kind == kind &&
         std::equal(entry.names.begin(), entry.names.end(), names.begin(), names.end()))
       return entry.statement;
   }
   KeptStatement statement = make();
   statement.hash = database::StatementCache::TextHash(*statement.sql);
-  kept.push_back({backend, &table, kind, {names.begin(), names.end()}, std::move(statement)});
+  kept.push_back(
+      {backend, &table, table.name, kind, {names.begin(), names.end()}, std::move(statement)});
   return kept.back().statement;
 }
 
