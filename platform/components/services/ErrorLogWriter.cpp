@@ -152,7 +152,7 @@ HRESULT ErrorLogWriter::WriteLog(HRESULT hr, const std::string& source,
                                  const std::string& systemMessage, const std::string& description,
                                  const std::string& context) {
   return ComponentCall::Run(kInfo, IErrorLogWriter::kIid, [&] {
-    const ProcessIdentity self = ProcessIdentity::Current();
+    const ProcessIdentity& self = ProcessIdentity::Current();
     // The file first: it needs nothing but the home folder, so an entry is kept even when the
     // store cannot be reached.
     AppendToFile(LogFilePath(), Block(hr, source, systemMessage, description, context, self));

@@ -58,6 +58,10 @@ std::string LockConnection::Current() {
   return held.token;
 }
 
+std::string LockConnection::Current(const database::Session& store) {
+  return database::IsPostgresUri(store.location()) ? Current() : std::string();
+}
+
 bool LockConnection::Gone(database::Session& store, const std::string& token) {
   return !token.empty() && !store.KeyHeld(token);
 }

@@ -24,6 +24,9 @@ class LockConnection {
   // The token of the connection this process keeps its locks on now ("" on SQLite), connecting
   // (again) when it has none or lost it. Throws DatabaseError when the store cannot be reached.
   static std::string Current();
+  // The same for a lock taken on `store`, a session on the lock store: "" at once on SQLite,
+  // without looking the store's path up again.
+  static std::string Current(const database::Session& store);
   // Inside a transaction on `store`: whether the connection `token` names is gone. A lock
   // without a token ("", or one made before locks had them) is never gone by this test.
   static bool Gone(database::Session& store, const std::string& token);

@@ -82,7 +82,7 @@ void LockLeases::KeepRenewing() {
 }
 
 void LockLeases::RenewNow() {
-  const ProcessIdentity self = ProcessIdentity::Current();
+  const ProcessIdentity& self = ProcessIdentity::Current();
   // Only the locks of the connection this process keeps them on now: those of a lost one are
   // gone and stay so.
   const std::string connection = LockConnection::Current();

@@ -1,6 +1,12 @@
 #include "platform/components/services/LockRows.h"
 
+#include <algorithm>
+#include <deque>
+#include <functional>
 #include <memory>
+#include <string_view>
+#include <typeindex>
+#include <typeinfo>
 #include <utility>
 
 #include "platform/complus/CallScope.h"
@@ -14,6 +20,7 @@
 #include "platform/database/SchemaCatalogue.h"
 #include "platform/database/Session.h"
 #include "platform/database/Statement.h"
+#include "platform/database/StatementCache.h"
 #include "platform/database/TableQuery.h"
 #include "platform/database/TableWriter.h"
 #include "platform/database/Transaction.h"
@@ -59,35 +66,128 @@ struct LaterReleases {
 // The releases the call on this thread leaves for its end, while theirs is its last task.
 thread_local std::weak_ptr<LaterReleases> openReleases;
 
+// The text of a lock table's statement and the types of its parameters (1, 2, ... in order),
+// made once per backend and shape: a request or a release runs one of a few statements, whose
+// making (quoting, looking each column up by name) cost as much as running them.
+struct KeptStatement {
+  std::shared_ptr<const std::string> sql;
+  size_t hash = 0;
+  std::vector<database::ColumnType> types;
+};
+
+// The kept statement of `kind` for `table` whose parameters stand for the columns `names` on the
+// backend of `dialect`, made by `make` the first time on this thread. `table` is known by its
+// address and name: a constant of ServiceTables, which lives for the process.
+const KeptStatement& Kept(const database::Dialect& dialect, const database::TableDefinition& table,
+                          int kind, const std::vector<std::string_view>& names,
+                          const std::function<KeptStatement()>& make) {
+  struct Entry {
+    std::type_index dialect;
+    const database::TableDefinition* table;
+    std::string tableName;
+    int kind;
+    std::vector<std::string> names;
+    KeptStatement statement;
+  };
+  thread_local std::deque<Entry> kept;  // its entries stay where they are as it grows
+  const std::type_index backend(typeid(dialect));
+  for (const Entry& entry : kept) {
+    if (entry.dialect == backend && entry.table == &table && entry.tableName == table.name &&
+        entry.kind == kind &&
+        std::equal(entry.names.begin(), entry.names.end(), names.begin(), names.end()))
+      return entry.statement;
+  }
+  KeptStatement statement = make();
+  statement.hash = database::StatementCache::TextHash(*statement.sql);
+  kept.push_back(
+      {backend, &table, table.name, kind, {names.begin(), names.end()}, std::move(statement)});
+  return kept.back().statement;
+}
+
+// INSERT ... SELECT <values> WHERE NOT EXISTS (a row of `column`'s value, besides ...) for
+// LockRows::InsertWhereNone, parameters in the order its kept statement binds them.
+KeptStatement InsertWhereNoneText(const database::Dialect& dialect,
+                                  const database::TableDefinition& table,
+                                  const std::vector<LockRows::Value>& values,
+                                  const std::string& column,
+                                  const std::optional<LockRows::Value>& besides) {
+  KeptStatement made;
+  // The values come as parameters of a SELECT, which gives the database no column to infer
+  // their types from: each is given its column's.
+  std::string names;
+  std::string parameters;
+  int index = 0;
+  for (const LockRows::Value& v : values) {
+    const database::Column& target = ColumnOf(table, v.column);
+    const std::string separator = index == 0 ? "" : ", ";
+    names += separator + dialect.QuoteIdentifier(target.name);
+    parameters += separator + dialect.ParameterOf(++index, target);
+    made.types.push_back(target.type);
+  }
+  const database::Column& key = ColumnOf(table, column);
+  made.types.push_back(key.type);
+  const std::string name = dialect.QuoteIdentifier(table.name);
+  std::string other;
+  if (besides) {
+    const database::Column& kind = ColumnOf(table, besides->column);
+    const std::string quoted = dialect.QuoteIdentifier(kind.name);
+    other = " AND (" + quoted + " IS NULL OR " + quoted + " <> " +
+            dialect.ParameterOf(index + 2, kind) + ")";
+    made.types.push_back(kind.type);
+  }
+  made.sql = std::make_shared<const std::string>(
+      "INSERT INTO " + name + " (" + names + ") SELECT " + parameters +
+      " WHERE NOT EXISTS (SELECT 1 FROM " + name + " WHERE " + dialect.QuoteIdentifier(key.name) +
+      " = " + dialect.ParameterOf(index + 1, key) + other + ") RETURNING " +
+      dialect.QuoteIdentifier(table.identity));
+  return made;
+}
+
+// Kinds of kept statements; a DeleteOwn of n locks is kind kDeleteOwn + n.
+constexpr int kInsertWhereNone = 0;
+constexpr int kInsertWhereNoneBesides = 1;
+constexpr int kDeleteOwn = 2;
+
 // Deletes the locks of `numbers` this process holds in one statement; how many it deleted.
 int64_t DeleteOwn(database::Session& store, const database::TableDefinition& table,
                   const std::string& idColumn, const LockRows::HolderColumns& columns,
                   const std::vector<int32_t>& numbers) {
-  const database::Dialect& dialect = store.dialect();
-  const auto columnOf = [&table](const std::string& name) -> const database::Column& {
-    return ColumnOf(table, name);
-  };
-  const ProcessIdentity self = ProcessIdentity::Current();
-  const std::pair<const char*, com::Variant> holder[] = {
-      {columns.host, com::Variant(self.host)},
-      {columns.bootId, com::Variant(self.bootId)},
-      {columns.processId, com::Variant(self.processId)},
-      {columns.startToken, com::Variant(self.startToken)}};
+  const std::vector<std::string_view> names{idColumn, columns.host, columns.bootId,
+                                            columns.processId, columns.startToken};
+  const KeptStatement& kept =
+      Kept(store.dialect(), table, kDeleteOwn + static_cast<int>(numbers.size()), names, [&] {
+        const database::Dialect& dialect = store.dialect();
+        KeptStatement made;
+        int index = 0;
+        std::string ids;
+        for (size_t i = 0; i < numbers.size(); ++i) {
+          ids += (i == 0 ? "" : ", ") + dialect.Parameter(++index);
+          made.types.push_back(ColumnOf(table, idColumn).type);
+        }
+        std::string sql = "DELETE FROM " + dialect.QuoteIdentifier(table.name) + " WHERE " +
+                          dialect.QuoteIdentifier(ColumnOf(table, idColumn).name) + " IN (" + ids +
+                          ")";
+        for (size_t i = 1; i < names.size(); ++i) {
+          const database::Column& column = ColumnOf(table, std::string(names[i]));
+          sql +=
+              " AND " + dialect.QuoteIdentifier(column.name) + " = " + dialect.Parameter(++index);
+          made.types.push_back(column.type);
+        }
+        made.sql = std::make_shared<const std::string>(std::move(sql));
+        return made;
+      });
+  const ProcessIdentity& self = ProcessIdentity::Current();
+  database::Statement erase = store.Prepare(kept.sql, kept.hash);
   int index = 0;
-  std::string ids;
-  for (size_t i = 0; i < numbers.size(); ++i)
-    ids += (i == 0 ? "" : ", ") + dialect.Parameter(++index);
-  std::string sql = "DELETE FROM " + dialect.QuoteIdentifier(table.name) + " WHERE " +
-                    dialect.QuoteIdentifier(columnOf(idColumn).name) + " IN (" + ids + ")";
-  for (const auto& [column, value] : holder)
-    sql += " AND " + dialect.QuoteIdentifier(columnOf(column).name) + " = " +
-           dialect.Parameter(++index);
-  database::Statement erase = store.Prepare(sql);
-  index = 0;
-  for (const int32_t number : numbers)
-    erase.Bind(++index, com::Variant(number), columnOf(idColumn).type);
-  for (const auto& [column, value] : holder)
-    erase.Bind(++index, value, columnOf(column).type);
+  for (const int32_t number : numbers) {
+    erase.Bind(index + 1, com::Variant(number), kept.types[index]);
+    ++index;
+  }
+  for (const com::Variant& value : {com::Variant(self.host), com::Variant(self.bootId),
+                                    com::Variant(self.processId), com::Variant(self.startToken)}) {
+    erase.Bind(index + 1, value, kept.types[index]);
+    ++index;
+  }
   erase.Execute();
   return store.ChangedRows();
 }
@@ -161,39 +261,25 @@ std::optional<int32_t> LockRows::InsertWhereNone(database::Session& store,
                                                  const std::string& column,
                                                  const com::Variant& value,
                                                  const std::optional<Value>& besides) {
-  const database::Dialect& dialect = store.dialect();
-  const auto columnOf = [&table](const std::string& name) -> const database::Column& {
-    return ColumnOf(table, name);
-  };
-  // The values come as parameters of a SELECT, which gives the database no column to infer
-  // their types from: each is given its column's.
-  std::string names;
-  std::string parameters;
+  std::vector<std::string_view> names;
+  names.reserve(values.size() + 2);
+  for (const Value& v : values)
+    names.push_back(v.column);
+  names.push_back(column);
+  if (besides)
+    names.push_back(besides->column);
+  const KeptStatement& kept =
+      Kept(store.dialect(), table, besides ? kInsertWhereNoneBesides : kInsertWhereNone, names,
+           [&] { return InsertWhereNoneText(store.dialect(), table, values, column, besides); });
+  database::Statement insert = store.Prepare(kept.sql, kept.hash);
   int index = 0;
   for (const Value& v : values) {
-    const std::string separator = index == 0 ? "" : ", ";
-    names += separator + dialect.QuoteIdentifier(columnOf(v.column).name);
-    parameters += separator + dialect.ParameterOf(++index, columnOf(v.column));
+    insert.Bind(index + 1, v.value, kept.types[index]);
+    ++index;
   }
-  const std::string name = dialect.QuoteIdentifier(table.name);
-  std::string other;
-  if (besides) {
-    const std::string quoted = dialect.QuoteIdentifier(columnOf(besides->column).name);
-    other = " AND (" + quoted + " IS NULL OR " + quoted + " <> " +
-            dialect.ParameterOf(index + 2, columnOf(besides->column)) + ")";
-  }
-  const std::string sql = "INSERT INTO " + name + " (" + names + ") SELECT " + parameters +
-                          " WHERE NOT EXISTS (SELECT 1 FROM " + name + " WHERE " +
-                          dialect.QuoteIdentifier(columnOf(column).name) + " = " +
-                          dialect.ParameterOf(index + 1, columnOf(column)) + other +
-                          ") RETURNING " + dialect.QuoteIdentifier(table.identity);
-  database::Statement insert = store.Prepare(sql);
-  index = 0;
-  for (const Value& v : values)
-    insert.Bind(++index, v.value, columnOf(v.column).type);
-  insert.Bind(index + 1, value, columnOf(column).type);
+  insert.Bind(index + 1, value, kept.types[index]);
   if (besides)
-    insert.Bind(index + 2, besides->value, columnOf(besides->column).type);
+    insert.Bind(index + 2, besides->value, kept.types[index + 1]);
   if (!insert.Step())
     return std::nullopt;
   const int32_t id = insert.Get(0).ToI4();
@@ -248,11 +334,12 @@ bool LockRows::HeldBy(ado::Recordset& rows, const HolderColumns& columns,
          rows.GetValue(columns.owner).ToText() == owner;
 }
 
-std::vector<LockRows::Value> LockRows::NewHolder(const HolderColumns& columns,
+std::vector<LockRows::Value> LockRows::NewHolder(const database::Session& store,
+                                                 const HolderColumns& columns,
                                                  const std::string& owner) {
   LockLeases::KeepRenewing();
-  const ProcessIdentity self = ProcessIdentity::Current();
-  return {{columns.connection, com::Variant(LockConnection::Current())},
+  const ProcessIdentity& self = ProcessIdentity::Current();
+  return {{columns.connection, com::Variant(LockConnection::Current(store))},
           {columns.host, com::Variant(self.host)},
           {columns.bootId, com::Variant(self.bootId)},
           {columns.processId, com::Variant(self.processId)},
@@ -274,16 +361,10 @@ com::HRESULT LockRows::Release(const database::TableDefinition& table, const std
   auto store = ServiceStore::ThreadSession();
   // The common case, a lock this process holds, in one statement; the row is read only when it
   // is gone or another's.
-  const ProcessIdentity self = ProcessIdentity::Current();
-  database::TableQuery own(table);
-  own.Where(idColumn, com::Variant(number))
-      .Where(columns.host, com::Variant(self.host))
-      .Where(columns.bootId, com::Variant(self.bootId))
-      .Where(columns.processId, com::Variant(self.processId))
-      .Where(columns.startToken, com::Variant(self.startToken));
+  const auto deleteOwn = [&] { return DeleteOwn(*store, table, idColumn, columns, {number}); };
   // Where one statement is whole by itself, that delete needs no BEGIN and COMMIT of the store.
   const bool triedAlone = ServiceStore::WritesAlone(*store, ServiceStore::Reach::OwnRow);
-  if (triedAlone && own.Delete(*store) > 0)
+  if (triedAlone && deleteOwn() > 0)
     return com::S_OK;
   database::Transaction transaction(*store);
   if (!ServiceStore::Start(*store, ServiceStore::WhenBusy::Defer)) {
@@ -294,7 +375,7 @@ com::HRESULT LockRows::Release(const database::TableDefinition& table, const std
   }
   database::TableQuery lock(table);
   lock.Where(idColumn, com::Variant(number));
-  if (!triedAlone && own.Delete(*store) > 0) {
+  if (!triedAlone && deleteOwn() > 0) {
     transaction.Commit();
     return com::S_OK;
   }
@@ -303,7 +384,7 @@ com::HRESULT LockRows::Release(const database::TableDefinition& table, const std
     return com::S_FALSE;
   rows->MoveFirst();
   const ProcessIdentity holder = HolderOf(*rows, columns);
-  if (!holder.SameProcess(self) && !HolderIsGone(*store, *rows, columns)) {
+  if (!holder.SameProcess(ProcessIdentity::Current()) && !HolderIsGone(*store, *rows, columns)) {
     ThrowFailure(com::E_ACCESSDENIED, what + " " + std::to_string(number) + " is held by process " +
                                           std::to_string(holder.processId) + " on " + holder.host);
   }

@@ -43,9 +43,10 @@ class LockRows {
                            const HolderColumns& columns);
   // Whether the current row's lock is held by the caller: this process and `owner`.
   static bool HeldBy(ado::Recordset& rows, const HolderColumns& columns, const std::string& owner);
-  // The holder columns' values for a lock taken now by this process for `owner` (lease
-  // included), and starts the renewal of this process's leases.
-  static std::vector<Value> NewHolder(const HolderColumns& columns, const std::string& owner);
+  // The holder columns' values for a lock taken now on `store` by this process for `owner`
+  // (lease included), and starts the renewal of this process's leases.
+  static std::vector<Value> NewHolder(const database::Session& store, const HolderColumns& columns,
+                                      const std::string& owner);
   // Deletes lock `number` (id column `idColumn`) in its own transaction of the service store.
   // S_FALSE when there is no such lock; throws E_ACCESSDENIED, naming `what`, when another live
   // process holds it: the holding process (whoever in it has the number), or anyone once the

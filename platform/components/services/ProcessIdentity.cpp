@@ -118,32 +118,31 @@ class WatchedProcesses {
 
 }  // namespace
 
-ProcessIdentity ProcessIdentity::Current() {
-  ProcessIdentity self;
-  self.host = HostName();
-  self.processId = static_cast<int32_t>(getpid());
-  // The boot and the process's start stay what they were while the process runs: read once per
-  // thread (a forked child, with a pid of its own, reads its own); a failed read is tried again.
+const ProcessIdentity& ProcessIdentity::Current() {
+  // The host, the boot and the process's start stay what they were while the process runs: read
+  // once per thread and process (a forked child, with a pid of its own, reads its own), so a
+  // request pays for one getpid; a failed read is tried again at the next call. A host renamed
+  // while the process runs keeps its old name in the process's locks, as in those it took before.
   struct Read {
     int32_t processId = -1;
-    std::string bootId;
-    std::string startToken;
+    bool whole = false;
+    ProcessIdentity self;
   };
   thread_local Read read;
-  if (read.processId != self.processId) {
-    Read fresh{self.processId, ReadFirstLine("/proc/sys/kernel/random/boot_id"), {}};
+  const auto processId = static_cast<int32_t>(getpid());
+  if (read.processId != processId || !read.whole) {
+    Read fresh{processId,
+               false,
+               {HostName(), ReadFirstLine("/proc/sys/kernel/random/boot_id"), processId, {}}};
     char state = '?';
-    if (!ReadStat(self.processId, state, fresh.startToken) || fresh.bootId.empty())
-      fresh.processId = -1;
+    fresh.whole = ReadStat(processId, state, fresh.self.startToken) && !fresh.self.bootId.empty();
     read = std::move(fresh);
   }
-  self.bootId = read.bootId;
-  self.startToken = read.startToken;
-  return self;
+  return read.self;
 }
 
 bool ProcessIdentity::IsGone() const {
-  const ProcessIdentity self = Current();
+  const ProcessIdentity& self = Current();
   if (host != self.host)
     return false;
   if (bootId != self.bootId)

@@ -14,8 +14,8 @@ struct ProcessIdentity {
   int32_t processId = 0;
   std::string startToken;
 
-  // The calling process.
-  static ProcessIdentity Current();
+  // The calling process (the reference is the calling thread's, good until its next call).
+  static const ProcessIdentity& Current();
 
   // Whether this holder is certainly gone, seen from the calling process: the same host and
   // another boot, or the same boot and no process of that id started at that time (a zombie

@@ -45,9 +45,10 @@ bool MarkIsOver(database::Session& store, ado::Recordset& rows) {
          LockRows::HolderIsGone(store, rows, kHolder);
 }
 
-std::vector<LockRows::Value> HolderValues(const std::string& owner, const std::string& programId,
-                                          int32_t userKey, int16_t kind) {
-  std::vector<LockRows::Value> values = LockRows::NewHolder(kHolder, owner);
+std::vector<LockRows::Value> HolderValues(const database::Session& store, const std::string& owner,
+                                          const std::string& programId, int32_t userKey,
+                                          int16_t kind) {
+  std::vector<LockRows::Value> values = LockRows::NewHolder(store, kHolder, owner);
   values.push_back({"PlockProgramID", com::Variant(programId)});
   values.push_back({"PlockUserKey", com::Variant(userKey)});
   values.push_back({"PlockTime", com::Variant::Date(Stamp::NowOleDate())});
@@ -62,7 +63,7 @@ void LeaveMark(database::Session& store, std::optional<int32_t> mark, const std:
                const std::string& programId, int32_t userKey) {
   if (mark)
     LockRows::Delete(store, ServiceStore::ProgramLocks(), *mark);
-  std::vector<LockRows::Value> values = HolderValues(owner, programId, userKey, kWaitsAlone);
+  std::vector<LockRows::Value> values = HolderValues(store, owner, programId, userKey, kWaitsAlone);
   for (LockRows::Value& value : values) {
     if (value.column == "PlockLeaseUntil")
       value.value = com::Variant(Stamp::NowOleDate() + kMarkSeconds / kSecondsPerDay);
@@ -141,7 +142,8 @@ HRESULT ProgramLockService::RequestLock(int32_t userKey, const std::string& prog
       besides = LockRows::Value{"PlockShared", com::Variant(kHeldShared)};
     const auto insertWhereNone = [&] {
       return LockRows::InsertWhereNone(
-          *store, table, HolderValues(owner, programId, userKey, shared ? kHeldShared : kHeldAlone),
+          *store, table,
+          HolderValues(*store, owner, programId, userKey, shared ? kHeldShared : kHeldAlone),
           "PlockProgramID", com::Variant(programId), besides);
     };
     // The common case below, where one statement is whole by itself, without the store's BEGIN
@@ -185,7 +187,8 @@ HRESULT ProgramLockService::RequestLock(int32_t userKey, const std::string& prog
     if (look.ownMark && !shared)
       LockRows::Delete(*store, table, *look.ownMark);  // its wait is over
     const int32_t number = LockRows::Insert(
-        *store, table, HolderValues(owner, programId, userKey, shared ? kHeldShared : kHeldAlone));
+        *store, table,
+        HolderValues(*store, owner, programId, userKey, shared ? kHeldShared : kHeldAlone));
     transaction.Commit();
     lockNumber = com::Variant(number);
     answer = -1;

@@ -64,7 +64,7 @@ HRESULT RecordLockService::LockRecord(const std::string& tableName, int32_t reco
       return com::S_OK;
     }
 
-    std::vector<LockRows::Value> values = LockRows::NewHolder(kHolder, owner);
+    std::vector<LockRows::Value> values = LockRows::NewHolder(*store, kHolder, owner);
     values.push_back({"RlockTable", com::Variant(tableName)});
     values.push_back({"RlockRecordID", com::Variant(recordId)});
     values.push_back({"RlockProgramID", com::Variant(programId)});

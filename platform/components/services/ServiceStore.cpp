@@ -20,17 +20,24 @@ namespace {
 
 // Which file a store path names now: a file deleted or replaced under a kept session gets
 // another identity (the kept session holds the old file open, so its inode is not reused). A
-// PostgreSQL store, and a missing file, have none ("").
-std::string FileIdentity(const std::string& path) {
-  struct stat status {};
-  if (database::IsPostgresUri(path) || ::stat(path.c_str(), &status) != 0)
-    return {};
-  return std::to_string(status.st_dev) + ":" + std::to_string(status.st_ino);
-}
+// PostgreSQL store, and a missing file, have none (all zero).
+struct FileIdentity {
+  dev_t device = 0;
+  ino_t inode = 0;
+
+  static FileIdentity Of(const std::string& path) {
+    struct stat status {};
+    if (database::IsPostgresUri(path) || ::stat(path.c_str(), &status) != 0)
+      return {};
+    return {status.st_dev, status.st_ino};
+  }
+  bool operator==(const FileIdentity&) const = default;
+  std::string ToText() const { return std::to_string(device) + ":" + std::to_string(inode); }
+};
 
 struct KeptSession {
   std::string path;
-  std::string identity;
+  FileIdentity identity;
   std::shared_ptr<database::Session> session;
 };
 
@@ -111,7 +118,7 @@ std::shared_ptr<database::Session> ServiceStore::OpenAt(const std::string& path)
   // The tables are looked for once per process and file, and made when missing (a new SQLite
   // store; on PostgreSQL setup makes them, as the schema's owner). The set names the file, not
   // only the path: a store deleted and made anew gets its tables again.
-  const std::string file = path + "|" + FileIdentity(path);
+  const std::string file = path + "|" + FileIdentity::Of(path).ToText();
   static std::mutex mutex;
   static std::set<std::string> created;
   {
@@ -127,16 +134,18 @@ std::shared_ptr<database::Session> ServiceStore::OpenAt(const std::string& path)
 
 std::shared_ptr<database::Session> ServiceStore::ThreadSession() {
   thread_local KeptSession kept;
-  const std::string path = Path();
+  std::string path = Path();
   // Held by someone besides this slot: a request is running on it on this thread.
   if (kept.session && kept.session.use_count() > 1)
     return OpenAt(path);
+  const FileIdentity identity = FileIdentity::Of(path);
   if (!kept.session || kept.session->InTransaction() || kept.path != path ||
-      kept.identity != FileIdentity(path) || kept.session->Broken()) {
+      kept.identity != identity || kept.session->Broken()) {
     kept.session.reset();  // close the old one before opening
     kept.session = OpenAt(path);
-    kept.path = path;
-    kept.identity = FileIdentity(path);
+    kept.path = std::move(path);
+    // A store made by this opening has the identity of the file made.
+    kept.identity = identity == FileIdentity{} ? FileIdentity::Of(kept.path) : identity;
   }
   return kept.session;
 }

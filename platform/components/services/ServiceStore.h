@@ -84,7 +84,11 @@ class ServiceStore {
   // is whole by itself, and the caller's call holds no write lock of the database (a call that
   // holds it for its reads only gives it up first, as Start does), so that the statement's wait
   // for a busy store, the busy timeout as Start's would be, holds up no other writer. Such a
-  // write saves the store's BEGIN and COMMIT. False inside a transaction on `store`.
+  // write saves the store's BEGIN and COMMIT. False inside a transaction on `store`, and for a
+  // call that has written (a slip server asking for the order's lock after its own writes): a
+  // statement alone stands in no line, so it would wait outside the store's line of short
+  // transactions, overtaken by each, where Start waits its turn in it (kWaitHoldingWrites at
+  // most); the BEGIN and COMMIT cost little beside the commit's own writing.
   //   Reach::OwnRow   the statement writes only rows it names in full and reads no other row
   //                   (a delete of this process's own row): whole by itself on every backend,
   //                   so it goes alone on PostgreSQL too.

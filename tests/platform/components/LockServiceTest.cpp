@@ -174,6 +174,25 @@ TEST_F(ProgramLockTest, AHolderIsGoneOnceItsProcessEndsWhetherSeenAliveBeforeOrN
   EXPECT_TRUE(unseenHolder.IsGone());
 }
 
+// The identity is read once per process: a forked child, which inherits the parent's, is
+// itself, not the parent.
+TEST_F(ProgramLockTest, AForkedChildIsNotTheProcessItForkedFrom) {
+  const ProcessIdentity parent = ProcessIdentity::Current();
+  const pid_t child = fork();
+  ASSERT_GE(child, 0);
+  if (child == 0) {
+    const ProcessIdentity& self = ProcessIdentity::Current();
+    _exit(self.processId == getpid() && !self.SameProcess(parent) && !self.startToken.empty() &&
+                  self.bootId == parent.bootId
+              ? 0
+              : 1);
+  }
+  int status = 0;
+  ASSERT_EQ(waitpid(child, &status, 0), child);
+  EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0);
+  EXPECT_TRUE(ProcessIdentity::Current().SameProcess(parent));
+}
+
 TEST_F(ProgramLockTest, AHolderOnAnotherHostHoldsOnlyWhileItsLeaseRuns) {
   // Another host cannot be asked whether its process still runs: its lease says so.
   const ProcessIdentity self = ProcessIdentity::Current();
