@@ -4,6 +4,7 @@
 #include <utility>
 
 #include "platform/ado/DataType.h"
+#include "platform/ado/FieldsKeyed.h"
 #include "platform/com/SameValue.h"
 #include "platform/components/interfaces/DataInterfaces.h"
 #include "server/framework/ComFailure.h"
@@ -17,25 +18,38 @@ RowsTogether::RowsTogether(const ShipmentCall& call, int32_t tableNumber,
                            const char* key)
     : call_(call), tableNumber_(tableNumber), fields_(fields), component_(component), key_(key) {}
 
-void RowsTogether::FindColumns(ado::Recordset& stored, const ado::Recordset& changed) {
-  if (!layout_.empty())
-    return;
-  for (const framework::FieldTableEntry& entry : fields_) {
+RowsTogether::Columns RowsTogether::MakeColumns(framework::FieldTable fields, const char* key,
+                                                const ado::Recordset& stored,
+                                                const ado::Recordset& changed) {
+  Columns columns;
+  for (const framework::FieldTableEntry& entry : fields) {
     if (entry.updateKind != framework::kCopy)
       continue;
     const int32_t from = changed.FieldIndex(entry.column);
     const int32_t to = stored.FieldIndex(entry.column);
     // A column either row lacks is never copied: only the others are walked.
     if (from >= 0 && to >= 0)
-      copied_.push_back({from, to, ado::VarTypeOf(changed.Field(from).type) == com::VT_DATE});
+      columns.copied.push_back(
+          {from, to, ado::VarTypeOf(changed.Field(from).type) == com::VT_DATE});
   }
   for (int32_t i = 0; i < stored.FieldCount(); ++i)
-    layout_.push_back(stored.Field(i));
-  written_.assign(layout_.size(), false);
-  written_[static_cast<size_t>(stored.FieldIndex(key_))] = true;
-  copiedAt_.assign(layout_.size(), 0);
-  for (const Copied& column : copied_)
-    copiedAt_[static_cast<size_t>(column.to)] = 1;
+    columns.layout.push_back(stored.Field(i));
+  columns.key = stored.FieldIndex(key);
+  columns.copiedAt.assign(columns.layout.size(), 0);
+  for (const Copied& column : columns.copied)
+    columns.copiedAt[static_cast<size_t>(column.to)] = 1;
+  return columns;
+}
+
+void RowsTogether::FindColumns(ado::Recordset& stored, const ado::Recordset& changed) {
+  if (columns_)
+    return;
+  // The same layouts come call after call: their columns are found once.
+  columns_ = ado::FieldsKeyed<Columns>::Get({&stored, &changed}, fields_.data(), key_, [&] {
+    return MakeColumns(fields_, key_, stored, changed);
+  });
+  written_.assign(columns_->layout.size(), false);
+  written_[static_cast<size_t>(columns_->key)] = true;
 }
 
 void RowsTogether::Copy(ado::Recordset& stored, const ado::Recordset& changed) {
@@ -47,7 +61,7 @@ void RowsTogether::Copy(ado::Recordset& stored, const ado::Recordset& changed) {
   {
     const std::span<const com::Variant> changedRow = changed.RowValues();
     const std::span<const com::Variant> storedRow = stored.RowValues();
-    for (const auto [from, to, date] : copied_) {
+    for (const auto [from, to, date] : columns_->copied) {
       const com::Variant& value = changedRow[static_cast<size_t>(from)];
       if (date && value.vt() != com::VT_DATE)
         continue;  // what a copy in the layout holds as NULL, which copies nothing
@@ -78,11 +92,12 @@ void RowsTogether::Take(ado::Recordset& rows, const ado::Recordset& before) {
   {
     const std::span<const com::Variant> now = rows.RowValues();
     const std::span<const com::Variant> was = before.RowValues();
-    for (size_t i = 0; i < layout_.size(); ++i) {
+    const std::vector<uint8_t>& copiedAt = columns_->copiedAt;
+    for (size_t i = 0; i < copiedAt.size(); ++i) {
       const com::Variant& value = now[i];
       const bool same = com::SameValue(value, was[i]);
       // An equal value is no change, but a date always is one (CNuvBase::CopyField).
-      if (copiedAt_[i] != 0 && (!same || value.vt() == com::VT_DATE)) {
+      if (copiedAt[i] != 0 && (!same || value.vt() == com::VT_DATE)) {
         com::Variant target = was[i];
         bool differs = false;
         const bool copied = framework::CNuvBase::CopyValue(target, value, &differs);
@@ -111,9 +126,10 @@ void RowsTogether::Write() {
     return;
   std::vector<ado::FieldInfo> columns;
   std::vector<size_t> at;
-  for (size_t i = 0; i < layout_.size(); ++i) {
+  const std::vector<ado::FieldInfo>& layout = columns_->layout;
+  for (size_t i = 0; i < layout.size(); ++i) {
     if (written_[i]) {
-      columns.push_back(layout_[i]);
+      columns.push_back(layout[i]);
       at.push_back(i);
     }
   }
