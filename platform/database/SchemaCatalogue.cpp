@@ -27,19 +27,33 @@ const Column* TableDefinition::FindColumn(std::string_view name) const {
 }
 
 void TableDefinition::IndexColumns() {
-  columnIndex.clear();
-  for (size_t i = 0; i < columns.size(); ++i)
-    columnIndex.emplace(columns[i].name, static_cast<int>(i));
+  size_t slots = 16;
+  while (slots < columns.size() * 2)
+    slots *= 2;
+  columnSlots.assign(slots, ColumnSlot{});
+  const size_t mask = slots - 1;
+  for (size_t i = 0; i < columns.size(); ++i) {
+    const auto hash = static_cast<uint32_t>(ado::HashIgnoringCase(columns[i].name));
+    size_t at = hash & mask;
+    // A name given twice is found at its first place, as a scan finds it.
+    while (columnSlots[at].column >= 0)
+      at = (at + 1) & mask;
+    columnSlots[at] = ColumnSlot{hash, static_cast<int32_t>(i)};
+  }
+  indexedColumns = columns.size();
 }
 
 int TableDefinition::ColumnIndex(std::string_view name) const {
-  if (!columnIndex.empty() && columnIndex.size() == columns.size()) {
-    const auto found = columnIndex.find(name);
-    if (found == columnIndex.end())
-      return -1;
-    const auto i = static_cast<size_t>(found->second);
-    if (i < columns.size() && SameName(columns[i].name, name))
-      return found->second;
+  if (!columnSlots.empty() && indexedColumns == columns.size()) {
+    const auto hash = static_cast<uint32_t>(ado::HashIgnoringCase(name));
+    const size_t mask = columnSlots.size() - 1;
+    for (size_t at = hash & mask;; at = (at + 1) & mask) {
+      const ColumnSlot& slot = columnSlots[at];
+      if (slot.column < 0)
+        return -1;
+      if (slot.hash == hash && SameName(columns[static_cast<size_t>(slot.column)].name, name))
+        return slot.column;
+    }
   }
   for (size_t i = 0; i < columns.size(); ++i) {
     if (SameName(columns[i].name, name))

@@ -56,11 +56,18 @@ struct TableDefinition {
   // Its position, or -1.
   int ColumnIndex(std::string_view name) const;
   // Once the columns are final (the catalogue's are), names are found by a lookup instead of a
-  // scan of a hundred columns. A definition changed afterwards scans again.
+  // scan of a hundred columns. A definition given columns afterwards scans again.
   void IndexColumns();
 
-  std::unordered_map<std::string, int, ado::NameHashIgnoringCase, ado::NameEqualIgnoringCase>
-      columnIndex;
+  // The index: an open-addressed table of the columns' positions by the hash of their names (a
+  // power of two of slots, at most half of them used), each with its hash, so that a name is
+  // compared only on a likely match; for the columns there were when it was built.
+  struct ColumnSlot {
+    uint32_t hash = 0;
+    int32_t column = -1;  // -1: empty
+  };
+  std::vector<ColumnSlot> columnSlots;
+  size_t indexedColumns = 0;
 };
 
 class SchemaCatalogue {
