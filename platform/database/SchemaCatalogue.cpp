@@ -132,6 +132,18 @@ SchemaCatalogue::SchemaCatalogue() {
     definitions_.push_back(std::move(def));
   }
 
+  size_t slots = 16;
+  while (slots < definitions_.size() * 2)
+    slots *= 2;
+  nameSlots_.assign(slots, TableDefinition::ColumnSlot{});
+  for (size_t i = 0; i < definitions_.size(); ++i) {
+    const auto hash = static_cast<uint32_t>(ado::HashIgnoringCase(definitions_[i].name));
+    size_t at = hash & (slots - 1);
+    while (nameSlots_[at].column >= 0)
+      at = (at + 1) & (slots - 1);
+    nameSlots_[at] = TableDefinition::ColumnSlot{hash, static_cast<int32_t>(i)};
+  }
+
   // Table columns first, so a layout field never hides a stored column's type.
   for (const bool stored : {true, false}) {
     for (const TableDefinition& def : definitions_) {
@@ -164,8 +176,16 @@ bool SchemaCatalogue::Holds(const TableDefinition& definition) const {
 }
 
 const TableDefinition* SchemaCatalogue::FindLayout(std::string_view name) const {
-  const auto it = byName_.find(LowerName(name));
-  return it == byName_.end() ? nullptr : &definitions_[it->second];
+  const auto hash = static_cast<uint32_t>(ado::HashIgnoringCase(name));
+  const size_t mask = nameSlots_.size() - 1;
+  for (size_t at = hash & mask;; at = (at + 1) & mask) {
+    const TableDefinition::ColumnSlot& slot = nameSlots_[at];
+    if (slot.column < 0)
+      return nullptr;
+    const TableDefinition& definition = definitions_[static_cast<size_t>(slot.column)];
+    if (slot.hash == hash && SameName(definition.name, name))
+      return &definition;
+  }
 }
 
 const TableDefinition& SchemaCatalogue::Table(std::string_view name) const {

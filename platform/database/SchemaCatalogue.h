@@ -125,6 +125,9 @@ class SchemaCatalogue {
   std::vector<TableDefinition> definitions_;
   // Lower-cased names to positions in definitions_ / to column types.
   std::unordered_map<std::string, size_t> byName_;
+  // The same names in an open-addressed table of their hashes (ignoring case), for the look-ups
+  // of every query and recordset: no lower-cased copy of the name asked for.
+  std::vector<TableDefinition::ColumnSlot> nameSlots_;
   std::unordered_map<int32_t, size_t> byNumber_;
   std::unordered_map<std::string, ColumnType> columnTypes_;
   // Built on first use; guarded by fieldsMutex_.
