@@ -132,6 +132,9 @@ SchemaCatalogue::SchemaCatalogue() {
     definitions_.push_back(std::move(def));
   }
 
+  fieldsBuilt_ = std::make_unique<std::once_flag[]>(definitions_.size());
+  fields_.resize(definitions_.size());
+
   size_t slots = 16;
   while (slots < definitions_.size() * 2)
     slots *= 2;
@@ -291,11 +294,11 @@ ado::RecordsetPtr SchemaCatalogue::EmptyRecordset(const TableDefinition& definit
 ado::SharedFields SchemaCatalogue::SharedFieldsOf(const TableDefinition& definition) const {
   // A recordset per query of a table of a hundred columns: checking and indexing the fields
   // once per layout, not per recordset, is most of what opening one costs.
-  std::lock_guard lock(fieldsMutex_);
-  ado::SharedFields& fields = fields_[&definition];
-  if (!fields)
-    fields = ado::MakeFields(Fields(definition));
-  return fields;
+  if (!Holds(definition))
+    return ado::MakeFields(Fields(definition));
+  const auto at = static_cast<size_t>(&definition - definitions_.data());
+  std::call_once(fieldsBuilt_[at], [&] { fields_[at] = ado::MakeFields(Fields(definition)); });
+  return fields_[at];
 }
 
 }  // namespace database

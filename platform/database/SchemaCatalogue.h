@@ -7,6 +7,7 @@
 #pragma once
 
 #include <cstdint>
+#include <memory>
 #include <mutex>
 #include <optional>
 #include <string>
@@ -116,7 +117,7 @@ class SchemaCatalogue {
   ado::RecordsetPtr EmptyRecordset(std::string_view layout) const;
   ado::RecordsetPtr EmptyRecordset(const TableDefinition& definition) const;
   // The fields of a definition of this catalogue, built on first use and shared by every
-  // recordset of it (ado::SharedFields).
+  // recordset of it (ado::SharedFields); another definition's are built anew.
   ado::SharedFields SharedFieldsOf(const TableDefinition& definition) const;
 
  private:
@@ -130,9 +131,9 @@ class SchemaCatalogue {
   std::vector<TableDefinition::ColumnSlot> nameSlots_;
   std::unordered_map<int32_t, size_t> byNumber_;
   std::unordered_map<std::string, ColumnType> columnTypes_;
-  // Built on first use; guarded by fieldsMutex_.
-  mutable std::mutex fieldsMutex_;
-  mutable std::unordered_map<const TableDefinition*, ado::SharedFields> fields_;
+  // Each definition's fields (by its position), built on first use under its flag.
+  std::unique_ptr<std::once_flag[]> fieldsBuilt_;
+  mutable std::vector<ado::SharedFields> fields_;
 };
 
 }  // namespace database
