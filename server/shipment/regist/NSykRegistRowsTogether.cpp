@@ -1,7 +1,9 @@
 #include "server/shipment/regist/NSykRegistRowsTogether.h"
 
+#include <algorithm>
 #include <span>
 #include <utility>
+#include <vector>
 
 #include "platform/ado/DataType.h"
 #include "platform/ado/FieldsKeyed.h"
@@ -12,6 +14,29 @@
 #include "server/shipment/common/ShipmentCall.h"
 
 namespace nuvnsykregist::regist {
+namespace {
+
+// The layout of the written columns: the same few are written call after call, and one layout
+// made for them lets what the writer finds of it be kept with it (ado::FieldsKeyed).
+ado::SharedFields WrittenLayout(const std::vector<ado::FieldInfo>& columns) {
+  constexpr size_t kKept = 8;
+  thread_local std::vector<std::pair<std::vector<ado::FieldInfo>, ado::SharedFields>> kept;
+  const auto same = [](const ado::FieldInfo& a, const ado::FieldInfo& b) {
+    return a.name == b.name && a.type == b.type && a.definedSize == b.definedSize &&
+           a.attributes == b.attributes;
+  };
+  for (const auto& [fields, layout] : kept) {
+    if (std::equal(columns.begin(), columns.end(), fields.begin(), fields.end(), same))
+      return layout;
+  }
+  ado::SharedFields layout = ado::MakeFields(columns);
+  if (kept.size() >= kKept)
+    kept.erase(kept.begin());
+  kept.emplace_back(columns, layout);
+  return layout;
+}
+
+}  // namespace
 
 RowsTogether::RowsTogether(const ShipmentCall& call, int32_t tableNumber,
                            framework::FieldTable fields, const com::CLSID& component,
@@ -133,7 +158,7 @@ void RowsTogether::Write() {
       at.push_back(i);
     }
   }
-  const ado::RecordsetPtr rows = ado::MakeRecordset(columns);
+  const ado::RecordsetPtr rows = ado::MakeRecordset(WrittenLayout(columns));
   std::vector<com::Variant> values;
   for (const auto& [stored, position] : std::exchange(rows_, {})) {
     stored->SetAbsolutePosition(position);
