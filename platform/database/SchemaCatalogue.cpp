@@ -132,6 +132,23 @@ SchemaCatalogue::SchemaCatalogue() {
     definitions_.push_back(std::move(def));
   }
 
+  IndexNames();
+
+  // Table columns first, so a layout field never hides a stored column's type.
+  for (const bool stored : {true, false}) {
+    for (const TableDefinition& def : definitions_) {
+      if (def.stored != stored)
+        continue;
+      // A variant field has no type a value read back could take.
+      for (const Column& c : def.columns) {
+        if (c.type.form != AdoForm::kVariant)
+          columnTypes_.emplace(LowerName(c.name), c.type);
+      }
+    }
+  }
+}
+
+void SchemaCatalogue::IndexNames() {
   fieldsBuilt_ = std::make_unique<std::once_flag[]>(definitions_.size());
   fields_.resize(definitions_.size());
 
@@ -145,19 +162,6 @@ SchemaCatalogue::SchemaCatalogue() {
     while (nameSlots_[at].column >= 0)
       at = (at + 1) & (slots - 1);
     nameSlots_[at] = TableDefinition::ColumnSlot{hash, static_cast<int32_t>(i)};
-  }
-
-  // Table columns first, so a layout field never hides a stored column's type.
-  for (const bool stored : {true, false}) {
-    for (const TableDefinition& def : definitions_) {
-      if (def.stored != stored)
-        continue;
-      // A variant field has no type a value read back could take.
-      for (const Column& c : def.columns) {
-        if (c.type.form != AdoForm::kVariant)
-          columnTypes_.emplace(LowerName(c.name), c.type);
-      }
-    }
   }
 }
 

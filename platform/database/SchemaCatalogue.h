@@ -122,6 +122,8 @@ class SchemaCatalogue {
 
  private:
   SchemaCatalogue();
+  // The name table and the room for each definition's fields, once the definitions are made.
+  void IndexNames();
 
   std::vector<TableDefinition> definitions_;
   // Lower-cased names to positions in definitions_ / to column types.
