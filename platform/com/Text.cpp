@@ -106,8 +106,9 @@ std::string Slice(std::string_view utf8, size_t from, size_t to) {
   return out;
 }
 
-// One iconv conversion descriptor. Opened per conversion: a descriptor carries state and must not
-// be shared between threads, and glibc caches the loaded tables, so opening is cheap.
+// One iconv conversion descriptor. A descriptor carries state and must not be shared between
+// threads: each thread keeps one per direction (Of), put back to its initial state before each
+// conversion, since opening one costs more than most conversions of a field's text.
 class Iconv {
  public:
   struct Result {
@@ -125,10 +126,21 @@ class Iconv {
   Iconv(const Iconv&) = delete;
   Iconv& operator=(const Iconv&) = delete;
 
+  // This thread's descriptor from UTF-8 to CP932, or (`toCp932` false) back.
+  static Iconv& Of(bool toCp932) {
+    if (toCp932) {
+      thread_local Iconv to("CP932", "UTF-8");
+      return to;
+    }
+    thread_local Iconv from("UTF-8", "CP932");
+    return from;
+  }
+
   // Converts `in` up to the first error. With a `limit` the output stops at the last whole
   // character that fits (E2BIG) instead of growing.
   Result Convert(std::string_view in, size_t limit = std::string::npos) {
     Result r;
+    iconv(cd_, nullptr, nullptr, nullptr, nullptr);  // the initial state, whatever came before
     const bool grow = limit == std::string::npos;
     r.out.resize(grow ? in.size() * 2 + 8 : limit);
     char* inPtr = const_cast<char*>(in.data());  // iconv does not write through it
@@ -161,7 +173,7 @@ class Iconv {
 
 Iconv::Result ConvertToCp932(std::string_view utf8, size_t limit = std::string::npos) {
   RequireUtf8(utf8);  // so that EILSEQ below can only mean a character CP932 lacks
-  Iconv::Result r = Iconv("CP932", "UTF-8").Convert(utf8, limit);
+  Iconv::Result r = Iconv::Of(true).Convert(utf8, limit);
   if (r.error == EILSEQ) {
     size_t pos = r.consumed;
     const char32_t c = Next(utf8, pos);
@@ -348,7 +360,7 @@ std::string ToCp932(std::string_view utf8) {
 }
 
 std::string FromCp932(std::string_view cp932) {
-  Iconv::Result r = Iconv("UTF-8", "CP932").Convert(cp932);
+  Iconv::Result r = Iconv::Of(false).Convert(cp932);
   if (r.error == EILSEQ) {
     Fail("invalid CP932 byte 0x%02X at byte %zu",
          static_cast<unsigned>(static_cast<unsigned char>(cp932[r.consumed])), r.consumed);

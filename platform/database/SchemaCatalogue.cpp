@@ -27,19 +27,33 @@ const Column* TableDefinition::FindColumn(std::string_view name) const {
 }
 
 void TableDefinition::IndexColumns() {
-  columnIndex.clear();
-  for (size_t i = 0; i < columns.size(); ++i)
-    columnIndex.emplace(columns[i].name, static_cast<int>(i));
+  size_t slots = 16;
+  while (slots < columns.size() * 2)
+    slots *= 2;
+  columnSlots.assign(slots, ColumnSlot{});
+  const size_t mask = slots - 1;
+  for (size_t i = 0; i < columns.size(); ++i) {
+    const auto hash = static_cast<uint32_t>(ado::HashIgnoringCase(columns[i].name));
+    size_t at = hash & mask;
+    // A name given twice is found at its first place, as a scan finds it.
+    while (columnSlots[at].column >= 0)
+      at = (at + 1) & mask;
+    columnSlots[at] = ColumnSlot{hash, static_cast<int32_t>(i)};
+  }
+  indexedColumns = columns.size();
 }
 
 int TableDefinition::ColumnIndex(std::string_view name) const {
-  if (!columnIndex.empty() && columnIndex.size() == columns.size()) {
-    const auto found = columnIndex.find(name);
-    if (found == columnIndex.end())
-      return -1;
-    const auto i = static_cast<size_t>(found->second);
-    if (i < columns.size() && SameName(columns[i].name, name))
-      return found->second;
+  if (!columnSlots.empty() && indexedColumns == columns.size()) {
+    const auto hash = static_cast<uint32_t>(ado::HashIgnoringCase(name));
+    const size_t mask = columnSlots.size() - 1;
+    for (size_t at = hash & mask;; at = (at + 1) & mask) {
+      const ColumnSlot& slot = columnSlots[at];
+      if (slot.column < 0)
+        return -1;
+      if (slot.hash == hash && SameName(columns[static_cast<size_t>(slot.column)].name, name))
+        return slot.column;
+    }
   }
   for (size_t i = 0; i < columns.size(); ++i) {
     if (SameName(columns[i].name, name))
@@ -118,6 +132,8 @@ SchemaCatalogue::SchemaCatalogue() {
     definitions_.push_back(std::move(def));
   }
 
+  IndexNames();
+
   // Table columns first, so a layout field never hides a stored column's type.
   for (const bool stored : {true, false}) {
     for (const TableDefinition& def : definitions_) {
@@ -129,6 +145,23 @@ SchemaCatalogue::SchemaCatalogue() {
           columnTypes_.emplace(LowerName(c.name), c.type);
       }
     }
+  }
+}
+
+void SchemaCatalogue::IndexNames() {
+  fieldsBuilt_ = std::make_unique<std::once_flag[]>(definitions_.size());
+  fields_.resize(definitions_.size());
+
+  size_t slots = 16;
+  while (slots < definitions_.size() * 2)
+    slots *= 2;
+  nameSlots_.assign(slots, TableDefinition::ColumnSlot{});
+  for (size_t i = 0; i < definitions_.size(); ++i) {
+    const auto hash = static_cast<uint32_t>(ado::HashIgnoringCase(definitions_[i].name));
+    size_t at = hash & (slots - 1);
+    while (nameSlots_[at].column >= 0)
+      at = (at + 1) & (slots - 1);
+    nameSlots_[at] = TableDefinition::ColumnSlot{hash, static_cast<int32_t>(i)};
   }
 }
 
@@ -150,8 +183,16 @@ bool SchemaCatalogue::Holds(const TableDefinition& definition) const {
 }
 
 const TableDefinition* SchemaCatalogue::FindLayout(std::string_view name) const {
-  const auto it = byName_.find(LowerName(name));
-  return it == byName_.end() ? nullptr : &definitions_[it->second];
+  const auto hash = static_cast<uint32_t>(ado::HashIgnoringCase(name));
+  const size_t mask = nameSlots_.size() - 1;
+  for (size_t at = hash & mask;; at = (at + 1) & mask) {
+    const TableDefinition::ColumnSlot& slot = nameSlots_[at];
+    if (slot.column < 0)
+      return nullptr;
+    const TableDefinition& definition = definitions_[static_cast<size_t>(slot.column)];
+    if (slot.hash == hash && SameName(definition.name, name))
+      return &definition;
+  }
 }
 
 const TableDefinition& SchemaCatalogue::Table(std::string_view name) const {
@@ -257,11 +298,11 @@ ado::RecordsetPtr SchemaCatalogue::EmptyRecordset(const TableDefinition& definit
 ado::SharedFields SchemaCatalogue::SharedFieldsOf(const TableDefinition& definition) const {
   // A recordset per query of a table of a hundred columns: checking and indexing the fields
   // once per layout, not per recordset, is most of what opening one costs.
-  std::lock_guard lock(fieldsMutex_);
-  ado::SharedFields& fields = fields_[&definition];
-  if (!fields)
-    fields = ado::MakeFields(Fields(definition));
-  return fields;
+  if (!Holds(definition))
+    return ado::MakeFields(Fields(definition));
+  const auto at = static_cast<size_t>(&definition - definitions_.data());
+  std::call_once(fieldsBuilt_[at], [&] { fields_[at] = ado::MakeFields(Fields(definition)); });
+  return fields_[at];
 }
 
 }  // namespace database

@@ -7,6 +7,7 @@
 #pragma once
 
 #include <cstdint>
+#include <memory>
 #include <mutex>
 #include <optional>
 #include <string>
@@ -56,11 +57,18 @@ struct TableDefinition {
   // Its position, or -1.
   int ColumnIndex(std::string_view name) const;
   // Once the columns are final (the catalogue's are), names are found by a lookup instead of a
-  // scan of a hundred columns. A definition changed afterwards scans again.
+  // scan of a hundred columns. A definition given columns afterwards scans again.
   void IndexColumns();
 
-  std::unordered_map<std::string, int, ado::NameHashIgnoringCase, ado::NameEqualIgnoringCase>
-      columnIndex;
+  // The index: an open-addressed table of the columns' positions by the hash of their names (a
+  // power of two of slots, at most half of them used), each with its hash, so that a name is
+  // compared only on a likely match; for the columns there were when it was built.
+  struct ColumnSlot {
+    uint32_t hash = 0;
+    int32_t column = -1;  // -1: empty
+  };
+  std::vector<ColumnSlot> columnSlots;
+  size_t indexedColumns = 0;
 };
 
 class SchemaCatalogue {
@@ -109,20 +117,25 @@ class SchemaCatalogue {
   ado::RecordsetPtr EmptyRecordset(std::string_view layout) const;
   ado::RecordsetPtr EmptyRecordset(const TableDefinition& definition) const;
   // The fields of a definition of this catalogue, built on first use and shared by every
-  // recordset of it (ado::SharedFields).
+  // recordset of it (ado::SharedFields); another definition's are built anew.
   ado::SharedFields SharedFieldsOf(const TableDefinition& definition) const;
 
  private:
   SchemaCatalogue();
+  // The name table and the room for each definition's fields, once the definitions are made.
+  void IndexNames();
 
   std::vector<TableDefinition> definitions_;
   // Lower-cased names to positions in definitions_ / to column types.
   std::unordered_map<std::string, size_t> byName_;
+  // The same names in an open-addressed table of their hashes (ignoring case), for the look-ups
+  // of every query and recordset: no lower-cased copy of the name asked for.
+  std::vector<TableDefinition::ColumnSlot> nameSlots_;
   std::unordered_map<int32_t, size_t> byNumber_;
   std::unordered_map<std::string, ColumnType> columnTypes_;
-  // Built on first use; guarded by fieldsMutex_.
-  mutable std::mutex fieldsMutex_;
-  mutable std::unordered_map<const TableDefinition*, ado::SharedFields> fields_;
+  // Each definition's fields (by its position), built on first use under its flag.
+  std::unique_ptr<std::once_flag[]> fieldsBuilt_;
+  mutable std::vector<ado::SharedFields> fields_;
 };
 
 }  // namespace database

@@ -4,6 +4,7 @@
 #include <cstddef>
 #include <functional>
 #include <limits>
+#include <memory>
 #include <span>
 #include <string>
 #include <typeindex>
@@ -169,6 +170,34 @@ bool IsKey(const TableDefinition& table, std::string_view name) {
       return true;
   }
   return false;
+}
+
+// An update's columns: the keys, which the rows must hold, and the columns set, from the rows
+// or from the fixed value.
+struct UpdateColumns {
+  std::vector<Binding> keys;
+  std::vector<Binding> sets;
+};
+
+UpdateColumns FindUpdateColumns(const TableDefinition& table, const ado::Recordset& rows,
+                                const ColumnValue& fixed) {
+  UpdateColumns found;
+  for (size_t c = 0; c < table.columns.size(); ++c) {
+    const Column& column = table.columns[c];
+    const bool stamped = !fixed.column.empty() && SameName(column.name, fixed.column);
+    const int32_t field =
+        stamped ? kFixedField : ado::FieldIndexNear(rows, column.name, static_cast<int32_t>(c));
+    if (IsKey(table, column.name)) {
+      if (field < 0) {
+        throw DatabaseError(DatabaseErrorKind::Schema,
+                            "Key " + column.name + " of " + table.name + " is not in the rows");
+      }
+      found.keys.push_back({&column, field, column.type.varType()});
+    } else if (field >= 0 || stamped) {
+      found.sets.push_back({&column, field, column.type.varType()});
+    }
+  }
+  return found;
 }
 
 std::string BuildUpdateText(const Dialect& dialect, const TableDefinition& table,
@@ -378,23 +407,15 @@ int64_t TableWriter::UpdateRows(ado::Recordset& rows, const ColumnValue& fixed) 
     throw DatabaseError(DatabaseErrorKind::Schema,
                         "No column " + fixed.column + " to set in " + table_.name);
   }
-  std::vector<Binding> keys;
-  std::vector<Binding> sets;
-  for (size_t c = 0; c < table_.columns.size(); ++c) {
-    const Column& column = table_.columns[c];
-    const bool stamped = !fixed.column.empty() && SameName(column.name, fixed.column);
-    const int32_t field =
-        stamped ? kFixedField : ado::FieldIndexNear(rows, column.name, static_cast<int32_t>(c));
-    if (IsKey(table_, column.name)) {
-      if (field < 0) {
-        throw DatabaseError(DatabaseErrorKind::Schema,
-                            "Key " + column.name + " of " + table_.name + " is not in the rows");
-      }
-      keys.push_back({&column, field, column.type.varType()});
-    } else if (field >= 0 || stamped) {
-      sets.push_back({&column, field, column.type.varType()});
-    }
-  }
+  // The same layout is written call after call: where its columns are is found once (for the
+  // catalogue's tables, whose definitions live as long as the process).
+  const auto find = [&] { return FindUpdateColumns(table_, rows, fixed); };
+  const std::shared_ptr<const UpdateColumns> columns =
+      SchemaCatalogue::Instance().Holds(table_)
+          ? ado::FieldsKeyed<UpdateColumns>::Get({&rows}, &table_, fixed.column, find)
+          : std::make_shared<const UpdateColumns>(find());
+  const std::vector<Binding>& keys = columns->keys;
+  const std::vector<Binding>& sets = columns->sets;
   if (sets.empty() || (rows.IsBOF() && rows.IsEOF()))
     return 0;
   for (rows.MoveFirst(); !rows.IsEOF(); rows.MoveNext()) {

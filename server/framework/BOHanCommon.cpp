@@ -492,12 +492,26 @@ void CBOHanCommon::SetFieldsByTable(const std::string& userContext, int32_t tabl
   if (IsEmpty(*target) || target->RecordCount() != 1)
     throw com::ComError(com::E_FAIL);
 
+  // The same two layouts come call after call: where each entry's column is, found once.
+  const auto positions = ado::FieldsKeyed<std::vector<std::pair<int32_t, int32_t>>>::Get(
+      {target, source}, fields.data(), "update",
+      [&] { return EntryPositions(fields, *target, *source); });
   bool changed = false;
-  for (const FieldTableEntry& entry : fields) {
+  for (size_t f = 0; f < fields.size(); ++f) {
+    const FieldTableEntry& entry = fields[f];
+    const auto [targetField, sourceField] = (*positions)[f];
     if (entry.updateKind == kFixed) {
-      target->SetValue(entry.column, com::Variant(entry.fixedValue));
+      if (targetField >= 0) {
+        target->SetValue(targetField, com::Variant(entry.fixedValue));
+      } else {
+        target->SetValue(entry.column, com::Variant(entry.fixedValue));
+      }
     } else if (entry.updateKind == kCopy) {
-      CopyField(*target, *source, entry.column, &changed);
+      if (targetField >= 0 && sourceField >= 0) {
+        CopyFieldAt(*target, targetField, *source, sourceField, &changed);
+      } else {
+        CopyField(*target, *source, entry.column, &changed);
+      }
     }
   }
   if (changed)

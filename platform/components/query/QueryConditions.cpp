@@ -1,6 +1,9 @@
 #include "platform/components/query/QueryConditions.h"
 
 #include <cctype>
+#include <map>
+#include <utility>
+#include <vector>
 
 #include "platform/database/Names.h"
 #include "platform/database/SchemaCatalogue.h"
@@ -156,34 +159,64 @@ HRESULT QueryConditions::SetReferenceDate(int32_t yyyymmdd) {
   });
 }
 
+std::vector<std::pair<const database::Column*, bool>> QueryConditions::SortColumns(
+    const std::string& column) const {
+  std::vector<std::pair<const database::Column*, bool>> added;
+  size_t start = 0;
+  while (start <= column.size()) {
+    size_t comma = column.find(',', start);
+    if (comma == std::string::npos)
+      comma = column.size();
+    std::string item = Trim(std::string_view(column).substr(start, comma - start));
+    bool descending = false;
+    const size_t blank = item.find_last_of(" \t");
+    if (blank != std::string::npos) {
+      const std::string direction = database::LowerName(Trim(item.substr(blank + 1)));
+      if (direction != "asc" && direction != "desc") {
+        ThrowFailure(com::E_INVALIDARG, "Unknown sort order \"" + item + "\"");
+      }
+      descending = direction == "desc";
+      item = Trim(item.substr(0, blank));
+    }
+    const database::Column* c = source_.table->FindColumn(item);
+    if (c == nullptr) {
+      ThrowFailure(com::E_INVALIDARG,
+                   "No column \"" + item + "\" to sort table " + source_.table->name + " by");
+    }
+    added.push_back({c, descending});
+    start = comma + 1;
+  }
+  return added;
+}
+
 HRESULT QueryConditions::SortBy(const std::string& column) {
   return Guarded([&] {
-    std::vector<std::pair<const database::Column*, bool>> added;
-    size_t start = 0;
-    while (start <= column.size()) {
-      size_t comma = column.find(',', start);
-      if (comma == std::string::npos)
-        comma = column.size();
-      std::string item = Trim(std::string_view(column).substr(start, comma - start));
-      bool descending = false;
-      const size_t blank = item.find_last_of(" \t");
-      if (blank != std::string::npos) {
-        const std::string direction = database::LowerName(Trim(item.substr(blank + 1)));
-        if (direction != "asc" && direction != "desc") {
-          ThrowFailure(com::E_INVALIDARG, "Unknown sort order \"" + item + "\"");
-        }
-        descending = direction == "desc";
-        item = Trim(item.substr(0, blank));
-      }
-      const database::Column* c = source_.table->FindColumn(item);
-      if (c == nullptr) {
-        ThrowFailure(com::E_INVALIDARG,
-                     "No column \"" + item + "\" to sort table " + source_.table->name + " by");
-      }
-      added.push_back({c, descending});
-      start = comma + 1;
+    // A reader sorts a table the same way call after call: the order of a catalogue table,
+    // which never changes, is read from its text once a thread (a few texts per table).
+    using Order = std::vector<std::pair<const database::Column*, bool>>;
+    const bool keep = database::SchemaCatalogue::Instance().Holds(*source_.table);
+    thread_local std::map<const database::TableDefinition*,
+                          std::map<std::string, Order, std::less<>>>
+        known;
+    constexpr size_t kKnownTables = 64;
+    std::map<std::string, Order, std::less<>>* ofTable = nullptr;
+    const Order* order = nullptr;
+    if (keep) {
+      if (known.size() >= kKnownTables && known.find(source_.table) == known.end())
+        known.clear();
+      ofTable = &known[source_.table];
+      const auto found = ofTable->find(std::string_view(column));
+      if (found != ofTable->end())
+        order = &found->second;
     }
-    for (const auto& [c, descending] : added)
+    Order made;
+    if (order == nullptr) {
+      made = SortColumns(column);
+      order = &made;
+      if (ofTable != nullptr && ofTable->size() < kKnownTables)
+        order = &ofTable->emplace(column, std::move(made)).first->second;
+    }
+    for (const auto& [c, descending] : *order)
       query_.OrderBy(*c, descending);
   });
 }

@@ -8,6 +8,7 @@
 #include <cstdint>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 #include "platform/ado/Recordset.h"
@@ -73,6 +74,9 @@ class QueryConditions : public com::Object<QueryConditions, IQueryConditions, IQ
   // `value` as the column's type, for the check at the door; throws DISP_E_TYPEMISMATCH.
   static void CheckValue(const database::Column& column, const com::Variant& value);
   void AddCompare(std::string_view column, Op op, const com::Variant& value);
+  // The columns and directions of a sort text ("A, B DESC"); throws E_INVALIDARG.
+  std::vector<std::pair<const database::Column*, bool>> SortColumns(
+      const std::string& column) const;
   template <class Step>
   HRESULT Guarded(Step&& step);
 

@@ -1,9 +1,12 @@
 #include "server/shipment/regist/NSykRegistRowsTogether.h"
 
+#include <algorithm>
 #include <span>
 #include <utility>
+#include <vector>
 
 #include "platform/ado/DataType.h"
+#include "platform/ado/FieldsKeyed.h"
 #include "platform/com/SameValue.h"
 #include "platform/components/interfaces/DataInterfaces.h"
 #include "server/framework/ComFailure.h"
@@ -11,31 +14,67 @@
 #include "server/shipment/common/ShipmentCall.h"
 
 namespace nuvnsykregist::regist {
+namespace {
+
+// The layout of the written columns: the same few are written call after call, and one layout
+// made for them lets what the writer finds of it be kept with it (ado::FieldsKeyed).
+ado::SharedFields WrittenLayout(const std::vector<ado::FieldInfo>& columns) {
+  constexpr size_t kKept = 8;
+  thread_local std::vector<std::pair<std::vector<ado::FieldInfo>, ado::SharedFields>> kept;
+  const auto same = [](const ado::FieldInfo& a, const ado::FieldInfo& b) {
+    return a.name == b.name && a.type == b.type && a.definedSize == b.definedSize &&
+           a.attributes == b.attributes;
+  };
+  for (const auto& [fields, layout] : kept) {
+    if (std::equal(columns.begin(), columns.end(), fields.begin(), fields.end(), same))
+      return layout;
+  }
+  ado::SharedFields layout = ado::MakeFields(columns);
+  if (kept.size() >= kKept)
+    kept.erase(kept.begin());
+  kept.emplace_back(columns, layout);
+  return layout;
+}
+
+}  // namespace
 
 RowsTogether::RowsTogether(const ShipmentCall& call, int32_t tableNumber,
                            framework::FieldTable fields, const com::CLSID& component,
                            const char* key)
     : call_(call), tableNumber_(tableNumber), fields_(fields), component_(component), key_(key) {}
 
-void RowsTogether::FindColumns(ado::Recordset& stored, const ado::Recordset& changed) {
-  if (!layout_.empty())
-    return;
-  for (const framework::FieldTableEntry& entry : fields_) {
+RowsTogether::Columns RowsTogether::MakeColumns(framework::FieldTable fields, const char* key,
+                                                const ado::Recordset& stored,
+                                                const ado::Recordset& changed) {
+  Columns columns;
+  for (const framework::FieldTableEntry& entry : fields) {
     if (entry.updateKind != framework::kCopy)
       continue;
     const int32_t from = changed.FieldIndex(entry.column);
     const int32_t to = stored.FieldIndex(entry.column);
     // A column either row lacks is never copied: only the others are walked.
     if (from >= 0 && to >= 0)
-      copied_.push_back({from, to, ado::VarTypeOf(changed.Field(from).type) == com::VT_DATE});
+      columns.copied.push_back(
+          {from, to, ado::VarTypeOf(changed.Field(from).type) == com::VT_DATE});
   }
   for (int32_t i = 0; i < stored.FieldCount(); ++i)
-    layout_.push_back(stored.Field(i));
-  written_.assign(layout_.size(), false);
-  written_[static_cast<size_t>(stored.FieldIndex(key_))] = true;
-  copiedAt_.assign(layout_.size(), 0);
-  for (const Copied& column : copied_)
-    copiedAt_[static_cast<size_t>(column.to)] = 1;
+    columns.layout.push_back(stored.Field(i));
+  columns.key = stored.FieldIndex(key);
+  columns.copiedAt.assign(columns.layout.size(), 0);
+  for (const Copied& column : columns.copied)
+    columns.copiedAt[static_cast<size_t>(column.to)] = 1;
+  return columns;
+}
+
+void RowsTogether::FindColumns(ado::Recordset& stored, const ado::Recordset& changed) {
+  if (columns_)
+    return;
+  // The same layouts come call after call: their columns are found once.
+  columns_ = ado::FieldsKeyed<Columns>::Get({&stored, &changed}, fields_.data(), key_, [&] {
+    return MakeColumns(fields_, key_, stored, changed);
+  });
+  written_.assign(columns_->layout.size(), false);
+  written_[static_cast<size_t>(columns_->key)] = true;
 }
 
 void RowsTogether::Copy(ado::Recordset& stored, const ado::Recordset& changed) {
@@ -47,7 +86,7 @@ void RowsTogether::Copy(ado::Recordset& stored, const ado::Recordset& changed) {
   {
     const std::span<const com::Variant> changedRow = changed.RowValues();
     const std::span<const com::Variant> storedRow = stored.RowValues();
-    for (const auto [from, to, date] : copied_) {
+    for (const auto [from, to, date] : columns_->copied) {
       const com::Variant& value = changedRow[static_cast<size_t>(from)];
       if (date && value.vt() != com::VT_DATE)
         continue;  // what a copy in the layout holds as NULL, which copies nothing
@@ -78,11 +117,12 @@ void RowsTogether::Take(ado::Recordset& rows, const ado::Recordset& before) {
   {
     const std::span<const com::Variant> now = rows.RowValues();
     const std::span<const com::Variant> was = before.RowValues();
-    for (size_t i = 0; i < layout_.size(); ++i) {
+    const std::vector<uint8_t>& copiedAt = columns_->copiedAt;
+    for (size_t i = 0; i < copiedAt.size(); ++i) {
       const com::Variant& value = now[i];
       const bool same = com::SameValue(value, was[i]);
       // An equal value is no change, but a date always is one (CNuvBase::CopyField).
-      if (copiedAt_[i] != 0 && (!same || value.vt() == com::VT_DATE)) {
+      if (copiedAt[i] != 0 && (!same || value.vt() == com::VT_DATE)) {
         com::Variant target = was[i];
         bool differs = false;
         const bool copied = framework::CNuvBase::CopyValue(target, value, &differs);
@@ -111,13 +151,14 @@ void RowsTogether::Write() {
     return;
   std::vector<ado::FieldInfo> columns;
   std::vector<size_t> at;
-  for (size_t i = 0; i < layout_.size(); ++i) {
+  const std::vector<ado::FieldInfo>& layout = columns_->layout;
+  for (size_t i = 0; i < layout.size(); ++i) {
     if (written_[i]) {
-      columns.push_back(layout_[i]);
+      columns.push_back(layout[i]);
       at.push_back(i);
     }
   }
-  const ado::RecordsetPtr rows = ado::MakeRecordset(columns);
+  const ado::RecordsetPtr rows = ado::MakeRecordset(WrittenLayout(columns));
   std::vector<com::Variant> values;
   for (const auto& [stored, position] : std::exchange(rows_, {})) {
     stored->SetAbsolutePosition(position);

@@ -7,6 +7,7 @@
 #pragma once
 
 #include <cstdint>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -49,18 +50,25 @@ class RowsTogether {
   framework::FieldTable fields_;
   const com::CLSID& component_;
   const char* key_;
-  // Found at the first Copy or Take: the copied columns' places in the changed and the stored rows
-  // (those both rows hold), and the stored layout's fields.
+  // Found at the first Copy or Take, once per pair of layouts (ado::FieldsKeyed): the copied
+  // columns' places in the changed and the stored rows (those both rows hold), and the stored
+  // layout's fields.
   struct Copied {
     int32_t from;
     int32_t to;
     bool date;  // the changed row's field is a date field
   };
-  std::vector<Copied> copied_;
-  std::vector<ado::FieldInfo> layout_;
+  struct Columns {
+    std::vector<Copied> copied;
+    std::vector<ado::FieldInfo> layout;
+    int32_t key = -1;               // the key's place in the stored layout
+    std::vector<uint8_t> copiedAt;  // Take's: per field, 1 when copied (kCopy)
+  };
+  static Columns MakeColumns(framework::FieldTable fields, const char* key,
+                             const ado::Recordset& stored, const ado::Recordset& changed);
+  std::shared_ptr<const Columns> columns_;
   std::vector<bool> written_;                           // per stored field: taken by a row
   std::vector<std::pair<int32_t, int32_t>> differing_;  // Copy's, kept between rows
-  std::vector<uint8_t> copiedAt_;                       // Take's: per field, 1 when copied (kCopy)
   std::vector<int32_t> putBack_;                        // Take's, kept between rows
   // Each remembered row: its recordset and place there (its values are read when written, so a
   // row is not copied whole for the few columns written).

@@ -105,14 +105,17 @@ TEST_F(QueryConditionsTest, UnknownColumnsAreRefusedWhenAddedAndNeverReachSql) {
       {"sort", [](IQueryConditions& q) { return q.AddOrderBy("NDfhID; DROP TABLE NDfh"); }},
       {"sort direction", [](IQueryConditions& q) { return q.AddOrderBy("NDfhID SIDEWAYS"); }},
   };
-  for (const auto& c : cases) {
-    SCOPED_TRACE(c.what);
-    QueryConditionsPtr query = Query();
-    EXPECT_EQ(c.add(*query), com::E_INVALIDARG);
-    const auto info = com::GetErrorInfo();
-    ASSERT_TRUE(info.has_value());
-    EXPECT_EQ(info->guid, IQueryConditions::kIid);
-    EXPECT_EQ(info->source, "NUVOCMP.SalesSlipTableComponent.1");
+  // Twice: what a query keeps of the texts it was given (the sort orders) keeps no refusal.
+  for (int round = 1; round <= 2; ++round) {
+    for (const auto& c : cases) {
+      SCOPED_TRACE(std::string(c.what) + ", round " + std::to_string(round));
+      QueryConditionsPtr query = Query();
+      EXPECT_EQ(c.add(*query), com::E_INVALIDARG);
+      const auto info = com::GetErrorInfo();
+      ASSERT_TRUE(info.has_value());
+      EXPECT_EQ(info->guid, IQueryConditions::kIid);
+      EXPECT_EQ(info->source, "NUVOCMP.SalesSlipTableComponent.1");
+    }
   }
 
   QueryConditionsPtr query = Query();

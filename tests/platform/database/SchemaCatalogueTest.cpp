@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <cctype>
 #include <exception>
 #include <optional>
 #include <set>
@@ -65,6 +66,25 @@ TEST(SchemaCatalogue, KnowsEveryTableByNumberAndName) {
       EXPECT_EQ(e.kind(), DatabaseErrorKind::Schema);
     }
   }
+}
+
+TEST(SchemaCatalogue, EveryColumnIsFoundAtItsPlaceWhateverTheCaseOfItsName) {
+  for (const database::TableDefinition& definition : SchemaCatalogue::Instance().definitions()) {
+    SCOPED_TRACE(definition.name);
+    for (size_t i = 0; i < definition.columns.size(); ++i) {
+      std::string upper = definition.columns[i].name;
+      for (char& c : upper)
+        c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
+      EXPECT_EQ(definition.ColumnIndex(definition.columns[i].name), static_cast<int>(i));
+      EXPECT_EQ(definition.ColumnIndex(upper), static_cast<int>(i));
+    }
+    EXPECT_EQ(definition.ColumnIndex(definition.name + "NoSuchColumn"), -1);
+  }
+  // A definition given a column after its index was built still finds it.
+  database::TableDefinition grown = SchemaCatalogue::Instance().Table("NSykh");
+  grown.columns.push_back({"NSykhAdded", grown.columns.front().type});
+  EXPECT_EQ(grown.ColumnIndex("nsykhadded"), static_cast<int>(grown.columns.size()) - 1);
+  EXPECT_EQ(grown.ColumnIndex("NSykhID"), 0);
 }
 
 TEST(SchemaCatalogue, TypesFollowTheFieldTablesAndTheirStatedWidths) {
