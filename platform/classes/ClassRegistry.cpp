@@ -5,6 +5,7 @@
 #include <strings.h>
 
 #include <algorithm>
+#include <atomic>
 #include <filesystem>
 #include <memory>
 #include <mutex>
@@ -73,6 +74,7 @@ class OverrideTable {
     auto shared = std::make_shared<const CreateFunction>(std::move(factory));
     std::unique_lock lock(mutex_);
     entries_[clsid].push_back({owner, std::move(shared)});
+    count_.fetch_add(1, std::memory_order_release);
   }
 
   void Remove(const CLSID& clsid, const ClassOverride* owner) {
@@ -81,7 +83,8 @@ class OverrideTable {
     if (it == entries_.end())
       return;
     auto& stack = it->second;
-    std::erase_if(stack, [owner](const Entry& e) { return e.owner == owner; });
+    count_.fetch_sub(std::erase_if(stack, [owner](const Entry& e) { return e.owner == owner; }),
+                     std::memory_order_release);
     if (stack.empty())
       entries_.erase(it);
   }
@@ -89,6 +92,9 @@ class OverrideTable {
   // The factory in force for `clsid`, or nullptr. Handed out as a shared copy so that it is
   // called without the lock (it may create other objects) and survives its override ending.
   std::shared_ptr<const CreateFunction> Find(const CLSID& clsid) const {
+    // Production code installs none: creating an object then takes no lock here.
+    if (count_.load(std::memory_order_acquire) == 0)
+      return nullptr;
     std::shared_lock lock(mutex_);
     auto it = entries_.find(clsid);
     if (it == entries_.end())
@@ -104,6 +110,7 @@ class OverrideTable {
 
   mutable std::shared_mutex mutex_;
   std::unordered_map<CLSID, std::vector<Entry>> entries_;  // protected by mutex_
+  std::atomic<size_t> count_{0};                           // overrides in entries_
 };
 
 OverrideTable& Overrides() {
@@ -112,21 +119,28 @@ OverrideTable& Overrides() {
 }
 
 // What creating a class needs from the registry and its module, kept while the store is
-// unchanged: every object created would otherwise look its class up in the store again. Any
-// change to the store (a registration here or in another process) empties the cache whole.
+// unchanged: every object created would otherwise look its class up in the store again, and ask
+// its module for a factory. A module's factories hold no state (modules stay loaded for the
+// life of the process), so the one a class gave serves every creation of it, as a class object
+// does. Any change to the store (a registration here or in another process) empties the cache
+// whole.
 class ClassCache {
  public:
-  // The module function that gives `clsid`'s factory. Throws ComError as creation reports it.
-  DllGetClassObjectFn GetClassObject(const CLSID& clsid) {
+  // The factory of `clsid`. Throws ComError as creation reports it; a module's own failure to
+  // give one is answered as its code.
+  HRESULT Factory(const CLSID& clsid, ComPtr<IClassFactory>& out) {
     const uint64_t version = win::Registry::Version();
     {
       std::lock_guard lock(mutex_);
       if (Current(version)) {
-        if (auto it = classes_.find(clsid); it != classes_.end())
-          return it->second;
+        if (auto it = classes_.find(clsid); it != classes_.end()) {
+          out = it->second;
+          return S_OK;
+        }
       }
     }
-    // Loading runs the module's initializers, which may create objects: no lock held.
+    // Loading runs the module's initializers, and a factory is module code, which may create
+    // objects: no lock held.
     const auto path =
         win::Registry::GetString(kClassesRoot, ClassKey(clsid) + "\\InprocServer32", "");
     if (!path)
@@ -136,12 +150,19 @@ class ClassCache {
     if (getClassObject == nullptr) {
       throw ComError(CO_E_ERRORINDLL, "module " + module.path() + " has no DllGetClassObject");
     }
+    ComPtr<IClassFactory> factory;
+    const HRESULT hr = getClassObject(clsid, IClassFactory::kIid, factory.put_void());
+    if (FAILED(hr))
+      return hr;
+    if (!factory)
+      return E_UNEXPECTED;
     // Kept under the version read before the lookup: a change since makes the next call's
     // version differ, which drops this entry with the rest.
     std::lock_guard lock(mutex_);
     if (Current(version))
-      classes_.insert_or_assign(clsid, getClassObject);
-    return getClassObject;
+      classes_.insert_or_assign(clsid, factory);
+    out = std::move(factory);
+    return S_OK;
   }
 
   // The CLSID a valid ProgID names, or nullopt when the store has none.
@@ -184,7 +205,7 @@ class ClassCache {
   std::mutex mutex_;
   // Protected by mutex_: entries read while the store was at version_.
   uint64_t version_ = 0;
-  std::unordered_map<CLSID, DllGetClassObjectFn> classes_;
+  std::unordered_map<CLSID, ComPtr<IClassFactory>> classes_;
   std::unordered_map<std::string, CLSID> progIds_;  // by upper-cased ProgID
 };
 
@@ -196,13 +217,10 @@ ClassCache& Classes() {
 }
 
 HRESULT CreateFromModule(const CLSID& clsid, const IID& iid, void** out) {
-  const auto getClassObject = Classes().GetClassObject(clsid);
   ComPtr<IClassFactory> factory;
-  const HRESULT hr = getClassObject(clsid, IClassFactory::kIid, factory.put_void());
+  const HRESULT hr = Classes().Factory(clsid, factory);
   if (FAILED(hr))
     return hr;
-  if (!factory)
-    return E_UNEXPECTED;
   return factory->CreateInstance(nullptr, iid, out);
 }
 

@@ -2,6 +2,7 @@
 
 #include <atomic>
 #include <optional>
+#include <utility>
 #include <vector>
 
 #include "platform/com/ErrorInfo.h"
@@ -33,6 +34,7 @@ struct CallState {
     int holders;
   };
   std::vector<HeldLock> locks;
+  std::vector<std::pair<std::string, std::string>> values;  // KeepForCall's, by key
 };
 
 // Runs the tasks left for the end of a call when it goes, after the call's transaction ended.
@@ -252,6 +254,28 @@ void CallScope::AtEnd(std::function<void()> task) {
 
 size_t CallScope::TasksAtEnd() {
   return Current() != nullptr ? Current()->atEnd.size() : 0;
+}
+
+const std::string* CallScope::CallValue(std::string_view key) {
+  if (Current() == nullptr)
+    return nullptr;
+  for (const auto& [name, value] : Current()->values) {
+    if (name == key)
+      return &value;
+  }
+  return nullptr;
+}
+
+void CallScope::KeepForCall(std::string_view key, std::string value) {
+  if (Current() == nullptr)
+    return;
+  for (auto& [name, kept] : Current()->values) {
+    if (name == key) {
+      kept = std::move(value);
+      return;
+    }
+  }
+  Current()->values.emplace_back(std::string(key), std::move(value));
 }
 
 const database::DatabaseError* CallScope::LostRace() {

@@ -51,6 +51,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <string_view>
 
 #include "platform/com/HResult.h"
 
@@ -129,6 +130,13 @@ class CallScope {
   static std::optional<int32_t> JoinLock(const std::string& key);
   static void HoldLock(const std::string& key, int32_t number);
   static bool LeaveLock(int32_t number);
+
+  // What the current call worked out once for the rest of it (its caller's user context), by a
+  // key its maker names, so that every module the call runs in shares it: CallValue answers
+  // nullptr when nothing is kept under `key`, and outside a call; KeepForCall keeps nothing
+  // outside a call. The value is valid until the next KeepForCall or the call's end.
+  static const std::string* CallValue(std::string_view key);
+  static void KeepForCall(std::string_view key, std::string value);
 
   // The race the current call's transaction lost (database::Session::LostRace); nullptr when it
   // lost none, and outside a call. Valid until the call's next statement or its end.

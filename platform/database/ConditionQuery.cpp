@@ -115,6 +115,21 @@ void ConditionQuery::OneOfBindings(const Dialect& dialect, const Condition& c,
                                    std::vector<Binding>& bindings, ConditionShape& shape) {
   // Each value counts once: a slip's lines name the same product many times.
   const com::VarType type = c.column->type.varType();
+  const auto convert = [&](const com::Variant& value) {
+    com::Variant converted;
+    if (com::FAILED(value.ChangeType(type, converted))) {
+      throw com::ComError(
+          com::DISP_E_TYPEMISMATCH,
+          "The value " + value.Describe() + " does not fit the column " + c.column->name);
+    }
+    return converted;
+  };
+  // One value (a one-line slip's) repeats nothing.
+  if (c.values.size() == 1 && !IsNull(c.values.front())) {
+    bindings.push_back({convert(c.values.front()), c.column});
+    shape.parameters = 1;
+    return;
+  }
   std::vector<com::Variant> values;
   values.reserve(c.values.size());
   for (const com::Variant& value : c.values) {
@@ -122,13 +137,7 @@ void ConditionQuery::OneOfBindings(const Dialect& dialect, const Condition& c,
       shape.withNull = true;
       continue;
     }
-    com::Variant converted;
-    if (com::FAILED(value.ChangeType(type, converted))) {
-      throw com::ComError(
-          com::DISP_E_TYPEMISMATCH,
-          "The value " + value.Describe() + " does not fit the column " + c.column->name);
-    }
-    values.push_back(std::move(converted));
+    values.push_back(convert(value));
   }
 
   if (IsIntegerType(c.column->type.type)) {

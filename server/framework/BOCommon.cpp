@@ -34,18 +34,13 @@ std::string CBOCommon::GetOriginalCallerName() const {
 
 std::string CBOCommon::GetUserContext() const {
   // One business call looks its caller up once: the activation, the method and the calls it
-  // makes on other objects share the answer.
-  struct Known {
-    uint64_t call = 0;
-    std::string account;
-    std::string userContext;
-  };
-  thread_local Known known;
-  const uint64_t call = complus::CallScope::CurrentCallId();
+  // makes on other objects, in this module or another, share the answer.
   const complus::ObjectContext* context = complus::ObjectContext::Current();
-  if (call != 0 && context != nullptr && known.call == call &&
-      known.account == context->OriginalCallerName()) {
-    return known.userContext;
+  const std::string key =
+      context != nullptr ? "UserContext:" + context->OriginalCallerName() : std::string();
+  if (context != nullptr) {
+    if (const std::string* known = complus::CallScope::CallValue(key))
+      return *known;
   }
 
   com::ComPtr<components::IUserIdentityLookup> lookup;
@@ -55,11 +50,10 @@ std::string CBOCommon::GetUserContext() const {
     com::GetErrorInfo();
     return std::string();
   }
-  const std::string account = GetOriginalCallerName();
   std::string userContext;
-  CheckComResult(lookup->GetUserContext(account, userContext));
-  if (call != 0)
-    known = Known{call, account, userContext};
+  CheckComResult(lookup->GetUserContext(GetOriginalCallerName(), userContext));
+  if (context != nullptr)
+    complus::CallScope::KeepForCall(key, userContext);
   return userContext;
 }
 

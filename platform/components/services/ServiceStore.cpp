@@ -38,6 +38,7 @@ struct FileIdentity {
 struct KeptSession {
   std::string path;
   FileIdentity identity;
+  uint64_t checkedInCall = 0;  // the business call that last compared the identity, 0: none
   std::shared_ptr<database::Session> session;
 };
 
@@ -138,7 +139,11 @@ std::shared_ptr<database::Session> ServiceStore::ThreadSession() {
   // Held by someone besides this slot: a request is running on it on this thread.
   if (kept.session && kept.session.use_count() > 1)
     return OpenAt(path);
-  const FileIdentity identity = FileIdentity::Of(path);
+  // A business call looks at the file once: its requests and releases go on with the store it
+  // started on.
+  const uint64_t call = complus::CallScope::CurrentCallId();
+  const bool checked = call != 0 && kept.checkedInCall == call && kept.session && kept.path == path;
+  const FileIdentity identity = checked ? kept.identity : FileIdentity::Of(path);
   if (!kept.session || kept.session->InTransaction() || kept.path != path ||
       kept.identity != identity || kept.session->Broken()) {
     kept.session.reset();  // close the old one before opening
@@ -147,6 +152,7 @@ std::shared_ptr<database::Session> ServiceStore::ThreadSession() {
     // A store made by this opening has the identity of the file made.
     kept.identity = identity == FileIdentity{} ? FileIdentity::Of(kept.path) : identity;
   }
+  kept.checkedInCall = call;
   return kept.session;
 }
 

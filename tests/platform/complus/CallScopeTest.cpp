@@ -151,6 +151,25 @@ TEST_F(CallScopeTest, EachOutermostScopeIsATransactionOfItsOwn) {
   EXPECT_EQ(Committed(), (std::set<int>{3}));
 }
 
+TEST_F(CallScopeTest, ValuesKeptForACallServeItsInnerScopesAndEndWithIt) {
+  CallScope::KeepForCall("key", "outside");  // no call: nothing kept
+  EXPECT_EQ(CallScope::CallValue("key"), nullptr);
+  for (const char* value : {"first", "second"}) {
+    CallScope scope(outer_);
+    EXPECT_EQ(CallScope::CallValue("key"), nullptr) << "a value outlived its call";
+    CallScope::KeepForCall("key", value);
+    CallScope::KeepForCall("other", "o");
+    {
+      CallScope nested(inner_);
+      ASSERT_NE(CallScope::CallValue("key"), nullptr);
+      EXPECT_EQ(*CallScope::CallValue("key"), value);
+      CallScope::KeepForCall("other", "replaced");
+    }
+    EXPECT_EQ(*CallScope::CallValue("other"), "replaced");
+  }
+  EXPECT_EQ(CallScope::CallValue("key"), nullptr);
+}
+
 TEST_F(CallScopeTest, AFailedCommitIsReportedAndNothingIsKept) {
   // A deferred reference is checked only at COMMIT: a real commit failure.
   Database::ThreadSession()->Execute(

@@ -6,10 +6,13 @@
 
 #include <chrono>
 #include <filesystem>
+#include <optional>
 #include <string>
 
 #include "ComponentsFixture.h"
 #include "LockHolderProcess.h"
+#include "platform/complus/CallScope.h"
+#include "platform/complus/ObjectContext.h"
 #include "platform/components/interfaces/ComponentIds.h"
 #include "platform/components/interfaces/ServiceInterfaces.h"
 #include "platform/components/services/ServiceStore.h"
@@ -97,22 +100,40 @@ TEST_F(LockStoreSessionTest, ARequestSeesWhatAnotherProcessCommittedSinceTheLast
 }
 
 TEST_F(LockStoreSessionTest, AStoreReplacedUnderAKeptSessionIsOpenedAnew) {
-  Variant mine;
-  ASSERT_EQ(Request("J5240T", mine), -1);
-  ASSERT_EQ(locks_->ReleaseLock(mine.i4()), com::S_OK);
+  // Requests outside a business call look at the file each time; inside one, once per call.
+  for (const bool inCalls : {false, true}) {
+    SCOPED_TRACE(inCalls ? "in business calls" : "outside a call");
+    std::optional<complus::ObjectContext> caller;
+    std::optional<complus::CallScope> call;
+    const auto enter = [&] {
+      if (inCalls)
+        call.emplace(caller.emplace());
+    };
+    const auto leave = [&] {
+      call.reset();
+      caller.reset();
+    };
+    enter();
+    Variant mine;
+    ASSERT_EQ(Request("J5240T", mine), -1);
+    ASSERT_EQ(locks_->ReleaseLock(mine.i4()), com::S_OK);
+    leave();
 
-  // The store is deleted (to clear every lock at once) while this process keeps its session.
-  const std::string path = ServiceStore::Path();
-  for (const char* suffix : {"", "-wal", "-shm"})
-    std::filesystem::remove(path + suffix);
-  LockHolderProcess holder({"program", "J6360T", "7"});
-  ASSERT_EQ(holder.ReadLine().rfind("held ", 0), 0u);
+    // The store is deleted (to clear every lock at once) while this process keeps its session.
+    const std::string path = ServiceStore::Path();
+    for (const char* suffix : {"", "-wal", "-shm"})
+      std::filesystem::remove(path + suffix);
+    LockHolderProcess holder({"program", "J6360T", "7"});
+    ASSERT_EQ(holder.ReadLine().rfind("held ", 0), 0u);
 
-  Variant refused;
-  EXPECT_EQ(Request("J6360T", refused), 0);
-  holder.WriteLine("release");
-  EXPECT_EQ(holder.ReadLine(), "released");
-  EXPECT_EQ(holder.Finish(), 0);
+    enter();
+    Variant refused;
+    EXPECT_EQ(Request("J6360T", refused), 0);
+    leave();
+    holder.WriteLine("release");
+    EXPECT_EQ(holder.ReadLine(), "released");
+    EXPECT_EQ(holder.Finish(), 0);
+  }
 }
 
 }  // namespace
