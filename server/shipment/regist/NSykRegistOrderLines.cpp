@@ -86,7 +86,8 @@ ado::Recordset& OrderLines::Working(int32_t lineId) {
   if (inPlace_) {
     const int32_t position = Place(lineId);
     touched_[static_cast<size_t>(position)] = true;
-    return Stored(lineId);
+    stored_->SetAbsolutePosition(position);
+    return *stored_;
   }
   // A road touches most lines of the order: one recordset over the rows as read costs one copy
   // of them at the first change, where a recordset per line cost a layout and a copy each.
@@ -142,7 +143,8 @@ void OrderLines::Flush() {
       if (!touched_[at] || (at < pendingAt_.size() && pendingAt_[at]))
         continue;
       before_->SetAbsolutePosition(position);
-      PutBack(Stored(id), *before_);
+      stored_->SetAbsolutePosition(position);
+      PutBack(*stored_, *before_);
     }
   }
   if (pending_.empty()) {
@@ -154,8 +156,10 @@ void OrderLines::Flush() {
   std::fill(pendingAt_.begin(), pendingAt_.end(), false);
   for (const int32_t id : std::exchange(pending_, {})) {
     if (before_) {
-      before_->SetAbsolutePosition(Place(id));
-      together.Take(Stored(id), *before_);
+      const int32_t position = Place(id);
+      before_->SetAbsolutePosition(position);
+      stored_->SetAbsolutePosition(position);
+      together.Take(*stored_, *before_);
     } else {
       together.Copy(Stored(id), Working(id));
     }
