@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cstdint>
+#include <span>
 #include <stdexcept>
 #include <string>
 #include <utility>
@@ -116,10 +117,14 @@ void OrderLines::WriteBack(int32_t lineId, std::string_view programClass, int16_
   const OrderLineColumns::Found& columns = columns_.Of(line);
   const int32_t classAt = columns.programClassAt;
   const int32_t vendorAt = columns.vendorTypeAt;
-  const bool sameClass = classAt >= 0 && line.ValueRef(classAt).vt() == com::VT_BSTR &&
-                         line.ValueRef(classAt).bstr() == programClass;
-  const bool sameVendor = vendorAt >= 0 && line.ValueRef(vendorAt).vt() == com::VT_I2 &&
-                          line.ValueRef(vendorAt).i2() == vendorType;
+  const std::span<const com::Variant> values = line.RowValues();
+  const auto at = [&](int32_t field) -> const com::Variant& {
+    return values[static_cast<size_t>(field)];
+  };
+  const bool sameClass =
+      classAt >= 0 && at(classAt).vt() == com::VT_BSTR && at(classAt).bstr() == programClass;
+  const bool sameVendor =
+      vendorAt >= 0 && at(vendorAt).vt() == com::VT_I2 && at(vendorAt).i2() == vendorType;
   if (!sameClass)
     SetAt(line, classAt, "NJucdProgramClass", com::Variant(std::string(programClass)));
   if (!sameVendor)
