@@ -207,7 +207,8 @@ void SetEndFlag(ado::Recordset& header, ado::Recordset& lines) {
   const nuvtools::RowColumn kind(lines, "NSykdMkbn");
   const nuvtools::RowColumn done(lines, "NSykdSumiFlg");
   for (lines.MoveFirst(); !lines.IsEOF(); lines.MoveNext()) {
-    if (kind.Short(lines) != kTaxLine && done.Short(lines) == 0)
+    const std::span<const com::Variant> line = lines.RowValues();
+    if (kind.Short(lines, line) != kTaxLine && done.Short(lines, line) == 0)
       allDone = false;
   }
   header.MoveFirst();
