@@ -33,8 +33,8 @@
 // CPU 3.10-3.39x before, 2.97-3.44x after (the three runs each at load 1.1-1.3: wall 2.76-2.89x
 // before, 2.67-2.88x after); the 2% fewer instructions do not show beside the runs' scatter. The
 // call's CPU is further above the raw side's than its instructions: it walks recordsets of 200
-// lines of 100 columns, the raw side a few bound values.) The update is within 2.5x of its net rows.
-// Of its 22.9 million instructions over the three calls counted (the raw writes 9.2 million):
+// lines of 100 columns, the raw side a few bound values.) The update is within 2.5x of its net
+// rows. Of its 22.9 million instructions over the three calls counted (the raw writes 9.2 million):
 //   9.2   the writes of the 400 rows, the header and the stock rows, about what the raw ones
 //         cost: the rows the rewrite changed are bound where it left them, with the update time
 //         as a stamp, not copied into the columns' types first when they hold those already

@@ -387,33 +387,8 @@ std::vector<com::VarType> Statement::MadeTypes() const {
   types.reserve(cursor_->Columns().size());
   for (size_t c = 0; c < cursor_->Columns().size(); ++c) {
     const std::optional<ColumnType> type = TypeAt(static_cast<int>(c));
-    if (!type) {
-      types.push_back(com::VT_EMPTY);
-      continue;
-    }
-    // What ReadStored makes of each column type.
-    switch (type->type) {
-      case SqlType::SmallInt:
-        types.push_back(com::VT_I2);
-        break;
-      case SqlType::Int:
-        types.push_back(com::VT_I4);
-        break;
-      case SqlType::Money:
-        types.push_back(com::VT_CY);
-        break;
-      case SqlType::Float:
-        types.push_back(com::VT_R8);
-        break;
-      case SqlType::DateTime:
-        types.push_back(com::VT_DATE);
-        break;
-      case SqlType::NVarChar:
-        types.push_back(com::VT_BSTR);
-        break;
-      default:
-        types.push_back(com::VT_EMPTY);
-    }
+    // What ReadStored makes of each column type: its SQL type's value, whatever its ADO form.
+    types.push_back(type ? ColumnType{type->type, type->size}.varType() : com::VT_EMPTY);
   }
   return types;
 }
