@@ -20,9 +20,9 @@
 // callgrind over the timed runs (--toggle-collect='nuvo_bench::Sample nuvo_bench::Measure<*'),
 // over the rounds counted (the first run of a benchmark is a round too):
 //   bench                          project   raw      wall     CPU      instr.  statements / hand
-//   UpdateShipmentNetRows          4.9-5.5ms 1.7-1.9ms 2.7-2.9x 3.0-3.4x 2.63x   36 / 26 (1.38x)
+//   UpdateShipmentNetRows          4.9-5.5ms 1.7-1.9ms 2.7-2.9x 3.0-3.4x 2.49x   36 / 26 (1.38x)
 //   UpdateShipmentFromOrder        6.0 ms    4.0 ms   1.5x     1.8-1.9x         (the replay reads)
-//   DeleteShipmentNetRows          5.6-7.0ms 2.1-2.8ms 2.6-2.7x 3.0-3.2x 3.04x   27 / 20 (1.35x)
+//   DeleteShipmentNetRows          5.6-7.0ms 2.1-2.8ms 2.6-2.7x 3.0-3.2x 2.92x   27 / 20 (1.35x)
 //   DeleteShipmentFromOrder        6.0 ms    3.8 ms   1.6x     1.9-2.0x
 // (2,000 lines: the update 2.38x instructions of its net rows; the update's times one run at load
 // 2.9, the delete beside it 3.0 ms against 1.2 ms, 2.6x wall, 3.0x CPU.)
@@ -33,33 +33,38 @@
 // CPU 3.10-3.39x before, 2.97-3.44x after (the three runs each at load 1.1-1.3: wall 2.76-2.89x
 // before, 2.67-2.88x after); the 2% fewer instructions do not show beside the runs' scatter. The
 // call's CPU is further above the raw side's than its instructions: it walks recordsets of 200
-// lines of 100 columns, the raw side a few bound values.) The update is above 2.5x of its net rows.
-// Of its 24.2 million instructions over the three calls counted (the raw writes 9.2 million):
+// lines of 100 columns, the raw side a few bound values.) The update is within 2.5x of its net
+// rows. Of its 22.9 million instructions over the three calls counted (the raw writes 9.2 million):
 //   9.2   the writes of the 400 rows, the header and the stock rows, about what the raw ones
 //         cost: the rows the rewrite changed are bound where it left them, with the update time
 //         as a stamp, not copied into the columns' types first when they hold those already
-//   5.0   the read of the slip's 200 stored lines, every column (the rewrite compares them), of
+//   4.9   the read of the slip's 200 stored lines, every column (the rewrite compares them), of
 //         which SQLite's own stepping and column reads are 3.6 (a bare sqlite3 loop over the
-//         same statement), the rest making the values
+//         same statement), the rest making the values (each of its column's type, which the
+//         recordset then takes without looking at each value's type again)
 //   1.5   the order's 200 lines (the columns the booking takes)
-//   1.2   the rebuilt lines and order lines compared with the stored ones
-//   2.2   the order's bookkeeping besides its writes (shipped quantities, remainders, images,
-//         backlog, its lock)
+//   1.0   the rebuilt lines and order lines compared with the stored ones (texts compared with
+//         no call, what differs copied from the values compared)
+//   1.8   the order's bookkeeping besides its writes (shipped quantities, remainders, images,
+//         backlog, its lock): its lines changed where they are read, with no working copy of
+//         them, and found by id looking at the one found last and the next first (a search
+//         each cost 0.2 more)
 //   1.5   the line build (the lines built with the header's id: no pass of its own sets it);
-//         1.2 the masters; 0.4 the stock (a slip's balance rows handed to the writer together,
+//         1.1 the masters; 0.3 the stock (a slip's balance rows handed to the writer together,
 //         their columns checked once: 0.2 less); 0.2 the figure limits
-//   1.8   the rest: the client checks, the invoicing taken from the stored lines, the locks (the
+//   1.4   the rest: the client checks, the invoicing taken from the stored lines, the locks (the
 //         two taken, each a lock-store transaction, both let go at the call's end in one), the
 //         recordsets made and let go (the lines' ids are looked up in sorted vectors, where a
 //         tree node apiece cost 0.5 more)
 // No piece of the project's own is large any more: what is left is spread over the recordset's
-// value reads and edits (ValueRef, SetValue and Update, about 1.5 million over the calls), the
+// value reads and edits (ValueRef, SetValue and Update, about 1.1 million over the calls: the
+// walks over the lines fetch each line's values once, not one call a column), the
 // values the reads make (about 1.4), the copies of the line build (about 0.6) and the heap
 // (about 1.5 in malloc and free, SQLite's own included).
 // Writing the rows together as single-row statements instead would not help: measured beside
 // the grouped UPDATE ... FROM (VALUES ...) on a raw connection, 200 rows cost the same within 3%.
 // The writes and SQLite's part of the one read every rewrite needs are 1.39x the raw writes
-// already, leaving 10.2 million for everything else within 2.5x (it takes 11.4 now). Comparing in
+// already, leaving 10.2 million for everything else within 2.5x (it takes 10.1 now). Comparing in
 // the database instead would bind all 72 copyable columns of every line (near what reading them
 // costs) and rewrite each line's entry of the slip-and-place index, to save part of the read.
 #include <benchmark/benchmark.h>

@@ -1,6 +1,7 @@
 #include "platform/ado/MemoryRecordset.h"
 
 #include <algorithm>
+#include <cstring>
 
 #include "platform/ado/Criteria.h"
 #include "platform/ado/FieldLayout.h"
@@ -301,6 +302,19 @@ void MemoryRecordset::Update() {
 }
 
 void MemoryRecordset::AppendRow(std::vector<com::Variant>& values) {
+  Append(values, false);
+}
+
+void MemoryRecordset::AppendRowMadeAs(std::vector<com::Variant>& values,
+                                      std::span<const com::VarType> madeAs) {
+  RequireOpen();
+  // The types are two bytes each: the row's are compared at once, not one by one.
+  const std::span<const com::VarType> types = layout_->varTypes();
+  Append(values, types.size() == madeAs.size() &&
+                     std::memcmp(types.data(), madeAs.data(), types.size_bytes()) == 0);
+}
+
+void MemoryRecordset::Append(std::vector<com::Variant>& values, bool typed) {
   RequireOpen();
   RequireWritable();
   if (static_cast<int32_t>(values.size()) != layout_->size()) {
@@ -319,7 +333,7 @@ void MemoryRecordset::AppendRow(std::vector<com::Variant>& values) {
   const std::span<const com::VarType> types = layout_->varTypes();
   const com::Variant* value = values.data();
   bool fit = true;
-  for (size_t i = 0; i < types.size(); ++i) {
+  for (size_t i = 0; !typed && i < types.size(); ++i) {
     const com::VarType vt = value[i].vt();
     fit &= (vt == types[i]) | (vt == com::VT_NULL);
   }

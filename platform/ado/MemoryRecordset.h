@@ -63,6 +63,8 @@ class MemoryRecordset : public com::Object<MemoryRecordset, Recordset> {
   void AddNew() override;
   void Update() override;
   void AppendRow(std::vector<com::Variant>& values) override;
+  void AppendRowMadeAs(std::vector<com::Variant>& values,
+                       std::span<const com::VarType> madeAs) override;
   void CancelUpdate() override;
   void Delete() override;
   void TakeRow(std::vector<com::Variant>& values) override;
@@ -137,6 +139,8 @@ class MemoryRecordset : public com::Object<MemoryRecordset, Recordset> {
   // Throws ADO_E_DATACONVERSION (naming `given`) when `text`, a VT_BSTR, is longer than the
   // defined size of text field `index` or is not valid UTF-8.
   void CheckLength(int32_t index, const com::Variant& text, const com::Variant& given) const;
+  // AppendRow; with `typed` every value is known to be NULL or of its field's type.
+  void Append(std::vector<com::Variant>& values, bool typed);
   // Update before a move, as ADO does.
   void CommitPending();
   void DropPending();

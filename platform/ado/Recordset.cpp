@@ -20,6 +20,11 @@ com::Variant Recordset::ToVariant() {
   return com::Variant(com::ComPtr<com::IDispatch>(this));
 }
 
+void Recordset::AppendRowMadeAs(std::vector<com::Variant>& values,
+                                std::span<const com::VarType> /*madeAs*/) {
+  AppendRow(values);
+}
+
 void Recordset::TakeRow(std::vector<com::Variant>& values) {
   const std::span<const com::Variant> row = RowValues();
   values.assign(row.begin(), row.end());

@@ -140,6 +140,12 @@ class Recordset : public com::IDispatch {
   // what it held). A pending change is committed first; the cursor ends on the new row.
   // ADO_E_INVALIDARGUMENT when the count of values is not the count of fields.
   virtual void AppendRow(std::vector<com::Variant>& values) = 0;
+  // AppendRow for a maker of rows that knows each value's type: `values[i]` is NULL or of type
+  // `madeAs[i]` (as a reader makes every value of a typed column). Where those are the fields'
+  // own types the values are not looked at again but for the length of texts; otherwise it is
+  // AppendRow. REQUIRES: the values are so made, one type per value.
+  virtual void AppendRowMadeAs(std::vector<com::Variant>& values,
+                               std::span<const com::VarType> madeAs);
   virtual void CancelUpdate() = 0;
   // Marks the current row deleted, dropping its pending change and letting go of its values at
   // once (for every clone); it stays current (reads fail) until the cursor moves. On a row added

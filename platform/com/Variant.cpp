@@ -476,21 +476,10 @@ std::string Variant::ToText() const {
   return ChangedTo(VT_BSTR).bstr();
 }
 
-bool operator==(const Variant& a, const Variant& b) {
-  if (a.vt_ != b.vt_)
-    return false;
-  switch (a.kind_) {
-    case Variant::Kind::kReal:  // by value: a NaN equals nothing, -0 equals 0
-      return std::bit_cast<double>(a.bits_) == std::bit_cast<double>(b.bits_);
-    case Variant::Kind::kText:
-      return a.text_ == b.text_;
-    case Variant::Kind::kArray:
-      return a.array_ == b.array_;
-    case Variant::Kind::kObject:
-      return Identity(a.object_) == Identity(b.object_);
-    default:
-      return a.bits_ == b.bits_;
-  }
+bool Variant::SameHeld(const Variant& a, const Variant& b) {
+  if (a.kind_ == Kind::kArray)
+    return a.array_ == b.array_;
+  return Identity(a.object_) == Identity(b.object_);
 }
 
 std::string Variant::Describe() const {

@@ -195,8 +195,23 @@ class Variant {
   std::string ToText() const;
 
   // Same type and equal value (arrays element by element, objects by identity). An I2 1 and an
-  // I4 1 are not identical; use VarCompare for value comparison.
-  friend bool operator==(const Variant& a, const Variant& b);
+  // I4 1 are not identical; use VarCompare for value comparison. Inline but for arrays and
+  // objects: rows are compared cell by cell.
+  friend bool operator==(const Variant& a, const Variant& b) {
+    if (a.vt_ != b.vt_)
+      return false;
+    switch (a.kind_) {
+      case Kind::kReal:  // by value: a NaN equals nothing, -0 equals 0
+        return std::bit_cast<double>(a.bits_) == std::bit_cast<double>(b.bits_);
+      case Kind::kText:
+        return a.text_ == b.text_;
+      case Kind::kArray:
+      case Kind::kObject:
+        return SameHeld(a, b);
+      default:
+        return a.bits_ == b.bits_;
+    }
+  }
 
   // A short description for traces and test failures: "VT_I4 12", "VT_BSTR \"ab\"", "VT_NULL".
   std::string Describe() const;
@@ -218,6 +233,8 @@ class Variant {
   void ConstructFrom(Variant&& other) noexcept;
   // Lets go of the held text, array or object; the value is left EMPTY.
   void Destroy() noexcept;
+  // operator== of two arrays or two objects of one type.
+  static bool SameHeld(const Variant& a, const Variant& b);
   // The assignments where either side holds a text, an array or an object.
   Variant& AssignHeld(const Variant& other);
   Variant& AssignHeld(Variant&& other) noexcept;

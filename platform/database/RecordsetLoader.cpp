@@ -55,18 +55,24 @@ int32_t RecordsetLoader::Append(Statement& rows, ado::Recordset& target) {
   }
   // Each value is read once into the row and moved into the recordset (AppendRow). When the
   // statement's columns are the fields in order, the whole row is read at once.
+  // Read in order, each value is of its column's type: where those are the fields' types the
+  // recordset need not look at them again.
   std::vector<com::Variant> row;
   int32_t count = 0;
+  std::vector<com::VarType> madeAs;
   for (bool more = rows.Step(); more; more = rows.Step()) {
     if (inOrder) {
+      if (count == 0)
+        madeAs = rows.MadeTypes();
       row.clear();
       rows.ReadRow(row);
+      target.AppendRowMadeAs(row, madeAs);
     } else {
       row.assign(fields, com::Variant::Null());
       for (const auto& [column, field] : map)
         row[static_cast<size_t>(field)] = rows.Get(column);
+      target.AppendRow(row);
     }
-    target.AppendRow(row);
     ++count;
   }
   if (target.RecordCount() > 0)

@@ -382,6 +382,17 @@ void Statement::ReadRow(std::vector<com::Variant>& values) const {
   }
 }
 
+std::vector<com::VarType> Statement::MadeTypes() const {
+  std::vector<com::VarType> types;
+  types.reserve(cursor_->Columns().size());
+  for (size_t c = 0; c < cursor_->Columns().size(); ++c) {
+    const std::optional<ColumnType> type = TypeAt(static_cast<int>(c));
+    // What ReadStored makes of each column type: its SQL type's value, whatever its ADO form.
+    types.push_back(type ? ColumnType{type->type, type->size}.varType() : com::VT_EMPTY);
+  }
+  return types;
+}
+
 com::Variant Statement::Read(int column, const std::optional<ColumnType>& type) const {
   const Storage storage = cursor_->ColumnStorage(column);
   if (storage == Storage::Null)

@@ -98,6 +98,9 @@ class Statement {
   com::Variant Get(int column) const;
   // Every column of the current row, read as Get reads each, appended to `values`.
   void ReadRow(std::vector<com::Variant>& values) const;
+  // Per column, the type of every value but NULL that Get and ReadRow read of it: its column
+  // type's; VT_EMPTY for a column of unknown type, whose values' types vary.
+  std::vector<com::VarType> MadeTypes() const;
 
   std::string Sql() const;
 

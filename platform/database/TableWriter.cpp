@@ -420,7 +420,7 @@ int64_t TableWriter::UpdateRows(ado::Recordset& rows, const ColumnValue& fixed) 
     return 0;
   for (rows.MoveFirst(); !rows.IsEOF(); rows.MoveNext()) {
     for (const Binding& b : keys) {
-      if (rows.ValueRef(b.field).IsNull() || rows.ValueRef(b.field).IsEmpty()) {
+      if (const com::Variant& key = rows.ValueRef(b.field); key.IsNull() || key.IsEmpty()) {
         throw DatabaseError(DatabaseErrorKind::Schema,
                             "Key " + b.column->name + " of " + table_.name + " is NULL");
       }

@@ -24,12 +24,23 @@ class FirstById {
                                [](const Entry& a, const Entry& b) { return a.first == b.first; }),
                    entries_.end());
   }
-  // The value of `id`, null when it has none.
+  // The value of `id`, null when it has none. The id found last and the one after it are looked
+  // at first: a road asks for a line again and again, and walks the lines in id order.
   const Value* Find(int32_t id) const {
+    const size_t size = entries_.size();
+    for (size_t at = last_; at < size && at <= last_ + 1; ++at) {
+      if (entries_[at].first == id) {
+        last_ = at;
+        return &entries_[at].second;
+      }
+    }
     const auto found =
         std::lower_bound(entries_.begin(), entries_.end(), id,
                          [](const Entry& entry, int32_t wanted) { return entry.first < wanted; });
-    return found != entries_.end() && found->first == id ? &found->second : nullptr;
+    if (found == entries_.end() || found->first != id)
+      return nullptr;
+    last_ = static_cast<size_t>(found - entries_.begin());
+    return &found->second;
   }
 
   auto begin() const { return entries_.begin(); }
@@ -37,6 +48,7 @@ class FirstById {
 
  private:
   std::vector<Entry> entries_;
+  mutable size_t last_ = 0;  // where Find found its last id
 };
 
 }  // namespace nuvtools

@@ -2,6 +2,7 @@
 
 #include <iterator>
 #include <memory>
+#include <span>
 #include <string>
 #include <string_view>
 
@@ -99,12 +100,13 @@ struct ProductColumns {
 };
 
 // The column's value in the current row; a column the row lacks fails as a read by name fails.
-const com::Variant& ProductValue(const ado::Recordset& master, const ProductColumns& columns,
-                                 size_t column) {
+// `row` holds the current row's values (RowValues).
+const com::Variant& ProductValue(const ado::Recordset& master, std::span<const com::Variant> row,
+                                 const ProductColumns& columns, size_t column) {
   const int32_t index = columns.at[column];
   if (index < 0)
     static_cast<void>(master.GetValue(kProductColumns[column]));  // throws
-  return master.ValueRef(index);
+  return row[static_cast<size_t>(index)];
 }
 
 }  // namespace
@@ -112,8 +114,9 @@ const com::Variant& ProductValue(const ado::Recordset& master, const ProductColu
 ProductMasterRow ReadProductMasterRow(const ado::Recordset& master) {
   const std::shared_ptr<const ProductColumns> columns = ado::FieldsKeyed<ProductColumns>::Get(
       {&master}, kProductColumns, "", [&] { return ProductColumns(master); });
+  const std::span<const com::Variant> row = master.RowValues();  // fetched once
   const auto value = [&](size_t column) -> const com::Variant& {
-    return ProductValue(master, *columns, column);
+    return ProductValue(master, row, *columns, column);
   };
   ProductMasterRow product;
   product.oldId = LongValue(value(kOldId));

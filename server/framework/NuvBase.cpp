@@ -128,9 +128,14 @@ void CNuvBase::CopyFieldAt(ado::Recordset& target, int32_t targetField,
                            const ado::Recordset& source, int32_t sourceField, bool* changed) {
   // The copy of every cell of a slip's lines: both values are compared where they are held, and
   // only a value that is written is copied.
+  CopyValueAt(target, targetField, target.ValueRef(targetField), source.ValueRef(sourceField),
+              changed);
+}
+
+void CNuvBase::CopyValueAt(ado::Recordset& target, int32_t targetField, const Variant& held,
+                           const Variant& source, bool* changed) {
   bool dateSeen = false;
-  std::optional<Variant> write =
-      ValueToWrite(source.ValueRef(sourceField), target.ValueRef(targetField), dateSeen);
+  std::optional<Variant> write = ValueToWrite(source, held, dateSeen);
   if (write)
     target.SetValue(targetField, *write);  // may refuse the value; then nothing counts as changed
   if (changed != nullptr && (write || dateSeen))

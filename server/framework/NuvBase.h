@@ -70,6 +70,10 @@ class CNuvBase : public complus::ObjectControl {
   // 0-based and present (for a caller that found them once for many rows).
   static void CopyFieldAt(ado::Recordset& target, int32_t targetField, const ado::Recordset& source,
                           int32_t sourceField, bool* changed = nullptr);
+  // The same with the two values given: `held`, what the target's field `targetField` holds now,
+  // and `source`, the value to copy (a caller that fetched both rows' values once).
+  static void CopyValueAt(ado::Recordset& target, int32_t targetField, const com::Variant& held,
+                          const com::Variant& source, bool* changed = nullptr);
   // Copies every column of the source's current row by ordinal (the two must have the same
   // column order). With `add`, into a new target row, appended whole (none when a value does
   // not fit); else into the target's current row, left pending.

@@ -539,7 +539,7 @@ OrderLineImages::Lines OrderLineImages::LinesOf(ado::Recordset& rows) {
   std::vector<int32_t> copied;  // the copied rows' ids, placed once the copy stops growing
   for (rows.MoveFirst(); !rows.IsEOF(); rows.MoveNext()) {
     const std::span<const com::Variant> values = rows.RowValues();
-    const int32_t line = LongValue(rows.ValueRef(id));
+    const int32_t line = LongValue(id >= 0 ? values[static_cast<size_t>(id)] : rows.ValueRef(id));
     if (copy) {
       copy->push_back(ado::Row{{values.begin(), values.end()}});
       copied.push_back(line);

@@ -1,6 +1,7 @@
 #include "platform/components/stock/StockBalanceComponent.h"
 
 #include <map>
+#include <span>
 #include <string>
 #include <utility>
 #include <vector>
@@ -79,10 +80,12 @@ std::vector<Balance> SumByBalance(ado::Recordset& lines, const std::string& pref
     const int32_t index = lines.FieldIndex(name);
     return Column{std::move(name), index};
   };
+  // Each line's values are fetched once (RowValues), its columns read from them.
+  std::span<const com::Variant> row;
   const auto valueOf = [&](const Column& c) -> const com::Variant& {
     if (c.index < 0)
       static_cast<void>(lines.GetValue(c.name));  // throws
-    return lines.ValueRef(c.index);
+    return row[static_cast<size_t>(c.index)];
   };
   const Column kindColumn = column(prefix + "Mkbn");
   const Column productColumn = column(prefix + "NSmsmOldID");
@@ -94,9 +97,12 @@ std::vector<Balance> SumByBalance(ado::Recordset& lines, const std::string& pref
   if (lines.IsBOF() && lines.IsEOF())
     return balances;
   for (lines.MoveFirst(); !lines.IsEOF(); lines.MoveNext()) {
+    row = lines.RowValues();
     const com::Variant& lineKind = valueOf(kindColumn);
     const int32_t product = nuvtools::LongValue(valueOf(productColumn));
-    if ((!lineKind.IsNull() && lineKind.ToI2() != 0) || product == 0)
+    const bool goods =
+        lineKind.IsNull() || (lineKind.vt() == com::VT_I2 ? lineKind.i2() : lineKind.ToI2()) == 0;
+    if (!goods || product == 0)
       continue;
     if (invoicing != Invoicing::All && (nuvtools::LongValue(valueOf(shipmentColumn)) != 0) !=
                                            (invoicing == Invoicing::ShipmentLines))
@@ -104,7 +110,7 @@ std::vector<Balance> SumByBalance(ado::Recordset& lines, const std::string& pref
     const com::Variant& quantity = valueOf(quantityColumn);
     if (quantity.IsNull())
       continue;
-    com::Currency amount = quantity.ToCy();
+    com::Currency amount = quantity.vt() == com::VT_CY ? quantity.cy() : quantity.ToCy();
     if (sign < 0)
       amount = -amount;
     const int32_t warehouse = nuvtools::LongValue(valueOf(warehouseColumn));

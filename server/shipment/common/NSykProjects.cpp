@@ -1,5 +1,6 @@
 #include "server/shipment/common/NSykProjects.h"
 
+#include <span>
 #include <string_view>
 #include <vector>
 
@@ -48,8 +49,9 @@ void Collect(ado::Recordset& rows, const std::string_view (&columns)[N],
   for (std::string_view column : columns)
     found.emplace_back(rows, column);
   for (rows.MoveFirst(); !rows.IsEOF(); rows.MoveNext()) {
+    const std::span<const com::Variant> values = rows.RowValues();  // fetched once a row
     for (const nuvtools::RowColumn& column : found) {
-      if (const int32_t id = column.Long(rows); id > 0)
+      if (const int32_t id = column.Long(rows, values); id > 0)
         ids.push_back(id);
     }
   }

@@ -1,5 +1,6 @@
 #include "server/shipment/regist/NSykRegistClientChecks.h"
 
+#include <span>
 #include <vector>
 
 #include "platform/ado/Recordset.h"
@@ -43,15 +44,19 @@ void CheckLines(const ShipmentCall& call, int16_t kind, ado::Recordset& lines) {
   const int32_t soldField = lines.FieldIndex("NSykdEndUriDate");
   const std::vector<int32_t> texts = framework::TextFields(lines);
   for (lines.MoveFirst(); !lines.IsEOF(); lines.MoveNext()) {
-    if (kindField >= 0 && ShortValue(lines.ValueRef(kindField)) != kind)
+    // The line's values fetched once for the columns checked.
+    const std::span<const com::Variant> values = lines.RowValues();
+    const auto at = [&](int32_t field) -> const com::Variant& {
+      return values[static_cast<size_t>(field)];
+    };
+    if (kindField >= 0 && ShortValue(at(kindField)) != kind)
       call.Refuse(NSYKREG_E_DITL_INFO, kTextDataKind);
-    if (lineKindField >= 0 && !Within(ShortValue(lines.ValueRef(lineKindField)), kLastLineKind))
+    if (lineKindField >= 0 && !Within(ShortValue(at(lineKindField)), kLastLineKind))
       call.Refuse(NSYKREG_E_DITL_INFO, kTextLineKind);
-    if (instructionField >= 0 &&
-        !Within(ShortValue(lines.ValueRef(instructionField)), kLastInstruction))
+    if (instructionField >= 0 && !Within(ShortValue(at(instructionField)), kLastInstruction))
       call.Refuse(NSYKREG_E_DITL_INFO, kTextInstruction);
     if (soldField >= 0) {
-      const int32_t sold = LongValue(lines.ValueRef(soldField));
+      const int32_t sold = LongValue(at(soldField));
       if (sold != 0 && !nuvtools::IsValidDate(sold))
         call.Refuse(NSYKREG_E_INVALID_DATE, kTextBadDate);
     }

@@ -1,5 +1,7 @@
 #include "server/shipment/regist/NSykRegistHeaderTotals.h"
 
+#include <span>
+
 #include "platform/com/Currency.h"
 #include "platform/com/Variant.h"
 #include "platform/resource/MessageCatalogue.h"
@@ -32,15 +34,16 @@ void SetHeaderTotals(const ShipmentCall& call, ado::Recordset& header, ado::Reco
     const nuvtools::RowColumn outside(*walk, "NSykdSotozei");
     const nuvtools::RowColumn adjustment(*walk, "NSykdKomi");
     for (walk->MoveFirst(); !walk->IsEOF(); walk->MoveNext()) {
-      if (kind.Short(*walk) != framework::kTaxLine) {
-        totals.amount += amount.Amount(*walk);
-        ownIncluded += included.Amount(*walk);
+      const std::span<const com::Variant> line = walk->RowValues();  // fetched once a line
+      if (kind.Short(*walk, line) != framework::kTaxLine) {
+        totals.amount += amount.Amount(*walk, line);
+        ownIncluded += included.Amount(*walk, line);
         continue;
       }
-      totals.tax += outside.Amount(*walk);
-      if (adjustment.Short(*walk) == 1) {
+      totals.tax += outside.Amount(*walk, line);
+      if (adjustment.Short(*walk, line) == 1) {
         adjusted = true;
-        totals.includedTax += included.Amount(*walk);
+        totals.includedTax += included.Amount(*walk, line);
       }
     }
   }

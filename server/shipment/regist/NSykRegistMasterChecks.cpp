@@ -1,5 +1,6 @@
 #include "server/shipment/regist/NSykRegistMasterChecks.h"
 
+#include <span>
 #include <string>
 #include <string_view>
 #include <utility>
@@ -101,22 +102,23 @@ struct LineMasterColumns {
   nuvtools::RowColumn projects[3];
 };
 
+// `values` are the line's (RowValues): its columns read without a call each.
 bool LineHolds(const ShipmentCall& call, const LineMasterColumns& c, const ado::Recordset& line,
-               int32_t date) {
-  const int16_t lineKind = c.kind.Short(line);
+               std::span<const com::Variant> values, int32_t date) {
+  const int16_t lineKind = c.kind.Short(line, values);
   const ProductCache& products = call.base.products();
-  if (const auto product = products.find(c.product.Long(line));
+  if (const auto product = products.find(c.product.Long(line, values));
       product != products.end() && product->second.productKind != kNoClassPeriods) {
     for (int i = 0; i < 3; ++i) {
       if (!Holds(product->second.classStart[i], product->second.classEnd[i], date))
         return false;
     }
   }
-  if (lineKind == kGoodsLine && !call.base.warehouses().contains(c.warehouse.Long(line)))
+  if (lineKind == kGoodsLine && !call.base.warehouses().contains(c.warehouse.Long(line, values)))
     return false;
-  return ProjectHolds(call, c.projects[0].Long(line), 0, date) &&
-         ProjectHolds(call, c.projects[1].Long(line), 1, date) &&
-         ProjectHolds(call, c.projects[2].Long(line), 2, date);
+  return ProjectHolds(call, c.projects[0].Long(line, values), 0, date) &&
+         ProjectHolds(call, c.projects[1].Long(line, values), 1, date) &&
+         ProjectHolds(call, c.projects[2].Long(line, values), 2, date);
 }
 
 }  // namespace
@@ -179,7 +181,9 @@ bool CheckDetailMasters(const ShipmentCall& call, ado::Recordset& lines, int32_t
     return true;
   const LineMasterColumns columns(lines);
   for (lines.MoveFirst(); !lines.IsEOF(); lines.MoveNext()) {
-    if (columns.kind.Short(lines) != kTaxLine && !LineHolds(call, columns, lines, date))
+    const std::span<const com::Variant> values = lines.RowValues();
+    if (columns.kind.Short(lines, values) != kTaxLine &&
+        !LineHolds(call, columns, lines, values, date))
       return false;
   }
   return true;

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cstdint>
+#include <span>
 #include <stdexcept>
 #include <string>
 #include <utility>
@@ -86,7 +87,8 @@ ado::Recordset& OrderLines::Working(int32_t lineId) {
   if (inPlace_) {
     const int32_t position = Place(lineId);
     touched_[static_cast<size_t>(position)] = true;
-    return Stored(lineId);
+    stored_->SetAbsolutePosition(position);
+    return *stored_;
   }
   // A road touches most lines of the order: one recordset over the rows as read costs one copy
   // of them at the first change, where a recordset per line cost a layout and a copy each.
@@ -115,10 +117,14 @@ void OrderLines::WriteBack(int32_t lineId, std::string_view programClass, int16_
   const OrderLineColumns::Found& columns = columns_.Of(line);
   const int32_t classAt = columns.programClassAt;
   const int32_t vendorAt = columns.vendorTypeAt;
-  const bool sameClass = classAt >= 0 && line.ValueRef(classAt).vt() == com::VT_BSTR &&
-                         line.ValueRef(classAt).bstr() == programClass;
-  const bool sameVendor = vendorAt >= 0 && line.ValueRef(vendorAt).vt() == com::VT_I2 &&
-                          line.ValueRef(vendorAt).i2() == vendorType;
+  const std::span<const com::Variant> values = line.RowValues();
+  const auto at = [&](int32_t field) -> const com::Variant& {
+    return values[static_cast<size_t>(field)];
+  };
+  const bool sameClass =
+      classAt >= 0 && at(classAt).vt() == com::VT_BSTR && at(classAt).bstr() == programClass;
+  const bool sameVendor =
+      vendorAt >= 0 && at(vendorAt).vt() == com::VT_I2 && at(vendorAt).i2() == vendorType;
   if (!sameClass)
     SetAt(line, classAt, "NJucdProgramClass", com::Variant(std::string(programClass)));
   if (!sameVendor)
@@ -142,7 +148,8 @@ void OrderLines::Flush() {
       if (!touched_[at] || (at < pendingAt_.size() && pendingAt_[at]))
         continue;
       before_->SetAbsolutePosition(position);
-      PutBack(Stored(id), *before_);
+      stored_->SetAbsolutePosition(position);
+      PutBack(*stored_, *before_);
     }
   }
   if (pending_.empty()) {
@@ -154,8 +161,10 @@ void OrderLines::Flush() {
   std::fill(pendingAt_.begin(), pendingAt_.end(), false);
   for (const int32_t id : std::exchange(pending_, {})) {
     if (before_) {
-      before_->SetAbsolutePosition(Place(id));
-      together.Take(Stored(id), *before_);
+      const int32_t position = Place(id);
+      before_->SetAbsolutePosition(position);
+      stored_->SetAbsolutePosition(position);
+      together.Take(*stored_, *before_);
     } else {
       together.Copy(Stored(id), Working(id));
     }

@@ -131,7 +131,9 @@ bool ReapplyShipmentToOrder(const ShipmentCall& call, const OrderBooking& bookin
   const ado::RecordsetPtr orderHeader = ReadOrderHeader(call, orderId);
   if (!HasRows(*orderHeader))
     return false;
-  OrderLines order(call, orderId, false);
+  // Every line the loop changes is written back before the lines are read again: they are
+  // changed where they are stored, not in a working copy of them.
+  OrderLines order(call, orderId, false, OrderLines::Changes::InPlace);
   if (order.empty())
     return false;
   const bool cancelled = Long(*orderHeader, "NJuchCloseDate") != 0;

@@ -1,5 +1,6 @@
 #include "server/shipment/regist/NSykRegistOrderSlip.h"
 
+#include <span>
 #include <string>
 
 #include "platform/com/Variant.h"
@@ -79,18 +80,20 @@ Currency CalcOrderRemainder(const ShipmentCall& call, const ado::Recordset& line
 
 Currency CalcOrderRemainder(const ShipmentCall& call, const ado::Recordset& line,
                             const OrderLineColumns::Found& c) {
-  const Currency byShipment = c.shipped.Amount(line);
-  const Currency bySales = c.sold.Amount(line);
-  const bool done = c.finished.Short(line) != 0;
-  const Currency amount = c.amount.Amount(line);
+  // The line's values fetched once: the road works this out for every line it moves.
+  const std::span<const com::Variant> values = line.RowValues();
+  const Currency byShipment = c.shipped.Amount(line, values);
+  const Currency bySales = c.sold.Amount(line, values);
+  const bool done = c.finished.Short(line, values) != 0;
+  const Currency amount = c.amount.Amount(line, values);
   if (CurrencyAdd(byShipment, bySales) == Currency())
     return done ? Currency() : amount;
   if (done)
     return Currency();
-  const Currency ordered = c.ordered.Amount(line);
+  const Currency ordered = c.ordered.Amount(line, values);
   const Currency open = CurrencySubtract(CurrencySubtract(ordered, bySales), byShipment);
   const int16_t fraction = call.base.GetCompanyRounding();
-  const Currency unitPrice = c.unitPrice.Amount(line);
+  const Currency unitPrice = c.unitPrice.Amount(line, values);
   if (unitPrice != Currency())
     return nuvtools::AmountOfQuantity(open, unitPrice, fraction);
   // Nothing to prorate by: the line keeps its amount.

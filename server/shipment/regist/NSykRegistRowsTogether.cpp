@@ -80,26 +80,27 @@ void RowsTogether::FindColumns(ado::Recordset& stored, const ado::Recordset& cha
 void RowsTogether::Copy(ado::Recordset& stored, const ado::Recordset& changed) {
   FindColumns(stored, changed);
   // The values are compared in place, each row's fetched once; the columns that differ are
-  // copied after, as a change to the stored row may move its values.
+  // copied after. The stored row's values stay where they are until its Update (a change is
+  // held apart till then, each column changed once here), so they are read from where they
+  // were fetched.
   std::vector<std::pair<int32_t, int32_t>>& differing = differing_;
   differing.clear();
-  {
-    const std::span<const com::Variant> changedRow = changed.RowValues();
-    const std::span<const com::Variant> storedRow = stored.RowValues();
-    for (const auto [from, to, date] : columns_->copied) {
-      const com::Variant& value = changedRow[static_cast<size_t>(from)];
-      if (date && value.vt() != com::VT_DATE)
-        continue;  // what a copy in the layout holds as NULL, which copies nothing
-      // An equal value is no change, but a date always is one (CNuvBase::CopyField).
-      if (value.vt() != com::VT_DATE && com::SameValue(value, storedRow[static_cast<size_t>(to)]))
-        continue;
-      differing.emplace_back(from, to);
-    }
+  const std::span<const com::Variant> changedRow = changed.RowValues();
+  const std::span<const com::Variant> storedRow = stored.RowValues();
+  for (const auto [from, to, date] : columns_->copied) {
+    const com::Variant& value = changedRow[static_cast<size_t>(from)];
+    if (date && value.vt() != com::VT_DATE)
+      continue;  // what a copy in the layout holds as NULL, which copies nothing
+    // An equal value is no change, but a date always is one (CNuvBase::CopyField).
+    if (value.vt() != com::VT_DATE && com::SameValue(value, storedRow[static_cast<size_t>(to)]))
+      continue;
+    differing.emplace_back(from, to);
   }
   bool any = false;
   for (const auto& [from, to] : differing) {
     bool differs = false;
-    framework::CNuvBase::CopyFieldAt(stored, to, changed, from, &differs);
+    framework::CNuvBase::CopyValueAt(stored, to, storedRow[static_cast<size_t>(to)],
+                                     changedRow[static_cast<size_t>(from)], &differs);
     if (differs)
       written_[static_cast<size_t>(to)] = true;
     any = any || differs;

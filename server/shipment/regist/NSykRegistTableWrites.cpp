@@ -116,9 +116,12 @@ void UpdateDetailRecords(const ShipmentCall& call, ado::Recordset& lines, ado::R
                          [](const auto& line, int32_t key) { return line.first < key; });
     return at != storedLines.end() && at->first == id ? &at->second : nullptr;
   };
+  // Each line's id is read once, kept in line order for the walks below.
   const nuvtools::RowColumn lineId(lines, "NSykdID");
+  std::vector<int32_t> ids;
+  ids.reserve(static_cast<size_t>(lines.RecordCount()));
   for (lines.MoveFirst(); !lines.IsEOF(); lines.MoveNext()) {
-    const int32_t id = lineId.Long(lines);
+    const int32_t id = ids.emplace_back(lineId.Long(lines));
     if (id == 0)
       continue;
     StoredLine* const found = find(id);
@@ -127,8 +130,9 @@ void UpdateDetailRecords(const ShipmentCall& call, ado::Recordset& lines, ado::R
     ++found->named;
   }
 
+  size_t k = 0;
   for (lines.MoveFirst(); !lines.IsEOF(); lines.MoveNext()) {
-    if (lineId.Long(lines) == 0)
+    if (ids[k++] == 0)
       InsertLine(call, *writer, lines);
   }
   // Each kept line is rewritten from its stored row where it stands in `stored`: no copy of the
@@ -143,8 +147,9 @@ void UpdateDetailRecords(const ShipmentCall& call, ado::Recordset& lines, ado::R
   }
   RowsTogether together(call, database::kTableNSykd, framework::GetNSykdFieldTable(),
                         components::kClsidShipmentSlipTableComponent, "NSykdID");
+  k = 0;
   for (lines.MoveFirst(); !lines.IsEOF(); lines.MoveNext()) {
-    const int32_t id = lineId.Long(lines);
+    const int32_t id = ids[k++];
     if (id == 0)
       continue;
     StoredLine& line = *find(id);

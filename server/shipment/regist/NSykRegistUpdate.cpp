@@ -1,5 +1,6 @@
 #include <algorithm>
 #include <array>
+#include <span>
 #include <string>
 #include <vector>
 
@@ -171,18 +172,22 @@ void TakeStoredInvoicing(const ShipmentCall& call, ado::Recordset& client, ado::
       continue;  // a new line, or one the rewrite refuses
     named[static_cast<size_t>(*place)] = true;
     line->SetAbsolutePosition(*place);
+    // The stored line's values fetched once; `line` is not changed here.
+    const std::span<const com::Variant> was = line->RowValues();
     for (size_t i = 0; i < kTaken.size(); ++i) {
       const auto [to, from] = taken[i];
-      SetAt(client, to, kTaken[i], from >= 0 ? line->ValueRef(from) : line->GetValue(kTaken[i]));
+      SetAt(client, to, kTaken[i],
+            from >= 0 ? was[static_cast<size_t>(from)] : line->GetValue(kTaken[i]));
     }
     client.Update();
-    const Currency sold = storedSold.Amount(*line);
-    if (sold == Currency() || storedKind.Short(*line) == kTaxLine)
+    const Currency sold = storedSold.Amount(*line, was);
+    if (sold == Currency() || storedKind.Short(*line, was) == kTaxLine)
       continue;
-    if (clientProduct.Long(client) != storedProduct.Long(*line) ||
-        clientWarehouse.Long(client) != storedWarehouse.Long(*line))
+    const std::span<const com::Variant> is = client.RowValues();
+    if (clientProduct.Long(client, is) != storedProduct.Long(*line, was) ||
+        clientWarehouse.Long(client, is) != storedWarehouse.Long(*line, was))
       call.Refuse(NSYKREG_E_DITL_INFO, kTextInvoicedProduct);
-    const Currency quantity = clientQuantity.Amount(client);
+    const Currency quantity = clientQuantity.Amount(client, is);
     if (sold > Currency() ? quantity < sold : quantity > sold)
       call.Refuse(NSYKREG_E_DITL_INFO, kTextBelowInvoiced);
   }
@@ -202,7 +207,8 @@ void SetEndFlag(ado::Recordset& header, ado::Recordset& lines) {
   const nuvtools::RowColumn kind(lines, "NSykdMkbn");
   const nuvtools::RowColumn done(lines, "NSykdSumiFlg");
   for (lines.MoveFirst(); !lines.IsEOF(); lines.MoveNext()) {
-    if (kind.Short(lines) != kTaxLine && done.Short(lines) == 0)
+    const std::span<const com::Variant> line = lines.RowValues();
+    if (kind.Short(lines, line) != kTaxLine && done.Short(lines, line) == 0)
       allDone = false;
   }
   header.MoveFirst();

@@ -78,6 +78,55 @@ TEST_F(RecordsetEdit, AppendRowStoresAWholeRowAsAddNewAndSetValueWould) {
   }
 }
 
+TEST_F(RecordsetEdit, AppendRowMadeAsTheFieldsTypesMeasuresTextsOnlyElseChecksAsAppendRow) {
+  const std::vector<com::VarType> own{com::VT_I4, com::VT_BSTR, com::VT_I2, com::VT_CY,
+                                      com::VT_DATE};
+  std::vector<com::VarType> other = own;
+  other[2] = com::VT_I4;  // the maker's smallint is a long: its values are checked
+  const struct {
+    const char* name;
+    const std::vector<com::VarType>& madeAs;
+    std::vector<com::Variant> row;
+    com::HRESULT hr;  // S_OK: appended
+    com::Variant qty;
+  } cases[] = {
+      {"own types",
+       own,
+       {com::Variant(1), com::Variant("ペン"), com::Variant(int16_t{7}), {}, {}},
+       com::S_OK,
+       com::Variant(int16_t{7})},
+      {"own types, text too long",
+       own,
+       {com::Variant(2), com::Variant("eleven char"), {}, {}, {}},
+       com::ADO_E_DATACONVERSION,
+       {}},
+      {"another type, converted",
+       other,
+       {com::Variant(3), {}, com::Variant(int32_t{8}), {}, {}},
+       com::S_OK,
+       com::Variant(int16_t{8})},
+      {"another type, overflow",
+       other,
+       {com::Variant(4), {}, com::Variant(int32_t{40000}), {}, {}},
+       com::ADO_E_DATACONVERSION,
+       {}},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    const int32_t before = rs->RecordCount();
+    std::vector<com::Variant> values = c.row;
+    EXPECT_EQ(ErrorOf([&] { rs->AppendRowMadeAs(values, c.madeAs); }), c.hr);
+    if (c.hr != com::S_OK) {
+      EXPECT_EQ(rs->RecordCount(), before);
+      EXPECT_EQ(values.size(), c.row.size());
+      continue;
+    }
+    EXPECT_EQ(rs->RecordCount(), before + 1);
+    EXPECT_EQ(rs->GetValue("Id"), c.row[0]);
+    EXPECT_EQ(rs->GetValue("Qty"), c.qty);
+  }
+}
+
 TEST_F(RecordsetEdit, RowValuesGiveTheCurrentRowWithItsPendingChange) {
   AddIds({1, 2});
   const auto ids = [&] {
