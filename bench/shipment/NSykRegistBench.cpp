@@ -15,26 +15,26 @@
 //
 // Each NetRows bench also reports over_hand_written, the call's statements over the minimum.
 //
-// 200 lines, runs of --benchmark_min_time=2 on the shared machine (load average 3-18, 15 cores:
-// the wall and CPU figures scatter with it), medians of the rounds; instructions counted by
-// callgrind over the timed runs (--toggle-collect='nuvo_bench::Sample nuvo_bench::Measure<*'),
-// over the rounds counted (the first run of a benchmark is a round too):
+// 200 lines, runs of --benchmark_min_time=2 on the shared machine (15 cores; the wall and CPU
+// figures scatter with the load), medians of the rounds; instructions counted by callgrind over
+// the timed runs (--toggle-collect='nuvo_bench::Sample nuvo_bench::Measure<*'), over the rounds
+// counted (the first run of a benchmark is a round too). Three runs at load 1.2-1.7:
 //   bench                          project   raw      wall     CPU      instr.  statements / hand
-//   UpdateShipmentNetRows          4.9-5.5ms 1.7-1.9ms 2.7-2.9x 3.0-3.4x 2.49x   36 / 26 (1.38x)
+//   UpdateShipmentNetRows          6.8-8.3ms 2.5-3.1ms 2.6-2.7x 2.9-3.1x 2.49x   36 / 26 (1.38x)
 //   UpdateShipmentFromOrder        6.0 ms    4.0 ms   1.5x     1.8-1.9x         (the replay reads)
-//   DeleteShipmentNetRows          5.6-7.0ms 2.1-2.8ms 2.6-2.7x 3.0-3.2x 2.92x   27 / 20 (1.35x)
+//   DeleteShipmentNetRows          4.7-5.6ms 1.8-2.2ms 2.5-2.6x 2.8-3.0x 2.93x   27 / 20 (1.35x)
 //   DeleteShipmentFromOrder        6.0 ms    3.8 ms   1.6x     1.9-2.0x
-// (2,000 lines: the update 2.38x instructions of its net rows; the update's times one run at load
-// 2.9, the delete beside it 3.0 ms against 1.2 ms, 2.6x wall, 3.0x CPU.)
+// (2,000 lines: the update 2.2-2.3x wall, 2.4-2.5x CPU; the delete 2.1-2.3x wall, 2.3-2.5x CPU.
+// One line: the update 1.0-1.4 ms against 0.3 ms, 6.5-6.7x CPU: what a call costs whatever its
+// lines, its two program locks and their release, the settings, the masters, the customer's
+// tax read and the commit, is most of the gap at 200 lines; per line the update is within
+// 2.5x.)
 // The wall figures move with the raw side's commit (3 to 8 ms a round for the same writes on
 // this machine) and, as the CPU ones, with the load; the instruction ratios are the steady ones.
-// (The update's figures at load 1.1-2.7, six runs each of the code before and after the stock
-// rows went to the writer together and the lock releases into one statement, measured in turn:
-// CPU 3.10-3.39x before, 2.97-3.44x after (the three runs each at load 1.1-1.3: wall 2.76-2.89x
-// before, 2.67-2.88x after); the 2% fewer instructions do not show beside the runs' scatter. The
-// call's CPU is further above the raw side's than its instructions: it walks recordsets of 200
-// lines of 100 columns, the raw side a few bound values.) The update is within 2.5x of its net
-// rows. Of its 22.9 million instructions over the three calls counted (the raw writes 9.2 million):
+// The call's CPU is further above the raw side's than its instructions: its fixed part is system
+// calls (the lock store's transactions, file checks) and code run cold once a call, across a
+// dozen libraries. The update is within 2.5x of its net rows in instructions, not yet in CPU.
+// Of its 22.9 million instructions over the three calls counted (the raw writes 9.2 million):
 //   9.2   the writes of the 400 rows, the header and the stock rows, about what the raw ones
 //         cost: the rows the rewrite changed are bound where it left them, with the update time
 //         as a stamp, not copied into the columns' types first when they hold those already
