@@ -30,14 +30,6 @@ class MasterVersions {
   static ado::RecordsetPtr ReadAt(const ComponentInfo& who, std::string_view table,
                                   const std::vector<QuerySource::Fixed>& equal, int32_t date,
                                   std::string_view sortColumns);
-
- private:
-  // Read through the query object, which finds the columns by name and refuses what it refuses.
-  static ado::RecordsetPtr ReadByNames(const ComponentInfo& who, std::string_view table,
-                                       std::string_view idColumn,
-                                       const std::vector<int32_t>& distinct, int32_t fromDate,
-                                       int32_t toDate,
-                                       const std::vector<QuerySource::Fixed>& fixed);
 };
 
 }  // namespace components
