@@ -74,7 +74,7 @@ endfunction()
 # are planned again at every configure run: after a "redefinition" across two sources, run cmake
 # again (or, better, give the helper a name of its own). No source may leave a macro or a
 # using-directive behind for the next.
-set(NUVO_UNITY_BATCH_SIZE 8 CACHE STRING "Sources of one folder per unity translation unit (1: none)")
+set(NUVO_UNITY_BATCH_SIZE 16 CACHE STRING "Sources of one folder per unity translation unit (1: none)")
 # CMake gives every target a UNITY_BUILD_BATCH_SIZE of 8 unless told otherwise, which would hide
 # NUVO_UNITY_BATCH_SIZE: only a size a target sets itself stands.
 set(CMAKE_UNITY_BUILD_BATCH_SIZE 0)

@@ -5,6 +5,7 @@
 
 #include "client/common/MasterKeys.h"
 #include "client/order/OrderRecordsets.h"
+#include "client/order/PartyTaxRules.h"
 #include "client/slipkit/Components.h"
 #include "client/slipkit/ProductLine.h"
 #include "platform/com/ErrorInfo.h"

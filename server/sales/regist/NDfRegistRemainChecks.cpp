@@ -21,6 +21,7 @@
 #include "platform/tools/NumericValues.h"
 #include "server/framework/ComFailure.h"
 #include "server/framework/ComponentQuery.h"
+#include "server/framework/RecordsetRows.h"
 #include "server/sales/common/SalesComponents.h"
 #include "server/sales/common/SalesFailures.h"
 #include "server/sales/common/SalesRowValues.h"
@@ -32,11 +33,8 @@ namespace nuvndfregist::regist {
 namespace {
 
 using com::Currency;
+using framework::HasRows;
 using nuvtools::AmountValue;
-
-bool HasRows(const ado::Recordset* rows) {
-  return rows != nullptr && rows->RecordCount() > 0;
-}
 
 // What is left of a linked line's `quantity` given `remaining` (quantity minus delivered).
 Currency Left(Currency quantity, Currency remaining) {

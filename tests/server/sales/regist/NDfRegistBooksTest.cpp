@@ -20,9 +20,9 @@
 #include "support/RacingLocks.h"
 #include "support/RacingReads.h"
 
+namespace books_test {
 namespace {
 
-using namespace books_test;
 using ndfregist_test::Rows;
 
 class SalesBooks : public BooksSite {
@@ -762,3 +762,4 @@ TEST_F(SalesBooks, ADeleteRacedByTheCloseOfItsOrderGivesNothingBackToAClosedOrde
 }
 
 }  // namespace
+}  // namespace books_test
