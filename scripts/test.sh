@@ -6,6 +6,15 @@ cd "$(dirname "$0")/.."
 bash scripts/deps.sh
 bash scripts/check.sh
 bash scripts/build.sh
+# Every commit of a test site waits for its disk, as the product's commits do, and on a shared
+# machine those waits are most of the tests' time. The tests' homes and the PostgreSQL cluster
+# therefore go to memory (/dev/shm) unless TMPDIR says where: the same code runs, and the flush
+# returns at once. They take up to about 1.5 GB there at once; a smaller /dev/shm (a container's
+# is often 64 MB) is left alone.
+if [ -z "${TMPDIR:-}" ] && [ -d /dev/shm ] && [ -w /dev/shm ] &&
+  (($(df -Pk /dev/shm | awk 'NR == 2 { print $4 }') >= 4 * 1024 * 1024)); then
+  export TMPDIR=/dev/shm
+fi
 # Most tests are short programs that spend part of their time starting and waiting on files, so
 # twice as many as there are processors keep them busy; the clerk roads then run on their own,
 # one per processor, as each drives an X server, a window manager and a client of its own.
