@@ -228,6 +228,32 @@ void ReadStoredFigures(database::Session& session, BookLedger& ledger) {
     ledger.closingDay = Short(closing, 0);
 }
 
+// What a party's first statement starts from: the balances carried over and the archived slips.
+void ReadCarryOver(database::Session& session, BookLedger& ledger) {
+  ReadRows(
+      session,
+      "SELECT NZanDkbn, NZanMstOldID, NZanDate, NZanZan1, NZanZan2 FROM NZan "
+      "ORDER BY 1, 2, 3",
+      ledger.carriedBalances, [](const database::Statement& r) {
+        return LedgerCarriedBalance{Short(r, 0), Long(r, 1), Long(r, 2), Money(r, 3), Money(r, 4)};
+      });
+  ReadRows(session,
+           "SELECT NDfhID, NDfhDkbn, NDfhDenku, NDfhConditionClass, NDfhLink1OldID, NDfhYmd1, "
+           "NDfhYmd2, NDfhKingaku1, NDfhKingaku2 FROM OldNDfh "
+           "WHERE NDfhConditionClass IN (0, 1) ORDER BY NDfhID",
+           ledger.archivedSlips, [](const database::Statement& r) {
+             return LedgerSlip{.id = Long(r, 0),
+                               .kind = Short(r, 1),
+                               .slipClass = Short(r, 2),
+                               .condition = Short(r, 3),
+                               .partner = Long(r, 4),
+                               .date = Long(r, 5),
+                               .billingDate = Long(r, 6),
+                               .amount = Money(r, 7),
+                               .outerTax = Money(r, 8)};
+           });
+}
+
 void ReadMasters(database::Session& session, BookLedger& ledger) {
   const auto partner = [](const database::Statement& r) {
     return LedgerMasterVersion{.id = Long(r, 0),
@@ -275,6 +301,7 @@ BookLedger ReadBookLedger(database::Session& session) {
   ReadOrders(session, ledger);
   ReadShipments(session, ledger);
   ReadStoredFigures(session, ledger);
+  ReadCarryOver(session, ledger);
   ReadMasters(session, ledger);
   snapshot.Commit();
   return ledger;
