@@ -254,8 +254,7 @@ struct BookLedger {
   // Retired slips that a statement had billed (kind, partner and billing date).
   std::vector<LedgerSlip> billedTakenBack;
   std::vector<LedgerCarriedBalance> carriedBalances;
-  // The archived slips' headers: id, kind, class, condition, partner, dates, amount and outside
-  // tax.
+  // The archived slips' headers, live (0, 1), read as those of the live slips.
   std::vector<LedgerSlip> archivedSlips;
   // Each master's versions in the order of their rows (the first valid one counts).
   std::vector<LedgerMasterVersion> customers;
