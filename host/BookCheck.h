@@ -1,6 +1,6 @@
-// The book check: what the stored figures must hold, recomputed from the live slips alone, and
-// every place where they differ. Nothing is written; a site whose books add up answers no
-// difference.
+// The book check: what the stored figures must hold, recomputed from the live slips alone (a
+// party's first statement from the balances carried over and the archived slips too), and every
+// place where they differ. Nothing is written; a site whose books add up answers no difference.
 //
 //   area               key                          recomputed from the live slips
 //   stock              product, warehouse           reflected slips' goods lines: purchases add,
@@ -56,6 +56,8 @@
 //                      statement                    sales and receipts those of the live slips
 //                                                   of its period, the balance brought in the
 //                                                   statement before it and what lies between
+//                                                   (a party's first: the balances carried over
+//                                                   and the live and archived slips since)
 //   whole money        every money column read      whole yen
 #pragma once
 

@@ -42,36 +42,41 @@ void ReadRows(database::Session& session, std::string_view sql, std::vector<Row>
     rows.push_back(read(query));
 }
 
+// The slip header columns the ledger reads, of the live slips and of the archived alike.
+constexpr std::string_view kSlipColumns =
+    "SELECT NDfhID, NDfhDenno, NDfhDkbn, NDfhDenku, NDfhConditionClass, NDfhKamoku, "
+    "NDfhLink1OldID, NDfhBmnOldID, NDfhTax, NDfhYmd1, NDfhDfhID, NDfhDfhID2, NDfhNMithID, "
+    "NDfhNJuchID, NDfhNSykhID, NDfhKingaku1, NDfhKingaku2, NDfhKingaku3, NDfhTanOldID, "
+    "NDfhYmd2, NDfhRequestFlg FROM ";
+
+LedgerSlip SlipOf(const database::Statement& r) {
+  return LedgerSlip{.id = Long(r, 0),
+                    .number = Long(r, 1),
+                    .kind = Short(r, 2),
+                    .slipClass = Short(r, 3),
+                    .condition = Short(r, 4),
+                    .accountSubject = Short(r, 5),
+                    .partner = Long(r, 6),
+                    .department = Long(r, 7),
+                    .taxMethod = Short(r, 8),
+                    .date = Long(r, 9),
+                    .billingDate = Long(r, 19),
+                    .journal = Long(r, 10),
+                    .journal2 = Long(r, 11),
+                    .counterSlip = Long(r, 12),
+                    .order = Long(r, 13),
+                    .shipment = Long(r, 14),
+                    .amount = Money(r, 15),
+                    .outerTax = Money(r, 16),
+                    .innerTax = Money(r, 17),
+                    .employee = Long(r, 18),
+                    .requestFlag = Short(r, 20)};
+}
+
 void ReadSlips(database::Session& session, BookLedger& ledger) {
   ReadRows(session,
-           "SELECT NDfhID, NDfhDenno, NDfhDkbn, NDfhDenku, NDfhConditionClass, NDfhKamoku, "
-           "NDfhLink1OldID, NDfhBmnOldID, NDfhTax, NDfhYmd1, NDfhDfhID, NDfhDfhID2, NDfhNMithID, "
-           "NDfhNJuchID, NDfhNSykhID, NDfhKingaku1, NDfhKingaku2, NDfhKingaku3, NDfhTanOldID, "
-           "NDfhYmd2, NDfhRequestFlg FROM NDfh "
-           "WHERE NDfhConditionClass IN (0, 1) ORDER BY NDfhID",
-           ledger.slips, [](const database::Statement& r) {
-             return LedgerSlip{.id = Long(r, 0),
-                               .number = Long(r, 1),
-                               .kind = Short(r, 2),
-                               .slipClass = Short(r, 3),
-                               .condition = Short(r, 4),
-                               .accountSubject = Short(r, 5),
-                               .partner = Long(r, 6),
-                               .department = Long(r, 7),
-                               .taxMethod = Short(r, 8),
-                               .date = Long(r, 9),
-                               .billingDate = Long(r, 19),
-                               .journal = Long(r, 10),
-                               .journal2 = Long(r, 11),
-                               .counterSlip = Long(r, 12),
-                               .order = Long(r, 13),
-                               .shipment = Long(r, 14),
-                               .amount = Money(r, 15),
-                               .outerTax = Money(r, 16),
-                               .innerTax = Money(r, 17),
-                               .employee = Long(r, 18),
-                               .requestFlag = Short(r, 20)};
-           });
+           std::string(kSlipColumns) + "NDfh WHERE NDfhConditionClass IN (0, 1) ORDER BY NDfhID",
+           ledger.slips, SlipOf);
   ReadRows(session,
            "SELECT NDfhDkbn, NDfhLink1OldID, NDfhYmd2 FROM NDfh "
            "WHERE NDfhRequestFlg = 3 AND NDfhConditionClass NOT IN (0, 1) ORDER BY NDfhID",
@@ -228,6 +233,20 @@ void ReadStoredFigures(database::Session& session, BookLedger& ledger) {
     ledger.closingDay = Short(closing, 0);
 }
 
+// What a party's first statement starts from: the balances carried over and the archived slips.
+void ReadCarryOver(database::Session& session, BookLedger& ledger) {
+  ReadRows(
+      session,
+      "SELECT NZanDkbn, NZanMstOldID, NZanDate, NZanZan1, NZanZan2 FROM NZan "
+      "ORDER BY 1, 2, 3",
+      ledger.carriedBalances, [](const database::Statement& r) {
+        return LedgerCarriedBalance{Short(r, 0), Long(r, 1), Long(r, 2), Money(r, 3), Money(r, 4)};
+      });
+  ReadRows(session,
+           std::string(kSlipColumns) + "OldNDfh WHERE NDfhConditionClass IN (0, 1) ORDER BY NDfhID",
+           ledger.archivedSlips, SlipOf);
+}
+
 void ReadMasters(database::Session& session, BookLedger& ledger) {
   const auto partner = [](const database::Statement& r) {
     return LedgerMasterVersion{.id = Long(r, 0),
@@ -275,6 +294,7 @@ BookLedger ReadBookLedger(database::Session& session) {
   ReadOrders(session, ledger);
   ReadShipments(session, ledger);
   ReadStoredFigures(session, ledger);
+  ReadCarryOver(session, ledger);
   ReadMasters(session, ledger);
   snapshot.Commit();
   return ledger;

@@ -16,6 +16,9 @@
 //   journals                  every journal slip                            Dfh
 //   statements                every billing and payment statement, with     NSst, NSstRate
 //                             its rate rows' tax fractions
+//   carried balances          every balance carried over to a day           NZan
+//   archived slips            archived slip headers live (0, 1): what a     OldNDfh
+//                             statement's opening carry-in counts
 //   customers, suppliers,     every version of the masters the totals       NTmsm, NRmsm,
 //   products, entries         follow: partners, products, the departments   NSmsm, SEEntry
 //                             of employees
@@ -215,6 +218,15 @@ struct LedgerStatement {
   com::Currency fractions;   // its rate rows' tax fractions (NSstRateHasu), in the sales with tax
 };
 
+// A party's balance carried over to a day, which a party's first statement starts from.
+struct LedgerCarriedBalance {
+  int16_t kind = 0;        // NZanDkbn: 2 customers, 0 suppliers
+  int32_t party = 0;       // NZanMstOldID
+  int32_t date = 0;        // NZanDate
+  com::Currency balance;   // NZanZan1
+  com::Currency balance2;  // NZanZan2: a supplier's balance of account subject 1
+};
+
 // One version of a history master, valid on a day d when from <= d < to (RealStartDate,
 // RealEndDate), as the master queries read it at a reference date.
 struct LedgerMasterVersion {
@@ -241,6 +253,9 @@ struct BookLedger {
   std::vector<LedgerStatement> statements;
   // Retired slips that a statement had billed (kind, partner and billing date).
   std::vector<LedgerSlip> billedTakenBack;
+  std::vector<LedgerCarriedBalance> carriedBalances;
+  // The archived slips' headers, live (0, 1), read as those of the live slips.
+  std::vector<LedgerSlip> archivedSlips;
   // Each master's versions in the order of their rows (the first valid one counts).
   std::vector<LedgerMasterVersion> customers;
   std::vector<LedgerMasterVersion> suppliers;

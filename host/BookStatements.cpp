@@ -14,6 +14,15 @@
 //                     before this period), without that statement's tax fractions, with the
 //                     tax adjustments billed in its period, and with the slips of the days
 //                     between the two periods: sales and tax adjustments in, receipts out
+//   opening           a party's first statement of its kind (none closing before its period)
+//                     brings in what the balances carried over make of it: the carried
+//                     balances (NZanZan1 and NZanZan2 of its kind) of the parties billed
+//                     through it on the carry-over day, the latest such day before the period
+//                     (none: day 0, no balance); and the reflected slips, live and archived,
+//                     dated after that day: sales and tax adjustments billed before the
+//                     period in, those of them sold by the carry-over day out (the balance
+//                     holds them, whenever they are billed), receipts dated before the period
+//                     out
 //
 // A slip's party is the billing party its partner's master names at the closing date (customers
 // for billing, suppliers for payment). A statement is a document of the moment it was made: a
@@ -65,6 +74,7 @@ class StatementSlips {
  public:
   StatementSlips(const BookLedger& ledger, int16_t kind, int32_t closing)
       : ledger_(ledger),
+        kind_(kind),
         trade_(kind == kBillingStatement ? kSalesSlip : kPurchaseSlip),
         money_(kind == kBillingStatement ? kDepositSlip : kPaymentSlip),
         side_(kind == kBillingStatement ? ledger.customers : ledger.suppliers),
@@ -119,8 +129,48 @@ class StatementSlips {
     }
     return sum;
   }
+  // What `party`'s first statement of a period from `start` brings in from the balances carried
+  // over to `carryOver` and the slips since (the opening rule above).
+  com::Currency Opening(int32_t party, int32_t carryOver, int32_t start) const {
+    com::Currency sum;
+    for (const LedgerCarriedBalance& balance : ledger_.carriedBalances) {
+      if (balance.kind == kind_ && balance.date == carryOver && BillingOf(balance.party) == party)
+        sum += balance.balance + balance.balance2;
+    }
+    for (const std::vector<LedgerSlip>* slips : {&ledger_.slips, &ledger_.archivedSlips}) {
+      for (const LedgerSlip& slip : *slips) {
+        if (Reflected(slip) && BillingOf(slip.partner) == party)
+          sum += SinceCarryOver(slip, carryOver, start);
+      }
+    }
+    return sum;
+  }
 
  private:
+  // A slip's share in an opening carry-in: a trade slip counts by its billing day, a receipt by
+  // its own, and only after the carry-over day.
+  com::Currency SinceCarryOver(const LedgerSlip& slip, int32_t carryOver, int32_t start) const {
+    if (slip.kind == money_)
+      return carryOver < slip.date && slip.date < start ? -slip.amount : com::Currency();
+    if (slip.kind != trade_ || slip.billingDate <= carryOver ||
+        (slip.slipClass != kSalesClass && slip.slipClass != kTaxAdjustmentClass))
+      return {};
+    const com::Currency withTax = slip.amount + slip.outerTax;
+    com::Currency share;
+    if (slip.billingDate < start)
+      share += withTax;
+    if (slip.date <= carryOver)
+      share -= withTax;
+    return share;
+  }
+  // The billing party of `partner` at the closing date, -1 for none.
+  int32_t BillingOf(int32_t partner) const {
+    const auto found = parties_.find(partner);
+    if (found != parties_.end())
+      return found->second;
+    const LedgerMasterVersion* version = side_.At(partner, closing_);
+    return version == nullptr ? -1 : version->billing;
+  }
   bool Counts(const LedgerSlip& slip, int16_t kind, int32_t party) const {
     if (!Reflected(slip) || slip.kind != kind)
       return false;
@@ -129,6 +179,7 @@ class StatementSlips {
   }
 
   const BookLedger& ledger_;
+  int16_t kind_;
   int16_t trade_;
   int16_t money_;
   MasterHistory side_;
@@ -161,6 +212,28 @@ void CheckBroughtIn(const LedgerStatement& s, const LedgerStatement& before,
                    Amount(s.carriedIn)});
 }
 
+// The day of the latest balance of `kind` carried over before `start`, 0 without one.
+int32_t CarryOverDay(const BookLedger& ledger, int16_t kind, int32_t start) {
+  int32_t day = 0;
+  for (const LedgerCarriedBalance& balance : ledger.carriedBalances) {
+    if (balance.kind == kind && balance.date < start)
+      day = std::max(day, balance.date);
+  }
+  return day;
+}
+
+void CheckOpening(const LedgerStatement& s, const BookLedger& ledger, const StatementSlips& slips,
+                  const std::string& key, std::vector<BookDifference>& out) {
+  const int32_t carryOver = CarryOverDay(ledger, s.kind, s.from);
+  const com::Currency opening = slips.Opening(s.party, carryOver, s.from);
+  if (s.carriedIn != opening)
+    out.push_back(
+        {"statement balance brought in", key,
+         Amount(opening) + (carryOver == 0 ? std::string(" (no balance carried over)")
+                                           : " (balances of " + std::to_string(carryOver) + ")"),
+         Amount(s.carriedIn)});
+}
+
 }  // namespace
 
 void CheckStatements(const BookLedger& ledger, std::vector<BookDifference>& out) {
@@ -179,9 +252,12 @@ void CheckStatements(const BookLedger& ledger, std::vector<BookDifference>& out)
     if (before != byClosing.begin()) {
       --before;
       const auto& [kind, party, closing] = before->first;
-      if (kind == s.kind && party == s.party)
+      if (kind == s.kind && party == s.party) {
         CheckBroughtIn(s, *before->second, found->second, key, out);
+        continue;
+      }
     }
+    CheckOpening(s, ledger, found->second, key, out);
   }
 }
 

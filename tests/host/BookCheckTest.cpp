@@ -482,4 +482,125 @@ TEST_F(BookCheck, AStatementIsHeldAgainstItsSlipsOnlyWhileTheyAreAsBilled) {
   EXPECT_NE(BookDifferences().find("statement sales of the period"), std::string::npos);
 }
 
+// A party's first statement starts from the balances carried over and the slips since, archived
+// ones too: the statement the server makes over them adds up, and its balance brought in put out
+// of line by hand is reported under the statement.
+TEST_F(BookCheck, AFirstStatementBringsInTheBalancesCarriedOverAndTheSlipsSince) {
+  ClientSlip sales = SalesSideSlip(50, sample::kCustomerTokyo);
+  AddGoods(sales, {sample::kProductTea, sample::kWarehouseMain, 4, 100});
+  int32_t id = 0;
+  ASSERT_EQ(fronts().InsertSlip(50, sales, id), com::S_OK) << LastError();
+  const auto balance = [](int kind, int32_t party, int32_t day, int zan1, int zan2 = 0) {
+    return "INSERT INTO NZan (NZanDkbn, NZanMstOldID, NZanDate, NZanZan1, NZanZan2) VALUES (" +
+           std::to_string(kind) + ", " + std::to_string(party) + ", " + std::to_string(day) + ", " +
+           std::to_string(zan1 * 10000) + ", " + std::to_string(zan2 * 10000) + ")";
+  };
+  int32_t archived = 900000;
+  const auto archive = [&](int kind, int32_t party, int32_t sold, int32_t billed, int amount,
+                           int tax = 0, int denku = 0) {
+    ++archived;
+    return "INSERT INTO OldNDfh (NDfhID, NDfhOldID, NDfhDkbn, NDfhDenku, NDfhDenno, "
+           "NDfhConditionClass, NDfhLink1OldID, NDfhYmd1, NDfhYmd2, NDfhKingaku1, NDfhKingaku2, "
+           "NDfhKingaku3) VALUES (" +
+           std::to_string(archived) + ", " + std::to_string(archived) + ", " +
+           std::to_string(kind) + ", " + std::to_string(denku) + ", " + std::to_string(archived) +
+           ", 1, " + std::to_string(party) + ", " + std::to_string(sold) + ", " +
+           std::to_string(billed) + ", " + std::to_string(amount * 10000) + ", " +
+           std::to_string(tax * 10000) + ", 0)";
+  };
+  const int32_t tokyo = sample::kCustomerTokyo;
+  const int32_t osaka = sample::kCustomerOsaka;
+  struct Case {
+    const char* name;
+    std::vector<std::string> rows;
+    int16_t kind;
+    int32_t party;
+    const char* carriedIn;  // what the statement brings in
+    const char* from;       // what the check names it after
+  };
+  const std::vector<Case> cases = {
+      {"a balance carried over",
+       {balance(2, tokyo, 20240331, 5000)},
+       2,
+       tokyo,
+       "5000",
+       "balances of 20240331"},
+      {"an archived sale and tax adjustment billed after the carry-over day",
+       {balance(2, tokyo, 20240331, 5000), archive(50, tokyo, 20240410, 20240420, 1000, 100),
+        archive(50, tokyo, 20240420, 20240420, 0, 7, 7)},
+       2,
+       tokyo,
+       "6107",
+       "balances of 20240331"},
+      {"an archived sale sold by the carry-over day, billed after it",
+       {balance(2, tokyo, 20240331, 5000), archive(50, tokyo, 20240325, 20240405, 1000, 100)},
+       2,
+       tokyo,
+       "5000",
+       "balances of 20240331"},
+      {"an archived receipt after the carry-over day",
+       {balance(2, tokyo, 20240331, 5000), archive(60, tokyo, 20240415, 20240415, 700)},
+       2,
+       tokyo,
+       "4300",
+       "balances of 20240331"},
+      {"only the latest balances and the slips after them",
+       {balance(2, tokyo, 20240229, 9000), balance(2, tokyo, 20240331, 5000),
+        balance(0, tokyo, 20240415, 800), archive(50, tokyo, 20240310, 20240310, 1000, 100),
+        archive(60, tokyo, 20240331, 20240331, 300)},
+       2,
+       tokyo,
+       "5000",
+       "balances of 20240331"},
+      {"the balances of the customers billed through the party",
+       {balance(2, osaka, 20240331, 2000), balance(2, sample::kCustomerNagoya, 20240331, 3000),
+        archive(50, sample::kCustomerNagoya, 20240402, 20240402, 500, 50)},
+       2,
+       osaka,
+       "5550",
+       "balances of 20240331"},
+      {"archived slips without a balance carried over",
+       {archive(50, tokyo, 20240410, 20240420, 1000, 100),
+        archive(60, tokyo, 20240415, 20240415, 700)},
+       2,
+       tokyo,
+       "400",
+       "no balance carried over"},
+      {"a supplier's balances of both accounts and the slips since",
+       {balance(0, sample::kSupplierKobe, 20240331, 4000, 500),
+        archive(10, sample::kSupplierKobe, 20240410, 20240420, 1000, 100),
+        archive(20, sample::kSupplierKobe, 20240412, 20240412, 300)},
+       0,
+       sample::kSupplierKyushu,
+       "5300",
+       "balances of 20240331"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    for (const std::string& row : c.rows)
+      Execute(row);
+    ASSERT_EQ(OtherFronts().MakeStatements(c.kind), com::S_OK) << LastError();
+    const std::string statement =
+        "NSstDkbn = " + std::to_string(c.kind) + " AND NSstMstOldID = " + std::to_string(c.party);
+    EXPECT_EQ(Value("SELECT NSstSei FROM NSst WHERE " + statement).ToCy(),
+              Currency::Text(c.carriedIn));
+    EXPECT_EQ(BookDifferences(), "");
+    const std::string id =
+        std::to_string(Value("SELECT NSstID FROM NSst WHERE " + statement).ToI4());
+    Execute(
+        "UPDATE NSst SET NSstSei = NSstSei + 10000, NSstKuri = NSstKuri + 10000, NSstZan = "
+        "NSstZan + 10000 WHERE NSstID = " +
+        id);
+    EXPECT_EQ(BookDifferences(), "statement balance brought in statement " + id + " of kind " +
+                                     std::to_string(c.kind) + " party " + std::to_string(c.party) +
+                                     " closing 20240531: the slips make " + c.carriedIn + " (" +
+                                     c.from + "), stored " +
+                                     (Currency::Text(c.carriedIn) + Currency::Text("1")).ToText() +
+                                     "\n");
+    ASSERT_EQ(OtherFronts().DeleteStatements(c.kind), com::S_OK) << LastError();
+    Execute("DELETE FROM NZan");
+    Execute("DELETE FROM OldNDfh");
+  }
+}
+
 }  // namespace

@@ -42,8 +42,13 @@ class ChecklistApprovalTest : public ChecklistFixture {
     Execute("UPDATE NTmsm SET NTmsmYosin = ? WHERE NTmsmOldID = ?",
             {com::Variant(com::Currency::Int(1)), com::Variant(sample::kCustomerTokyo)});
     const com::Variant none(com::Currency{});
-    // 100,000 carried in, nothing received or sold: carried on and owed, as a statement adds up.
+    // 100,000 carried over to the end of March and brought in, nothing received or sold: carried
+    // on and owed, as a statement adds up.
     const com::Variant owed(com::Currency::Int(100000));
+    Execute(
+        "INSERT INTO NZan (NZanDkbn, NZanMstOldID, NZanDate, NZanZan1, NZanZan2) VALUES (2, ?, "
+        "20240331, ?, ?)",
+        {com::Variant(sample::kCustomerTokyo), owed, none});
     Execute(
         "INSERT INTO NSst (NSstDkbn, NSstMstOldID, NSstFrom, NSstTo, NSstSei, NSstNyu, NSstUri, "
         "NSstMiuri, NSstGonyu, NSstKuri, NSstZan) VALUES (2, ?, 20240401, ?, ?, ?, ?, ?, ?, ?, ?)",
