@@ -1,6 +1,7 @@
-// The book check: what the stored figures must hold, recomputed from the live slips alone (a
-// party's first statement from the balances carried over and the archived slips too), and every
-// place where they differ. Nothing is written; a site whose books add up answers no difference.
+// The book check: what the stored figures must hold, recomputed from the live slips alone (the
+// statements from the archived slips too, and a party's first from the balances carried over),
+// and every place where they differ. Nothing is written; a site whose books add up answers no
+// difference.
 //
 //   area               key                          recomputed from the live slips
 //   stock              product, warehouse           reflected slips' goods lines: purchases add,
@@ -53,11 +54,11 @@
 //   slip number        slip, order or shipment      a number of its series, 1 to 99,999,999 (a
 //                                                   tax adjustment keeps the one it was given)
 //   statements         billing or payment           its balances adding up in themselves, its
-//                      statement                    sales and receipts those of the live slips
-//                                                   of its period, the balance brought in the
-//                                                   statement before it and what lies between
-//                                                   (a party's first: the balances carried over
-//                                                   and the live and archived slips since)
+//                      statement                    sales and receipts those of the live and
+//                                                   archived slips of its period, the balance
+//                                                   brought in the statement before it and what
+//                                                   lies between (a party's first: the balances
+//                                                   carried over and the slips since)
 //   whole money        every money column read      whole yen
 #pragma once
 

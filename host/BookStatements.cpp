@@ -1,5 +1,6 @@
-// Each billing (kind 2) and payment (kind 0) statement adds up in itself, against the live slips
-// of its period and against the statement before it.
+// Each billing (kind 2) and payment (kind 0) statement adds up in itself, against the slips of its
+// period and against the statement before it. The slips are the live and the archived ones
+// alike, as the statements count them.
 //
 //   in itself         its balance carried is the balance brought in less what was received
 //                     (with the discounts, where the statement counts them apart), its sales with
@@ -69,7 +70,8 @@ void CheckInItself(const LedgerStatement& s, const std::string& key,
         {"statement new balance", key, Amount(s.carried + s.withTax), Amount(s.newBalance)});
 }
 
-// What the live slips of one kind of statement hold for a party between two days.
+// What the live and archived slips of one kind of statement hold for a party between two days
+// (the server reads its slips from both tables alike).
 class StatementSlips {
  public:
   StatementSlips(const BookLedger& ledger, int16_t kind, int32_t closing)
@@ -79,25 +81,24 @@ class StatementSlips {
         money_(kind == kBillingStatement ? kDepositSlip : kPaymentSlip),
         side_(kind == kBillingStatement ? ledger.customers : ledger.suppliers),
         closing_(closing) {
-    for (const LedgerSlip& slip : ledger.slips) {
-      if (!Reflected(slip) || (slip.kind != trade_ && slip.kind != money_))
-        continue;
-      if (!parties_.contains(slip.partner)) {
+    EachSlip([&](const LedgerSlip& slip) {
+      if (Reflected(slip) && (slip.kind == trade_ || slip.kind == money_) &&
+          !parties_.contains(slip.partner)) {
         const LedgerMasterVersion* partner = side_.At(slip.partner, closing);
         parties_[slip.partner] = partner == nullptr ? -1 : partner->billing;
       }
-    }
+    });
   }
   // The sales of classifications `classes` billed to `party` from `first` to `last`: amount and
   // outside tax.
   com::Currency Sales(int32_t party, int32_t first, int32_t last,
                       std::initializer_list<int16_t> classes) const {
     com::Currency sum;
-    for (const LedgerSlip& slip : ledger_.slips) {
+    EachSlip([&](const LedgerSlip& slip) {
       if (Counts(slip, trade_, party) && first <= slip.billingDate && slip.billingDate <= last &&
           std::find(classes.begin(), classes.end(), slip.slipClass) != classes.end())
         sum += slip.amount + slip.outerTax;
-    }
+    });
     return sum;
   }
   // Whether a slip billed to `party` from `first` to `last` came, changed or was taken back
@@ -123,10 +124,10 @@ class StatementSlips {
   }
   com::Currency Receipts(int32_t party, int32_t first, int32_t last) const {
     com::Currency sum;
-    for (const LedgerSlip& slip : ledger_.slips) {
+    EachSlip([&](const LedgerSlip& slip) {
       if (Counts(slip, money_, party) && first <= slip.date && slip.date <= last)
         sum += slip.amount;
-    }
+    });
     return sum;
   }
   // What `party`'s first statement of a period from `start` brings in from the balances carried
@@ -137,16 +138,21 @@ class StatementSlips {
       if (balance.kind == kind_ && balance.date == carryOver && BillingOf(balance.party) == party)
         sum += balance.balance + balance.balance2;
     }
-    for (const std::vector<LedgerSlip>* slips : {&ledger_.slips, &ledger_.archivedSlips}) {
-      for (const LedgerSlip& slip : *slips) {
-        if (Reflected(slip) && BillingOf(slip.partner) == party)
-          sum += SinceCarryOver(slip, carryOver, start);
-      }
-    }
+    EachSlip([&](const LedgerSlip& slip) {
+      if (Reflected(slip) && BillingOf(slip.partner) == party)
+        sum += SinceCarryOver(slip, carryOver, start);
+    });
     return sum;
   }
 
  private:
+  template <class Visit>
+  void EachSlip(const Visit& visit) const {
+    for (const std::vector<LedgerSlip>* slips : {&ledger_.slips, &ledger_.archivedSlips}) {
+      for (const LedgerSlip& slip : *slips)
+        visit(slip);
+    }
+  }
   // A slip's share in an opening carry-in: a trade slip counts by its billing day, a receipt by
   // its own, and only after the carry-over day.
   com::Currency SinceCarryOver(const LedgerSlip& slip, int32_t carryOver, int32_t start) const {

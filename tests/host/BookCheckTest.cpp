@@ -483,8 +483,9 @@ TEST_F(BookCheck, AStatementIsHeldAgainstItsSlipsOnlyWhileTheyAreAsBilled) {
 }
 
 // A party's first statement starts from the balances carried over and the slips since, archived
-// ones too: the statement the server makes over them adds up, and its balance brought in put out
-// of line by hand is reported under the statement.
+// ones too, and the archived slips of its period count as the live ones: the statement the server
+// makes over them adds up, and its balance brought in put out of line by hand is reported under
+// the statement.
 TEST_F(BookCheck, AFirstStatementBringsInTheBalancesCarriedOverAndTheSlipsSince) {
   ClientSlip sales = SalesSideSlip(50, sample::kCustomerTokyo);
   AddGoods(sales, {sample::kProductTea, sample::kWarehouseMain, 4, 100});
@@ -558,6 +559,13 @@ TEST_F(BookCheck, AFirstStatementBringsInTheBalancesCarriedOverAndTheSlipsSince)
        2,
        osaka,
        "5550",
+       "balances of 20240331"},
+      {"an archived sale and receipt of the period itself",
+       {balance(2, tokyo, 20240331, 5000), archive(50, tokyo, 20240510, 20240510, 1000),
+        archive(60, tokyo, 20240512, 20240512, 300)},
+       2,
+       tokyo,
+       "5000",
        "balances of 20240331"},
       {"archived slips without a balance carried over",
        {archive(50, tokyo, 20240410, 20240420, 1000, 100),
