@@ -83,10 +83,8 @@ class StatementSlips {
         closing_(closing) {
     EachSlip([&](const LedgerSlip& slip) {
       if (Reflected(slip) && (slip.kind == trade_ || slip.kind == money_) &&
-          !parties_.contains(slip.partner)) {
-        const LedgerMasterVersion* partner = side_.At(slip.partner, closing);
-        parties_[slip.partner] = partner == nullptr ? -1 : partner->billing;
-      }
+          !parties_.contains(slip.partner))
+        parties_[slip.partner] = PartyAtClosing(slip.partner);
     });
   }
   // The sales of classifications `classes` billed to `party` from `first` to `last`: amount and
@@ -114,11 +112,9 @@ class StatementSlips {
         return true;
     }
     for (const LedgerSlip& slip : ledger_.billedTakenBack) {
-      if ((slip.kind == trade_ || slip.kind == money_) && inPeriod(slip)) {
-        const LedgerMasterVersion* partner = side_.At(slip.partner, closing_);
-        if (partner != nullptr && partner->billing == party)
-          return true;
-      }
+      if ((slip.kind == trade_ || slip.kind == money_) && inPeriod(slip) &&
+          PartyAtClosing(slip.partner) == party)
+        return true;
     }
     return false;
   }
@@ -170,18 +166,17 @@ class StatementSlips {
     return share;
   }
   // The billing party of `partner` at the closing date, -1 for none.
-  int32_t BillingOf(int32_t partner) const {
-    const auto found = parties_.find(partner);
-    if (found != parties_.end())
-      return found->second;
+  int32_t PartyAtClosing(int32_t partner) const {
     const LedgerMasterVersion* version = side_.At(partner, closing_);
     return version == nullptr ? -1 : version->billing;
   }
+  // The same, as found once for the partners of the slips.
+  int32_t BillingOf(int32_t partner) const {
+    const auto found = parties_.find(partner);
+    return found != parties_.end() ? found->second : PartyAtClosing(partner);
+  }
   bool Counts(const LedgerSlip& slip, int16_t kind, int32_t party) const {
-    if (!Reflected(slip) || slip.kind != kind)
-      return false;
-    const auto found = parties_.find(slip.partner);
-    return found != parties_.end() && found->second == party;
+    return Reflected(slip) && slip.kind == kind && BillingOf(slip.partner) == party;
   }
 
   const BookLedger& ledger_;
