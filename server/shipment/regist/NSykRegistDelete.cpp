@@ -18,6 +18,7 @@
 #include "server/shipment/regist/NSykRegistClose.h"
 #include "server/shipment/regist/NSykRegistHeaderRecord.h"
 #include "server/shipment/regist/NSykRegistMasterChecks.h"
+#include "server/shipment/regist/NSykRegistOrderBook.h"
 #include "server/shipment/regist/NSykRegistOrderOnDelete.h"
 #include "server/shipment/regist/NSykRegistRoads.h"
 #include "server/shipment/regist/NSykRegistRows.h"
@@ -172,8 +173,12 @@ com::HRESULT DeleteSlip(const ShipmentCall& call, const DeleteRequest& request) 
     // Linked to an order only since the first read: changed under the call.
     if (!orderLock.IsHeld())
       call.Refuse(NSYKREG_E_HEAD_INFO, kTextSlipChanged);
+    // Taking back what the slip shipped changes only what a booking changes on the order's
+    // lines: they are read with those columns (whole again where restored images change more).
+    const int32_t orderId = Long(*header, "NSykhNJuchID");
+    ReadNarrowOrderLines(call, orderId);
     UpdateOrderOnDelete(call, {request.programClass, request.vendorType, false}, request.slipId,
-                        Long(*header, "NSykhNJuchID"), lines.get());
+                        orderId, lines.get());
   }
   DeleteRow(call, *writer, database::kTableNSykh, nuvschema::MakeNSykhRecordset, "NSykhID",
             request.slipId);

@@ -28,7 +28,8 @@ ado::Recordset& StoredOrderHeader(const ShipmentCall& call, int32_t orderId);
 ado::RecordsetPtr StoredOrderLines(const ShipmentCall& call, int32_t orderId);
 
 // The read of the lines of order `orderId` by a road that books shipped quantities on them (the
-// insert, the update of a slip that stays on its order), unless they are read already: only the
+// insert, the update of a slip that stays on its order, the delete that takes them back), unless
+// they are read already: only the
 // columns its checks, its booking of what was shipped, the backlog and the images use, as long
 // as it changes nothing else on them. A step that would change another column (a quantity, a
 // line released) asks for the whole lines first (NarrowOrderLines, WholeLinesNeeded,
