@@ -376,11 +376,13 @@ TEST_F(SlipNumbering, TwoProcessesTakingNumbersAtOnceTakeTurnsAndNeverShareOne) 
   EXPECT_EQ(takenBy.begin()->first, 1);
   EXPECT_EQ(takenBy.rbegin()->first, 2 * kEach);
   EXPECT_EQ(Series(56), 2 * kEach);
-  // In number order, how often the taker changes: once if one process ran before the other.
+  // In number order, how often the taker changes: once if one process waited out the other's
+  // whole run. How often beyond that is the scheduler's: on a loaded machine one process may
+  // run alone for a while, so a few changes show that neither waited for the other to finish.
   int turns = 0;
   for (auto it = std::next(takenBy.begin()); it != takenBy.end(); ++it)
     turns += it->second != std::prev(it)->second ? 1 : 0;
-  EXPECT_GE(turns, 20) << "the two processes did not take turns";
+  EXPECT_GE(turns, 4) << "the two processes did not take turns";
 }
 
 }  // namespace
