@@ -110,6 +110,21 @@ void LeaveUninvoiced(ado::Recordset& lines) {
   lines.MoveFirst();
 }
 
+// Only what the delete's steps read of the slip's lines: the masters and projects they name, what
+// they took from the order and the stock, and what was invoiced of them. A slip's lines are many
+// rows of many columns, and the rest of each row goes with the row.
+ado::RecordsetPtr LinesToDelete(const ShipmentCall& call, components::ITableQueryFactory& tables,
+                                const DeleteRequest& request) {
+  return framework::ComponentQuery::Rows(tables, database::kTableNSykd)
+      .Equal("NsykdDkbn", com::Variant(request.slipKind))
+      .Equal("NSykdNHedID", com::Variant(request.slipId))
+      .SortBy("NSykdEda")
+      .Columns({"NSykdID", "NSykdDkbn", "NSykdNHedID", "NSykdEda", "NSykdMkbn", "NSykdNSmsmOldID",
+                "NSykdNEmsSoOldID", "NSykdPj1ID", "NSykdPj2ID", "NSykdPj3ID", "NSykdNJucdID",
+                "NSykdSketa", "NSykdSuryo", "NSykdRuikei", "NSykdRuikei2", "NSykdSumiFlg"})
+      .Open(call.userContext, 3, 3, 3);
+}
+
 }  // namespace
 
 com::HRESULT DeleteSlip(const ShipmentCall& call, const DeleteRequest& request) {
@@ -144,19 +159,7 @@ com::HRESULT DeleteSlip(const ShipmentCall& call, const DeleteRequest& request) 
       ReadStoredHeader(call, *tables, request.slipId, request.slipKind);
   if (!request.ignoreApproval && Long(*header, "NSykhCheckDate") != 0)
     call.Refuse(NSYKREG_E_HEAD_INFO, kTextSlipApproved);
-  // Only what the delete's steps read of the lines: the masters and projects they name, what
-  // they took from the order and the stock, and what was invoiced of them. A slip's lines are
-  // many rows of many columns, and the rest of each row goes with the row.
-  const ado::RecordsetPtr lines =
-      framework::ComponentQuery::Rows(*tables, database::kTableNSykd)
-          .Equal("NsykdDkbn", com::Variant(request.slipKind))
-          .Equal("NSykdNHedID", com::Variant(request.slipId))
-          .SortBy("NSykdEda")
-          .Columns({"NSykdID", "NSykdDkbn", "NSykdNHedID", "NSykdEda", "NSykdMkbn",
-                    "NSykdNSmsmOldID", "NSykdNEmsSoOldID", "NSykdPj1ID", "NSykdPj2ID", "NSykdPj3ID",
-                    "NSykdNJucdID", "NSykdSketa", "NSykdSuryo", "NSykdRuikei", "NSykdRuikei2",
-                    "NSykdSumiFlg"})
-          .Open(call.userContext, 3, 3, 3);
+  const ado::RecordsetPtr lines = LinesToDelete(call, *tables, request);
   // A slip cancelled in transit is restored before it is deleted, but where its order can no
   // longer take the remainder back (it was lowered or shipped again since): the cancel gave the
   // remainder back already, so the delete only takes back what is left of the slip.
