@@ -11,6 +11,7 @@
 #include "client/checklist/DetailCopyText.h"
 #include "client/checklist/J6361Doc.h"
 #include "client/checklist/J6361Resources.h"
+#include "client/checklist/SearchConditions.h"
 #include "client/checklist/SlipApproval.h"
 #include "client/checklist/SlipFigures.h"
 #include "client/common/NuvFUDlg.h"
@@ -30,7 +31,6 @@
 namespace j6361 {
 namespace {
 
-constexpr int32_t kLastSlipNumber = 99999999;
 constexpr int32_t kLatestDate = 40001231;
 constexpr int32_t kHintPeriod = 2654;
 constexpr int32_t kHintNumbers = 2655;
