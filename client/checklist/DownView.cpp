@@ -8,12 +8,15 @@
 #include <string>
 #include <utility>
 
+#include "client/checklist/ChecklistSlip.h"
 #include "client/checklist/DetailCopyText.h"
 #include "client/checklist/J6361Doc.h"
 #include "client/checklist/J6361Resources.h"
 #include "client/checklist/SearchConditions.h"
 #include "client/checklist/SlipApproval.h"
+#include "client/checklist/SlipDetailGrid.h"
 #include "client/checklist/SlipFigures.h"
+#include "client/checklist/SlipHeaderDisplay.h"
 #include "client/common/NuvFUDlg.h"
 #include "client/common/Utility.h"
 #include "client/slipkit/ScreenFont.h"
@@ -45,6 +48,8 @@ int32_t NumberOf(const com::Currency& value) {
 CDownView::CDownView() : ui::CFormView(kSlipFormId) {
   Bind();
 }
+
+CDownView::~CDownView() = default;
 
 CJ6361Doc* CDownView::GetDocument() const {
   return dynamic_cast<CJ6361Doc*>(ui::CFormView::GetDocument());
