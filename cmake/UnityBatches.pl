@@ -35,6 +35,8 @@ sub declared_name {
   return $1 if $head =~ /^\s*using\s+(\w+)\s*=/;
   return undef if $head =~ /^\s*using\b/;  # a using-declaration: see aliased_name
   return $1 if $head =~ /\b(?:struct|class|union|enum(?:\s+class)?)\s+(\w+)\s*(?::[^:]|$|\{)/;
+  # An unnamed type (constexpr struct { ... } kTable[] = ...): the name comes after its body.
+  return undef if $head =~ /\b(?:struct|class|union|enum(?:\s+class)?)\s*$/;
   return undef if $head =~ /\boperator\b/;
   # A function: the name before the first parenthesis that is not inside an initializer.
   # A qualified name defines what a header declared.

@@ -15,6 +15,8 @@ enum class Screen { kSales, kPurchase, kShipment, kOther };
 inline constexpr char16_t kSalesId[] = u"J6361";
 inline constexpr char16_t kPurchaseId[] = u"P6361";
 inline constexpr char16_t kShipmentId[] = u"P9461";
+// The vendor type the screens give the slip fronts with their program id.
+inline constexpr int16_t kVendorType = 999;
 
 struct ChecklistProgram {
   std::u16string programId;

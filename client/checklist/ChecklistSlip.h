@@ -13,6 +13,9 @@
 
 namespace j6361 {
 
+// The instruction (NDfSiji) of a line the slip only carries.
+inline constexpr int16_t kDirectedLine = 9;
+
 struct ChecklistSlip {
   static constexpr int kLines = 200;
 

@@ -8,11 +8,15 @@
 #include <string>
 #include <utility>
 
+#include "client/checklist/ChecklistSlip.h"
 #include "client/checklist/DetailCopyText.h"
 #include "client/checklist/J6361Doc.h"
 #include "client/checklist/J6361Resources.h"
+#include "client/checklist/SearchConditions.h"
 #include "client/checklist/SlipApproval.h"
+#include "client/checklist/SlipDetailGrid.h"
 #include "client/checklist/SlipFigures.h"
+#include "client/checklist/SlipHeaderDisplay.h"
 #include "client/common/NuvFUDlg.h"
 #include "client/common/Utility.h"
 #include "client/slipkit/ScreenFont.h"
@@ -30,7 +34,6 @@
 namespace j6361 {
 namespace {
 
-constexpr int32_t kLastSlipNumber = 99999999;
 constexpr int32_t kLatestDate = 40001231;
 constexpr int32_t kHintPeriod = 2654;
 constexpr int32_t kHintNumbers = 2655;
@@ -45,6 +48,8 @@ int32_t NumberOf(const com::Currency& value) {
 CDownView::CDownView() : ui::CFormView(kSlipFormId) {
   Bind();
 }
+
+CDownView::~CDownView() = default;
 
 CJ6361Doc* CDownView::GetDocument() const {
   return dynamic_cast<CJ6361Doc*>(ui::CFormView::GetDocument());

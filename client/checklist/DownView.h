@@ -8,8 +8,6 @@
 #include <string>
 
 #include "client/checklist/PaneLinks.h"
-#include "client/checklist/SlipDetailGrid.h"
-#include "client/checklist/SlipHeaderDisplay.h"
 #include "client/common/NuvDateTimeCtrl.h"
 #include "client/common/NuvNumSet.h"
 #include "client/common/NuvTbl2.h"
@@ -21,6 +19,8 @@
 namespace j6361 {
 
 class CJ6361Doc;
+class SlipDetailGrid;
+class SlipHeaderDisplay;
 
 inline constexpr int32_t kPeriodFromId = 1000;
 inline constexpr int32_t kPeriodToId = 1001;
@@ -34,6 +34,7 @@ inline constexpr int32_t kDetailGridId = 1005;
 class CDownView : public ui::CFormView, public SlipPane {
  public:
   CDownView();
+  ~CDownView() override;
 
   void OnInitialUpdate() override;
   // The list's commands are the list's wherever the clerk is: what this pane does not handle

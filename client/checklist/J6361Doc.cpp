@@ -4,6 +4,7 @@
 #include <array>
 #include <utility>
 
+#include "client/checklist/ChecklistSlip.h"
 #include "client/checklist/SearchConditions.h"
 #include "client/checklist/SlipApproval.h"
 #include "client/checklist/SlipFigures.h"
@@ -78,6 +79,8 @@ CJ6361Doc::CJ6361Doc(std::u16string_view programId)
       userId_(ui::UserProfile::LoginUserId()),
       computerName_(slipkit::RecordLocks::ScreenComputerName()),
       slip_(std::make_unique<ChecklistSlip>()) {}
+
+CJ6361Doc::~CJ6361Doc() = default;
 
 bool CJ6361Doc::OnNewDocument() {
   if (!ui::CDocument::OnNewDocument())

@@ -15,7 +15,6 @@
 #include <vector>
 
 #include "client/checklist/ChecklistProgram.h"
-#include "client/checklist/ChecklistSlip.h"
 #include "client/common/NuvoHSijiIo.h"
 #include "platform/com/HResult.h"
 #include "platform/components/interfaces/ScreenInterfaces.h"
@@ -64,9 +63,12 @@ struct RowTexts {
   std::string arrival;
 };
 
+struct ChecklistSlip;
+
 class CJ6361Doc : public ui::CDocument {
  public:
   explicit CJ6361Doc(std::u16string_view programId);
+  ~CJ6361Doc() override;
 
   bool OnNewDocument() override;
 

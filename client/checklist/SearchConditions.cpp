@@ -12,7 +12,6 @@ namespace j6361 {
 namespace {
 
 constexpr std::string_view kLayout = "sh_checklist";
-constexpr int32_t kLastSlipNumber = 99999999;
 
 constexpr std::array<std::string_view, 2> kShortsFirst = {"sh_inputdateflg", "sh_inputdispselect"};
 constexpr std::array<std::string_view, 6> kLongs = {"sh_proceedsstart", "sh_proceedsend",

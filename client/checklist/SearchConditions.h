@@ -10,6 +10,9 @@
 
 namespace j6361 {
 
+// The highest slip number a condition takes.
+inline constexpr int32_t kLastSlipNumber = 99999999;
+
 // What a new screen starts with where the store has no value yet.
 struct ConditionDefaults {
   int32_t periodFrom = 0;

@@ -6,6 +6,7 @@
 #include <utility>
 #include <vector>
 
+#include "client/checklist/ChecklistProgram.h"
 #include "client/checklist/SlipTransfer.h"
 #include "client/common/ComCheck.h"
 #include "client/slipkit/Components.h"
@@ -19,7 +20,6 @@ namespace {
 
 using Front = com::ComPtr<nuvndfregist::INUVONDfRegistWrap>;
 
-constexpr int16_t kVendorType = 999;
 constexpr int16_t kSalesKind = 50;
 
 Front CreateFront() {

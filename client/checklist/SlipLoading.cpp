@@ -5,6 +5,7 @@
 #include <string>
 #include <string_view>
 
+#include "client/checklist/ChecklistSlip.h"
 #include "client/slipkit/RecordValues.h"
 #include "platform/com/Text.h"
 #include "platform/tools/NumericValues.h"
@@ -14,7 +15,6 @@ namespace j6361 {
 namespace {
 
 constexpr int16_t kTaxLine = 7;
-constexpr int16_t kDirectedLine = 9;  // NDfSiji of a line the slip only carries
 
 // Members the checklist never reads from the reader's rows: they stay 0 or empty.
 constexpr std::array<std::string_view, 7> kHeaderNotRead = {

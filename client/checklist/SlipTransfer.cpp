@@ -4,15 +4,14 @@
 #include <array>
 #include <string>
 
+#include "client/checklist/ChecklistProgram.h"
+#include "client/checklist/ChecklistSlip.h"
 #include "client/slipkit/RecordValues.h"
 #include "platform/com/Text.h"
 #include "platform/com/Variant.h"
 
 namespace j6361 {
 namespace {
-
-constexpr int16_t kVendorType = 999;
-constexpr int16_t kDirectedLine = 9;
 
 constexpr std::array<std::string_view, 3> kHeaderNotWritten = {
     "NDfhNTmsmDeliveryDays", "NDfhNTmsm3DeliveryDays", "NDfhMotoDenpYmd"};

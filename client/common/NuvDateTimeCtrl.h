@@ -27,6 +27,8 @@ class CNuvDateTimeCtrl : public CNuvControl {
   // Dispatch id 1: yyyymmdd, 0 for none. A value that is no calendar day raises
   // COleDispatchException.
   int32_t get_Date() const { return Date().GetDate(); }
+  // The date of the date field `id` of `form`, 0 when it has none.
+  static int32_t DateOfField(const ui::CWnd& form, int32_t id);
   void put_Date(int32_t yyyymmdd);
   // Dispatch id 4: 1 era, 2 Western years.
   int32_t get_DateStyle() const { return Date().GetDateStyle(); }

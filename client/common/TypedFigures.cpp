@@ -1,5 +1,7 @@
 #include "client/common/TypedFigures.h"
 
+#include <charconv>
+
 namespace nuvclient {
 
 com::Currency ParseTypedFigure(const std::string& text) {
@@ -18,6 +20,15 @@ bool IsWholeFigure(com::Currency value) {
 
 std::string RateText(com::Currency value) {
   return IsWholeFigure(value) ? value.ToText() + ".0" : value.ToText();
+}
+
+std::optional<int32_t> ParseTypedNumber(std::string_view text) {
+  int32_t value = 0;
+  const char* end = text.data() + text.size();
+  const auto [at, error] = std::from_chars(text.data(), end, value);
+  if (error != std::errc() || at != end)
+    return std::nullopt;
+  return value;
 }
 
 }  // namespace nuvclient

@@ -18,4 +18,12 @@ com::Currency ValueMoney(const com::Variant& value) {
   return number.cy();
 }
 
+std::string MoneyText(const com::Currency& value) {
+  return ValueText(com::Variant(value));
+}
+
+com::Variant MoneyCell(const com::Currency& value) {
+  return com::Variant(MoneyText(value));
+}
+
 }  // namespace nuvclient

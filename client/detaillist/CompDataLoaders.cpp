@@ -12,24 +12,24 @@ namespace j6390 {
 namespace {
 
 // A component's recordset answer: its failure thrown, no recordset refused.
-void Check(com::HRESULT hr, const ado::RecordsetPtr& rows) {
+void CheckAnswer(com::HRESULT hr, const ado::RecordsetPtr& rows) {
   com::ThrowIfFailedWithInfo(hr);
   if (!rows)
     throw com::ComError(com::E_POINTER);
 }
 
-bool IsEmpty(ado::Recordset& rows) {
+bool NoRows(ado::Recordset& rows) {
   return rows.IsBOF() && rows.IsEOF();
 }
 
-int32_t Long(ado::Recordset& rows, std::string_view column) {
+int32_t LongColumn(ado::Recordset& rows, std::string_view column) {
   if (rows.FieldIndex(column) < 0)
     return 0;
   return FieldValue(rows, com::VT_I4, column).ToI4();
 }
 
-int16_t Short(ado::Recordset& rows, std::string_view column) {
-  return static_cast<int16_t>(Long(rows, column));
+int16_t ShortColumn(ado::Recordset& rows, std::string_view column) {
+  return static_cast<int16_t>(LongColumn(rows, column));
 }
 
 CompRow WholeRow(ado::Recordset& rows) {
@@ -42,7 +42,7 @@ CompRow WholeRow(ado::Recordset& rows) {
 // The rows in ascending order of `sortColumn` (when the recordset has it), each through `keep`.
 template <class Keep>
 void EachRow(ado::Recordset& rows, std::string_view sortColumn, Keep keep) {
-  if (IsEmpty(rows))
+  if (NoRows(rows))
     return;
   // append, not +: GCC 12 takes the moved sum for an overrun (-Warray-bounds).
   if (!sortColumn.empty() && rows.FieldIndex(sortColumn) >= 0)
@@ -97,24 +97,24 @@ void CompDataLoader::LoadCompany() {
     return;  // the error text is set already
   ado::RecordsetPtr result;
   if (kind_ == CCompDataCache::kOwnCompany) {
-    Check(company->GetOwnCompany(0, 0, 0, "", result), result);
+    CheckAnswer(company->GetOwnCompany(0, 0, 0, "", result), result);
     EachRow(*result, "MyCompStartDate", [&](ado::Recordset& r) { rows.push_back(WholeRow(r)); });
     return;
   }
-  Check(company->GetCompanyInfo(result), result);
+  CheckAnswer(company->GetCompanyInfo(result), result);
   if (kind_ == CCompDataCache::kCompanies) {
     EachRow(*result, "CompLastStartDate", [&](ado::Recordset& r) { rows.push_back(WholeRow(r)); });
     return;
   }
-  if (IsEmpty(*result))
+  if (NoRows(*result))
     return;  // the record stays as it was
   result->MoveFirst();
   CompLastInfo last;
-  last.valueA = Long(*result, "CompLastShimekiriDate");
-  last.valueB = Short(*result, "CompLastUriageUchizeiTax");
-  last.dateMode = Short(*result, "CompLastDateMode");
-  last.valueD = Short(*result, "CompLastHasuuWayHanbai");
-  last.earliestDate = Long(*result, "CompLastStartDate");
+  last.valueA = LongColumn(*result, "CompLastShimekiriDate");
+  last.valueB = ShortColumn(*result, "CompLastUriageUchizeiTax");
+  last.dateMode = ShortColumn(*result, "CompLastDateMode");
+  last.valueD = ShortColumn(*result, "CompLastHasuuWayHanbai");
+  last.earliestDate = LongColumn(*result, "CompLastStartDate");
   companyLast = last;
 }
 
@@ -127,33 +127,34 @@ void CompDataLoader::LoadCompanyData() {
     throw com::ComError(com::E_NOINTERFACE);
   ado::RecordsetPtr result;
   if (kind_ == CCompDataCache::kTerms || kind_ == CCompDataCache::kYears) {
-    Check(data->GetTerms(0, result), result);
+    CheckAnswer(data->GetTerms(0, result), result);
     EachRow(*result, "CompTermStartDate", [&](ado::Recordset& r) {
       if (kind_ == CCompDataCache::kYears)
         rows.push_back(WholeRow(r));
       else
-        terms.push_back({Long(r, "CompTermStartDate"), Long(r, "CompTermEndDate")});
+        terms.push_back({LongColumn(r, "CompTermStartDate"), LongColumn(r, "CompTermEndDate")});
     });
     return;
   }
   if (kind_ == CCompDataCache::kCodeHistory) {
-    Check(data->GetCodeSettings(0, 0, "", 0, result), result);
+    CheckAnswer(data->GetCodeSettings(0, 0, "", 0, result), result);
     EachRow(*result, "HHistoryStartDate", [&](ado::Recordset& r) {
-      if (Short(r, "HHistoryCodeLen") <= 0)
+      if (ShortColumn(r, "HHistoryCodeLen") <= 0)
         return;
-      codeHistory.push_back({Short(r, "HHistoryClass"),
+      codeHistory.push_back({ShortColumn(r, "HHistoryClass"),
                              FieldValue(r, com::VT_BSTR, "HHistoryGroupCode").ToText(),
-                             Short(r, "HHistoryCodeLen"), Short(r, "HHistoryFillZero"),
-                             Long(r, "HHistoryStartDate"), Long(r, "HHistoryEndDate")});
+                             ShortColumn(r, "HHistoryCodeLen"), ShortColumn(r, "HHistoryFillZero"),
+                             LongColumn(r, "HHistoryStartDate"), LongColumn(r, "HHistoryEndDate")});
     });
     return;
   }
-  Check(data->GetSoshikiSettings(0, result), result);
+  CheckAnswer(data->GetSoshikiSettings(0, result), result);
   EachRow(*result, "SHistoryStartDate", [&](ado::Recordset& r) {
-    if (Short(r, "SHistorySoshikiCodeLen") <= 0)
+    if (ShortColumn(r, "SHistorySoshikiCodeLen") <= 0)
       return;
-    organisationHistory.push_back({Short(r, "SHistorySoshikiCodeLen"), Long(r, "SHistoryStartDate"),
-                                   Long(r, "SHistoryEndDate")});
+    organisationHistory.push_back({ShortColumn(r, "SHistorySoshikiCodeLen"),
+                                   LongColumn(r, "SHistoryStartDate"),
+                                   LongColumn(r, "SHistoryEndDate")});
   });
 }
 

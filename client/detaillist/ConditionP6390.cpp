@@ -5,7 +5,7 @@
 namespace j6390 {
 namespace {
 
-constexpr CCondition::FlagBit kDisplayBits[] = {
+constexpr CCondition::FlagBit kP6390DisplayBits[] = {
     {"sh_item_denp", 0x1},       {"sh_item_request", 0x2},    {"sh_item_bumon", 0x4},
     {"sh_item_souko", 0x8},      {"sh_item_shohin", 0x10},    {"sh_item_innumber", 0x20},
     {"sh_item_biko", 0x40},      {"sh_item_size_etc", 0x80},  {"sh_item_orderno", 0x100},
@@ -13,15 +13,15 @@ constexpr CCondition::FlagBit kDisplayBits[] = {
     {"sh_item_pj2code", 0x2000}, {"sh_item_pj3code", 0x4000}, {"sh_item_sitem1", 0x8000},
     {"sh_item_sitem2", 0x10000}, {"sh_item_sitem3", 0x20000}, {"sh_item_uitem1", 0x40000},
     {"sh_item_uitem2", 0x80000}, {"sh_item_uitem3", 0x100000}};
-constexpr CCondition::FlagBit kSecondBits[] = {{"sh_item_taxrate", 0x1},
-                                               {"sh_item_tax", 0x2},
-                                               {"sh_item_komi", 0x4},
-                                               {"sh_show_every_tax", 0x8}};
+constexpr CCondition::FlagBit kP6390SecondBits[] = {{"sh_item_taxrate", 0x1},
+                                                    {"sh_item_tax", 0x2},
+                                                    {"sh_item_komi", 0x4},
+                                                    {"sh_show_every_tax", 0x8}};
 
 }  // namespace
 
 void CConditionP6390::ReadDisplayFlags(ado::Recordset* rows) {
-  SetFlags(rows, kDisplayBits, kSecondBits);
+  SetFlags(rows, kP6390DisplayBits, kP6390SecondBits);
 }
 
 std::string CConditionP6390::GetTitle() const {

@@ -5,7 +5,7 @@
 namespace j6390 {
 namespace {
 
-constexpr CCondition::FlagBit kDisplayBits[] = {
+constexpr CCondition::FlagBit kP9470DisplayBits[] = {
     {"sh_item_bumon", 0x1},     {"sh_item_souko", 0x2},     {"sh_item_shohin", 0x4},
     {"sh_item_innumber", 0x8},  {"sh_item_tani", 0x10},     {"sh_item_money", 0x20},
     {"sh_item_biko", 0x40},     {"sh_item_size_etc", 0x80}, {"sh_item_pj1code", 0x100},
@@ -15,7 +15,7 @@ constexpr CCondition::FlagBit kNoSecondBits[] = {{nullptr, 0}};
 }  // namespace
 
 void CConditionP9470::ReadDisplayFlags(ado::Recordset* rows) {
-  SetFlags(rows, kDisplayBits, kNoSecondBits);
+  SetFlags(rows, kP9470DisplayBits, kNoSecondBits);
 }
 
 int32_t CConditionP9470::PutPeriod(const PeriodRecord& period, int32_t flag) {

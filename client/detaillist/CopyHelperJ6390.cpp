@@ -3,7 +3,7 @@
 namespace j6390 {
 namespace {
 
-constexpr CCopyHelper::CopyColumn kColumns[] = {
+constexpr CCopyHelper::CopyColumn kJ6390Columns[] = {
     {"COL_URIAGEBI", "売上日", 0x0, 0x0, -1},
     {"COL_DENBAN", "伝票番号", 0x0, 0x0, -1},
     {"COL_KUBUN", "区", 0x0, 0x0, -1},
@@ -53,7 +53,7 @@ constexpr CCopyHelper::CopyColumn kColumns[] = {
 }  // namespace
 
 std::span<const CCopyHelper::CopyColumn> CCopyHelperJ6390::Columns() const {
-  return kColumns;
+  return kJ6390Columns;
 }
 
 int32_t CCopyHelperJ6390::GetCellCode(int16_t lineKind, int32_t column, int16_t lineClass) const {

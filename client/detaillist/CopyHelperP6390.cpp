@@ -3,7 +3,7 @@
 namespace j6390 {
 namespace {
 
-constexpr CCopyHelper::CopyColumn kColumns[] = {
+constexpr CCopyHelper::CopyColumn kP6390Columns[] = {
     {"COL_SHIIREBI", "仕入日", 0x0, 0x0, -1},
     {"COL_DENBAN", "伝票番号", 0x0, 0x0, -1},
     {"COL_KUBUN", "区", 0x0, 0x0, -1},
@@ -41,7 +41,7 @@ constexpr CCopyHelper::CopyColumn kColumns[] = {
 }  // namespace
 
 std::span<const CCopyHelper::CopyColumn> CCopyHelperP6390::Columns() const {
-  return kColumns;
+  return kP6390Columns;
 }
 
 int32_t CCopyHelperP6390::GetCellCode(int16_t lineKind, int32_t column, int16_t) const {

@@ -3,7 +3,7 @@
 namespace j6390 {
 namespace {
 
-constexpr CCopyHelper::CopyColumn kColumns[] = {
+constexpr CCopyHelper::CopyColumn kP9470Columns[] = {
     {"COL_SYUKKABI", "出荷日", 0x0, 0x0, -1},    {"COL_DENBAN", "伝票番号", 0x0, 0x0, -1},
     {"COL_NAME", "得意先名", 0x0, 0x0, -1},      {"COL_BUMON", "部門", 0x1, 0x0, -1},
     {"COL_TANTO", "担当", 0x1, 0x0, -1},         {"COL_PJ2CODE", "pj2", 0x200, 0x0, 1},
@@ -19,7 +19,7 @@ constexpr CCopyHelper::CopyColumn kColumns[] = {
 }  // namespace
 
 std::span<const CCopyHelper::CopyColumn> CCopyHelperP9470::Columns() const {
-  return kColumns;
+  return kP9470Columns;
 }
 
 int32_t CCopyHelperP9470::GetCellCode(int16_t lineKind, int32_t, int16_t) const {

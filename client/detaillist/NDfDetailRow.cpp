@@ -8,80 +8,80 @@
 namespace j6390 {
 namespace {
 
-int16_t Short(const CCashRs& cache, std::string_view column) {
+int16_t CachedShort(const CCashRs& cache, std::string_view column) {
   return CachedValue(cache, com::VT_I2, column).ToI2();
 }
-int32_t Long(const CCashRs& cache, std::string_view column) {
+int32_t CachedLong(const CCashRs& cache, std::string_view column) {
   return CachedValue(cache, com::VT_I4, column).ToI4();
 }
-com::Currency Money(const CCashRs& cache, std::string_view column) {
+com::Currency CachedMoney(const CCashRs& cache, std::string_view column) {
   return CachedValue(cache, com::VT_CY, column).ToCy();
 }
-std::string Text(const CCashRs& cache, std::string_view column) {
+std::string CachedText(const CCashRs& cache, std::string_view column) {
   return CachedValue(cache, com::VT_BSTR, column).ToText();
 }
 
 }  // namespace
 
 void ReadDetailRow(const CCashRs& cache, CNDfDetailRow& row, Screen screen) {
-  row.lockFlag = Short(cache, "NDfDtLockFlg");
-  row.rowType = Long(cache, "NDfDtRowType");
-  row.slipId = Long(cache, "NDfhID");
-  row.slipDate = Long(cache, "NDfhYmd1");
-  row.slipNumber = Long(cache, "NDfhDenno");
-  row.lineKind = Short(cache, "NDfMkbn");
-  row.lineNumber = Short(cache, "NDfEda");
-  row.transactionKind = Short(cache, "NDfKu");
-  row.code = Text(cache, "NDfDtCode");
-  row.name = Text(cache, "NDfDtName");
-  row.longName1 = Text(cache, "NDfDtLongName1");
+  row.lockFlag = CachedShort(cache, "NDfDtLockFlg");
+  row.rowType = CachedLong(cache, "NDfDtRowType");
+  row.slipId = CachedLong(cache, "NDfhID");
+  row.slipDate = CachedLong(cache, "NDfhYmd1");
+  row.slipNumber = CachedLong(cache, "NDfhDenno");
+  row.lineKind = CachedShort(cache, "NDfMkbn");
+  row.lineNumber = CachedShort(cache, "NDfEda");
+  row.transactionKind = CachedShort(cache, "NDfKu");
+  row.code = CachedText(cache, "NDfDtCode");
+  row.name = CachedText(cache, "NDfDtName");
+  row.longName1 = CachedText(cache, "NDfDtLongName1");
   const com::Variant stored = cache.GetValue("NDfDtLongName1");
   row.longName1Stored = stored.IsEmpty() || stored.IsNull() ? std::string() : stored.ToText();
-  row.longName2 = Text(cache, "NDfDtLongName2");
-  row.slipClass = Short(cache, "NDfhDenku");
-  row.secondDate = Long(cache, "NDfhYmd2");
-  row.linkedNumber = Long(cache, "NDfDtDenNo2");
-  row.departmentCode = Text(cache, "NDfDtSoshikiCode");
-  row.staffCode = Text(cache, "NDfDtEmpCode");
-  row.warehouseCode = Text(cache, "NDfDtSokoCode");
-  row.piecesPerBox = Long(cache, "NDfIri");
-  row.boxes = Long(cache, "NDfHako");
-  row.quantityDigits = Short(cache, "NDfSketa");
-  row.quantity = Money(cache, "NDfSuryo");
-  row.unit = Text(cache, "NDfTani");
-  row.priceDigits = Short(cache, "NDfTketa");
-  row.price = Money(cache, "NDfTanka");
-  row.amount = Money(cache, "NDfKingaku");
-  row.standardPrice = Money(cache, "NDfHyo");
-  row.cost = Money(cache, "NDfGenka");
-  row.grossProfit = Money(cache, "NDfArari");
-  row.profitRate = Money(cache, "NDfDtRiekiritu");
-  row.sellingPrice = Money(cache, "NDfBaitan");
-  row.sellingAmount = Money(cache, "NDfBaika");
+  row.longName2 = CachedText(cache, "NDfDtLongName2");
+  row.slipClass = CachedShort(cache, "NDfhDenku");
+  row.secondDate = CachedLong(cache, "NDfhYmd2");
+  row.linkedNumber = CachedLong(cache, "NDfDtDenNo2");
+  row.departmentCode = CachedText(cache, "NDfDtSoshikiCode");
+  row.staffCode = CachedText(cache, "NDfDtEmpCode");
+  row.warehouseCode = CachedText(cache, "NDfDtSokoCode");
+  row.piecesPerBox = CachedLong(cache, "NDfIri");
+  row.boxes = CachedLong(cache, "NDfHako");
+  row.quantityDigits = CachedShort(cache, "NDfSketa");
+  row.quantity = CachedMoney(cache, "NDfSuryo");
+  row.unit = CachedText(cache, "NDfTani");
+  row.priceDigits = CachedShort(cache, "NDfTketa");
+  row.price = CachedMoney(cache, "NDfTanka");
+  row.amount = CachedMoney(cache, "NDfKingaku");
+  row.standardPrice = CachedMoney(cache, "NDfHyo");
+  row.cost = CachedMoney(cache, "NDfGenka");
+  row.grossProfit = CachedMoney(cache, "NDfArari");
+  row.profitRate = CachedMoney(cache, "NDfDtRiekiritu");
+  row.sellingPrice = CachedMoney(cache, "NDfBaitan");
+  row.sellingAmount = CachedMoney(cache, "NDfBaika");
   static constexpr const char* kProductItems[] = {"NDfSItem1", "NDfSItem2", "NDfSItem3"};
   static constexpr const char* kSlipItems[] = {"NDfUItem1", "NDfUItem2", "NDfUItem3"};
   static constexpr const char* kProjects[] = {"NDfPj1Code", "NDfPj2Code", "NDfPj3Code"};
   for (int k = 0; k < 3; ++k) {
-    row.productItems[k] = Money(cache, kProductItems[k]);
-    row.slipItems[k] = Money(cache, kSlipItems[k]);
+    row.productItems[k] = CachedMoney(cache, kProductItems[k]);
+    row.slipItems[k] = CachedMoney(cache, kSlipItems[k]);
   }
-  row.remarks = Text(cache, "NDfBiko");
-  row.modelNumber = Text(cache, "NDfKikaku");
-  row.colour = Text(cache, "NDfColor");
-  row.size = Text(cache, "NDfSize");
-  row.classification = Text(cache, "NDfhBunrui");
-  row.slipDivision = Text(cache, "NDfhDenkun");
-  row.directCode = Text(cache, "NDfDtCykCode");
+  row.remarks = CachedText(cache, "NDfBiko");
+  row.modelNumber = CachedText(cache, "NDfKikaku");
+  row.colour = CachedText(cache, "NDfColor");
+  row.size = CachedText(cache, "NDfSize");
+  row.classification = CachedText(cache, "NDfhBunrui");
+  row.slipDivision = CachedText(cache, "NDfhDenkun");
+  row.directCode = CachedText(cache, "NDfDtCykCode");
   for (int k = 0; k < 3; ++k)
-    row.projectCodes[k] = Text(cache, kProjects[k]);
+    row.projectCodes[k] = CachedText(cache, kProjects[k]);
   if (screen == Screen::kPurchase)
-    row.settlement = Short(cache, "NDfhHoho");
+    row.settlement = CachedShort(cache, "NDfhHoho");
   if (screen == Screen::kSales)
-    row.arrivalDate = Long(cache, "NDfhYmd3");
+    row.arrivalDate = CachedLong(cache, "NDfhYmd3");
   if (screen == Screen::kSales || screen == Screen::kPurchase) {
-    row.taxIncludedMark = Short(cache, "NDfKomi") == 1 ? "*" : "";
+    row.taxIncludedMark = CachedShort(cache, "NDfKomi") == 1 ? "*" : "";
     row.taxRate = TrimmedText(cache.GetValue("NDfTaxRate"));
-    row.taxAmount = Text(cache, "NDfZeigaku");
+    row.taxAmount = CachedText(cache, "NDfZeigaku");
     if (row.taxAmount.empty()) {
       char zero[32];
       std::snprintf(zero, sizeof zero, " %15s ", "0");

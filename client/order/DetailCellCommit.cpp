@@ -9,6 +9,7 @@
 #include "client/order/J5240Doc.h"
 #include "client/order/LineCommands.h"
 #include "client/order/OrderServer.h"
+#include "client/order/ScreenConstants.h"
 #include "client/order/SlipArithmetic.h"
 #include "client/order/SlipDisplay.h"
 #include "client/order/TaxTables.h"
@@ -16,6 +17,7 @@
 #include "client/order/ViewState.h"
 #include "client/slipkit/CellCommitSteps.h"
 #include "client/slipkit/ProductCondition.h"
+#include "client/slipkit/ScreenMessages.h"
 #include "platform/com/ErrorInfo.h"
 #include "platform/com/HResult.h"
 #include "platform/com/Text.h"
@@ -28,9 +30,6 @@ namespace {
 
 using com::Currency;
 using nuvclient::ValueMoney;
-
-constexpr uint32_t kWarning = ui::MB_OK | ui::MB_ICONEXCLAMATION;
-constexpr int16_t kBulkOrder = 3;
 
 using ColumnItem = DetailCellCommit::ColumnItem;
 constexpr ColumnItem kColumns[] = {
@@ -66,10 +65,6 @@ constexpr ColumnItem kColumns[] = {
     {"PROJECT", 0, false},
 };
 
-com::Variant Money(Currency value) {
-  return com::Variant(nuvclient::ValueText(com::Variant(value)));
-}
-
 }  // namespace
 
 // What the server needs to price product `productId` for this slip's partner and date.
@@ -99,20 +94,20 @@ DetailCellCommit::DetailCellCommit(Context context)
           [this](int32_t row, const com::Variant& typed, const com::Variant& old) {
             return OnUnitPriceChanged(row, typed, old);
           }}) {
-  c_.state.cellSteps->Bind({[this](std::string_view key, int32_t row, const com::Variant& value) {
-                              c_.grid.SetCellValue(0, key, row, value);
-                            },
-                            [this](int32_t message) { c_.doc.ShowMessage(message, kWarning); },
-                            [this](std::string_view key, int32_t row) {
-                              c_.grid.SetFocus();
-                              c_.grid.SetCurCell(0, key, row);
-                            },
-                            [this](int32_t row) { c_.totals.ShowLineCount(row); },
-                            [this] { c_.totals.ShowTotals(); }});
+  c_.state.cellSteps->Bind(
+      {[this](std::string_view key, int32_t row, const com::Variant& value) {
+         c_.grid.SetCellValue(0, key, row, value);
+       },
+       [this](int32_t message) { c_.doc.ShowMessage(message, slipkit::kWarningBox); },
+       [this](std::string_view key, int32_t row) {
+         c_.grid.SetFocus();
+         c_.grid.SetCurCell(0, key, row);
+       },
+       [this](int32_t row) { c_.totals.ShowLineCount(row); }, [this] { c_.totals.ShowTotals(); }});
 }
 
 void DetailCellCommit::ShowMoney(const char* key, int32_t row, Currency value) {
-  c_.grid.SetCellValue(0, key, row, Money(value));
+  c_.grid.SetCellValue(0, key, row, nuvclient::MoneyCell(value));
 }
 
 void DetailCellCommit::Store(int item, int32_t row, const com::Variant& value) {
@@ -234,7 +229,7 @@ bool DetailCellCommit::CheckProcessed(int32_t row, Currency quantity) {
   if (c_.doc.arithmetic().CheckProcessedQuantity(quantity, row) != 0)
     return true;
   c_.doc.ShowMessage(c_.state.orderReceived ? kBelowProcessedOrder : kBelowProcessedPurchase,
-                     kWarning);
+                     slipkit::kWarningBox);
   return false;
 }
 
@@ -255,7 +250,7 @@ void DetailCellCommit::Quantity(int32_t row, const com::Variant& old, const com:
         // value back without a word.
         const bool quiet = shift || (editKey == 0 && line.NJucdSuryo == Currency());
         if (!quiet)
-          c_.doc.ShowMessage(kZeroQuantity, kWarning);
+          c_.doc.ShowMessage(kZeroQuantity, slipkit::kWarningBox);
         return;
       }
       if (line.NJucdMkbn == 4) {
@@ -268,7 +263,7 @@ void DetailCellCommit::Quantity(int32_t row, const com::Variant& old, const com:
       }
       if (c_.doc.arithmetic().CheckProcessedQuantity(quantity, row) == 0) {
         c_.doc.ShowMessage(c_.state.orderReceived ? kBelowProcessedOrder : kBelowProcessedPurchase,
-                           kWarning);
+                           slipkit::kWarningBox);
         Refuse("SURYO", row, old);
         return;
       }
@@ -309,12 +304,12 @@ int DetailCellCommit::OnQuantityChanged(int32_t row, const com::Variant& typed,
   }
   arithmetic.RecalcLineTax(amount.ToCy(), line.NJucdTaxRate, row);
   Store(40, row, com::Variant(quantity));
-  c_.grid.SetCellValue(0, "URIAGE", row, Money(amount.ToCy()));
+  c_.grid.SetCellValue(0, "URIAGE", row, nuvclient::MoneyCell(amount.ToCy()));
   Store(45, row, amount);
   if (orderReceived) {
-    c_.grid.SetCellValue(0, "GENKA", row, Money(cost.ToCy()));
+    c_.grid.SetCellValue(0, "GENKA", row, nuvclient::MoneyCell(cost.ToCy()));
     Store(46, row, cost);
-    c_.grid.SetCellValue(0, "BAIKA", row, Money(selling.ToCy()));
+    c_.grid.SetCellValue(0, "BAIKA", row, nuvclient::MoneyCell(selling.ToCy()));
     Store(47, row, selling);
     if (c_.showLineProfit)
       c_.showLineProfit(row);
@@ -339,7 +334,7 @@ int DetailCellCommit::OnUnitPriceChanged(int32_t row, const com::Variant& typed,
   if ((price > Currency() && unitCost < Currency()) ||
       (price < Currency() && unitCost > Currency())) {
     unitCost = Currency() - unitCost;
-    c_.grid.SetCellValue(0, "GENTANKA", row, Money(unitCost));
+    c_.grid.SetCellValue(0, "GENTANKA", row, nuvclient::MoneyCell(unitCost));
     Store(43, row, com::Variant(unitCost));
   }
   const Currency quantity = ValueMoney(c_.grid.GetCellValue(0, "SURYO", row));
@@ -359,11 +354,11 @@ int DetailCellCommit::OnUnitPriceChanged(int32_t row, const com::Variant& typed,
   }
   arithmetic.RecalcLineTax(amount.ToCy(), line.NJucdTaxRate, row);
   Store(42, row, com::Variant(price));
-  c_.grid.SetCellValue(0, "TANKA", row, Money(price));
-  c_.grid.SetCellValue(0, "URIAGE", row, Money(amount.ToCy()));
+  c_.grid.SetCellValue(0, "TANKA", row, nuvclient::MoneyCell(price));
+  c_.grid.SetCellValue(0, "URIAGE", row, nuvclient::MoneyCell(amount.ToCy()));
   Store(45, row, amount);
   if (orderReceived) {
-    c_.grid.SetCellValue(0, "GENKA", row, Money(cost.ToCy()));
+    c_.grid.SetCellValue(0, "GENKA", row, nuvclient::MoneyCell(cost.ToCy()));
     Store(46, row, cost);
     if (c_.showLineProfit)
       c_.showLineProfit(row);
@@ -499,7 +494,7 @@ int DetailCellCommit::OnWarehouseChanged(int32_t row, const com::Variant& typed,
         reader->GetMasterRs(2, com::Variant(code), c_.doc.working().header.NJuchYmd1, &rows));
     if (!rows || rows->RecordCount() == 0) {
       Refuse("SOUKO", row, old);
-      c_.doc.ShowMessage(kUnknownWarehouse, kWarning);
+      c_.doc.ShowMessage(kUnknownWarehouse, slipkit::kWarningBox);
       return 0;
     }
     if (code != nuvclient::ValueText(old)) {
@@ -510,7 +505,8 @@ int DetailCellCommit::OnWarehouseChanged(int32_t row, const com::Variant& typed,
       if (processed != Currency()) {
         c_.grid.SetCellValue(0, "SOUKO", row, old);
         c_.doc.ShowMessage(
-            c_.state.orderReceived ? kWarehouseCarriedOrder : kWarehouseCarriedPurchase, kWarning);
+            c_.state.orderReceived ? kWarehouseCarriedOrder : kWarehouseCarriedPurchase,
+            slipkit::kWarningBox);
         if (refocus)
           Refuse("SOUKO", row, old);
         return 0;
@@ -589,7 +585,7 @@ int DetailCellCommit::CheckDerivedQuantity(int32_t row, Currency quantity) {
     return 0;
   if (c_.doc.arithmetic().CheckProcessedQuantity(quantity, row) == 0) {
     c_.doc.ShowMessage(c_.state.orderReceived ? kBelowProcessedOrder : kBelowProcessedPurchase,
-                       kWarning);
+                       slipkit::kWarningBox);
     return 0;
   }
   return c_.totals.CheckQuantityLimit(row, com::Variant(quantity));
@@ -695,7 +691,7 @@ int DetailCellCommit::OnAmountChanged(int32_t row, const com::Variant& typed,
     case 3: {
       const Currency bound = Currency::Int(SlipArithmetic::kAmountBound);
       if (amount > bound || amount < zero - bound) {
-        c_.doc.ShowMessage(LineCellHandlers::kOutOfRange, kWarning);
+        c_.doc.ShowMessage(LineCellHandlers::kOutOfRange, slipkit::kWarningBox);
         amount = line.NJucdKingaku;
       }
       c_.doc.arithmetic().RecalcLineTax(amount, line.NJucdTaxRate, row);

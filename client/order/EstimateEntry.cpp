@@ -1,8 +1,8 @@
 #include "client/order/EstimateEntry.h"
 
-#include <charconv>
 #include <string>
 
+#include "client/common/TypedFigures.h"
 #include "client/order/FormControls.h"
 #include "client/order/OrderSlip.h"
 #include "client/order/ScreenMode.h"
@@ -18,17 +18,8 @@
 namespace j5240 {
 namespace {
 
-constexpr uint32_t kWarning = ui::MB_OK | ui::MB_ICONEXCLAMATION;
-constexpr uint32_t kInformation = ui::MB_OK | ui::MB_ICONINFORMATION;
 constexpr int16_t kEstimateKind = 90;
 constexpr int32_t kListEstimates = 1, kByNumber = 1;
-
-// A text that is not a whole number counts as 0.
-int32_t NumberOf(const std::string& text) {
-  int32_t number = 0;
-  const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), number);
-  return error == std::errc() && end == text.data() + text.size() ? number : 0;
-}
 
 std::string Shown(int32_t number) {
   return number != 0 ? std::to_string(number) : std::string();
@@ -44,7 +35,7 @@ void EstimateEntry::ClearEstimate() {
 
 bool EstimateEntry::Refuse(int32_t message, bool information, const char* text) {
   c_.form.SetDlgItemText(ctl::kEstimate, Shown(c_.slip.working().header.NJuchNMithDenno));
-  const uint32_t type = information ? kInformation : kWarning;
+  const uint32_t type = information ? slipkit::kInformationBox : slipkit::kWarningBox;
   if (text != nullptr)
     c_.messages.ShowText(text, type);
   else if (message != 0)
@@ -56,7 +47,7 @@ bool EstimateEntry::Refuse(int32_t message, bool information, const char* text) 
 bool EstimateEntry::CheckEstimateNumber() {
   OrderSlipHeader& header = c_.slip.working().header;
   const std::string text = c_.form.GetDlgItemText(ctl::kEstimate);
-  const int32_t number = NumberOf(text);
+  const int32_t number = nuvclient::ParseTypedNumber(text).value_or(0);
   if (text.empty() || number == 0) {
     const bool hadEstimate = header.NJuchNMithDenno != 0;
     header.NJuchNMithDenno = 0;

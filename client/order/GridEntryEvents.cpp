@@ -12,11 +12,6 @@
 #include "platform/ui/Messages.h"
 
 namespace j5240 {
-namespace {
-
-constexpr uint32_t kWarning = ui::MB_OK | ui::MB_ICONEXCLAMATION;
-
-}  // namespace
 
 bool GridEntryEvents::IsEmpty(const char* key, int32_t row) const {
   return nuvclient::ValueText(c_.grid.GetCellValue(0, key, row)).empty();
@@ -63,7 +58,7 @@ bool GridEntryEvents::OnDetailCellEnter(const std::string& key, int32_t row) {
       from >= 0 && !(key == "SURYO" && row == from)) {
     const OrderSlipLine& left = c_.slip.working().lines[static_cast<size_t>(from)];
     if (left.NJucdMkbn == 0 && left.NJucdNSmsmOldID != 0 && left.NJucdSuryo == com::Currency()) {
-      c_.messages.ShowMessage(kZeroQuantity, kWarning);
+      c_.messages.ShowMessage(kZeroQuantity, slipkit::kWarningBox);
       s.inputItem = GridTables::ItemOfColumn("SURYO");
       return Redirect("SURYO", from);
     }

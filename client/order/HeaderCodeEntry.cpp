@@ -6,6 +6,7 @@
 #include "client/order/FormControls.h"
 #include "client/order/MasterAccess.h"
 #include "client/order/OrderSlip.h"
+#include "client/order/ScreenConstants.h"
 #include "client/order/ViewState.h"
 #include "client/slipkit/ScreenMessages.h"
 #include "platform/com/ErrorInfo.h"
@@ -16,15 +17,6 @@
 #include "platform/ui/Wnd.h"
 
 namespace j5240 {
-namespace {
-
-constexpr uint32_t kWarning = ui::MB_OK | ui::MB_ICONEXCLAMATION;
-constexpr uint32_t kInformation = ui::MB_OK | ui::MB_ICONINFORMATION;
-constexpr int16_t kBulkOrder = 3;
-constexpr int kDepartmentReader = 1;
-constexpr int kProjectMaster = 4;
-
-}  // namespace
 
 std::optional<HeaderCodeEntry::ProjectRow> HeaderCodeEntry::LookUpProject(
     MasterAccess& masters, const slipkit::ScreenMessages& messages, const std::string& code,
@@ -35,14 +27,14 @@ std::optional<HeaderCodeEntry::ProjectRow> HeaderCodeEntry::LookUpProject(
   projects->ClearRefWndFilter();
   const ado::RecordsetPtr rows = projects->GetMasterByGroupCode(2, com::Variant(code), group, -1);
   if (!rows || rows->RecordCount() == 0) {
-    messages.ShowMessage(kUnknownProject, kWarning);
+    messages.ShowMessage(kUnknownProject, slipkit::kWarningBox);
     return std::nullopt;
   }
   rows->MoveFirst();
   const int32_t start = nuvtools::LongValue(rows->GetValue("PjStartDate"));
   const int32_t end = nuvtools::LongValue(rows->GetValue("PjEndDate"));
   if (date < start) {
-    messages.ShowMessage(kProjectNotStarted, kWarning);
+    messages.ShowMessage(kProjectNotStarted, slipkit::kWarningBox);
     return std::nullopt;
   }
   // An ended project is kept only when the clerk says so.
@@ -64,7 +56,7 @@ bool HeaderCodeEntry::CommitDepartmentCode() {
     p_.form.SetDlgItemText(ctl::kDepartmentName, header.NJuchSoshikiName.Utf8());
   };
   if (header.NJuchKamoku == kBulkOrder) {
-    p_.messages.ShowText(kBulkOrderDepartment, kInformation);
+    p_.messages.ShowText(kBulkOrderDepartment, slipkit::kInformationBox);
     restore();
     return true;
   }
@@ -84,7 +76,7 @@ bool HeaderCodeEntry::CommitDepartmentCode() {
         departments->GetMasterRs(2, com::Variant(code), header.NJuchYmd1, &rows));
     if (!rows || rows->RecordCount() == 0) {
       restore();
-      p_.messages.ShowMessage(kUnknownDepartment, kWarning);
+      p_.messages.ShowMessage(kUnknownDepartment, slipkit::kWarningBox);
       return false;
     }
     rows->MoveFirst();
@@ -117,7 +109,7 @@ bool HeaderCodeEntry::CommitHeaderProjectCode(int32_t item) {
     p_.form.SetDlgItemText(label, storedName.Utf8());
   };
   if (header.NJuchKamoku == kBulkOrder) {
-    p_.messages.ShowText(kBulkOrderProject, kInformation);
+    p_.messages.ShowText(kBulkOrderProject, slipkit::kInformationBox);
     restore();
     return true;
   }

@@ -8,6 +8,7 @@
 #include "client/order/J5240Resources.h"
 #include "client/order/MasterAccess.h"
 #include "client/order/OrderSlip.h"
+#include "client/order/ScreenConstants.h"
 #include "client/order/ViewState.h"
 #include "client/slipkit/Components.h"
 #include "client/slipkit/DestinationCode.h"
@@ -24,10 +25,7 @@
 namespace j5240 {
 namespace {
 
-constexpr uint32_t kWarning = ui::MB_OK | ui::MB_ICONEXCLAMATION;
-constexpr int16_t kBulkOrder = 3;
 using nuvclient::masters::kEmployeeByCode;
-constexpr int kDepartmentReader = 1;
 
 }  // namespace
 
@@ -39,7 +37,7 @@ int32_t HeaderMasterEntry::SlipDate() const {
 bool HeaderMasterEntry::RefuseDirect(int32_t message) {
   c_.form.SetDlgItemText(ctl::kDirect, c_.slip.working().header.NJuchNTmsm3Tcd.Utf8());
   if (message != 0)
-    c_.messages.ShowMessage(message, kWarning);
+    c_.messages.ShowMessage(message, slipkit::kWarningBox);
   c_.state.inputItem = kItemDirect;
   c_.walk.BeginHeaderItemEdit();
   return false;
@@ -103,7 +101,7 @@ bool HeaderMasterEntry::CommitDirectDeliveryCode() {
     auto registration = slipkit::CreateComponent<components::IMasterRegistration>(
         components::kClsidMasterRegistration);
     if (const auto refusal = slipkit::RefuseNewDestinationCode(*registration, text, SlipDate())) {
-      c_.messages.ShowText(*refusal, kWarning);
+      c_.messages.ShowText(*refusal, slipkit::kWarningBox);
       c_.form.SetDlgItemText(ctl::kDirect, h.NJuchNTmsm3Tcd.Utf8());
       c_.state.inputItem = kItemDirect;
       c_.walk.BeginHeaderItemEdit();
@@ -166,7 +164,7 @@ bool HeaderMasterEntry::CommitStaffCode() {
     nuvrs::CWrapRs row(answer);
     if (!row.is_record_exist()) {
       c_.form.SetDlgItemText(ctl::kStaff, h.NJuchEmployeeCode.Utf8());
-      c_.messages.ShowMessage(kMsgUnknownStaff, kWarning);
+      c_.messages.ShowMessage(kMsgUnknownStaff, slipkit::kWarningBox);
       c_.state.inputItem = kItemStaff;
       c_.walk.BeginHeaderItemEdit();
       return false;
@@ -186,7 +184,7 @@ bool HeaderMasterEntry::CommitStaffCode() {
         h.NJuchSoshikiCode.AssignUtf8(department);
         h.NJuchSoshikiName.AssignUtf8(row.get_trimmedstr("EmployeeSoshikiName"));
       } else {
-        c_.messages.ShowMessage(kMsgNoStaffDepartment, kWarning);
+        c_.messages.ShowMessage(kMsgNoStaffDepartment, slipkit::kWarningBox);
         h.NJuchBmnOldID = 0;
         h.NJuchSoshikiCode.AssignUtf8("");
         h.NJuchSoshikiName.AssignUtf8("");

@@ -12,6 +12,7 @@
 #include "client/order/FormControls.h"
 #include "client/order/OrderLookups.h"
 #include "client/order/OrderSlip.h"
+#include "client/order/ScreenConstants.h"
 #include "client/order/ViewState.h"
 #include "client/slipkit/ScreenMessages.h"
 #include "platform/ui/Button.h"
@@ -22,9 +23,6 @@
 namespace j5240 {
 namespace {
 
-// Posted to the form when a date control, the tax-rate box or the tax box takes the focus.
-constexpr ui::UINT kMsgRecheckItem = 1174;
-constexpr uint32_t kWarning = ui::MB_OK | ui::MB_ICONEXCLAMATION;
 constexpr int32_t kDatePart = 4;
 
 // The display field of header item `item` (1 to 10).
@@ -356,7 +354,7 @@ bool HeaderWalk::CheckSlipDate() {
     return true;
   const int32_t earliest = companyDates_.startDate;
   if (date < earliest) {
-    messages_.ShowMessage(1822, kWarning);
+    messages_.ShowMessage(1822, slipkit::kWarningBox);
     if (auto* control =
             dynamic_cast<nuvclient::CNuvDateTimeCtrl*>(form_.GetDlgItem(ctl::kSlipDate)))
       control->put_Date(earliest);
@@ -379,7 +377,7 @@ bool HeaderWalk::CheckDueDate() {
     return true;
   const int32_t earliest = companyDates_.startDate;
   if (due->get_Date() < earliest) {
-    messages_.ShowMessage(1822, kWarning);
+    messages_.ShowMessage(1822, slipkit::kWarningBox);
     due->put_Date(earliest);
     return false;
   }

@@ -39,6 +39,7 @@
 #include "client/order/PrintHooks.h"
 #include "client/order/ReferenceWindows.h"
 #include "client/order/RegisterCommand.h"
+#include "client/order/ScreenConstants.h"
 #include "client/order/SetProductInput.h"
 #include "client/order/SlipArithmetic.h"
 #include "client/order/SlipBrowsing.h"
@@ -52,6 +53,7 @@
 #include "client/slipkit/FrameSize.h"
 #include "client/slipkit/HeaderValues.h"
 #include "client/slipkit/ScreenFont.h"
+#include "client/slipkit/ScreenMessages.h"
 #include "platform/ado/Recordset.h"
 #include "platform/com/Text.h"
 #include "platform/components/interfaces/ScreenInterfaces.h"
@@ -73,13 +75,11 @@
 namespace j5240 {
 namespace {
 
-constexpr ui::UINT kMsgRecheckItem = 1174;
 constexpr ui::UINT kMsgFieldMenu = 2030;
 constexpr ui::UINT kMsgEstimateButton = 1424;
 constexpr ui::UINT kCmdApprove = 32800, kCmdDeleteSlip = 32784;
 constexpr ui::UINT kCmdRegister = 32771, kCmdSelectAll = 32773, kCmdInputConfig = 32777,
                    kCmdHelp = 32793, kCmdClose = 57602;
-constexpr uint32_t kInformation = ui::MB_OK | ui::MB_ICONINFORMATION;
 
 }  // namespace
 
@@ -793,10 +793,8 @@ void CJ5240View::ShowLineProfit(int32_t row) {
     return;
   const com::Currency rate = doc->arithmetic().CalcLineProfit(row);
   const OrderSlipLine& line = *doc->slip().GetLineRecord(row);
-  detailGrid()->SetCellValue(0, "ARARI", row,
-                             com::Variant(nuvclient::ValueText(com::Variant(line.NJucdArari))));
-  detailGrid()->SetCellValue(0, "RIEKIRITSU", row,
-                             com::Variant(nuvclient::ValueText(com::Variant(rate))));
+  detailGrid()->SetCellValue(0, "ARARI", row, nuvclient::MoneyCell(line.NJucdArari));
+  detailGrid()->SetCellValue(0, "RIEKIRITSU", row, nuvclient::MoneyCell(rate));
 }
 
 // A new slip starts on the date of the newest slip of its kind; with none (or when the server
@@ -838,7 +836,7 @@ ui::LRESULT CJ5240View::OnStartInput(ui::WPARAM, ui::LPARAM) {
     walk_->FocusSlipDate();
   // A company without the partner, product or staff code settings cannot take a slip.
   if (!codes_->Complete()) {
-    doc->ShowMessage(1514, kInformation);
+    doc->ShowMessage(1514, slipkit::kInformationBox);
     host_->AskToClose();
   }
   return 0;

@@ -8,6 +8,7 @@
 #include "client/order/HeaderCodeEntry.h"
 #include "client/order/MasterAccess.h"
 #include "client/order/OrderSlip.h"
+#include "client/order/ScreenConstants.h"
 #include "client/order/ScreenMode.h"
 #include "client/order/SlipArithmetic.h"
 #include "client/order/TaxTables.h"
@@ -32,9 +33,7 @@ using com::Currency;
 using nuvclient::ValueMoney;
 using nuvclient::ValueText;
 
-constexpr uint32_t kWarning = ui::MB_OK | ui::MB_ICONEXCLAMATION;
 constexpr uint32_t kQuestion = ui::MB_YESNO | ui::MB_ICONQUESTION;
-constexpr int16_t kBulkOrder = 3;
 // The slip kind whose lines carry only a rate (no tax class code).
 constexpr int16_t kRateOnlySlipKind = 85;
 // The project master's group of the line project.
@@ -48,10 +47,6 @@ bool IsExempt(const std::string& code) {
 std::string Trimmed(const std::string& text) {
   const size_t end = text.find_last_not_of(' ');
   return end == std::string::npos ? std::string() : text.substr(0, end + 1);
-}
-
-com::Variant Money(Currency value) {
-  return com::Variant(ValueText(com::Variant(value)));
 }
 
 }  // namespace
@@ -242,7 +237,7 @@ void LineCellHandlers::OnProfitCellChanged(int mode, int32_t row, const com::Var
       c_.state.cellSteps->Refuse(key, row, old, kOutOfRange);
       return;
     }
-    c_.setUnitPrice(row, Money(price), com::Variant(line.NJucdTanka));
+    c_.setUnitPrice(row, nuvclient::MoneyCell(price), com::Variant(line.NJucdTanka));
   }
   if (c_.state.cellSteps->pending)
     c_.state.cellSteps->Refuse(key, row, old);
@@ -268,12 +263,13 @@ void LineCellHandlers::OnPercentLineQuantityChanged(int32_t row, const com::Vari
     discount = bound + bound;
   }
   if (discount > bound || discount < Currency() - bound) {
-    c_.state.cellSteps->Refuse("URIAGE", row, com::Variant(Money(line.NJucdKingaku)), kOutOfRange);
+    c_.state.cellSteps->Refuse("URIAGE", row, com::Variant(nuvclient::MoneyCell(line.NJucdKingaku)),
+                               kOutOfRange);
     c_.grid.SetCellValue(0, "SURYO", row, old);
     return;
   }
   const Currency amount = nuvtools::RoundCurrency(discount, 0, nuvtools::kRoundDown);
-  c_.setAmount(row, Money(amount), Money(line.NJucdKingaku));
+  c_.setAmount(row, nuvclient::MoneyCell(amount), nuvclient::MoneyCell(line.NJucdKingaku));
   if (c_.state.cellSteps->pending) {
     c_.grid.SetCellValue(0, "SURYO", row, old);
     return;

@@ -12,6 +12,7 @@
 #include "client/order/FormControls.h"
 #include "client/order/J5240Doc.h"
 #include "client/order/J5240Resources.h"
+#include "client/order/ScreenConstants.h"
 #include "client/order/SlipArithmetic.h"
 #include "client/order/TotalsDisplay.h"
 #include "client/order/ViewState.h"
@@ -19,6 +20,7 @@
 #include "client/slipkit/Components.h"
 #include "client/slipkit/DiscountFigures.h"
 #include "client/slipkit/LineDialogs.h"
+#include "client/slipkit/ScreenMessages.h"
 #include "client/slipkit/SlipTextFields.h"
 #include "platform/com/ErrorInfo.h"
 #include "platform/com/Text.h"
@@ -35,9 +37,6 @@ namespace {
 
 using com::Currency;
 
-constexpr uint32_t kWarning = ui::MB_OK | ui::MB_ICONEXCLAMATION;
-constexpr int16_t kBulkOrder = 3;
-constexpr int16_t kDiscountLine = 3;
 // The dialogs' status lines, under the default GUI font.
 constexpr int32_t kRateDialogStatus = 19001, kDiscountDialogStatus = 19002;
 
@@ -95,7 +94,7 @@ void LineCommands::Insert() {
   // A slip whose last line holds a product has no room: no line is ever pushed out of it.
   if (c_.doc.working().lines[OrderSlip::kLines - 1].NJucdNSmsmOldID != 0 ||
       c_.doc.slip().usedFlag(OrderSlip::kLines - 1) != 0) {
-    c_.doc.ShowMessage(kMsgSlipFull, kWarning);
+    c_.doc.ShowMessage(kMsgSlipFull, slipkit::kWarningBox);
     c_.grid.SetFocus();
     return;
   }
@@ -130,7 +129,8 @@ void LineCommands::Delete() {
     return;
   if (InProgress(first, last)) {
     c_.doc.ShowMessage(
-        c_.doc.IsOrderReceivedMode() == 1 ? kMsgInProgressOrder : kMsgInProgressPurchase, kWarning);
+        c_.doc.IsOrderReceivedMode() == 1 ? kMsgInProgressOrder : kMsgInProgressPurchase,
+        slipkit::kWarningBox);
     FocusCell("SCODE", first);
     return;
   }
@@ -237,9 +237,9 @@ bool LineCommands::StockShown(int32_t row) {
     return false;
   }
   if (result == components::kCodeStockNotShown)
-    c_.doc.ShowMessage(kMsgStockNotShown, kWarning);
+    c_.doc.ShowMessage(kMsgStockNotShown, slipkit::kWarningBox);
   else if (result == components::kCodeStockNotKept)
-    c_.doc.ShowMessage(kMsgStockNotKept, kWarning);
+    c_.doc.ShowMessage(kMsgStockNotKept, slipkit::kWarningBox);
   return result == components::kCodeUsable;
 }
 

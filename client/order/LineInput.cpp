@@ -4,6 +4,7 @@
 #include <string>
 
 #include "client/common/MasterKeys.h"
+#include "client/order/MasterAccess.h"
 #include "client/order/OrderRecordsets.h"
 #include "client/order/PartyTaxRules.h"
 #include "client/slipkit/Components.h"
@@ -21,9 +22,6 @@ namespace {
 
 using com::Currency;
 
-// The master readers of the document: departments (kind 88) and warehouses (kind 51).
-constexpr int kDepartmentReader = 1;
-constexpr int kWarehouseReader = 4;
 using nuvclient::masters::kByCode;
 // A department names its warehouse by the warehouse's history id (NEmsOldID).
 using nuvclient::masters::kByHistoryId;
@@ -78,7 +76,7 @@ struct ItemSetter {
 };
 using H = OrderSlipHeader;
 using L = OrderSlipLine;
-constexpr ItemSetter kItems[] = {
+constexpr ItemSetter kItemSetters[] = {
     {0, OfHeader<&H::NJuchYmd1>},
     {1, OfHeader<&H::NJuchDenno>},
     {5, OfHeader<&H::NJuchTanmei>},
@@ -183,8 +181,8 @@ void LineInput::ReadProductRecord(const nuvrs::CWrapRs& row) {
 }
 
 bool LineInput::SetHeaderItem(int item, int n, const com::Variant& value) {
-  const auto entry = std::ranges::find(kItems, item, &ItemSetter::item);
-  if (entry == std::end(kItems))
+  const auto entry = std::ranges::find(kItemSetters, item, &ItemSetter::item);
+  if (entry == std::end(kItemSetters))
     return false;
   try {
     entry->set(c_.slip.working().header, *c_.slip.GetLineRecord(n), value);

@@ -12,6 +12,10 @@
 
 namespace j5240 {
 
+// The places of the document's project reference object and of its readers.
+inline constexpr int kProjectMaster = 4;
+inline constexpr int kDepartmentReader = 1, kMemoReader = 2, kTaxReader = 3, kWarehouseReader = 4;
+
 class MasterAccess : public slipkit::MasterObjects {
  public:
   struct Context {

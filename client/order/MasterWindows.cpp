@@ -10,6 +10,7 @@
 #include "client/order/HeaderWalk.h"
 #include "client/order/MasterAccess.h"
 #include "client/order/OrderSlip.h"
+#include "client/order/ScreenConstants.h"
 #include "client/order/ViewState.h"
 #include "client/slipkit/ReferenceFilters.h"
 #include "client/slipkit/ScreenMessages.h"
@@ -22,14 +23,11 @@
 namespace j5240 {
 namespace {
 
-constexpr uint32_t kInformation = ui::MB_OK | ui::MB_ICONINFORMATION;
-constexpr uint32_t kWarning = ui::MB_OK | ui::MB_ICONEXCLAMATION;
 using nuvclient::masters::kByCode;
 // The reader's comparisons: equal and not equal.
 constexpr int32_t kEqual = 0, kNotEqual = 1;
 // The document's master reference objects.
 constexpr int kPartners = 1, kStaff = 2, kProducts = 3, kProjects = 4, kDestinations = 5;
-constexpr int16_t kBulkOrder = 3;
 // The product kind a purchase order never takes.
 constexpr int16_t kPercentProduct = 3;
 // The customers' kind of a delivery destination.
@@ -140,7 +138,7 @@ void MasterWindows::OpenHeaderReference(int32_t button) {
   if (master == nullptr) {
     if (source->item == kItemDirect || source->item == kItemStaff)
       c_.messages.ShowMessage(source->item == kItemDirect ? kMsgNoDestinations : kMsgNoStaff,
-                              kWarning);
+                              slipkit::kWarningBox);
     c_.walk.BeginHeaderItemEdit();
     return;
   }
@@ -166,7 +164,7 @@ void MasterWindows::OpenHeaderReference(int32_t button) {
     }
     if (master->OpenRefWnd(kByCode, com::Variant(text), SlipDate(), Handle(c_.form),
                            Handle(*opener)) == 1) {
-      c_.messages.ShowMessage(kMsgNothingToShow, kInformation);
+      c_.messages.ShowMessage(kMsgNothingToShow, slipkit::kInformationBox);
       c_.walk.BeginHeaderItemEdit();
     }
   } catch (const com::ComError& error) {
@@ -220,7 +218,7 @@ bool MasterWindows::OpenCellReference(const std::string& key, int32_t row) {
     }
     if (master->OpenRefWnd(kByCode, com::Variant(text), SlipDate(), Handle(c_.form),
                            Handle(c_.grid)) == 1) {
-      c_.messages.ShowMessage(kMsgNothingToShow, kInformation);
+      c_.messages.ShowMessage(kMsgNothingToShow, slipkit::kInformationBox);
       c_.grid.SetFocus();
       return false;
     }

@@ -4,13 +4,6 @@
 #include "platform/win/Profile.h"
 
 namespace j5240 {
-namespace {
-
-constexpr int16_t kContinuousLayout = 23;
-constexpr int16_t kSheetLayout = 25;
-constexpr int16_t kAppliedLayout = 26;
-
-}  // namespace
 
 OrderFormSettings OrderFormSettings::Load() {
   const std::string file = nuvclient::LastUsedAreaFile();

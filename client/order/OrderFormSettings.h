@@ -29,6 +29,11 @@ struct OrderFormSettings {
   static OrderFormSettings Load();
 };
 
+// The form layouts of the styles: continuous, general sheet and applied paper.
+inline constexpr int16_t kContinuousLayout = 23;
+inline constexpr int16_t kSheetLayout = 25;
+inline constexpr int16_t kAppliedLayout = 26;
+
 // The form layout of a style: 0 → 23, 1 → 25, 2 → 26; any other style is the default's, 23.
 int16_t OrderFormLayout(int32_t style);
 

@@ -19,7 +19,6 @@ namespace {
 
 constexpr int32_t kNotRegistered = 1832;
 constexpr int32_t kRegisteredOutput = 11;
-constexpr int16_t kAppliedLayout = 26;
 constexpr char kPurchaseProgram[] = "P5240";
 
 using nuvclient::Check;

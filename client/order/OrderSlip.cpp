@@ -4,14 +4,12 @@
 #include <stdexcept>
 #include <string>
 
+#include "client/order/ScreenConstants.h"
 #include "platform/tools/CurrencyMath.h"
 #include "platform/tools/Dates.h"
 
 namespace j5240 {
 namespace {
-
-// The order class of a bulk order.
-constexpr int16_t kBulkOrder = 3;
 
 bool InUse(const OrderSlipLine& line) {
   return line.NJucdMkbn != 0 || line.NJucdSuryo != com::Currency();

@@ -22,8 +22,6 @@
 namespace j5240 {
 namespace {
 
-constexpr uint32_t kWarning = ui::MB_OK | ui::MB_ICONEXCLAMATION;
-
 constexpr std::pair<int32_t, int32_t> kRefusals[] = {
     {200, 1772}, {201, 1774}, {204, 2215}, {205, 1799}, {206, 1798}, {207, 2184},
     {208, 2185}, {209, 2186}, {210, 2187}, {211, 2188}, {212, 2189}, {300, 1773},
@@ -41,7 +39,7 @@ int32_t PartnerEntry::RefusalMessage(int32_t result) {
 
 bool PartnerEntry::Refuse(int32_t message) {
   if (message != 0)
-    p_.messages.ShowMessage(message, kWarning);
+    p_.messages.ShowMessage(message, slipkit::kWarningBox);
   p_.form.SetDlgItemText(ctl::kPartner, p_.slip.working().header.NJuchNTmsmTcd.Utf8());
   return false;
 }
@@ -132,7 +130,8 @@ void PartnerEntry::ApplyPartnerToHeader() {
     header.NJuchSoshikiName = p.SoshikiName.view();
   } else {
     if (p.SoshikiOldID != 0 || p.EmployeeOldID != 0)
-      p_.messages.ShowMessage(order ? kNoCustomerDepartment : kNoSupplierDepartment, kWarning);
+      p_.messages.ShowMessage(order ? kNoCustomerDepartment : kNoSupplierDepartment,
+                              slipkit::kWarningBox);
     header.NJuchBmnOldID = 0;
     header.NJuchSoshikiCode.AssignUtf8("");
     header.NJuchSoshikiName.AssignUtf8("");

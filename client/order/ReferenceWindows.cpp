@@ -10,6 +10,7 @@
 #include "client/order/HeaderWalk.h"
 #include "client/order/MasterAccess.h"
 #include "client/order/OrderSlip.h"
+#include "client/order/ScreenConstants.h"
 #include "client/order/ScreenMode.h"
 #include "client/order/SlipArithmetic.h"
 #include "client/order/TotalsDisplay.h"
@@ -29,12 +30,8 @@ namespace {
 
 using com::Currency;
 
-constexpr uint32_t kInformation = ui::MB_OK | ui::MB_ICONINFORMATION;
 constexpr int32_t kCodeEditor = 19053, kNumberEditor = 19054;
 constexpr int32_t kRefType = 2;
-// The document's readers: departments, memo texts, tax codes, warehouses.
-constexpr int kDepartmentReader = 1, kMemoReader = 2, kTaxReader = 3, kWarehouseReader = 4;
-constexpr int16_t kDiscountLine = 3;
 // The reader's "one of the values" comparison.
 constexpr int32_t kOneOf = 8;
 
@@ -188,7 +185,7 @@ void ReferenceWindows::OpenReaderOrList(int32_t button) {
       com::ThrowIfFailedWithInfo(reader->OpenRef(kRefType, com::Variant(text), SlipDate(),
                                                  Handle(c_.form), Handle(*opener), &result));
     if (result == 1) {
-      c_.messages.ShowMessage(kMsgNothingToShow, kInformation);
+      c_.messages.ShowMessage(kMsgNothingToShow, slipkit::kInformationBox);
       c_.walk.BeginHeaderItemEdit();
     }
   } catch (const com::ComError& error) {
@@ -207,7 +204,7 @@ void ReferenceWindows::OpenEstimateList() {
     com::ThrowIfFailedWithInfo(
         list->FindSlips("J5240", 1, 2, c_.slip.working().header.NJuchLink1OldID, 0, &result));
     if (result == 1) {
-      c_.messages.ShowMessage(kMsgNothingToShow, kInformation);
+      c_.messages.ShowMessage(kMsgNothingToShow, slipkit::kInformationBox);
       c_.walk.BeginHeaderItemEdit();
       return;
     }
@@ -215,7 +212,7 @@ void ReferenceWindows::OpenEstimateList() {
     com::ThrowIfFailedWithInfo(
         list->ShowSlipList(Handle(c_.form), Handle(*button), &chosen, &result));
     if (result == 1 && chosen == 0) {
-      c_.messages.ShowMessage(kMsgNothingToShow, kInformation);
+      c_.messages.ShowMessage(kMsgNothingToShow, slipkit::kInformationBox);
       c_.walk.BeginHeaderItemEdit();
     } else if (chosen == 0) {
       // Closed without a pick: the input stays in the estimate number.
@@ -261,7 +258,7 @@ void ReferenceWindows::OpenCellReference(const std::string& key, int32_t row) {
     com::ThrowIfFailedWithInfo(reader->OpenRef(kRefType, com::Variant(text), tax ? 0 : SlipDate(),
                                                Handle(c_.form), Handle(c_.grid), &result));
     if (result == 1) {
-      c_.messages.ShowMessage(kMsgNothingToShow, kInformation);
+      c_.messages.ShowMessage(kMsgNothingToShow, slipkit::kInformationBox);
       c_.grid.SetFocus();
       return;
     }

@@ -9,6 +9,7 @@
 #include "client/order/J5240Doc.h"
 #include "client/order/ViewState.h"
 #include "client/slipkit/CompanyLookups.h"
+#include "client/slipkit/ScreenMessages.h"
 #include "platform/com/ErrorInfo.h"
 #include "platform/com/HResult.h"
 #include "platform/tools/NumericValues.h"
@@ -19,7 +20,6 @@
 namespace j5240 {
 namespace {
 
-constexpr uint32_t kWarning = ui::MB_OK | ui::MB_ICONEXCLAMATION;
 using com::Currency;
 
 }  // namespace
@@ -53,7 +53,7 @@ bool RegisterCommand::CheckLines() {
     const OrderSlipLine& line = block.lines[n];
     if (line.NJucdNSmsmOldID != 0 && line.NJucdNSmsmScd.Utf8().empty()) {
       c_.grid.SetFocus();
-      c_.doc.ShowMessage(kLineWithoutCode, kWarning);
+      c_.doc.ShowMessage(kLineWithoutCode, slipkit::kWarningBox);
       c_.grid.SetCurCell(0, "SCODE", n);
       s.inputItem = 31;
       return false;
@@ -65,7 +65,7 @@ bool RegisterCommand::CheckLines() {
       const OrderSlipLine& line = block.lines[n];
       if (line.NJucdNSmsmOldID != 0 && line.NJucdKomi == 1) {
         c_.grid.SetFocus();
-        c_.doc.ShowMessage(kIncludedLineForSlipTax, kWarning);
+        c_.doc.ShowMessage(kIncludedLineForSlipTax, slipkit::kWarningBox);
         c_.grid.SetCurCell(0, "SCODE", n);
         s.inputItem = 31;
         return false;
@@ -112,7 +112,7 @@ bool RegisterCommand::CheckLineSigns() {
     if (message == 0)
       continue;
     c_.grid.SetFocus();
-    c_.doc.ShowMessage(message, kWarning);
+    c_.doc.ShowMessage(message, slipkit::kWarningBox);
     c_.grid.SetCurCell(0, "SCODE", n);
     c_.state.inputItem = 31;
     return false;
@@ -150,7 +150,8 @@ bool RegisterCommand::CheckDueDate() {
   auto* dueCheck = dynamic_cast<ui::CButton*>(c_.form.GetDlgItem(ctl::kDueCheck));
   const bool dueOn = dueCheck != nullptr && dueCheck->GetCheck() == 1;
   if (dueOn && header.NJuchYmd2 != 0 && header.NJuchYmd1 > header.NJuchYmd2) {
-    c_.doc.ShowMessage(s.orderReceived ? kDueBeforeSlipOrder : kDueBeforeSlipPurchase, kWarning);
+    c_.doc.ShowMessage(s.orderReceived ? kDueBeforeSlipOrder : kDueBeforeSlipPurchase,
+                       slipkit::kWarningBox);
     header.NJuchYmd2 = header.NJuchYmd1;
     if (auto* due = dynamic_cast<nuvclient::CNuvDateTimeCtrl*>(c_.form.GetDlgItem(ctl::kDueDate)))
       due->put_Date(header.NJuchYmd1);
@@ -175,7 +176,7 @@ int RegisterCommand::RegisterSlip() {
   if (!CheckLines())
     return 0;
   if (!DepartmentKnown()) {
-    c_.doc.ShowMessage(kUnknownDepartment, kWarning);
+    c_.doc.ShowMessage(kUnknownDepartment, slipkit::kWarningBox);
     return 0;
   }
   if (!CheckDueDate())
@@ -202,7 +203,7 @@ int RegisterCommand::RegisterSlip() {
   std::string refusal;
   if (!c_.doc.PrepareRegistration(s.slipLoaded, refusal)) {
     if (!refusal.empty())
-      c_.doc.ShowMessageText(refusal, kWarning);
+      c_.doc.ShowMessageText(refusal, slipkit::kWarningBox);
     s.inputItem = 0;
     c_.walk.FocusSlipDate();
     return 0;

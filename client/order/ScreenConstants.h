@@ -10,6 +10,12 @@ namespace j5240 {
 
 inline constexpr ui::UINT kMsgSlipNumber = 1184;
 inline constexpr ui::UINT kMsgRegistrationDone = 1180;
+// Posted to the form when a date control, the tax-rate box or the tax box takes the focus.
+inline constexpr ui::UINT kMsgRecheckItem = 1174;
+
+// The order class (NJuchKamoku) of a bulk order and the line kind (NJucdMkbn) of a discount line.
+inline constexpr int16_t kBulkOrder = 3;
+inline constexpr int16_t kDiscountLine = 3;
 
 // Message numbers of the slip roads.
 inline constexpr int32_t kMsgNothingToRegister = 1816;

@@ -10,6 +10,7 @@
 #include "client/order/LineCommands.h"
 #include "client/order/OrderServer.h"
 #include "client/order/OrderSlip.h"
+#include "client/order/ScreenConstants.h"
 #include "client/order/ScreenMode.h"
 #include "client/order/TotalsDisplay.h"
 #include "client/order/ViewState.h"
@@ -20,11 +21,6 @@
 #include "platform/ui/Wnd.h"
 
 namespace j5240 {
-namespace {
-
-constexpr int16_t kBulkOrder = 3;
-
-}  // namespace
 
 int32_t SetProductInput::FreeLines(const OrderSlipBlock& block, int32_t row) {
   int32_t free = 0;

@@ -3,17 +3,13 @@
 #include "client/order/J5240Doc.h"
 #include "client/order/OrderServer.h"
 #include "client/order/ViewState.h"
+#include "client/slipkit/ScreenMessages.h"
 #include "platform/com/ErrorInfo.h"
 #include "platform/ui/Interaction.h"
 #include "platform/ui/Messages.h"
 #include "platform/ui/UserProfile.h"
 
 namespace j5240 {
-namespace {
-
-constexpr uint32_t kWarning = ui::MB_OK | ui::MB_ICONEXCLAMATION;
-
-}  // namespace
 
 void SlipCommands::OnApprove() {
   CJ5240Doc& doc = c_.doc;
@@ -57,7 +53,8 @@ int SlipCommands::OnDeleteSlip() {
     if (orderReceived)
       processed += line.NJucdHaraiRuikei;
     if (processed != com::Currency() || line.NJucdSumiFlg == 1) {
-      doc.ShowMessage(orderReceived ? kLineCarriedOrder : kLineCarriedPurchase, kWarning);
+      doc.ShowMessage(orderReceived ? kLineCarriedOrder : kLineCarriedPurchase,
+                      slipkit::kWarningBox);
       return 0;
     }
   }
@@ -65,12 +62,12 @@ int SlipCommands::OnDeleteSlip() {
     return 0;
   const int32_t id = doc.working().header.NJuchID;
   if (doc.DeleteSlip() == 0) {
-    doc.ShowMessage(kDeleteFailed, kWarning);
+    doc.ShowMessage(kDeleteFailed, slipkit::kWarningBox);
     return 0;
   }
   // The slip is gone whatever the lock's answer: a lock left over is said, not undone.
   if (doc.heldRecordLock() != 0 && !doc.ReleaseHeldRecordLock())
-    doc.ShowMessage(kMsgLockNotReleased, kWarning);
+    doc.ShowMessage(kMsgLockNotReleased, slipkit::kWarningBox);
   // The host that handed the slip over hears of it and closes the screen.
   if (c_.state.slipHandedOver) {
     doc.PostRegistrationDone(id);

@@ -20,7 +20,6 @@
 namespace j5240 {
 namespace {
 
-constexpr int kProjectMaster = 4;
 // The project master is read by its row id, whatever the date.
 constexpr int32_t kByRowId = 3, kAnyDate = 0;
 

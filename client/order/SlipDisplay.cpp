@@ -35,10 +35,6 @@ std::string Number(int32_t value) {
   return std::to_string(value);
 }
 
-std::string Money(const com::Currency& value) {
-  return nuvclient::ValueText(com::Variant(value));
-}
-
 }  // namespace
 
 void SlipDisplay::Cell(const char* key, int32_t row, const std::string& text) {
@@ -233,7 +229,7 @@ void SlipDisplay::ShowLineCells(int32_t row) {
   static constexpr const char* kItems[] = {"SITEM1", "SITEM2", "SITEM3",
                                            "UITEM1", "UITEM2", "UITEM3"};
   for (size_t i = 0; i < std::size(kItems); ++i)
-    Cell(kItems[i], row, kind == 0 ? Money(items[i]) : std::string());
+    Cell(kItems[i], row, kind == 0 ? nuvclient::MoneyText(items[i]) : std::string());
   grid_.SetCellValue(0, "MASTER", row, com::Variant(kind));
   Cell("SCODE", row, l.NJucdNSmsmScd.Utf8());
   Cell("HINMEI", row, l.NJucdMei.Utf8());
@@ -252,24 +248,24 @@ void SlipDisplay::ShowLineCells(int32_t row) {
     Cell("HAKOSU", row, Number(l.NJucdHako));
   }
   if (k0) {
-    Cell("TANKA", row, Money(l.NJucdTanka));
-    Cell("GENTANKA", row, Money(l.NJucdGentan));
-    Cell("BAITANKA", row, Money(l.NJucdBaitan));
+    Cell("TANKA", row, nuvclient::MoneyText(l.NJucdTanka));
+    Cell("GENTANKA", row, nuvclient::MoneyText(l.NJucdGentan));
+    Cell("BAITANKA", row, nuvclient::MoneyText(l.NJucdBaitan));
   }
   if (k0 || k1)
-    Cell("GENKA", row, Money(l.NJucdGenka));
+    Cell("GENKA", row, nuvclient::MoneyText(l.NJucdGenka));
   if (k0 || k1 || k2)
-    Cell("BAIKA", row, Money(l.NJucdBaika));
+    Cell("BAIKA", row, nuvclient::MoneyText(l.NJucdBaika));
   if (k0 || k1 || k3)
-    Cell("ARARI", row, Money(l.NJucdArari));
+    Cell("ARARI", row, nuvclient::MoneyText(l.NJucdArari));
   if (k0 || k3 || k4) {
-    Cell("SURYO", row, Money(l.NJucdSuryo));
+    Cell("SURYO", row, nuvclient::MoneyText(l.NJucdSuryo));
     Cell("TANI", row, l.NJucdTani.Utf8());
   }
   if (k0 || k1 || k2)
-    Cell("HKAKAKU", row, Money(l.NJucdHyo));
+    Cell("HKAKAKU", row, nuvclient::MoneyText(l.NJucdHyo));
   if (!k4) {
-    Cell("URIAGE", row, Money(l.NJucdKingaku));
+    Cell("URIAGE", row, nuvclient::MoneyText(l.NJucdKingaku));
     Cell("BIKOU", row, l.NJucdBiko.Utf8());
     Cell("BIKOU_DSP", row, l.NJucdBiko.Utf8());
     Cell("PROJECT", row, l.NJucdPj1Code.Utf8());
@@ -281,7 +277,8 @@ void SlipDisplay::ShowLineCells(int32_t row) {
   }
   if (k0 || k1) {
     const com::Currency net = l.NJucdKingaku - l.NJucdUchizei;
-    Cell("RIEKIRITSU", row, Money(SlipArithmetic::CalcProfitRate(l.NJucdArari, net)));
+    Cell("RIEKIRITSU", row,
+         nuvclient::MoneyText(SlipArithmetic::CalcProfitRate(l.NJucdArari, net)));
   }
   if (order && l.NJucdMark == 1)
     Cell("HACHU", row, "*");

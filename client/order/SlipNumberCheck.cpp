@@ -14,11 +14,6 @@
 #include "platform/ui/Wnd.h"
 
 namespace j5240 {
-namespace {
-
-constexpr uint32_t kWarning = ui::MB_OK | ui::MB_ICONEXCLAMATION;
-
-}  // namespace
 
 bool SlipNumberCheck::Check() {
   // A stored slip keeps the number it was stored with.
@@ -36,7 +31,7 @@ bool SlipNumberCheck::Check() {
     return true;
   try {
     if (OrderServer::NumberTaken(CallerOf(mode_), number)) {
-      p_.messages.ShowMessage(kNumberInUse, kWarning);
+      p_.messages.ShowMessage(kNumberInUse, slipkit::kWarningBox);
       return false;
     }
   } catch (const com::ComError& error) {
@@ -50,7 +45,7 @@ bool SlipNumberCheck::CheckRegistrable() {
   if (!Check())
     return false;
   if (!p_.state.autoNumber && p_.slip.working().header.NJuchDenno <= 0) {
-    p_.messages.ShowMessage(kNoNumber, kWarning);
+    p_.messages.ShowMessage(kNoNumber, slipkit::kWarningBox);
     return false;
   }
   return true;

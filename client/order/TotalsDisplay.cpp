@@ -19,7 +19,6 @@ using com::Currency;
 
 constexpr int32_t kTotalsOutOfRange = 1805;
 constexpr int32_t kQuantityOverLimit = 1801;
-constexpr uint32_t kWarning = ui::MB_OK | ui::MB_ICONEXCLAMATION;
 
 const Currency kBound = Currency::Int(TotalsDisplay::kTotalBound);
 
@@ -44,7 +43,7 @@ void TotalsDisplay::ShowTotals() {
   OrderSlipHeader& header = p_.slip.working().header;
   const Currency amount = arithmetic.SumLineAmounts();
   if (amount > kBound || amount < -kBound) {
-    p_.messages.ShowMessage(kTotalsOutOfRange, kWarning);
+    p_.messages.ShowMessage(kTotalsOutOfRange, slipkit::kWarningBox);
   } else {
     header.NJuchKingaku1 = amount;
   }
@@ -180,7 +179,7 @@ int TotalsDisplay::CheckQuantityLimit(int32_t row, const com::Variant& value) {
   const double quantity = nuvclient::ValueMoney(value).ToDouble();
   if (-quantityLimit < quantity && quantity < quantityLimit)
     return 1;
-  p_.messages.ShowMessage(kQuantityOverLimit, kWarning);
+  p_.messages.ShowMessage(kQuantityOverLimit, slipkit::kWarningBox);
   p_.state.cellSteps->pending = true;
   p_.state.cellSteps->row = row;
   return 0;

@@ -11,6 +11,7 @@
 #include "client/sales/HeaderState.h"
 #include "client/sales/InputOrder.h"
 #include "client/sales/SalesSlipStore.h"
+#include "client/sales/ScreenConstants.h"
 #include "client/slipkit/ScreenMessages.h"
 #include "platform/tools/Dates.h"
 #include "platform/ui/Button.h"
@@ -20,12 +21,7 @@
 namespace j6360 {
 namespace {
 
-constexpr int32_t kSalesDate = 19007;
-constexpr int32_t kArrivalDate = 19013;
-constexpr int32_t kArrivalCheck = 19105;
 constexpr int32_t kRegisterButton = 19021;
-// Posted to the form when a date control takes the focus: the item left is checked again.
-constexpr ui::UINT kMsgRecheckItem = 1174;
 
 }  // namespace
 

@@ -13,6 +13,7 @@
 #include "client/sales/MasterCodes.h"
 #include "client/sales/RowCells.h"
 #include "client/sales/SalesSlipStore.h"
+#include "client/sales/SlipAmounts.h"
 #include "client/slipkit/ScreenMessages.h"
 #include "platform/tools/CurrencyMath.h"
 #include "platform/tools/Rounding.h"
@@ -22,10 +23,6 @@ namespace j6360 {
 namespace {
 
 using com::Currency;
-
-constexpr uint32_t kWarning = ui::MB_OK | ui::MB_ICONEXCLAMATION;
-constexpr uint32_t kInformation = ui::MB_OK | ui::MB_ICONINFORMATION;
-const Currency kAmountLimit = Currency::Int(10'000'000'000);
 
 using nuvclient::ValueMoney;
 using nuvclient::ValueText;
@@ -54,7 +51,7 @@ struct InstructionText {
   int16_t typed, stored;
   const char* text;
 };
-constexpr InstructionText kInstructions[] = {
+constexpr InstructionText kLineInstructions[] = {
     {0, 9, " 未"}, {1, 1, " 全数"}, {2, 2, " 一部"}, {3, 3, " 訂正"}};
 
 constexpr char kFormulaPartial[] = "計算式が設定されているため一部出荷は指示できません。";
@@ -151,7 +148,7 @@ CellCommit::Outcome CellCommit::Commit(const std::string& key, int32_t row, cons
     const SalesSlipLine& line = *p_.slip.GetRowPtr(row);
     if (ValueMoney(p_.grid.GetCellValue(0, "KU", row)) != Currency::Int(2) &&
         line.NDfNSmsmZkbn != 1 && now < Currency()) {
-      p_.messages.ShowMessage(1806, kWarning);
+      p_.messages.ShowMessage(1806, slipkit::kWarningBox);
       return Refuse(key, row, old, false);
     }
     return Outcome::kOther;
@@ -171,7 +168,7 @@ CellCommit::Outcome CellCommit::Instruction(int32_t row, const com::Variant& old
   const SalesSlipHeader& header = p_.slip.working().header;
   const int16_t v = ShortOf(typed);
   const auto apply = [&](int16_t value) {
-    for (const InstructionText& i : kInstructions)
+    for (const InstructionText& i : kLineInstructions)
       if (i.typed == value) {
         line.NDfSiji = i.stored;
         p_.grid.SetCellValue(0, "SIJI", row, com::Variant(i.text));
@@ -181,10 +178,10 @@ CellCommit::Outcome CellCommit::Instruction(int32_t row, const com::Variant& old
     apply(v);
   } else if (v == 2) {
     if (line.NDfMkbn != 0) {
-      p_.messages.ShowMessage(header.NDfhNSykhID != 0 ? 6319 : 2922, kWarning);
+      p_.messages.ShowMessage(header.NDfhNSykhID != 0 ? 6319 : 2922, slipkit::kWarningBox);
       Refuse("SHUKKA", row, old, false);
     } else if (line.NDfHanExphID >= 1) {
-      p_.messages.ShowText(kFormulaPartial, kInformation);
+      p_.messages.ShowText(kFormulaPartial, slipkit::kInformationBox);
       Refuse("SHUKKA", row, old, false);
     } else {
       apply(v);
@@ -193,7 +190,7 @@ CellCommit::Outcome CellCommit::Instruction(int32_t row, const com::Variant& old
     if (header.NDfhNSykhID != 0) {
       Refuse("SHUKKA", row, old, false);
     } else if (p_.slip.OrderSourceApproved() && line.NDfNJucdID != 0) {
-      p_.messages.ShowText(kOrderCorrection, kInformation);
+      p_.messages.ShowText(kOrderCorrection, slipkit::kInformationBox);
       cancelRegister = true;
       Refuse("SHUKKA", row, old, false);
     } else {
@@ -268,7 +265,7 @@ CellCommit::Outcome CellCommit::Pieces(int32_t row, const com::Variant& old,
     taken = p_.entry.EnterQuantity(row, quantity, quantityCell);
   if (!taken) {
     if (!p_.arithmetic.cellSteps.pending)  // the product overflowed before any check spoke
-      p_.messages.ShowMessage(1801, kWarning);
+      p_.messages.ShowMessage(1801, slipkit::kWarningBox);
     return Refuse("IRISU", row, old, false);
   }
   p_.cells.SetNumber(row, "SURYO", quantity);
@@ -284,7 +281,7 @@ CellCommit::Outcome CellCommit::Quantity(int32_t row, const com::Variant& old,
   const auto zeroRefusal = [&] {
     p_.grid.SetCellValue(0, "SURYO", row, old);
     if (!shift) {
-      p_.messages.ShowMessage(1800, kWarning);
+      p_.messages.ShowMessage(1800, slipkit::kWarningBox);
       if (editKey == 0 || p_.slip.saved().lines[static_cast<size_t>(row)].NDfSuryo != Currency()) {
         p_.arithmetic.cellSteps.Mark("SURYO", row);
       }
@@ -323,16 +320,17 @@ CellCommit::Outcome CellCommit::RetailPrice(int32_t row, const com::Variant& old
     line.NDfBaitan = price;
     return Outcome::kDone;
   }
+  const Currency limit = Currency::Int(SlipAmounts::kAmountLimit);
   Currency amount;
   if (com::SUCCEEDED(nuvtools::TryAmountOfQuantity(p_.cells.Number(row, "SURYO"), price,
                                                    p_.arithmetic.roundingCode(), amount)) &&
-      amount > -kAmountLimit && amount < kAmountLimit) {
+      amount > -limit && amount < limit) {
     p_.cells.SetNumber(row, "BAIKA", amount);
     line.NDfBaitan = price;
     line.NDfBaika = amount;
     return Outcome::kDone;
   }
-  p_.messages.ShowMessage(1804, kWarning);
+  p_.messages.ShowMessage(1804, slipkit::kWarningBox);
   return Refuse("BAITANKA", row, old, false);
 }
 
@@ -385,7 +383,7 @@ CellCommit::Outcome CellCommit::Remaining(const char* key, int32_t row, const co
     text = kShipmentRemaining;
   if (text == nullptr)
     return Outcome::kDone;
-  p_.messages.ShowText(text, kInformation);
+  p_.messages.ShowText(text, slipkit::kInformationBox);
   const std::string k = key;
   if (k == "HAKOSU") {
     p_.entry.EnterCases(row, ValueMoney(old), ValueMoney(typed));

@@ -23,7 +23,7 @@ struct ColumnHint {
   std::string_view key;
   int32_t message;
 };
-constexpr ColumnHint kHints[] = {
+constexpr ColumnHint kColumnHints[] = {
     {"SCODE", 2424},   {"HINMEI", 2425}, {"KIKAKU", 2426},   {"COLOR", 2427},      {"SIZE", 2428},
     {"SOUKO", 2429},   {"KU", 2430},     {"IRISU", 2431},    {"HAKOSU", 2432},     {"SURYO", 2433},
     {"TANI", 2434},    {"TANKA", 2435},  {"GENTANKA", 2436}, {"BAITANKA", 2437},   {"URIAGE", 2438},
@@ -41,7 +41,7 @@ std::string CellGuidance::HintOf(const std::string& key, int16_t kind, bool from
     return nuvclient::CUtility::LoadHintText(fromShipment ? 6320 : 2423);
   if (key == "SURYO" && kind == 3)
     return kDiscountRateHint;
-  for (const ColumnHint& hint : kHints)
+  for (const ColumnHint& hint : kColumnHints)
     if (hint.key == key)
       return nuvclient::CUtility::LoadHintText(hint.message);
   return {};

@@ -18,11 +18,10 @@ namespace {
 
 using com::Currency;
 
-constexpr uint32_t kWarning = ui::MB_OK | ui::MB_ICONEXCLAMATION;
-constexpr int kColumns = static_cast<int>(kSkipColumns.size());
+constexpr int kSkipColumnCount = static_cast<int>(kSkipColumns.size());
 
 int IndexOfColumn(std::string_view key) {
-  for (int i = 0; i < kColumns; ++i)
+  for (int i = 0; i < kSkipColumnCount; ++i)
     if (ColumnKey(kSkipColumns[static_cast<size_t>(i)]) == key)
       return i;
   return -1;
@@ -36,8 +35,8 @@ std::string KeyOfIndex(int index) {
 // passed over hands the input on in the grid's own order, never back to one the grid stepped
 // from (the wide layouts show the extra items and the project where the skip table does not).
 std::vector<int> WalkOrder(const nuvclient::CNuvTbl2& grid, int32_t row) {
-  static const std::array<std::string_view, kColumns> keys = [] {
-    std::array<std::string_view, kColumns> k{};
+  static const std::array<std::string_view, kSkipColumnCount> keys = [] {
+    std::array<std::string_view, kSkipColumnCount> k{};
     for (size_t i = 0; i < k.size(); ++i)
       k[i] = ColumnKey(kSkipColumns[i]);
     return k;
@@ -56,7 +55,7 @@ void CellMoves::FillSkip(int32_t row) {
 }
 
 bool CellMoves::Enterable(int index, int32_t row) {
-  if (index < 0 || index >= kColumns || p_.order.skip()[static_cast<size_t>(index)] == 2)
+  if (index < 0 || index >= kSkipColumnCount || p_.order.skip()[static_cast<size_t>(index)] == 2)
     return false;
   const int16_t kind = p_.slip.GetRowPtr(row)->NDfMkbn;
   const auto zero = [&](const char* key) { return p_.cells.Number(row, key) == Currency(); };
@@ -101,7 +100,7 @@ bool CellMoves::BeforeMove(const std::string& key, int32_t row) {
   if (leaveHeader && !leaveHeader())
     return false;
   if (QuantityLeftAtZero(key, row)) {
-    p_.messages.ShowMessage(1800, kWarning);
+    p_.messages.ShowMessage(1800, slipkit::kWarningBox);
     p_.order.curItem = 41;
     return MoveTo("SURYO", curRow);
   }
@@ -165,7 +164,7 @@ bool CellMoves::ProductCodeSkipped(int32_t row) {
     return true;
   }
   bool anyEntered = false;
-  for (int i = 0; i < kColumns && !anyEntered; ++i)
+  for (int i = 0; i < kSkipColumnCount && !anyEntered; ++i)
     anyEntered = Enterable(i, row);
   if ((context.takenOver && !ownLine) || anyEntered)
     return Redirect("SCODE", row);
@@ -192,7 +191,7 @@ bool CellMoves::Redirect(const std::string& key, int32_t row) {
     const auto found = std::find(walk.begin(), walk.end(), index);
     return found == walk.end() ? -1 : static_cast<int>(found - walk.begin());
   };
-  int from = backward_ ? kColumns : -1;
+  int from = backward_ ? kSkipColumnCount : -1;
   if (row == curRow) {
     // The cell the grid stepped to may lie behind the one it left (a move the form turned
     // round): go on from the farther of the two in the clerk's direction.
@@ -208,9 +207,9 @@ bool CellMoves::Redirect(const std::string& key, int32_t row) {
       }
       FillSkip(r);
       walk = WalkOrder(p_.grid, r);
-      from = backward_ ? kColumns : -1;
+      from = backward_ ? kSkipColumnCount : -1;
     }
-    for (int at = from + step; at >= 0 && at < kColumns; at += step) {
+    for (int at = from + step; at >= 0 && at < kSkipColumnCount; at += step) {
       const int i = walk[static_cast<size_t>(at)];
       const bool productCell = i == 1 && p_.slip.GetRowPtr(r)->NDfNSmsmOldID != 0;
       if (Enterable(i, r) || productCell) {

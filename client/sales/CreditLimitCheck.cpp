@@ -28,7 +28,7 @@ com::Currency Figure(const ado::Recordset& result, const char* name) {
 
 // The server's answer for the slip's header and lines (rows without product and quantity are
 // left out by the writer; a slip without lines sends an empty detail set).
-ado::RecordsetPtr AskServer(const SalesSlip& slip) {
+ado::RecordsetPtr AskCreditLimit(const SalesSlip& slip) {
   ado::RecordsetPtr header = SlipRecordsets::EmptyHeader();
   ado::RecordsetPtr detail = database::SchemaCatalogue::Instance().EmptyRecordset("NDfID");
   if (!header || !detail)
@@ -52,7 +52,7 @@ ado::RecordsetPtr AskServer(const SalesSlip& slip) {
 
 bool CreditLimitCheck::Check() {
   try {
-    ado::RecordsetPtr result = AskServer(slip_.working());
+    ado::RecordsetPtr result = AskCreditLimit(slip_.working());
     if (result->GetValue("LimitResult").ToI4() != kOverLimit)
       return true;
     if (ShowDialog(*result))

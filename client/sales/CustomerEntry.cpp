@@ -1,5 +1,6 @@
 #include "client/sales/CustomerEntry.h"
 
+#include "client/sales/ScreenConstants.h"
 #include "client/slipkit/HeaderValues.h"
 
 #include <cstdio>
@@ -23,14 +24,7 @@
 namespace j6360 {
 namespace {
 
-constexpr int32_t kCustomerField = 19099;
-constexpr int32_t kCodeEditor = 19097;
 constexpr int32_t kCustomerGrid = 19177;
-
-int32_t DateOf(const ui::CWnd& form, int32_t id) {
-  auto* date = dynamic_cast<nuvclient::CNuvDateTimeCtrl*>(form.GetDlgItem(id));
-  return date != nullptr ? date->get_Date() : 0;
-}
 
 }  // namespace
 
@@ -70,7 +64,7 @@ int32_t CustomerEntry::MessageOfResult(int32_t result) {
 }
 
 int32_t CustomerEntry::SalesDate() const {
-  return DateOf(s_.form, 19007);
+  return nuvclient::CNuvDateTimeCtrl::DateOfField(s_.form, 19007);
 }
 
 void CustomerEntry::RestoreField() {
@@ -211,8 +205,8 @@ void CustomerEntry::ApplyCustomer(const ado::Recordset& answer) {
   CopyPersonAndDepartment(answer);
   header.NDfhTax = static_cast<int16_t>(ColumnInt(answer, "NTmsmTax"));
   header.NDfhKijun = static_cast<int16_t>(ColumnInt(answer, "NTmsmRevenueType"));
-  header.NDfhYmd1 = DateOf(s_.form, 19007);
-  header.NDfhYmd2 = DateOf(s_.form, 19009);
+  header.NDfhYmd1 = nuvclient::CNuvDateTimeCtrl::DateOfField(s_.form, 19007);
+  header.NDfhYmd2 = nuvclient::CNuvDateTimeCtrl::DateOfField(s_.form, 19009);
   if (previous)
     RetaxRows();
   if (auto* grid = dynamic_cast<nuvclient::CNuvTbl2*>(s_.form.GetDlgItem(kCustomerGrid)))

@@ -9,6 +9,7 @@
 #include "client/sales/MasterLists.h"
 #include "client/sales/RowDisplay.h"
 #include "client/sales/SalesSlipStore.h"
+#include "client/sales/ScreenConstants.h"
 #include "client/sales/SlipAmounts.h"
 #include "client/sales/SlipFigures.h"
 #include "client/slipkit/DiscountFigures.h"
@@ -27,7 +28,6 @@ constexpr int32_t kMsgBeyondLimit = 1802;
 constexpr int32_t kProfitCaption = 19062;
 constexpr int32_t kRateCaption = 19063;
 constexpr int32_t kDiscountLine = 3;
-constexpr ui::UINT kMsgReturnToCell = 1175;
 
 Currency CellNumber(const nuvclient::CNuvTbl2& grid, const char* key, int32_t row) {
   return nuvclient::ValueMoney(grid.GetCellValue(0, key, row));

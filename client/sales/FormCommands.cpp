@@ -21,6 +21,7 @@
 #include "client/sales/LineArithmetic.h"
 #include "client/sales/LinkedSlips.h"
 #include "client/sales/MasterCodes.h"
+#include "client/sales/ScreenConstants.h"
 #include "client/sales/SlipRecordsets.h"
 #include "client/sales/SlipSearchDlg.h"
 #include "client/sales/SlipServer.h"
@@ -42,17 +43,12 @@ namespace {
 
 constexpr int32_t kStampId = 19300;
 constexpr int32_t kSearchEnd = 19072;
-constexpr int32_t kCustomerCode = 19099;
 constexpr int32_t kCustomerBox = 19177, kDirectBox = 19178;
-constexpr int32_t kSalesDate = 19007, kBillingDate = 19009, kArrivalDate = 19013;
-constexpr int32_t kArrivalCheck = 19105;
-constexpr int32_t kTaxEditor = 19080, kTaxBox = 19108, kDetailGrid = 19000;
-// The items of the tax editor and the tax-rate box below the grid, and of the first detail cell
-// the clerk types into.
-constexpr int32_t kItemTaxEditor = 23, kItemTaxBox = 24, kItemFirstCell = 30;
+constexpr int32_t kDetailGrid = 19000;
+// The item of the first detail cell the clerk types into.
+constexpr int32_t kItemFirstCell = 30;
 constexpr int32_t kArrivalField = 71;
 constexpr int16_t kApproveTrue = -1, kApproveFalse = 0;
-constexpr int16_t kVendorType = 999;
 constexpr ui::UINT kMsgRegistEventToView = 1179;
 
 // The header fields and totals a new slip shows empty.
@@ -93,8 +89,7 @@ void FormCommands::Warn(int32_t message) const {
 }
 
 int32_t FormCommands::DateOf(int32_t id) const {
-  auto* date = dynamic_cast<nuvclient::CNuvDateTimeCtrl*>(c_.form.GetDlgItem(id));
-  return date != nullptr ? date->get_Date() : 0;
+  return nuvclient::CNuvDateTimeCtrl::DateOfField(c_.form, id);
 }
 
 void FormCommands::PlaceStamp() {
@@ -615,7 +610,7 @@ bool FormCommands::MayClose() {
   const bool stored = c_.flags.savedSlip || doc_.working().header.NDfhID != 0;
   const bool typed = stored ? doc_.IsModified() == 1
                             : doc_.usedRows() > 0 || doc_.working().header.NDfhLink1OldID != 0 ||
-                                  !c_.form.GetDlgItemText(kCustomerCode).empty();
+                                  !c_.form.GetDlgItemText(kCustomerField).empty();
   if (slipkit::MayDropInput(typed, [this](int32_t message) { return Ask(message); }))
     return true;
   BackToCurrentItem();

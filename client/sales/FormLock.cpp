@@ -2,6 +2,7 @@
 
 #include "client/common/NuvTbl2.h"
 #include "client/sales/FormFlags.h"
+#include "client/sales/ScreenConstants.h"
 #include "client/slipkit/SlipStateTexts.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Frame.h"
@@ -11,7 +12,6 @@ namespace {
 
 constexpr int32_t kLockedGrid = 325;
 constexpr int32_t kOpenGrid = 357;
-constexpr int32_t kReferenceButtons[] = {19014, 19052, 19028, 19032, 19036, 19035, 19039};
 
 void Enable(ui::CWnd& form, int32_t id, bool on) {
   if (ui::CWnd* control = form.GetDlgItem(id))
@@ -69,7 +69,7 @@ void FormLock::ShowArrivalReadOnly() {
 
 void FormLock::SetFormLocked(bool lock, const std::string& status, bool arrivalEditable) {
   flags_.formLocked = lock;
-  for (const int32_t id : kReferenceButtons)
+  for (const int32_t id : kHeaderReferenceButtons)
     Enable(form_, id, !lock);
   Enable(form_, 19021, !lock);
   if (!lock || !flags_.fromShipment)

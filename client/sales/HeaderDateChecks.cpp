@@ -11,23 +11,13 @@
 #include "client/sales/LineEntry.h"
 #include "client/sales/MasterLists.h"
 #include "client/sales/SalesSlipStore.h"
+#include "client/sales/ScreenConstants.h"
 #include "client/sales/SlipReferences.h"
 #include "client/slipkit/ScreenMessages.h"
 #include "platform/ado/Recordset.h"
 #include "platform/ui/Messages.h"
 
 namespace j6360 {
-namespace {
-
-constexpr int32_t kSalesDate = 19007, kBillingDate = 19009;
-
-int32_t DateOf(ui::CWnd& form, int32_t id) {
-  auto* date = dynamic_cast<nuvclient::CNuvDateTimeCtrl*>(form.GetDlgItem(id));
-  return date != nullptr ? date->get_Date() : 0;
-}
-
-}  // namespace
-
 int HeaderDateChecks::CheckBillingDate() {
   auto* control = dynamic_cast<nuvclient::CNuvDateTimeCtrl*>(c_.form.GetDlgItem(kBillingDate));
   if (control == nullptr || !control->IsWindowEnabled())
@@ -61,7 +51,7 @@ bool HeaderDateChecks::StartsAfter(const char* group, const std::string& code, i
 
 void HeaderDateChecks::DropProjectsBeforeStart() {
   SalesSlipHeader& h = s_.slip.working().header;
-  const int32_t date = DateOf(c_.form, kSalesDate);
+  const int32_t date = nuvclient::CNuvDateTimeCtrl::DateOfField(c_.form, kSalesDate);
   try {
     if (s_.project2Used && h.NDfhPj2ID != 0 && StartsAfter("200", h.NDfhPj2Code.Utf8(), date)) {
       h.NDfhPj2ID = 0;

@@ -6,6 +6,7 @@
 #include <cstdint>
 #include <string>
 
+#include "client/sales/ScreenConstants.h"
 #include "client/slipkit/FloatingEditors.h"
 #include "client/slipkit/FormTypes.h"
 
@@ -31,10 +32,6 @@ struct CodeFormats {
 
 class HeaderEditors {
  public:
-  // The number editor 19085 and the code editor 19097.
-  static constexpr int32_t kNumberEditor = 19085;
-  static constexpr int32_t kCodeEditor = 19097;
-
   HeaderEditors(ui::CWnd& form, SalesSlipStore& slip, InputOrder& order)
       : form_(form), slip_(slip), order_(order), floating_(form, kNumberEditor, kCodeEditor) {}
 

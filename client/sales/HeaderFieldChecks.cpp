@@ -29,18 +29,16 @@
 namespace j6360 {
 namespace {
 
-constexpr int32_t kCodeEditor = 19097;
 constexpr int32_t kDirectField = 19086;
 constexpr int32_t kDirectGrid = 19178;
 constexpr int32_t kArrivalBox = 19105;
-constexpr uint32_t kWarning = ui::MB_OK | ui::MB_ICONEXCLAMATION;
 using nuvclient::masters::kEmployeeByCode;
 
 using slipkit::CreateComponent;
 
 // The master record of `code` at `date`, or null.
-ado::RecordsetPtr MasterRecord(SlipReferences& references, int32_t kind, const std::string& code,
-                               int32_t date) {
+ado::RecordsetPtr MasterRecordOf(SlipReferences& references, int32_t kind, const std::string& code,
+                                 int32_t date) {
   com::Variant record;
   if (!references.Master(kind).GetMaster(2, com::Variant(code), date, &record))
     return nullptr;
@@ -58,7 +56,7 @@ bool HeaderFieldChecks::RefuseCode(int32_t field, const std::string& code, int32
                                    int32_t item) {
   s_.form.SetDlgItemText(field, code);
   if (message != 0)
-    s_.messages.ShowMessage(message, kWarning);
+    s_.messages.ShowMessage(message, slipkit::kWarningBox);
   if (ui::CWnd* editor = s_.form.GetDlgItem(kCodeEditor))
     editor->SetFocus();
   if (s_.returnTo)
@@ -124,7 +122,7 @@ bool HeaderFieldChecks::FollowEmployeeDepartment(const std::string& code, int32_
     header.NDfhSoshikiCode.AssignUtf8(code);
     header.NDfhSoshikiName.AssignUtf8(name);
   } else {
-    s_.messages.ShowMessage(5034, kWarning);
+    s_.messages.ShowMessage(5034, slipkit::kWarningBox);
     header.NDfhBmnOldID = 0;
     header.NDfhSoshikiCode.Assign(u"");
     header.NDfhSoshikiName.Assign(u"");
@@ -147,7 +145,8 @@ bool HeaderFieldChecks::LeaveDepartment() {
     return true;
   }
   try {
-    const ado::RecordsetPtr row = MasterRecord(s_.references, kMasterDepartment, text, SalesDate());
+    const ado::RecordsetPtr row =
+        MasterRecordOf(s_.references, kMasterDepartment, text, SalesDate());
     if (!row)
       return RefuseCode(19083, header.NDfhSoshikiCode.Utf8(), 1794, kItemDepartment);
     const std::string code = ColumnText(*row, "SoshikiCode");
@@ -301,7 +300,7 @@ bool HeaderFieldChecks::LeaveDirectDelivery() {
       return false;
     }
     if (const auto refusal = slipkit::RefuseNewDestinationCode(*checker, text, SalesDate())) {
-      s_.messages.ShowText(*refusal, kWarning);
+      s_.messages.ShowText(*refusal, slipkit::kWarningBox);
       s_.form.SetDlgItemText(kDirectField, "");
       return false;
     }

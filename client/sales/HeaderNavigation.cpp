@@ -1,6 +1,5 @@
 #include "client/sales/HeaderNavigation.h"
 
-#include <charconv>
 #include <optional>
 #include <string>
 #include <utility>
@@ -9,6 +8,7 @@
 #include "client/common/NuvDateTimeCtrl.h"
 #include "client/common/NuvEdit.h"
 #include "client/common/NuvTbl2.h"
+#include "client/common/TypedFigures.h"
 #include "client/common/Utility.h"
 #include "client/sales/CellMoves.h"
 #include "client/sales/CustomerEntry.h"
@@ -22,6 +22,7 @@
 #include "client/sales/MasterLists.h"
 #include "client/sales/RowDisplay.h"
 #include "client/sales/SalesSlipStore.h"
+#include "client/sales/ScreenConstants.h"
 #include "client/sales/SlipReferences.h"
 #include "client/slipkit/ScreenMessages.h"
 #include "platform/tools/Dates.h"
@@ -32,13 +33,6 @@
 
 namespace j6360 {
 namespace {
-
-constexpr int32_t kNumberEditor = 19085;
-constexpr int32_t kCodeEditor = 19097;
-constexpr int32_t kSalesDate = 19007, kBillingDate = 19009;
-constexpr uint32_t kWarning = ui::MB_OK | ui::MB_ICONEXCLAMATION;
-// Posted to the form when a date control, the tax-rate box or the bottom editor takes the focus.
-constexpr ui::UINT kMsgRecheckItem = 1174;
 
 // How the editor of a header item is set: its field, which editor, alignment, input kind,
 // length (-1: the code format's), format.
@@ -424,7 +418,7 @@ int HeaderNavigation::CheckSalesDate() {
   if (a == s_.dateAtFocus && header.NDfhLink1OldID != 0)
     return 1;
   const auto refuse = [&](int32_t message, int32_t shown) {
-    s_.messages.ShowMessage(message, kWarning);
+    s_.messages.ShowMessage(message, slipkit::kWarningBox);
     SetShownDate(kSalesDate, shown);
     return 0;
   };
@@ -467,14 +461,6 @@ int HeaderNavigation::CheckSalesDate() {
 namespace {
 
 // The number of a field's text; nullopt when it is no number.
-std::optional<int32_t> NumberOf(const std::string& text) {
-  int32_t value = 0;
-  const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
-  if (error != std::errc() || end != text.data() + text.size())
-    return std::nullopt;
-  return value;
-}
-
 }  // namespace
 
 bool HeaderNavigation::LeaveSlipClass() {
@@ -484,7 +470,7 @@ bool HeaderNavigation::LeaveSlipClass() {
   if (text.empty()) {
     s_.form.SetDlgItemText(19100, std::to_string(s_.defaultDenku));
     s_.denku = s_.defaultDenku;
-  } else if (const std::optional<int32_t> typed = NumberOf(text)) {
+  } else if (const std::optional<int32_t> typed = nuvclient::ParseTypedNumber(text)) {
     s_.denku = static_cast<int16_t>(*typed);
   }
   if (ui::CWnd* billing = s_.form.GetDlgItem(kBillingDate))
@@ -495,7 +481,7 @@ bool HeaderNavigation::LeaveSlipClass() {
   const bool changed = s_.denku != old;
   if (changed &&
       ((s_.flags.savedSlip && (s_.denku == 5 || s_.denku == 6)) || (s_.denku == 6 && linked))) {
-    s_.messages.ShowMessage(1796, kWarning);
+    s_.messages.ShowMessage(1796, slipkit::kWarningBox);
     s_.form.SetDlgItemText(19100, std::to_string(old));
     s_.denku = old;
     if (ui::CWnd* billing = s_.form.GetDlgItem(kBillingDate))
@@ -548,14 +534,14 @@ bool HeaderNavigation::CheckSlipNumber() {
     return true;
   SalesSlipHeader& header = s_.slip.working().header;
   const std::string text = s_.form.GetDlgItemText(19101);
-  const std::optional<int32_t> number = NumberOf(text);
+  const std::optional<int32_t> number = nuvclient::ParseTypedNumber(text);
   if (!text.empty() && number && *number != 0) {
     header.NDfhDenno = *number;
     return true;
   }
   if (text.empty() && s_.numberOptional && header.NDfhDenno == 0)
     return true;
-  s_.messages.ShowMessage(s_.denku == 5 ? 1790 : s_.denku == 6 ? 1842 : 1789, kWarning);
+  s_.messages.ShowMessage(s_.denku == 5 ? 1790 : s_.denku == 6 ? 1842 : 1789, slipkit::kWarningBox);
   return false;
 }
 
@@ -563,7 +549,7 @@ bool HeaderNavigation::LeaveSlipNumber() {
   if (s_.autoNumber)
     return true;
   const std::string text = s_.form.GetDlgItemText(19101);
-  const std::optional<int32_t> number = NumberOf(text);
+  const std::optional<int32_t> number = nuvclient::ParseTypedNumber(text);
   if (!text.empty() && number && *number != 0) {
     s_.slip.working().header.NDfhDenno = *number;
     return true;
@@ -573,7 +559,7 @@ bool HeaderNavigation::LeaveSlipNumber() {
       s_.proposeSlipNumber(true);
     return true;
   }
-  s_.messages.ShowMessage(s_.denku == 5 ? 1790 : s_.denku == 6 ? 1842 : 1789, kWarning);
+  s_.messages.ShowMessage(s_.denku == 5 ? 1790 : s_.denku == 6 ? 1842 : 1789, slipkit::kWarningBox);
   if (s_.proposeSlipNumber)
     s_.proposeSlipNumber(false);
   if (auto* editor = dynamic_cast<nuvclient::CNuvEdit*>(s_.form.GetDlgItem(kNumberEditor)))

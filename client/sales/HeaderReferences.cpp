@@ -10,15 +10,14 @@
 #include "client/sales/InputOrder.h"
 #include "client/sales/InputSwitches.h"
 #include "client/sales/RowDisplay.h"
+#include "client/sales/ScreenConstants.h"
 #include "client/sales/SlipReferences.h"
 #include "platform/ui/Wnd.h"
 
 namespace j6360 {
 namespace {
 
-constexpr int32_t kCodeEditor = 19097;
 constexpr int32_t kCustomerButton = 19014, kDepartmentButton = 19032, kRemarksButton = 19036;
-constexpr int32_t kDepartmentName = 19033;
 
 // A reference button, its field and the field's item.
 struct Target {
@@ -26,14 +25,14 @@ struct Target {
   int32_t field;
   int32_t item;
 };
-constexpr Target kTargets[] = {
+constexpr Target kButtonTargets[] = {
     {19014, 19099, kItemCustomer},   {19052, 19086, kItemDirect},  {19028, 19082, kItemEmployee},
     {19032, 19083, kItemDepartment}, {19036, 19088, kItemRemarks}, {19035, 19084, kItemProject2},
     {19039, 19094, kItemProject3},
 };
 
 const Target* TargetOf(int32_t button) {
-  for (const Target& target : kTargets)
+  for (const Target& target : kButtonTargets)
     if (target.button == button)
       return &target;
   return nullptr;

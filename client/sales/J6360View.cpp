@@ -51,6 +51,7 @@
 #include "client/sales/RowCommands.h"
 #include "client/sales/RowDisplay.h"
 #include "client/sales/RowToolCommands.h"
+#include "client/sales/ScreenConstants.h"
 #include "client/sales/SetProductCommand.h"
 #include "client/sales/SlipAmounts.h"
 #include "client/sales/SlipDisplay.h"
@@ -546,15 +547,9 @@ namespace {
 
 constexpr ui::UINT kMsgHostNotice = 1245;
 constexpr ui::UINT kMsgHostValue = 1246;
-constexpr ui::UINT kMsgReturnToCell = 1175;
 constexpr ui::UINT kMsgHeaderRightClick = 2030;
-// Posted when a date control, the tax-rate box or the bottom editor takes the focus.
-constexpr ui::UINT kMsgRecheckItem = 1174;
 // Posted by the cell moves: the input goes back from the grid to the header's last item.
 constexpr ui::UINT kMsgBackToHeader = 1198;
-constexpr int32_t kTaxBox = 19108;
-constexpr int32_t kArrivalCheck = 19105;
-constexpr int32_t kReferenceButtons[] = {19014, 19028, 19032, 19035, 19036, 19039, 19052};
 
 using nuvclient::ValueMoney;
 using nuvclient::ValueText;
@@ -703,7 +698,7 @@ void CJ6360View::RegisterEvents() {
       return true;
     });
   }
-  for (const int32_t id : kReferenceButtons) {
+  for (const int32_t id : kHeaderReferenceButtons) {
     OnEvent<ui::ButtonEvents::Click>(id, [this, id] { return OpenReferenceFromButton(id); });
   }
   OnEvent<ui::GridEvents::CellButton>(

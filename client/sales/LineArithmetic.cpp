@@ -11,13 +11,6 @@ namespace {
 
 using com::Currency;
 
-constexpr int64_t kAmountLimit = 10'000'000'000;
-constexpr uint32_t kWarning = ui::MB_OK | ui::MB_ICONEXCLAMATION;
-
-bool OtherSigns(Currency a, Currency b) {
-  return (a > Currency() && b < Currency()) || (a < Currency() && b > Currency());
-}
-
 }  // namespace
 
 LineArithmetic::Result LineArithmetic::Refuse(int32_t row, const char* column,
@@ -108,7 +101,7 @@ LineArithmetic::Result LineArithmetic::EnterAmount(int32_t row, Currency amount,
   switch (line.NDfMkbn) {
     case 0:
       if (line.NDfKu != 2 && line.NDfNSmsmZkbn == 0 && OtherSigns(line.NDfSuryo, amount)) {
-        messages_.ShowMessage(1807, kWarning);
+        messages_.ShowMessage(1807, slipkit::kWarningBox);
         return Refuse(row, "URIAGE", old);
       }
       return AcceptAmount(row, amount, true);
@@ -118,9 +111,9 @@ LineArithmetic::Result LineArithmetic::EnterAmount(int32_t row, Currency amount,
       AcceptAmount(row, amount, false);
       return Result::kAcceptedNoProfit;
     case 3: {
-      const Currency limit = Currency::Int(kAmountLimit);
+      const Currency limit = Currency::Int(SlipAmounts::kAmountLimit);
       if (amount > limit || amount < -limit) {
-        messages_.ShowMessage(1802, kWarning);
+        messages_.ShowMessage(1802, slipkit::kWarningBox);
         amount = old;
         line.NDfKingaku = old;
       }
@@ -137,7 +130,7 @@ LineArithmetic::Result LineArithmetic::EnterAmount(int32_t row, Currency amount,
 LineArithmetic::Result LineArithmetic::EnterCost(int32_t row, Currency cost, Currency old) {
   SalesSlipLine& line = *slip_.GetRowPtr(row);
   if (line.NDfNSmsmZkbn != 1 && OtherSigns(line.NDfKingaku, cost)) {
-    messages_.ShowMessage(1808, kWarning);
+    messages_.ShowMessage(1808, slipkit::kWarningBox);
     return Refuse(row, "GENKA", old);
   }
   figures_.CalcRowAmount(line.NDfKingaku, line.NDfTaxRate, row);
@@ -151,7 +144,7 @@ bool LineArithmetic::CheckQuantityLimit(int32_t row, Currency quantity) {
   SlipAmounts::GetRowLimits(*slip_.GetRowPtr(row), priceLimit, quantityLimit);
   if (quantity > -quantityLimit && quantity < quantityLimit)
     return true;
-  messages_.ShowMessage(1801, kWarning);
+  messages_.ShowMessage(1801, slipkit::kWarningBox);
   cellSteps.pending = true;
   cellSteps.row = row;
   return false;

@@ -30,6 +30,12 @@ class LineArithmetic {
     kNothing,           // a line kind that takes no entry
   };
 
+  // Whether one of the two is above zero and the other below.
+  static bool OtherSigns(com::Currency a, com::Currency b) {
+    return (a > com::Currency() && b < com::Currency()) ||
+           (a < com::Currency() && b > com::Currency());
+  }
+
   LineArithmetic(SalesSlipStore& slip, SlipFigures& figures,
                  const slipkit::ScreenMessages& messages, RowCells& cells)
       : slip_(slip), figures_(figures), messages_(messages), cells_(cells) {}

@@ -26,13 +26,7 @@ namespace {
 
 using com::Currency;
 
-constexpr uint32_t kWarning = ui::MB_OK | ui::MB_ICONEXCLAMATION;
-const Currency kAmountLimit = Currency::Int(10'000'000'000);
 const Currency kHundred = Currency::Int(100);
-
-bool OtherSigns(Currency a, Currency b) {
-  return (a > Currency() && b < Currency()) || (a < Currency() && b > Currency());
-}
 
 // The sign of a linked line's quantity may not turn: its source counts it.
 bool SignTurns(Currency now, Currency old) {
@@ -253,7 +247,7 @@ void LineEntry::SetArrivalMark(int32_t row, const ProductRecord* product) {
 
 void LineEntry::RefuseCell(int32_t row, const char* key, Currency old, int32_t message) {
   if (message != 0)
-    p_.messages.ShowMessage(message, kWarning);
+    p_.messages.ShowMessage(message, slipkit::kWarningBox);
   p_.cells.SetNumber(row, key, old);
   p_.arithmetic.cellSteps.Mark(key, row);
 }
@@ -306,7 +300,8 @@ bool LineEntry::EnterCases(int32_t row, Currency cases, Currency old) {
   Currency quantity;
   bool taken = whole >= INT16_MIN && whole <= INT16_MAX &&
                com::SUCCEEDED(nuvtools::TryCurrencyMultiply(pieces, cases, quantity));
-  taken = p_.arithmetic.CheckQuantityLimit(row, taken ? quantity : kAmountLimit);
+  taken = p_.arithmetic.CheckQuantityLimit(
+      row, taken ? quantity : Currency::Int(SlipAmounts::kAmountLimit));
   if (taken && line.NDfMkbn == 4) {
     line.NDfSuryo = quantity;
   } else if (taken) {
@@ -364,9 +359,10 @@ void LineEntry::EnterProfit(int kind, int32_t row, Currency value, Currency old)
   const std::optional<Currency> target = ProfitTarget(kind, row, value);
   if (!target)
     return RefuseCell(row, key, old, 1802);
-  if (OtherSigns(quantity, *target) && line.NDfNSmsmZkbn == 0)
+  if (LineArithmetic::OtherSigns(quantity, *target) && line.NDfNSmsmZkbn == 0)
     return RefuseCell(row, key, old, 1807);
-  if (*target >= kAmountLimit || *target <= -kAmountLimit)
+  const Currency limit = Currency::Int(SlipAmounts::kAmountLimit);
+  if (*target >= limit || *target <= -limit)
     return RefuseCell(row, key, old, 1802);
   LineArithmetic::Result result;
   if (price0 == Currency()) {

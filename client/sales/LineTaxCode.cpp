@@ -23,7 +23,7 @@ bool IsHighlighted(std::string_view code) {
   return code.size() == 2 && code[1] == '5';
 }
 
-std::string Trimmed(std::string_view text) {
+std::string RightTrimmed(std::string_view text) {
   const size_t end = text.find_last_not_of(' ');
   return std::string(end == std::string_view::npos ? std::string_view() : text.substr(0, end + 1));
 }
@@ -76,14 +76,14 @@ LineTaxCode::Result LineTaxCode::ApplyTaxCode(int32_t row, std::string_view type
   recalculated = false;
   try {
     SalesSlipLine& line = *slip_.GetRowPtr(row);
-    const std::optional<MasterRecord> record = master_(Trimmed(typed));
+    const std::optional<MasterRecord> record = master_(RightTrimmed(typed));
     if (!record)
       return Restore(row, old);
-    const std::string m = Trimmed(record->code);
+    const std::string m = RightTrimmed(record->code);
     if ((record->rate != line.NDfTaxRate || KindOf(m) != line.NDfTaxCodeKbn) &&
         messages_.ShowMessage(1815, ui::MB_YESNO | ui::MB_ICONQUESTION) != ui::IDYES)
       return Restore(row, old);
-    if (m != Trimmed(line.NDfTaxCode.Utf8())) {
+    if (m != RightTrimmed(line.NDfTaxCode.Utf8())) {
       line.NDfTaxRate = record->rate;
       std::string text;
       if (IsExempt(m)) {

@@ -1,11 +1,11 @@
 #include "client/sales/LinkedSlips.h"
 
-#include <charconv>
 #include <cstddef>
 
 #include "client/common/GuiFontInfo.h"
 #include "client/common/NuvTbl2.h"
 #include "client/common/ShukkaDlg.h"
+#include "client/common/TypedFigures.h"
 #include "client/sales/CellGuidance.h"
 #include "client/sales/FormCommands.h"
 #include "client/sales/FormFlags.h"
@@ -19,7 +19,9 @@
 #include "client/sales/LineArithmetic.h"
 #include "client/sales/MasterCodes.h"
 #include "client/sales/RowDisplay.h"
+#include "client/sales/ScreenConstants.h"
 #include "client/sales/SlipCommands.h"
+#include "client/slipkit/ScreenMessages.h"
 #include "platform/ado/Recordset.h"
 #include "platform/classes/ClassRegistry.h"
 #include "platform/com/Text.h"
@@ -33,12 +35,9 @@
 namespace j6360 {
 namespace {
 
-constexpr uint32_t kWarning = ui::MB_OK | ui::MB_ICONEXCLAMATION;
-constexpr uint32_t kInformation = ui::MB_OK | ui::MB_ICONINFORMATION;
 constexpr int16_t kEstimate = 90;
 constexpr int16_t kOrder = 80;
 constexpr int16_t kShipment = 25;
-constexpr int32_t kNumberEditor = 19085;
 constexpr int32_t kItemInstruction = 30;  // the shipment instruction, the first detail column
 constexpr int32_t kModeByNumber = 1;
 constexpr int32_t kModeCustomerList = 2;
@@ -81,15 +80,6 @@ com::ComPtr<components::IPendingSlipList> CreatePendingList() {
 }
 
 // The field's text as a slip number; nullopt for text that is no number.
-std::optional<int32_t> NumberOf(const std::string& text) {
-  int32_t value = 0;
-  const char* end = text.data() + text.size();
-  const auto [at, error] = std::from_chars(text.data(), end, value);
-  if (error != std::errc() || at != end)
-    return std::nullopt;
-  return value;
-}
-
 }  // namespace
 
 const LinkedSlips::Link* LinkedSlips::LinkOf(int16_t kind) {
@@ -152,10 +142,10 @@ int LinkedSlips::CheckLinkedNumber(int16_t kind) {
     return 1;
   doc_.ClearSourceApproved();
   const std::string text = c_.form.GetDlgItemText(link->field);
-  const std::optional<int32_t> number = text.empty() ? 0 : NumberOf(text);
+  const std::optional<int32_t> number = text.empty() ? 0 : nuvclient::ParseTypedNumber(text);
   if (!number) {
     ShowHeldNumber(*link);
-    doc_.ShowMessage(link->notFound, kWarning);
+    doc_.ShowMessage(link->notFound, slipkit::kWarningBox);
     return StayOnField(*link);
   }
   if (*number == 0) {
@@ -216,17 +206,17 @@ int32_t LinkedSlips::FindByNumber(const Link& link, int32_t number) {
   }
   if (found == 1 || selection == 0) {
     ShowHeldNumber(link);
-    doc_.ShowMessage(link.notFound, kWarning);
+    doc_.ShowMessage(link.notFound, slipkit::kWarningBox);
     return 0;
   }
   if (selection == -1) {
     ShowHeldNumber(link);
     if (link.kind == kEstimate)
-      doc_.ShowMessage(6336, kInformation);
+      doc_.ShowMessage(6336, slipkit::kInformationBox);
     else if (link.kind == kOrder)
-      doc_.ShowText(kOrderDoneText, kWarning);
+      doc_.ShowText(kOrderDoneText, slipkit::kWarningBox);
     else
-      doc_.ShowMessage(6310, kWarning);
+      doc_.ShowMessage(6310, slipkit::kWarningBox);
     return 0;
   }
   return selection;
@@ -257,32 +247,32 @@ int LinkedSlips::Refuse(const Link& link, int code) {
   static constexpr int32_t kHeld[] = {0, 2949, 6313};
   switch (code) {
     case 3:
-      doc_.ShowMessage(kUsed[byKind], kWarning);
+      doc_.ShowMessage(kUsed[byKind], slipkit::kWarningBox);
       break;
     case 4:
       if (kHeld[byKind] != 0)
-        doc_.ShowMessage(kHeld[byKind], kWarning);
+        doc_.ShowMessage(kHeld[byKind], slipkit::kWarningBox);
       break;
     case 5:
-      doc_.ShowMessage(475, kWarning);
+      doc_.ShowMessage(475, slipkit::kWarningBox);
       break;
     case 6:
-      doc_.ShowText("選択した見積伝票は未反映であるため使用できません。", kInformation);
+      doc_.ShowText("選択した見積伝票は未反映であるため使用できません。", slipkit::kInformationBox);
       break;
     case 7:
-      doc_.ShowText("選択した受注伝票は未反映であるため使用できません。", kInformation);
+      doc_.ShowText("選択した受注伝票は未反映であるため使用できません。", slipkit::kInformationBox);
       break;
     case 9:
-      doc_.ShowText("選択した販売出荷伝票は未反映であるため使用できません。", kWarning);
+      doc_.ShowText("選択した販売出荷伝票は未反映であるため使用できません。", slipkit::kWarningBox);
       break;
     case 8:
-      doc_.ShowMessage(6336, kInformation);
+      doc_.ShowMessage(6336, slipkit::kInformationBox);
       break;
     case 10:
-      doc_.ShowMessage(6524, kInformation);
+      doc_.ShowMessage(6524, slipkit::kInformationBox);
       break;
     default:
-      doc_.ShowMessage(link.notFound, kWarning);
+      doc_.ShowMessage(link.notFound, slipkit::kWarningBox);
       break;
   }
   return StayOnField(link);
@@ -429,18 +419,18 @@ void LinkedSlips::OpenList(int16_t kind) {
     com::ThrowIfFailed(list->FindSlips(kProgramId, link->listKind, kModeCustomerList,
                                        doc_.working().header.NDfhLink1OldID, 0, &found));
     if (found == 1) {
-      doc_.ShowMessage(1795, kInformation);
+      doc_.ShowMessage(1795, slipkit::kInformationBox);
     } else {
       int32_t selection = 0, shown = 0;
       com::ThrowIfFailed(list->ShowSlipList(ui::ToWParam(c_.form.GetSafeHwnd()),
                                             ui::ToWParam(button->GetSafeHwnd()), &selection,
                                             &shown));
       if (shown == 1 && selection == -1 && kind == kOrder)
-        doc_.ShowText(kOrderDoneText, kWarning);
+        doc_.ShowText(kOrderDoneText, slipkit::kWarningBox);
       else if (shown == 1 && selection == -1 && kind == kShipment)
-        doc_.ShowText(kShipmentDoneText, kWarning);
+        doc_.ShowText(kShipmentDoneText, slipkit::kWarningBox);
       else if (shown == 1 && selection == 0)
-        doc_.ShowMessage(1795, kInformation);
+        doc_.ShowMessage(1795, slipkit::kInformationBox);
     }
   } catch (const com::ComError& error) {
     doc_.ReportComError(error);
@@ -557,14 +547,14 @@ ui::LRESULT LinkedSlips::TakeOverShipment(const Caller&, const ShipmentRecord& r
   if (code == 3 || code == 4 || code == 11) {
     if (code != 4)
       c_.showDefaultDates(record.date);
-    doc_.ShowMessage(code == 3 ? 6312 : code == 4 ? 6313 : 6552, kWarning);
+    doc_.ShowMessage(code == 3 ? 6312 : code == 4 ? 6313 : 6552, slipkit::kWarningBox);
     c_.askHostToClose();
     return 0;
   }
   if (code == 9)
-    doc_.ShowText("選択した販売出荷伝票は未反映であるため使用できません。", kWarning);
+    doc_.ShowText("選択した販売出荷伝票は未反映であるため使用できません。", slipkit::kWarningBox);
   else
-    doc_.ShowMessage(code == 5 ? 475 : 6311, kWarning);
+    doc_.ShowMessage(code == 5 ? 475 : 6311, slipkit::kWarningBox);
   return StayOnField(link);
 }
 
@@ -573,7 +563,7 @@ ui::LRESULT LinkedSlips::TakeOverShipment(const Caller&, const ShipmentRecord& r
 // shown locked.
 ui::LRESULT LinkedSlips::OpenSlip(int32_t slipId) {
   if (!doc_.LoadSlip(0, slipId)) {
-    doc_.ShowMessage(475, kWarning);
+    doc_.ShowMessage(475, slipkit::kWarningBox);
     c_.askHostToClose();
     return 0;
   }

@@ -22,15 +22,14 @@
 #include "platform/components/interfaces/ComponentIds.h"
 #include "platform/components/interfaces/SalesScreenInterfaces.h"
 #include "platform/ui/Interaction.h"
+#include "platform/ui/controls/GridLayout.h"
 #include "platform/ui/controls/GridStyles.h"
 #include "platform/ui/controls/MakerControls.h"
 
 namespace j6360 {
 namespace {
 
-constexpr uint32_t kWarning = ui::MB_OK | ui::MB_ICONEXCLAMATION;
 constexpr int32_t kAttrLength = 0;
-constexpr int32_t kAttrFormat = 2;
 constexpr int32_t kCodeStyle = 0x400020;
 constexpr int32_t kZeroFilledCodeStyle = 0x400021;
 constexpr char kProjectGroup[] = "100";
@@ -59,7 +58,7 @@ using slipkit::CreateComponent;
 void MasterCodes::RefuseCell(const char* key, int32_t row, const com::Variant& old,
                              int32_t message) {
   if (message != 0)
-    p_.messages.ShowMessage(message, kWarning);
+    p_.messages.ShowMessage(message, slipkit::kWarningBox);
   p_.grid.SetCellValue(0, key, row, old);
   p_.arithmetic.cellSteps.Mark(key, row);
 }
@@ -160,7 +159,7 @@ void MasterCodes::ApplyCodeFormats() {
       f.custCodeLen = customer->first;
     }
     if (const auto product = read(2, "100")) {
-      SetColumnAttr("SCODE", kAttrFormat, product->second ? kZeroFilledCodeStyle : kCodeStyle);
+      SetColumnAttr("SCODE", ui::kAttrExStyle, product->second ? kZeroFilledCodeStyle : kCodeStyle);
       f.productCodeFill = product->second;
       SetColumnAttr("SCODE", kAttrLength, product->first);
       f.productCodeLen = product->first;
@@ -177,7 +176,7 @@ void MasterCodes::ApplyCodeFormats() {
     }
     const ProjectClass& project = p_.lists.projectClasses[0];
     if (project.inUse != 0) {
-      SetColumnAttr("PROJECT", kAttrFormat,
+      SetColumnAttr("PROJECT", ui::kAttrExStyle,
                     project.fillZero != 0 ? kZeroFilledCodeStyle : kCodeStyle);
       SetColumnAttr("PROJECT", kAttrLength, project.codeLength);
     }
@@ -205,9 +204,9 @@ void MasterCodes::ApplyExtraItemFormats() {
       // The settings' format in the grid's own flags: the cell keeps what the layout gave it
       // beside (an emptied item stays empty).
       const auto layout =
-          static_cast<uint32_t>(p_.grid.GetCellAttr(0, key, kAttrFormat, -1).ToI4());
+          static_cast<uint32_t>(p_.grid.GetCellAttr(0, key, ui::kAttrExStyle, -1).ToI4());
       const uint32_t style = ui::WithNumberFormat(layout, kItemFormats[decimals].style);
-      p_.grid.SetCellAttr(0, key, kAttrFormat, -1, com::Variant(static_cast<int32_t>(style)));
+      p_.grid.SetCellAttr(0, key, ui::kAttrExStyle, -1, com::Variant(static_cast<int32_t>(style)));
       p_.grid.SetCellAttr(0, key, kAttrLength, -1, com::Variant(kItemFormats[decimals].length));
     }
   } catch (const com::ComError& error) {

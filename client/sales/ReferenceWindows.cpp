@@ -11,6 +11,7 @@
 #include "client/sales/LineArithmetic.h"
 #include "client/sales/LineTaxCode.h"
 #include "client/sales/SalesSlipStore.h"
+#include "client/sales/ScreenConstants.h"
 #include "client/sales/SlipReferences.h"
 #include "client/slipkit/ScreenMessages.h"
 #include "platform/ado/Recordset.h"
@@ -20,8 +21,6 @@
 namespace j6360 {
 namespace {
 
-constexpr int32_t kCodeEditor = 19097;
-constexpr int32_t kDepartmentName = 19033;
 constexpr int32_t kMsgNoMaster = 383;
 // The skip-table columns the input goes on from after a choice: the name after a product, the
 // warehouse after a project, the line class after a warehouse.
@@ -42,7 +41,7 @@ struct CellReference {
 constexpr CellReference kCells[] = {
     {"SCODE", 31}, {"ZEIKUBUN", 60}, {"SOUKO", 37}, {"PROJECT", 36}};
 
-std::string Text(const ado::Recordset& record, const char* column) {
+std::string TrimmedColumn(const ado::Recordset& record, const char* column) {
   if (record.FieldIndex(column) < 0)
     return {};
   std::string value = nuvclient::ValueText(record.GetValue(column));
@@ -127,16 +126,16 @@ ui::LRESULT ReferenceWindows::OnRefSelected(ui::HWND requester, ado::Recordset& 
 // The code goes into the field through the code editor, as if typed; the department's name
 // shows beside it.
 ui::LRESULT ReferenceWindows::HeaderChoice(const HeaderTarget& target, ado::Recordset& record) {
-  const std::string code = Text(record, target.column);
+  const std::string code = TrimmedColumn(record, target.column);
   if (HeaderReferences* header = c_.headerReferences.get())
     return header->OnChosen(target.button, code,
-                            target.button == 19032 ? Text(record, "SoshikiName") : "");
+                            target.button == 19032 ? TrimmedColumn(record, "SoshikiName") : "");
   c_.form.SetDlgItemText(kCodeEditor, code);
   InputOrder& order = c_.order;
   order.curItem = target.item;
   c_.headerEditors->CommitHeaderEditor(target.item);
   if (target.button == 19032)
-    c_.form.SetDlgItemText(kDepartmentName, Text(record, "SoshikiName"));
+    c_.form.SetDlgItemText(kDepartmentName, TrimmedColumn(record, "SoshikiName"));
   order.curItem = target.item;
   return 0;
 }
@@ -164,7 +163,7 @@ ui::LRESULT ReferenceWindows::CellChoice(ado::Recordset& record) {
   SalesSlipLine& line = *slip_.GetRowPtr(row);
   switch (c_.order.prevItem) {
     case 60: {
-      const std::string code = Text(record, "TaxRateCode");
+      const std::string code = TrimmedColumn(record, "TaxRateCode");
       const LineTaxCode::Result result =
           c_.taxCode->ApplyTaxCode(row, code, line.NDfTaxCode.Utf8());
       if (result == LineTaxCode::Result::kRefused) {
@@ -177,7 +176,7 @@ ui::LRESULT ReferenceWindows::CellChoice(ado::Recordset& record) {
       break;
     }
     case 37: {
-      const std::string code = Text(record, "NEmsCode");
+      const std::string code = TrimmedColumn(record, "NEmsCode");
       grid->SetCellValue(0, "SOUKO", row, com::Variant(code));
       line.NDfNEmsSoOldID = Number(record, "NEmsOldID");
       line.NDfNEmsCode.AssignUtf8(code);
@@ -188,7 +187,7 @@ ui::LRESULT ReferenceWindows::CellChoice(ado::Recordset& record) {
     case 36: {
       const bool product = c_.order.prevItem == 31;
       const char* key = product ? "SCODE" : "PROJECT";
-      const std::string code = Text(record, product ? "NSmsmScd" : "PjCode");
+      const std::string code = TrimmedColumn(record, product ? "NSmsmScd" : "PjCode");
       const com::Variant old = grid->GetCellValue(0, key, row);
       grid->SetCellValue(0, key, row, com::Variant(code));
       c_.detailCellChanged(key, row, old, com::Variant(code));

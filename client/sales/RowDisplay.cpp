@@ -10,6 +10,7 @@
 #include "client/sales/SlipFigures.h"
 #include "client/slipkit/GridLayouts.h"
 #include "client/slipkit/StickyNoteTips.h"
+#include "platform/ui/controls/GridLayout.h"
 #include "platform/ui/controls/GridStyles.h"
 
 namespace j6360 {
@@ -18,13 +19,12 @@ namespace {
 using com::Currency;
 
 constexpr int32_t kAttrLimit = 0;
-constexpr int32_t kAttrFormat = 2;
 // The formats of 0 to 3 decimals, as the settings and the older grid write them.
 constexpr uint32_t kFormats[4] = {ui::kMoneyFormat, ui::kMoneyFormat | ui::CSEX_DIGIT_1,
                                   ui::kMoneyFormat | ui::CSEX_DIGIT_2,
                                   ui::kMoneyFormat | ui::CSEX_DIGIT_3};
 
-com::Variant Text(const auto& field) {
+com::Variant CellText(const auto& field) {
   return com::Variant(field.Utf8());
 }
 
@@ -35,10 +35,10 @@ void RowDisplay::SetRowFormats(int32_t row) {
   // The format laid over the cell's own flags: a cell the layout lets stay empty or draws no 0
   // keeps that, and the limit counts digits as the money input does.
   const auto set = [&](const char* key, uint32_t format, const char* limit) {
-    const com::Variant current = grid_.GetCellAttr(0, key, kAttrFormat, row);
+    const com::Variant current = grid_.GetCellAttr(0, key, ui::kAttrExStyle, row);
     const uint32_t own = current.vt() == com::VT_I4 ? static_cast<uint32_t>(current.ToI4()) : 0;
     const auto style = static_cast<int32_t>(ui::WithNumberFormat(own, format));
-    grid_.SetCellAttr(0, key, kAttrFormat, row, com::Variant(style));
+    grid_.SetCellAttr(0, key, ui::kAttrExStyle, row, com::Variant(style));
     if (limit != nullptr)
       grid_.SetCellAttr(0, key, kAttrLimit, row, com::Variant(limit));
   };
@@ -125,17 +125,17 @@ void RowDisplay::ShowRow(int32_t row) {
   const int16_t k = line.NDfMkbn;
   ShowExtraItems(row);
   grid_.SetCellValue(0, "MASTER", row, com::Variant(k));
-  grid_.SetCellValue(0, "SCODE", row, Text(line.NDfNSmsmScd));
-  grid_.SetCellValue(0, "HINMEI", row, Text(line.NDfMei));
+  grid_.SetCellValue(0, "SCODE", row, CellText(line.NDfNSmsmScd));
+  grid_.SetCellValue(0, "HINMEI", row, CellText(line.NDfMei));
   if (k == 0 || k == 3 || k == 4)
     SetRowFormats(row);
   if (k == 0 || k == 4) {
-    grid_.SetCellValue(0, "KIKAKU", row, Text(line.NDfKikaku));
-    grid_.SetCellValue(0, "COLOR", row, Text(line.NDfColor));
-    grid_.SetCellValue(0, "SIZE", row, Text(line.NDfSize));
+    grid_.SetCellValue(0, "KIKAKU", row, CellText(line.NDfKikaku));
+    grid_.SetCellValue(0, "COLOR", row, CellText(line.NDfColor));
+    grid_.SetCellValue(0, "SIZE", row, CellText(line.NDfSize));
   }
   if (k == 0) {
-    grid_.SetCellValue(0, "SOUKO", row, Text(line.NDfNEmsCode));
+    grid_.SetCellValue(0, "SOUKO", row, CellText(line.NDfNEmsCode));
     grid_.SetCellValue(0, "KU", row, com::Variant(line.NDfKu));
     grid_.SetCellValue(0, "IRISU", row, com::Variant(line.NDfIri));
     grid_.SetCellValue(0, "HAKOSU", row, com::Variant(line.NDfHako));
@@ -158,7 +158,7 @@ void RowDisplay::ShowRow(int32_t row) {
     grid_.SetCellValue(0, "ARARI", row, com::Variant(line.NDfArari));
   if (k == 0 || k == 3 || k == 4) {
     grid_.SetCellValue(0, "SURYO", row, com::Variant(line.NDfSuryo));
-    grid_.SetCellValue(0, "TANI", row, Text(line.NDfTani));
+    grid_.SetCellValue(0, "TANI", row, CellText(line.NDfTani));
   }
   if (line.NDfMark == 1)
     grid_.SetCellValue(0, "NYUKA", row, com::Variant("*"));
@@ -166,11 +166,11 @@ void RowDisplay::ShowRow(int32_t row) {
     grid_.SetCellValue(0, "FUSEN", row, slipkit::StickyNoteTips::MarkIcon());
   if (k != 4) {
     grid_.SetCellValue(0, "URIAGE", row, com::Variant(line.NDfKingaku));
-    grid_.SetCellValue(0, "BIKOU", row, Text(line.NDfBiko));
-    grid_.SetCellValue(0, "BIKOU_DSP", row, Text(line.NDfBiko));
-    grid_.SetCellValue(0, "ZEIKUBUN", row, Text(line.NDfTaxCode));
+    grid_.SetCellValue(0, "BIKOU", row, CellText(line.NDfBiko));
+    grid_.SetCellValue(0, "BIKOU_DSP", row, CellText(line.NDfBiko));
+    grid_.SetCellValue(0, "ZEIKUBUN", row, CellText(line.NDfTaxCode));
     taxCode_.ColorTaxCells(row, line.NDfTaxCode.Utf8());
-    grid_.SetCellValue(0, "PROJECT", row, Text(line.NDfPj1Code));
+    grid_.SetCellValue(0, "PROJECT", row, CellText(line.NDfPj1Code));
     grid_.SetCellValue(0, "ZEI", row, com::Variant(LineTaxCode::TaxText(line)));
   }
   if (k == 0 || k == 1)

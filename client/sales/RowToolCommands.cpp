@@ -20,6 +20,7 @@
 #include "client/sales/LineArithmetic.h"
 #include "client/sales/LineEntry.h"
 #include "client/sales/MasterCodes.h"
+#include "client/sales/ScreenConstants.h"
 #include "client/sales/SlipCommands.h"
 #include "client/sales/SlipReferences.h"
 #include "client/sales/SlipTotals.h"
@@ -39,10 +40,9 @@
 namespace j6360 {
 namespace {
 
-constexpr int16_t kVendorType = 999;
 // The skip-table indexes of the quantity and the unit columns, where the input steps on from
 // after the stock inquiry.
-constexpr int kQuantityColumn = 10;
+constexpr int kQuantitySkip = 10;
 constexpr int kUnitColumn = 11;
 
 }  // namespace
@@ -299,7 +299,7 @@ void RowToolCommands::OnDispZaiko() {
   if (formula ? !TakeStockIntoFormulaRow(row, cases, before)
               : !TakeStockIntoRow(row, dialog.m_cySuryo))
     return;
-  c_.cellMoves->StepOn(formula && cases ? kQuantityColumn : kUnitColumn, row);
+  c_.cellMoves->StepOn(formula && cases ? kQuantitySkip : kUnitColumn, row);
   grid->Redraw();
 }
 

@@ -9,19 +9,12 @@
 #include "client/sales/LineEntry.h"
 #include "client/sales/LineTaxCode.h"
 #include "client/sales/RowDisplay.h"
+#include "client/sales/ScreenConstants.h"
 #include "client/slipkit/ProductCondition.h"
 #include "platform/ui/Gdi.h"
 
 namespace j6360 {
-namespace {
-
-constexpr ui::UINT kMsgReturnToCell = 1175;
-
-com::Variant Text(const auto& fixed) {
-  return com::Variant(fixed.Utf8());
-}
-
-}  // namespace
+namespace {}  // namespace
 
 int32_t SetProductCommand::FreeRows(int32_t row) {
   int32_t free = 0;
@@ -39,11 +32,12 @@ ado::RecordsetPtr SetProductCommand::ConditionRow() const {
   const auto source = [&](size_t choice) {
     return com::Variant(static_cast<int16_t>(items.defaults()[choice]));
   };
-  return slipkit::ProductCondition(
-      {com::Variant(int32_t{0}), source(3), source(4), source(5), Text(h.NDfhNTmsmTcd),
-       com::Variant(h.NDfhLink1OldID), com::Variant(h.NDfhNTmsmBno), com::Variant(h.NDfhNTmsmKake),
-       com::Variant(h.NDfhNTmsmKan), com::Variant(h.NDfhNTmsmHasu), com::Variant(h.NDfhYmd1),
-       com::Variant(h.NDfhTax), com::Variant(h.NDfhYmd3)});
+  return slipkit::ProductCondition({com::Variant(int32_t{0}), source(3), source(4), source(5),
+                                    com::Variant(h.NDfhNTmsmTcd.Utf8()),
+                                    com::Variant(h.NDfhLink1OldID), com::Variant(h.NDfhNTmsmBno),
+                                    com::Variant(h.NDfhNTmsmKake), com::Variant(h.NDfhNTmsmKan),
+                                    com::Variant(h.NDfhNTmsmHasu), com::Variant(h.NDfhYmd1),
+                                    com::Variant(h.NDfhTax), com::Variant(h.NDfhYmd3)});
 }
 
 void SetProductCommand::OnInputSethin() {

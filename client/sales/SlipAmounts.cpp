@@ -10,7 +10,7 @@ namespace {
 
 using Calc = slipkit::SlipCalc<SalesSlipHeaderColumns, SalesSlipLineColumns>;
 
-bool IsUsed(std::span<const int32_t> used, int line) {
+bool IsUsedLine(std::span<const int32_t> used, int line) {
   return line >= 0 && static_cast<size_t>(line) < used.size() && used[line] == 1;
 }
 
@@ -22,7 +22,7 @@ Calc CalcOf(const SalesSlip& slip, int16_t innerRemainder) {
 }
 
 auto UsedOf(std::span<const int32_t> used) {
-  return [used](int n) { return IsUsed(used, n); };
+  return [used](int n) { return IsUsedLine(used, n); };
 }
 
 }  // namespace
@@ -37,7 +37,7 @@ void SlipAmounts::CalcRowAmount(SalesSlip& slip, Currency amount, Currency rate,
 
 void SlipAmounts::RecalcAllRows(SalesSlip& slip, std::span<const int32_t> used) const {
   for (int n = 0; n < SalesSlip::kLines; ++n) {
-    if (IsUsed(used, n))
+    if (IsUsedLine(used, n))
       CalcRowAmount(slip, slip.lines[n].NDfKingaku, slip.lines[n].NDfTaxRate, n);
   }
 }
@@ -69,7 +69,7 @@ void SlipAmounts::CalcTaxLines(SalesSlip& slip, std::span<const int32_t> used,
   ClearTaxValues();
   for (int n = 0; n < SalesSlip::kLines; ++n) {
     const SalesSlipLine& row = slip.lines[n];
-    if (!IsUsed(used, n) || row.NDfTaxRate == Currency())
+    if (!IsUsedLine(used, n) || row.NDfTaxRate == Currency())
       continue;
     const int16_t kind = LineTaxKind(row, taxCodes);
     if (FindEntry(row.NDfTaxRate, kind) < 0)

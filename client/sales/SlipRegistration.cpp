@@ -11,10 +11,9 @@
 namespace j6360 {
 namespace {
 
-constexpr int16_t kVendorType = 999;
 constexpr int16_t kTrue = -1;
 
-com::ComPtr<nuvndfregist::INUVONDfRegistWrap> CreateFront() {
+com::ComPtr<nuvndfregist::INUVONDfRegistWrap> RequireFront() {
   com::ComPtr<nuvndfregist::INUVONDfRegistWrap> front;
   if (com::FAILED(com::CreateInstance(nuvndfregist::kClsidNUVONDfRegistWrap, front)) || !front)
     throw com::ComError(com::E_FAIL);
@@ -35,7 +34,7 @@ RegisteredSlip SlipRegistration::Register(const SalesSlip& slip, const std::stri
   SlipRecordsets::WriteDetailRs(*detail, slip, 0, SalesSlip::kLines);
   SlipRecordsets::WriteTaxLineRs(*detail, slip, 0, SalesSlip::kTaxLines);
 
-  com::ComPtr<nuvndfregist::INUVONDfRegistWrap> front = CreateFront();
+  com::ComPtr<nuvndfregist::INUVONDfRegistWrap> front = RequireFront();
   com::IDispatch* answer = nullptr;
   if (slip.header.NDfhID == 0) {
     const int16_t updateJournalNumber = options.keepsDrawnNumber ? 0 : kTrue;
@@ -81,16 +80,16 @@ slipkit::ApprovalCalls SlipRegistration::StoredSlipApproval(const std::string& c
                 stored.header->GetValue("NDfhCheckDate").ToI4() != 0};
           },
           [computerName](int32_t slipId) {
-            Approve(*CreateFront(), slipId, ui::UserProfile::LoginUserId(), computerName);
+            Approve(*RequireFront(), slipId, ui::UserProfile::LoginUserId(), computerName);
           }};
 }
 
 ArrivalDateResult SlipRegistration::UpdateArrivalDate(const SalesSlipHeader& header,
                                                       const std::string& computerName) {
   com::IDispatch* answer = nullptr;
-  nuvclient::Check(CreateFront()->UpdateArrivalDate(kSalesDataKind, header.NDfhID, header.NDfhYmd3,
-                                                    computerName, kProgramId, kVendorType, "",
-                                                    &answer));
+  nuvclient::Check(RequireFront()->UpdateArrivalDate(kSalesDataKind, header.NDfhID, header.NDfhYmd3,
+                                                     computerName, kProgramId, kVendorType, "",
+                                                     &answer));
   ado::RecordsetPtr result =
       ado::Recordset::FromVariant(com::Variant(com::ComPtr<com::IDispatch>::Attach(answer)));
   if (!result || result->RecordCount() == 0)
@@ -102,7 +101,7 @@ ArrivalDateResult SlipRegistration::UpdateArrivalDate(const SalesSlipHeader& hea
 void SlipRegistration::UnlockRecords(int32_t orderLock, int32_t slipLock, int32_t slipLock2) {
   if (orderLock == 0 && slipLock == 0 && slipLock2 == 0)
     return;
-  nuvclient::Check(CreateFront()->UnlockNDfRecord2(orderLock, slipLock, slipLock2));
+  nuvclient::Check(RequireFront()->UnlockNDfRecord2(orderLock, slipLock, slipLock2));
 }
 
 }  // namespace j6360

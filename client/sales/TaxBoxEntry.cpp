@@ -6,6 +6,7 @@
 #include "client/sales/HeaderEditors.h"
 #include "client/sales/HeaderNavigation.h"
 #include "client/sales/InputOrder.h"
+#include "client/sales/ScreenConstants.h"
 #include "client/sales/SlipTotals.h"
 #include "platform/ui/ComboBox.h"
 #include "platform/ui/Frame.h"
@@ -13,12 +14,7 @@
 namespace j6360 {
 namespace {
 
-constexpr int32_t kTaxBox = 19108;
-constexpr int32_t kTaxEditor = 19080;
 constexpr int32_t kTaxTotal = 19091, kInclusiveTotal = 19060;
-// The items the box and the editor stand for while they hold the input.
-constexpr int32_t kItemTaxBox = 24, kItemTaxEditor = 23;
-constexpr ui::UINT kMsgRecheckItem = 1174;
 
 }  // namespace
 

@@ -1,11 +1,10 @@
 #include "client/shipment/HeaderChecks.h"
 
-#include <charconv>
-
 #include "client/common/InputChokDlg.h"
 #include "client/common/MasterKeys.h"
 #include "client/common/NUVOMaster2.h"
 #include "client/common/NuvTbl2.h"
+#include "client/common/TypedFigures.h"
 #include "client/common/Utility.h"
 #include "client/shipment/CommandStates.h"
 #include "client/shipment/CustomerBlock.h"
@@ -20,6 +19,7 @@
 #include "client/slipkit/GridLayouts.h"
 #include "client/slipkit/HeaderValues.h"
 #include "client/slipkit/ProjectCodes.h"
+#include "client/slipkit/ScreenMessages.h"
 #include "platform/components/interfaces/ComponentIds.h"
 #include "platform/components/interfaces/MasterCodeInterfaces.h"
 #include "platform/components/interfaces/RegistrationInterfaces.h"
@@ -33,7 +33,6 @@ using slipkit::ColumnInt;
 using slipkit::ColumnText;
 using slipkit::NoRow;
 
-constexpr uint32_t kWarning = ui::MB_OK | ui::MB_ICONEXCLAMATION;
 constexpr uint32_t kQuestion = ui::MB_YESNO | ui::MB_ICONQUESTION;
 using nuvclient::masters::kByCode;
 using nuvclient::masters::kEmployeeByCode;
@@ -44,13 +43,6 @@ using nuvclient::masters::kByRowId;
 constexpr int kCustomerMaster = 1;
 constexpr int kProjectMaster = 4;
 constexpr int kDepartmentReader = 1;
-
-// A typed number read in the fixed decimal form, whatever the clerk's locale (0: none).
-int32_t NumberOf(const std::string& text) {
-  int32_t number = 0;
-  const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), number);
-  return error == std::errc() && end == text.data() + text.size() ? number : 0;
-}
 
 }  // namespace
 
@@ -65,7 +57,7 @@ void HeaderChecks::ShowError(const com::ComError& error) const {
 bool HeaderChecks::Refuse(int32_t field, const std::string& old, int32_t message, int32_t item) {
   c_.form.SetDlgItemText(field, old);
   if (message != 0)
-    c_.doc.ShowMessage(message, kWarning);
+    c_.doc.ShowMessage(message, slipkit::kWarningBox);
   if (cb_.returnTo)
     cb_.returnTo(item);
   return false;
@@ -122,7 +114,7 @@ bool HeaderChecks::CheckShipDate() {
     return true;
   const int32_t earliest = c_.doc.companyDates().earliestSlipDate;
   if (date < earliest) {
-    c_.doc.ShowMessage(1822, kWarning);
+    c_.doc.ShowMessage(1822, slipkit::kWarningBox);
     c_.controls.dateShip.put_Date(earliest);
     return false;
   }
@@ -130,7 +122,7 @@ bool HeaderChecks::CheckShipDate() {
   DropProjectsNotStarted();
   const int32_t minimum = c_.doc.loadedState().minimumSalesDate;
   if (minimum >= 1 && date > minimum) {
-    c_.doc.ShowMessage(6535, kWarning);
+    c_.doc.ShowMessage(6535, slipkit::kWarningBox);
     c_.controls.dateShip.put_Date(minimum);
     return false;
   }
@@ -241,7 +233,7 @@ bool HeaderChecks::TakeNumber(int32_t number) {
   if (number != header.NSykhDenno && number != c_.doc.drawnSlipNumber) {
     try {
       if (fronts::SlipNumberTaken(number)) {
-        c_.doc.ShowMessageText(kNumberTakenText, kWarning);
+        c_.doc.ShowMessageText(kNumberTakenText, slipkit::kWarningBox);
         c_.controls.editSlipNo.SetWindowText(
             header.NSykhDenno != 0 ? std::to_string(header.NSykhDenno) : std::string());
         c_.controls.editHelper1.SetSel(0, -1);
@@ -262,13 +254,13 @@ bool HeaderChecks::CheckSlipNumber() {
   const std::string text = c_.controls.editSlipNo.GetWindowText();
   HeaderEntryState& s = c_.s;
   const auto refuse = [&] {
-    c_.doc.ShowMessage(1789, kWarning);
+    c_.doc.ShowMessage(1789, slipkit::kWarningBox);
     FillSlipNumber();
     c_.controls.editHelper1.SetSel(0, -1);
     return false;
   };
   if (!text.empty()) {
-    const int32_t number = NumberOf(text);
+    const int32_t number = nuvclient::ParseTypedNumber(text).value_or(0);
     return number == 0 ? refuse() : TakeNumber(number);
   }
   if (!s.noNumberPrefill)
@@ -284,7 +276,7 @@ bool HeaderChecks::CheckSlipNumberOnMove() {
     return true;
   HeaderEntryState& s = c_.s;
   const std::string text = c_.controls.editSlipNo.GetWindowText();
-  const int32_t number = NumberOf(text);
+  const int32_t number = nuvclient::ParseTypedNumber(text).value_or(0);
   if (text.empty() || number == 0) {
     if (s.noNumberPrefill && text.empty() && c_.doc.Slip().header.NSykhDenno == 0) {
       s.noNumberPrefill = false;
@@ -292,7 +284,7 @@ bool HeaderChecks::CheckSlipNumberOnMove() {
       s.noNumberPrefill = true;
       return true;
     }
-    c_.doc.ShowMessage(1789, kWarning);
+    c_.doc.ShowMessage(1789, slipkit::kWarningBox);
     return false;
   }
   return TakeNumber(number);
@@ -309,7 +301,7 @@ bool HeaderChecks::CheckCustomer() {
     return Refuse(1009, stored, message, kItemCustomer);
   };
   if (text.empty()) {
-    c_.doc.ShowMessage(1791, kWarning);
+    c_.doc.ShowMessage(1791, slipkit::kWarningBox);
     c_.flags.customerValid = false;
     // A slip without a customer shows none: the block is emptied with the code.
     if (!stored.empty())
@@ -422,7 +414,7 @@ bool HeaderChecks::CheckDirectDest() {
     auto registration = slipkit::CreateComponent<components::IMasterRegistration>(
         components::kClsidMasterRegistration);
     if (const auto refusal = slipkit::RefuseNewDestinationCode(*registration, text, Date())) {
-      c_.doc.ShowMessageText(*refusal, kWarning);
+      c_.doc.ShowMessageText(*refusal, slipkit::kWarningBox);
       c_.controls.editDirectDest.SetWindowText("");
       return false;
     }
@@ -490,7 +482,7 @@ bool HeaderChecks::CheckStaff() {
         header.NSykhSoshikiCode.AssignUtf8(dept);
         header.NSykhSoshikiName.AssignUtf8(ColumnText(*rows, "EmployeeSoshikiName"));
       } else {
-        c_.doc.ShowMessage(5034, kWarning);
+        c_.doc.ShowMessage(5034, slipkit::kWarningBox);
         header.NSykhBmnOldID = 0;
         header.NSykhSoshikiCode = {};
         header.NSykhSoshikiName = {};

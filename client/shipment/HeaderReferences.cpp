@@ -23,7 +23,6 @@ namespace j9460 {
 namespace {
 
 using nuvclient::masters::kByCode;
-constexpr uint32_t kInformation = ui::MB_OK | ui::MB_ICONINFORMATION;
 constexpr int32_t kNothingToShow = 1795;
 constexpr int32_t kAllByCustomer = 2;
 
@@ -202,7 +201,7 @@ void HeaderReferences::OpenWindow(int32_t button, int32_t item) {
       return;
     }
     if (result == 1) {
-      c_.messages.ShowMessage(kNothingToShow, kInformation);
+      c_.messages.ShowMessage(kNothingToShow, slipkit::kInformationBox);
       c_.controls.editHelper2.SetWindowText(c_.s.itemText);
       walk_.FocusEditor(false);
     }
@@ -223,7 +222,7 @@ void HeaderReferences::OpenPendingList(int32_t item, bool automatic) {
                                                c_.slip.working().header.NSykhLink1OldID, 0,
                                                &result));
     if (result == 1) {
-      c_.messages.ShowMessage(kNothingToShow, kInformation);
+      c_.messages.ShowMessage(kNothingToShow, slipkit::kInformationBox);
       walk_.FocusEditor(true);
       return;
     }

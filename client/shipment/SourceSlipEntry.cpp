@@ -1,11 +1,11 @@
 #include "client/shipment/SourceSlipEntry.h"
 
-#include <charconv>
 #include <string>
 
 #include "client/common/GuiFontInfo.h"
 #include "client/common/NuvTbl2.h"
 #include "client/common/ShukkaDlg.h"
+#include "client/common/TypedFigures.h"
 #include "client/shipment/CommandStates.h"
 #include "client/shipment/FormControls.h"
 #include "client/shipment/J9460Doc.h"
@@ -13,24 +13,16 @@
 #include "client/slipkit/Components.h"
 #include "client/slipkit/HeaderValues.h"
 #include "client/slipkit/RecordLocks.h"
+#include "client/slipkit/ScreenMessages.h"
 #include "platform/components/interfaces/ScreenInterfaces.h"
 #include "platform/ui/Gdi.h"
 
 namespace j9460 {
 namespace {
 
-constexpr uint32_t kWarning = ui::MB_OK | ui::MB_ICONEXCLAMATION;
-constexpr uint32_t kInformation = ui::MB_OK | ui::MB_ICONINFORMATION;
 constexpr int32_t kByNumber = 1;
 constexpr int16_t kLineShipsAll = 1;
 constexpr int16_t kLineNotInstructed = 9;
-
-// A typed number in the fixed decimal form, whatever the clerk's locale; 0 for none.
-int32_t NumberOf(const std::string& text) {
-  int32_t number = 0;
-  const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), number);
-  return error == std::errc() && end == text.data() + text.size() ? number : 0;
-}
 
 }  // namespace
 
@@ -60,7 +52,7 @@ int32_t SourceSlipEntry::FindSourceId(int16_t kind, int32_t number, int32_t oldN
                                                c_.doc.Slip().header.NSykhLink1OldID, number,
                                                &result));
     if (result == 1) {
-      Refuse(kind, oldNumber, notFound, nullptr, kWarning);
+      Refuse(kind, oldNumber, notFound, nullptr, slipkit::kWarningBox);
       return 0;
     }
     nuvclient::CNuvButton& button = estimate ? c_.controls.btnEstimateRef : c_.controls.btnOrderRef;
@@ -70,18 +62,18 @@ int32_t SourceSlipEntry::FindSourceId(int16_t kind, int32_t number, int32_t oldN
     com::ThrowIfFailedWithInfo(
         list->ShowSlipList(0, ui::ToWParam(button.GetSafeHwnd()), &answer, &result));
     if (result != 1) {
-      Refuse(kind, oldNumber, 0, nullptr, kWarning);
+      Refuse(kind, oldNumber, 0, nullptr, slipkit::kWarningBox);
       return 0;
     }
     if (answer == -1) {
       if (estimate)
-        Refuse(kind, oldNumber, 6336, nullptr, kInformation);
+        Refuse(kind, oldNumber, 6336, nullptr, slipkit::kInformationBox);
       else
-        Refuse(kind, oldNumber, 0, kOrderShippedText, kWarning);
+        Refuse(kind, oldNumber, 0, kOrderShippedText, slipkit::kWarningBox);
       return 0;
     }
     if (answer == 0) {
-      Refuse(kind, oldNumber, notFound, nullptr, kWarning);
+      Refuse(kind, oldNumber, notFound, nullptr, slipkit::kWarningBox);
       return 0;
     }
     return answer;
@@ -118,7 +110,7 @@ bool SourceSlipEntry::CommitSourceSlipNumber(int16_t kind) {
     ReselectTaxPeriod();
     return true;
   }
-  const int32_t number = NumberOf(text);
+  const int32_t number = nuvclient::ParseTypedNumber(text).value_or(0);
   if (number == current && (!s.pickedFromRef || s.pickedSlipId == link)) {
     s.pickedFromRef = false;
     c_.doc.orderApproved = approvedBefore;
@@ -168,19 +160,21 @@ bool SourceSlipEntry::RefuseTakeOver(int16_t kind, int32_t oldNumber, int32_t re
   const int32_t notFound = estimate ? 4042 : 2920;
   switch (result) {
     case OrderTakeOver::kRefused:
-      return Refuse(kind, oldNumber, estimate ? 6292 : 6293, nullptr, kWarning);
+      return Refuse(kind, oldNumber, estimate ? 6292 : 6293, nullptr, slipkit::kWarningBox);
     case OrderTakeOver::kOrderLocked:
-      return Refuse(kind, oldNumber, estimate ? notFound : 2949, nullptr, kWarning);
+      return Refuse(kind, oldNumber, estimate ? notFound : 2949, nullptr, slipkit::kWarningBox);
     case OrderTakeOver::kServerError:
-      return Refuse(kind, oldNumber, 475, nullptr, kWarning);
+      return Refuse(kind, oldNumber, 475, nullptr, slipkit::kWarningBox);
     case OrderTakeOver::kEstimateUnreflected:
-      return Refuse(kind, oldNumber, 0, OrderTakeOver::kEstimateUnreflectedText, kInformation);
+      return Refuse(kind, oldNumber, 0, OrderTakeOver::kEstimateUnreflectedText,
+                    slipkit::kInformationBox);
     case OrderTakeOver::kOrderUnreflected:
-      return Refuse(kind, oldNumber, 0, OrderTakeOver::kOrderUnreflectedText, kInformation);
+      return Refuse(kind, oldNumber, 0, OrderTakeOver::kOrderUnreflectedText,
+                    slipkit::kInformationBox);
     case OrderTakeOver::kEstimateNotShipped:
-      return Refuse(kind, oldNumber, 6336, nullptr, kInformation);
+      return Refuse(kind, oldNumber, 6336, nullptr, slipkit::kInformationBox);
     default:
-      return Refuse(kind, oldNumber, notFound, nullptr, kWarning);
+      return Refuse(kind, oldNumber, notFound, nullptr, slipkit::kWarningBox);
   }
 }
 

@@ -10,9 +10,14 @@
 #include <utility>
 
 #include "platform/com/HResult.h"
+#include "platform/ui/Messages.h"
 #include "platform/ui/Types.h"
 
 namespace slipkit {
+
+// The types of the boxes the slip screens warn and inform the clerk with.
+inline constexpr uint32_t kWarningBox = ui::MB_OK | ui::MB_ICONEXCLAMATION;
+inline constexpr uint32_t kInformationBox = ui::MB_OK | ui::MB_ICONINFORMATION;
 
 class ScreenMessages {
  public:

@@ -10,6 +10,7 @@
 #include "client/slipkit/ReferenceFilters.h"
 #include "client/slipkit/ScreenFont.h"
 #include "client/transfer/ButtonIcons.h"
+#include "client/transfer/FileOpener.h"
 #include "client/transfer/HanyoBase.h"
 #include "client/transfer/JX500Doc.h"
 #include "client/transfer/PaneSwitch.h"
@@ -53,7 +54,6 @@ constexpr char kFilter[] =
 constexpr char kImportCaption[] = "汎用データ受入";
 constexpr char kLogCaption[] = "汎用データの受け入れ";
 constexpr int32_t kMsgNoFileName = 651;
-constexpr int32_t kMsgCannotOpenLog = 1633;
 constexpr int32_t kMsgExecute = 1689;
 constexpr int32_t kMsgLog = 1690;
 constexpr int32_t kMsgFileName = 2650;

@@ -12,7 +12,6 @@ namespace {
 
 using com::Variant;
 
-constexpr std::string_view kBlank = " ";
 constexpr std::string_view kProgramClassSuffix = "ProgramClass";
 
 const std::string& ItemText(const std::vector<std::string>& values, int32_t item) {
@@ -54,7 +53,7 @@ int32_t FoundValue(const LookupResults& found, Found what) {
   return 0;
 }
 
-Variant Number(int32_t value, Form form) {
+Variant NumberValue(int32_t value, Form form) {
   switch (form) {
     case Form::kShort:
       return Variant(static_cast<int16_t>(value));
@@ -141,11 +140,11 @@ void Write(nuvrs::CWrapRs& rows, std::span<const Column> table,
                          ValueIn(ItemText(values, column.value + i), column.form));
         break;
       case Column::From::kFound:
-        rows.set_value(column.name,
-                       Number(FoundValue(found, static_cast<Found>(column.value)), column.form));
+        rows.set_value(column.name, NumberValue(FoundValue(found, static_cast<Found>(column.value)),
+                                                column.form));
         break;
       case Column::From::kFixed:
-        rows.set_value(column.name, Number(column.value, column.form));
+        rows.set_value(column.name, NumberValue(column.value, column.form));
         break;
       case Column::From::kFixedText:
         rows.set_value(column.name, Variant(std::string(column.text)));

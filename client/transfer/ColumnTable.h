@@ -15,6 +15,9 @@
 
 namespace transfer::columns {
 
+// What an empty text column is written as.
+inline constexpr std::string_view kBlank = " ";
+
 // The form a column stores a value in.
 enum class Form : uint8_t { kLong, kShort, kAmount, kText };
 

@@ -23,10 +23,10 @@ using slipexport::TextOf;
 
 constexpr int16_t kSales = 50;
 constexpr int16_t kPurchase = 10;
-constexpr int16_t kShipment = 30;
+constexpr int16_t kSyukkaShipment = 30;
 
 // Retired and replaced slips are not exported. The columns by their place in the row.
-constexpr std::string_view kSlipQuery =
+constexpr std::string_view kDfSlipQuery =
     "SELECT h.NDfhID, h.NDfhDenno, d.NDfMkbn, h.NDfhDenku, h.NDfhKamoku, h.NDfhYmd1, h.NDfhYmd2, "
     "h.NDfhYmd3, h.NDfhLink1OldID, h.NDfhTanmei, h.NDfhTanOldID, h.NDfhBmnOldID, "
     "h.NDfhCykOldID, h.NDfhTekmei, h.NDfhBunrui, h.NDfhDenkun, "
@@ -295,12 +295,12 @@ std::vector<std::string> DepositLine(const database::Statement& row, MasterCodes
 using LineOf = std::function<std::vector<std::string>(const database::Statement&, MasterCodes&)>;
 
 // The slips of the kind; `productItem` 0 for a record without products.
-std::vector<ExportImageProducer::Slip> ReadSlips(int16_t kind,
-                                                 const ExportImageProducer::Conditions& c,
-                                                 int32_t departmentItem, int32_t employeeItem,
-                                                 int32_t partnerItem, int32_t productItem,
-                                                 LineOf lineOf) {
-  return slipexport::ReadSlips({.sql = kSlipQuery,
+std::vector<ExportImageProducer::Slip> ReadDfSlips(int16_t kind,
+                                                   const ExportImageProducer::Conditions& c,
+                                                   int32_t departmentItem, int32_t employeeItem,
+                                                   int32_t partnerItem, int32_t productItem,
+                                                   LineOf lineOf) {
+  return slipexport::ReadSlips({.sql = kDfSlipQuery,
                                 .kind = kind,
                                 .numberColumn = kNumber,
                                 .lineKindColumn = kLineKind,
@@ -315,27 +315,27 @@ std::vector<ExportImageProducer::Slip> ReadSlips(int16_t kind,
 // Receipt and payment slips have no products and no tax lines.
 std::vector<ExportImageProducer::Slip> ReadDepositSlips(const DepositSide& side,
                                                         const ExportImageProducer::Conditions& c) {
-  return ReadSlips(side.slipKind, c, side.department, side.employee, side.partner, 0,
-                   [&side](const database::Statement& row, MasterCodes& codes) {
-                     return DepositLine(row, codes, side);
-                   });
+  return ReadDfSlips(side.slipKind, c, side.department, side.employee, side.partner, 0,
+                     [&side](const database::Statement& row, MasterCodes& codes) {
+                       return DepositLine(row, codes, side);
+                     });
 }
 
 }  // namespace
 
 std::vector<ExportImageProducer::Slip> ReadUriSlips(const ExportImageProducer::Conditions& c) {
-  return ReadSlips(kSales, c, uri::kDepartment, uri::kEmployee, uri::kCustomer, uri::kProduct,
-                   UriLine);
+  return ReadDfSlips(kSales, c, uri::kDepartment, uri::kEmployee, uri::kCustomer, uri::kProduct,
+                     UriLine);
 }
 
 std::vector<ExportImageProducer::Slip> ReadSiireSlips(const ExportImageProducer::Conditions& c) {
-  return ReadSlips(kPurchase, c, siire::kDepartment, siire::kEmployee, siire::kSupplier,
-                   siire::kProduct, SiireLine);
+  return ReadDfSlips(kPurchase, c, siire::kDepartment, siire::kEmployee, siire::kSupplier,
+                     siire::kProduct, SiireLine);
 }
 
 std::vector<ExportImageProducer::Slip> ReadSyukkaSlips(const ExportImageProducer::Conditions& c) {
-  return ReadSlips(kShipment, c, syukka::kDepartment, syukka::kEmployee, syukka::kCustomer,
-                   syukka::kProduct, SyukkaLine);
+  return ReadDfSlips(kSyukkaShipment, c, syukka::kDepartment, syukka::kEmployee, syukka::kCustomer,
+                     syukka::kProduct, SyukkaLine);
 }
 
 std::vector<ExportImageProducer::Slip> ReadNyukinSlips(const ExportImageProducer::Conditions& c) {

@@ -92,12 +92,12 @@ com::HRESULT Put(T* out, T value) {
   return com::S_OK;
 }
 
-std::string TextOf(const ado::Recordset& row, std::string_view column) {
+std::string ColumnTextOf(const ado::Recordset& row, std::string_view column) {
   const com::Variant value = row.GetValue(column);
   return value.IsNull() || value.IsEmpty() ? std::string() : value.ToText();
 }
 
-int32_t NumberOf(const ado::Recordset& row, std::string_view column) {
+int32_t ColumnNumberOf(const ado::Recordset& row, std::string_view column) {
   const com::Variant value = row.GetValue(column);
   return value.IsNull() || value.IsEmpty() ? 0 : value.ToI4();
 }
@@ -205,20 +205,20 @@ com::HRESULT ExportImageProducer::SetConditionInfo(int16_t type, ado::Recordset*
     const ado::Recordset& row = *condition;
     Conditions& c = conditions_;
     if (type == 0) {
-      c.dateFrom = NumberOf(row, "sh_startdate");
-      c.dateTo = NumberOf(row, "sh_enddate");
-      c.slipFrom = NumberOf(row, "sh_denpstart");
-      c.slipTo = NumberOf(row, "sh_denpend");
-      c.departmentFrom = TextOf(row, "sh_bumcodefrom");
-      c.departmentTo = TextOf(row, "sh_bumcodeto");
-      c.employeeFrom = TextOf(row, "sh_chargefrom");
-      c.employeeTo = TextOf(row, "sh_chargeto");
-      c.partnerFrom = TextOf(row, "sh_codefrom");
-      c.partnerTo = TextOf(row, "sh_codeto");
-      c.productFrom = TextOf(row, "sh_shohinfrom");
-      c.productTo = TextOf(row, "sh_shohinto");
+      c.dateFrom = ColumnNumberOf(row, "sh_startdate");
+      c.dateTo = ColumnNumberOf(row, "sh_enddate");
+      c.slipFrom = ColumnNumberOf(row, "sh_denpstart");
+      c.slipTo = ColumnNumberOf(row, "sh_denpend");
+      c.departmentFrom = ColumnTextOf(row, "sh_bumcodefrom");
+      c.departmentTo = ColumnTextOf(row, "sh_bumcodeto");
+      c.employeeFrom = ColumnTextOf(row, "sh_chargefrom");
+      c.employeeTo = ColumnTextOf(row, "sh_chargeto");
+      c.partnerFrom = ColumnTextOf(row, "sh_codefrom");
+      c.partnerTo = ColumnTextOf(row, "sh_codeto");
+      c.productFrom = ColumnTextOf(row, "sh_shohinfrom");
+      c.productTo = ColumnTextOf(row, "sh_shohinto");
     } else if (type == 4) {
-      c.separatorForm = NumberOf(row, "s_hanyomode");
+      c.separatorForm = ColumnNumberOf(row, "s_hanyomode");
     }
     return com::S_OK;
   });

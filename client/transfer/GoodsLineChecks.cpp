@@ -17,7 +17,7 @@ const std::string& At(const std::vector<std::string>& values, int32_t item) {
              : kEmpty;
 }
 
-int SignOf(const std::vector<std::string>& values, int32_t item) {
+int SignOfItem(const std::vector<std::string>& values, int32_t item) {
   return item == 0 ? 0 : Sign(StrToCurrency(At(values, item)));
 }
 
@@ -53,12 +53,12 @@ std::optional<std::string_view> CheckGoodsItem(int32_t item, const std::string& 
     return Pass(kind == 0 ? lineClass >= 0 && lineClass <= 2 : lineClass == 9);
   }
   if (item == items.boxes)
-    return Pass(Sign(number) == 0 || SignOf(values, items.pack) != 0);
+    return Pass(Sign(number) == 0 || SignOfItem(values, items.pack) != 0);
   if (item == items.quantity) {
     if (kind == 0) {
       if (value.empty())
         return kMissingValue;
-      const int boxes = SignOf(values, items.boxes);
+      const int boxes = SignOfItem(values, items.boxes);
       return Pass(Sign(number) != 0 && (boxes == 0 || boxes == Sign(number)));
     }
     return Pass(kind != 3 || (number > Currency::Int(-1000) && number < Currency::Int(1000)));
@@ -66,14 +66,14 @@ std::optional<std::string_view> CheckGoodsItem(int32_t item, const std::string& 
   if (item == items.amount) {
     if (kind != 4 && value.empty())
       return kMissingValue;
-    const int goods = SignOf(values, items.unitPrice) * SignOf(values, items.quantity);
+    const int goods = SignOfItem(values, items.unitPrice) * SignOfItem(values, items.quantity);
     return Pass(kind != 0 || Sign(number) * goods >= 0);
   }
   if (item == items.costAmount) {
     const int cost = Sign(number);
-    if (cost * SignOf(values, items.amount) < 0)
+    if (cost * SignOfItem(values, items.amount) < 0)
       return kInvalidValue;
-    const int goods = SignOf(values, items.costPrice) * SignOf(values, items.quantity);
+    const int goods = SignOfItem(values, items.costPrice) * SignOfItem(values, items.quantity);
     return Pass(kind != 0 || cost * goods >= 0);
   }
   return std::nullopt;

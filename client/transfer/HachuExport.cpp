@@ -27,7 +27,7 @@ constexpr std::string_view kHachuLineColumns =
     "d.NJucdChar1, d.NJucdChar2, d.NJucdChar3";
 
 // The row's values in the item order of the record (item n at index n - 1).
-std::vector<std::string> LineOf(const database::Statement& row, MasterCodes& codes) {
+std::vector<std::string> HachuLineOf(const database::Statement& row, MasterCodes& codes) {
   slipexport::LineFill line(row, hachu::kItemCount, std::to_string(kHachuExportVersion));
   line.Numbers({hachu::kOrderDate});
   line.Set(hachu::kDeliveryDate, NumberOrEmpty(line.Next()));
@@ -62,7 +62,7 @@ std::vector<std::string> LineOf(const database::Statement& row, MasterCodes& cod
 std::vector<ExportImageProducer::Slip> ReadHachuSlips(const ExportImageProducer::Conditions& c) {
   static const std::string kSlipQuery = slipexport::OrderSlipQuery(kHachuLineColumns);
   return slipexport::ReadSlips({kSlipQuery, kPurchaseOrder, 3, 25, hachu::kDepartment,
-                                hachu::kEmployee, hachu::kSupplier, hachu::kProduct, LineOf},
+                                hachu::kEmployee, hachu::kSupplier, hachu::kProduct, HachuLineOf},
                                c);
 }
 

@@ -39,10 +39,6 @@ constexpr ItemRow kHachuRows3[] = {
 const std::span<const ItemRow> kHachuRows[] = {kHachuRows1, kSupplierRows,  kContactRows,
                                                kHachuRows2, kLineStartRows, kHachuRows3};
 
-bool InRange(int32_t number, int32_t first, int32_t last) {
-  return number >= first && number <= last;
-}
-
 }  // namespace
 
 void BuildHachuItems(int32_t version, ItemList& items) {
@@ -51,7 +47,7 @@ void BuildHachuItems(int32_t version, ItemList& items) {
   AppendItems(kProjectAndSpareRows, items);
   for (size_t i = first; i < items.size(); ++i) {
     ImportItem& item = items[i];
-    if (version <= 1 && InRange(item.number, hachu::kProductItem1, hachu::kPurchaseItem3))
+    if (version <= 1 && ItemInRange(item.number, hachu::kProductItem1, hachu::kPurchaseItem3))
       item.used = false;
   }
 }

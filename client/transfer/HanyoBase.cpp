@@ -41,7 +41,6 @@ constexpr int32_t kMsgCharCode = 2214;
 constexpr int32_t kMsgNameTooLong = 4043;
 constexpr int32_t kMsgNoErrorList = 9064;
 constexpr size_t kMaxPath = 260;
-constexpr size_t kHeadBytes = 130;
 // The check codes are the import's own.
 using slipimport::kCodeRange;
 

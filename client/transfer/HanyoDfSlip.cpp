@@ -10,6 +10,7 @@
 #include "client/transfer/JucSlipRows.h"
 #include "client/transfer/SlipFront.h"
 #include "client/transfer/SlipImport.h"
+#include "client/transfer/TaxGroups.h"
 #include "platform/com/ErrorInfo.h"
 #include "platform/com/Variant.h"
 #include "platform/tools/CurrencyMath.h"
@@ -26,7 +27,6 @@ using com::Currency;
 using com::Variant;
 
 constexpr int16_t kOpenAmountLine = 4;
-constexpr int16_t kTaxKindSeparateRemainders = 3;
 constexpr size_t kComputerNameLength = 16;
 
 // Check codes of rejected lines.

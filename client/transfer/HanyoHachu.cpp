@@ -21,35 +21,34 @@ using com::Variant;
 using namespace slipimport;
 
 constexpr int16_t kPurchaseOrder = 85;
-constexpr std::string_view kProgramClass = "PX500";
 // A supplier whose prices include tax may not order a product kept with tax included.
 constexpr int16_t kTaxIncludedSupplier = 5;
 
-constexpr GoodsItems kGoodsItems{hachu::kLineKind,
-                                 hachu::kWarehouse,
-                                 hachu::kPack,
-                                 hachu::kBoxes,
-                                 hachu::kQuantity,
-                                 hachu::kUnitPrice,
-                                 0,
-                                 hachu::kAmount,
-                                 0};
-constexpr LineItems kLineItems{kGoodsItems,
-                               hachu::kOrderDate,
-                               0,
-                               0,
-                               0,
-                               0,
-                               hachu::kProject1,
-                               hachu::kProject2,
-                               hachu::kProject3,
-                               hachu::kHeaderInt1,
-                               hachu::kLineInt1};
+constexpr GoodsItems kHachuGoodsItems{hachu::kLineKind,
+                                      hachu::kWarehouse,
+                                      hachu::kPack,
+                                      hachu::kBoxes,
+                                      hachu::kQuantity,
+                                      hachu::kUnitPrice,
+                                      0,
+                                      hachu::kAmount,
+                                      0};
+constexpr LineItems kHachuLineItems{kHachuGoodsItems,
+                                    hachu::kOrderDate,
+                                    0,
+                                    0,
+                                    0,
+                                    0,
+                                    hachu::kProject1,
+                                    hachu::kProject2,
+                                    hachu::kProject3,
+                                    hachu::kHeaderInt1,
+                                    hachu::kLineInt1};
 
 using columns::Form;
 using columns::Found;
 
-constexpr columns::Column kHeaderColumns[] = {
+constexpr columns::Column kHachuHeaderColumns[] = {
     columns::Fixed("NJuchDkbn", kPurchaseOrder),
     columns::Item("NJuchYmd1", hachu::kOrderDate, Form::kLong),
     columns::Item("NJuchYmd2", hachu::kDeliveryDate, Form::kLong),
@@ -70,7 +69,7 @@ constexpr columns::Column kHeaderColumns[] = {
 };
 
 // What a line copies into its row, by the product's master kind.
-constexpr columns::Column kLineColumns[] = {
+constexpr columns::Column kHachuLineColumns[] = {
     ForKinds(columns::kKind0, columns::Item("NJucdKikaku", hachu::kSpec, Form::kText)),
     ForKinds(columns::kKind0, columns::Item("NJucdColor", hachu::kColor, Form::kText)),
     ForKinds(columns::kKind0, columns::Item("NJucdSize", hachu::kSize, Form::kText)),
@@ -95,26 +94,15 @@ constexpr columns::Column kLineColumns[] = {
 };
 
 // The expansion items of a kind-0 line from data version 2 on.
-constexpr columns::Column kExpansionColumns[] = {
+constexpr columns::Column kHachuExpansionColumns[] = {
     columns::Lookup("NJucdHanExphID", Found::kProductExpansion),
     columns::Items("NJucdSItem", hachu::kProductItem1, 3, Form::kAmount),
     columns::Items("NJucdUItem", hachu::kProductItem1 + 3, 3, Form::kAmount),
 };
 
-com::ComPtr<nuvnjucregist::INUVONJucRegistWrap> OrderFront() {
-  com::ComPtr<nuvnjucregist::INUVONJucRegistWrap> front;
-  if (com::FAILED(com::CreateInstance(nuvnjucregist::kClsidNUVONJucRegistWrap, front)) || !front)
-    throw com::ComError(com::E_FAIL, "The order-received slip front cannot be created");
-  return front;
-}
-
-Variant I2(int32_t value) {
-  return Variant(static_cast<int16_t>(value));
-}
-
 // The order's offer is the supplier's (CheckProductOffer): no customer ask.
-constexpr CHanyoFrontSlip::ProductAsk kProductAsk{};
-constexpr int32_t kDataVersions[] = {1, 2};
+constexpr CHanyoFrontSlip::ProductAsk kHachuProductAsk{};
+constexpr int32_t kHachuDataVersions[] = {1, 2};
 
 constexpr slipimport::LineCodeItems kHachuCodes{
     hachu::kSupplier,       hachu::kProduct,
@@ -127,8 +115,8 @@ constexpr slipimport::LineCodeItems kHachuCodes{
 CHanyoHachu::CHanyoHachu()
     : CHanyoFrontSlip({"NJuchResult", "NJucdID", "NJucd"},
                       {"P5240", "発注伝票", 85, "PX500", hachu::kLineKind, hachu::kOrderNumber,
-                       false, "P5240", 2, hachu::kOrderDate, hachu::kProduct, 0, kProductAsk,
-                       BuildHachuItems, kDataVersions, kHachuCodes}) {
+                       false, "P5240", 2, hachu::kOrderDate, hachu::kProduct, 0, kHachuProductAsk,
+                       BuildHachuItems, kHachuDataVersions, kHachuCodes}) {
   // A header left without lines by a failed line is never sent with the next slip's lines.
   dropEmptyHeader_ = true;
 }
@@ -155,7 +143,7 @@ bool CHanyoHachu::CheckItemValue(std::string& value, const ImportItem& item, std
     default:
       break;
   }
-  if (const auto goods = CheckGoodsValue(item.number, value, values_, kGoodsItems, error))
+  if (const auto goods = CheckGoodsValue(item.number, value, values_, kHachuGoodsItems, error))
     return *goods;
   if (item.number < hachu::kProductItem1 || item.number > hachu::kPurchaseItem3 ||
       DataVersion() < 2)
@@ -169,7 +157,7 @@ bool CHanyoHachu::CheckItemValue(std::string& value, const ImportItem& item, std
 // --- transfer pass: codes, number and masters ----------------------------------------------
 
 bool CHanyoHachu::CheckSlipNumber(std::string_view line, std::string& out) {
-  const auto front = OrderFront();
+  const auto front = jucrows::OrderFront();
   Variant answer;
   const com::HRESULT hr = front->CheckHanyoDenno(kPurchaseOrder, GetSlipKey(), &answer);
   return NumberIsFree(*this, hr, answer, out, line);
@@ -201,20 +189,20 @@ bool CHanyoHachu::CheckProductOffer(int32_t date, std::string& out, std::string_
 
 ado::RecordsetPtr CHanyoHachu::FrontProductRow(ado::Recordset& lookup, int32_t date) {
   com::IDispatch* out = nullptr;
-  const com::HRESULT hr = OrderFront()->GetNJucdNSmsm(kPurchaseOrder, &lookup, date, &out);
+  const com::HRESULT hr = jucrows::OrderFront()->GetNJucdNSmsm(kPurchaseOrder, &lookup, date, &out);
   return FirstRow(hr, out, "The product cannot be read from the order-received slip front");
 }
 
 bool CHanyoHachu::CheckProductRules(const ado::Recordset& product, std::string& out,
                                     std::string_view line) {
-  if (!CheckProductRecord(*this, product, kLineItems, 1, out, line))
+  if (!CheckProductRecord(*this, product, kHachuLineItems, 1, out, line))
     return false;
   return true;
 }
 
 bool CHanyoHachu::CheckLineRules(std::string& out, std::string_view line) {
-  if (!CheckSigns(*this, kLineItems, out, line) ||
-      !CheckWarehouseProjectsAndSpares(*this, kLineItems, out, line))
+  if (!CheckSigns(*this, kHachuLineItems, out, line) ||
+      !CheckWarehouseProjectsAndSpares(*this, kHachuLineItems, out, line))
     return false;
   return CheckNoExpansion(*this, Lookups().productKind, 2, hachu::kProductItem1,
                           hachu::kPurchaseItem3, out, line);
@@ -225,8 +213,8 @@ bool CHanyoHachu::CheckLineRules(std::string& out, std::string_view line) {
 void CHanyoHachu::BuildHeader() {
   const LookupResults& found = Lookups();
   nuvrs::CWrapRs& header = slipHeader_;
-  columns::AddDefaultRow(header, kProgramClass);
-  columns::Write(header, kHeaderColumns, values_, found);
+  columns::AddDefaultRow(header, jucrows::kPurchaseProgramClass);
+  columns::Write(header, kHachuHeaderColumns, values_, found);
   slipDate_ = StrToLong(Value(hachu::kOrderDate));
   const auto supplier = Masters().SupplierRecord(Value(hachu::kSupplier), slipDate_);
   slipSupplier_ = {Value(hachu::kSupplier),
@@ -242,30 +230,30 @@ void CHanyoHachu::BuildHeader() {
 int32_t CHanyoHachu::Send() {
   com::ComPtr<nuvnjucregist::INUVONJucRegistWrap> front;
   return SendSlip(*this, slipHeader_, slipDetails_, slipTotals_,
-                  {"NJuch", "NJuchID", [&] { front = OrderFront(); },
+                  {"NJuch", "NJuchID", [&] { front = jucrows::OrderFront(); },
                    [&](com::IDispatch** answer) {
-                     return front->InsertNDenpyo(kPurchaseOrder, slipHeader_.get(),
-                                                 slipDetails_.get(), 0, kProgramClass, kVendorType,
-                                                 "", answer);
+                     return front->InsertNDenpyo(
+                         kPurchaseOrder, slipHeader_.get(), slipDetails_.get(), 0,
+                         jucrows::kPurchaseProgramClass, kVendorType, "", answer);
                    }});
 }
 
 void CHanyoHachu::AddDetailLine() {
   LookupResults& found = Lookups();
   nuvrs::CWrapRs& row = slipDetails_;
-  jucrows::AddDetailRow(row, kPurchaseOrder, kProgramClass, " ");
+  jucrows::AddDetailRow(row, kPurchaseOrder, jucrows::kPurchaseProgramClass, " ");
   const auto product = ProductRow(slipSupplier_, slipDate_, {true, false});
   const int16_t kind = ShortOr0(*product, "NSmsmMkbn");
-  row.set_value("NJucdMkbn", I2(kind));
-  row.set_value("NJucdTax", I2(ShortOr0(*product, "NSmsmTax")));
-  row.set_value("NJucdKomi", I2(ShortOr0(*product, "NSmsmKomi")));
-  row.set_value("NJucdTketa", I2(ShortOr0(*product, "NSmsmTketa")));
-  row.set_value("NJucdSketa", I2(ShortOr0(*product, "NSmsmSketa")));
+  row.set_value("NJucdMkbn", Variant(kind));
+  row.set_value("NJucdTax", Variant(ShortOr0(*product, "NSmsmTax")));
+  row.set_value("NJucdKomi", Variant(ShortOr0(*product, "NSmsmKomi")));
+  row.set_value("NJucdTketa", Variant(ShortOr0(*product, "NSmsmTketa")));
+  row.set_value("NJucdSketa", Variant(ShortOr0(*product, "NSmsmSketa")));
   if (product->FieldIndex("NSmsmHyo") >= 0)
     row.set_value("NJucdHyo", Variant(nuvtools::AmountValue(*product, "NSmsmHyo")));
-  columns::Write(row, kLineColumns, values_, found, kind);
+  columns::Write(row, kHachuLineColumns, values_, found, kind);
   if (kind == 0 && DataVersion() >= 2)
-    columns::Write(row, kExpansionColumns, values_, found);
+    columns::Write(row, kHachuExpansionColumns, values_, found);
   // The rate the line is taxed at when it is received; no tax is computed on the order.
   if (ShortOr0(*product, "NSmsmTax") != 0) {
     const bool reduced = ShortOr0(*product, "NSmsmReducedTaxShi") == 1;

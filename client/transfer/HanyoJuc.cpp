@@ -24,27 +24,18 @@ using com::Variant;
 using jucrows::Item;
 using namespace slipimport;
 
-constexpr int16_t kOrderReceived = 80;
-constexpr std::string_view kProgramClass = "JX500";
 // The product lookup of an order line carries the third date, not the delivery method.
-constexpr CHanyoFrontSlip::ProductAsk kProductAsk{false, true};
+constexpr CHanyoFrontSlip::ProductAsk kJucProductAsk{false, true};
 
-constexpr GoodsItems kGoodsItems{juc::kLineKind,  juc::kWarehouse, juc::kPack,
-                                 juc::kBoxes,     juc::kQuantity,  juc::kUnitPrice,
-                                 juc::kCostPrice, juc::kAmount,    juc::kCostAmount};
-constexpr LineItems kLineItems{kGoodsItems,         juc::kOrderDate, juc::kSellingPrice,
-                               juc::kSellingAmount, juc::kListPrice, juc::kSellingPrice,
-                               juc::kProject1,      juc::kProject2,  juc::kProject3,
-                               juc::kHeaderInt1,    juc::kLineInt1};
+constexpr GoodsItems kJucGoodsItems{juc::kLineKind,  juc::kWarehouse, juc::kPack,
+                                    juc::kBoxes,     juc::kQuantity,  juc::kUnitPrice,
+                                    juc::kCostPrice, juc::kAmount,    juc::kCostAmount};
+constexpr LineItems kJucLineItems{kJucGoodsItems,      juc::kOrderDate, juc::kSellingPrice,
+                                  juc::kSellingAmount, juc::kListPrice, juc::kSellingPrice,
+                                  juc::kProject1,      juc::kProject2,  juc::kProject3,
+                                  juc::kHeaderInt1,    juc::kLineInt1};
 
-com::ComPtr<nuvnjucregist::INUVONJucRegistWrap> OrderFront() {
-  com::ComPtr<nuvnjucregist::INUVONJucRegistWrap> front;
-  if (com::FAILED(com::CreateInstance(nuvnjucregist::kClsidNUVONJucRegistWrap, front)) || !front)
-    throw com::ComError(com::E_FAIL, "The order-received slip front cannot be created");
-  return front;
-}
-
-constexpr int32_t kDataVersions[] = {1, 2, 3, 4};
+constexpr int32_t kJucDataVersions[] = {1, 2, 3, 4};
 
 constexpr slipimport::LineCodeItems kJucCodes{
     juc::kCustomer,      juc::kProduct,    juc::kWarehouse,
@@ -56,8 +47,8 @@ constexpr slipimport::LineCodeItems kJucCodes{
 CHanyoJuc::CHanyoJuc()
     : CHanyoFrontSlip({"NJuchResult", "NJucdID", "NJucd"},
                       {"J5240", "受注伝票", 80, "JX500", juc::kLineKind, juc::kOrderNumber, true,
-                       "J5240", 3, juc::kOrderDate, juc::kProduct, juc::kCustomer, kProductAsk,
-                       BuildJucItems, kDataVersions, kJucCodes}) {}
+                       "J5240", 3, juc::kOrderDate, juc::kProduct, juc::kCustomer, kJucProductAsk,
+                       BuildJucItems, kJucDataVersions, kJucCodes}) {}
 
 // --- check pass ----------------------------------------------------------------------------
 
@@ -77,7 +68,7 @@ bool CHanyoJuc::CheckItemValue(std::string& value, const ImportItem& item, std::
     default:
       break;
   }
-  if (const auto goods = CheckGoodsValue(item.number, value, values_, kGoodsItems, error))
+  if (const auto goods = CheckGoodsValue(item.number, value, values_, kJucGoodsItems, error))
     return *goods;
   if (item.number < juc::kProductItem1 || item.number > juc::kSalesItem3 || DataVersion() < 3)
     return true;
@@ -88,9 +79,10 @@ bool CHanyoJuc::CheckItemValue(std::string& value, const ImportItem& item, std::
 // --- transfer pass: codes, number and masters ----------------------------------------------
 
 bool CHanyoJuc::CheckSlipNumber(std::string_view line, std::string& out) {
-  const auto front = OrderFront();
+  const auto front = jucrows::OrderFront();
   Variant answer;
-  const com::HRESULT hr = front->CheckHanyoDenno(kOrderReceived, GetSlipKey(), &answer);
+  const com::HRESULT hr =
+      front->CheckHanyoDenno(jucrows::kOrderReceivedKind, GetSlipKey(), &answer);
   return NumberIsFree(*this, hr, answer, out, line);
 }
 
@@ -104,21 +96,22 @@ bool CHanyoJuc::CheckPartners(int32_t date, std::string& out, std::string_view l
 
 ado::RecordsetPtr CHanyoJuc::FrontProductRow(ado::Recordset& lookup, int32_t date) {
   com::IDispatch* out = nullptr;
-  const com::HRESULT hr = OrderFront()->GetNJucdNSmsm(kOrderReceived, &lookup, date, &out);
+  const com::HRESULT hr =
+      jucrows::OrderFront()->GetNJucdNSmsm(jucrows::kOrderReceivedKind, &lookup, date, &out);
   return FirstRow(hr, out, "The product cannot be read from the order-received slip front");
 }
 
 bool CHanyoJuc::CheckProductRules(const ado::Recordset& product, std::string& out,
                                   std::string_view line) {
-  if (!CheckProductRecord(*this, product, kLineItems, 2, out, line))
+  if (!CheckProductRecord(*this, product, kJucLineItems, 2, out, line))
     return false;
   productKind_ = ShortOr0(product, "NSmsmMkbn");
   return true;
 }
 
 bool CHanyoJuc::CheckLineRules(std::string& out, std::string_view line) {
-  if (!CheckSigns(*this, kLineItems, out, line) ||
-      !CheckWarehouseProjectsAndSpares(*this, kLineItems, out, line))
+  if (!CheckSigns(*this, kJucLineItems, out, line) ||
+      !CheckWarehouseProjectsAndSpares(*this, kJucLineItems, out, line))
     return false;
   if (!CheckNoExpansion(*this, productKind_, 3, juc::kProductItem1, juc::kSalesItem3, out, line))
     return false;
@@ -143,20 +136,20 @@ int32_t CHanyoJuc::Send() {
   return SendSlip(*this, slipHeader_, slipDetails_, slipTotals_,
                   {"NJuch", "NJuchID",
                    [&] {
-                     front = OrderFront();
+                     front = jucrows::OrderFront();
                      AddTaxLines([this] { jucrows::AddDetailRow(slipDetails_); });
                      ClearTaxGroups();
                    },
                    [&](com::IDispatch** answer) {
-                     return front->InsertNDenpyo(kOrderReceived, slipHeader_.get(),
-                                                 slipDetails_.get(), 0, kProgramClass, kVendorType,
-                                                 "", answer);
+                     return front->InsertNDenpyo(jucrows::kOrderReceivedKind, slipHeader_.get(),
+                                                 slipDetails_.get(), 0, jucrows::kSalesProgramClass,
+                                                 kVendorType, "", answer);
                    }});
 }
 
 void CHanyoJuc::AddDetailLine() {
   jucrows::AddDetailRow(slipDetails_);
-  const auto product = CustomerLineProduct(kProductAsk);
+  const auto product = CustomerLineProduct(kJucProductAsk);
   jucrows::CopyLineValues(slipDetails_, *product, values_, Lookups(), DataVersion());
   AddLineAmount();
   CalcCustomerLineTax(*product, 4);

@@ -20,20 +20,19 @@ using com::Variant;
 using namespace slipimport;
 
 constexpr int16_t kQuotation = 90;
-constexpr std::string_view kProgramClass = "JX500";
 
-constexpr GoodsItems kGoodsItems{mit::kLineKind,  mit::kWarehouse, mit::kPack,
-                                 mit::kBoxes,     mit::kQuantity,  mit::kUnitPrice,
-                                 mit::kCostPrice, mit::kAmount,    mit::kCostAmount};
-constexpr LineItems kLineItems{kGoodsItems,         mit::kQuoteDate, mit::kSellingPrice,
-                               mit::kSellingAmount, mit::kListPrice, mit::kListPrice,
-                               mit::kProject1,      mit::kProject2,  mit::kProject3,
-                               mit::kHeaderInt1,    mit::kLineInt1};
+constexpr GoodsItems kMitGoodsItems{mit::kLineKind,  mit::kWarehouse, mit::kPack,
+                                    mit::kBoxes,     mit::kQuantity,  mit::kUnitPrice,
+                                    mit::kCostPrice, mit::kAmount,    mit::kCostAmount};
+constexpr LineItems kMitLineItems{kMitGoodsItems,      mit::kQuoteDate, mit::kSellingPrice,
+                                  mit::kSellingAmount, mit::kListPrice, mit::kListPrice,
+                                  mit::kProject1,      mit::kProject2,  mit::kProject3,
+                                  mit::kHeaderInt1,    mit::kLineInt1};
 
 using columns::Form;
 using columns::Found;
 
-constexpr columns::Column kHeaderColumns[] = {
+constexpr columns::Column kMitHeaderColumns[] = {
     columns::Fixed("NMithDkbn", kQuotation),
     columns::Item("NMithKamoku", mit::kContract, Form::kShort),
     columns::Item("NMithYmd1", mit::kQuoteDate, Form::kLong),
@@ -57,14 +56,14 @@ constexpr columns::Column kHeaderColumns[] = {
 };
 
 // What a detail row starts from beyond its columns' defaults.
-constexpr columns::Column kLineDefaults[] = {
+constexpr columns::Column kMitLineDefaults[] = {
     columns::Fixed("NMitdDkbn", kQuotation),
     columns::Fixed("NMitdVendorType", kVendorType),
     columns::FixedText("NMitdTaxCode", "00"),
 };
 
 // What a line copies into its row, by the product's master kind.
-constexpr columns::Column kLineColumns[] = {
+constexpr columns::Column kMitLineColumns[] = {
     ForKinds(columns::kKind0, columns::Item("NMitdKikaku", mit::kSpec, Form::kText)),
     ForKinds(columns::kKind0, columns::Item("NMitdColor", mit::kColor, Form::kText)),
     ForKinds(columns::kKind0, columns::Item("NMitdSize", mit::kSize, Form::kText)),
@@ -92,7 +91,7 @@ constexpr columns::Column kLineColumns[] = {
 };
 
 // The expansion items of a kind-0 line from data version 3 on.
-constexpr columns::Column kExpansionColumns[] = {
+constexpr columns::Column kMitExpansionColumns[] = {
     columns::Lookup("NMitdHanExphID", Found::kProductExpansion),
     columns::Items("NMitdSItem", mit::kProductItem1, 3, Form::kAmount),
     columns::Items("NMitdUItem", mit::kProductItem1 + 3, 3, Form::kAmount),
@@ -105,10 +104,6 @@ com::ComPtr<components::IEstimateReader> QuotationFront() {
   return front;
 }
 
-Variant I4(int32_t value) {
-  return Variant(value);
-}
-
 bool OneOf(const std::string& value, std::initializer_list<int32_t> allowed) {
   const Currency number = StrToCurrency(value);
   for (const int32_t n : allowed) {
@@ -118,8 +113,8 @@ bool OneOf(const std::string& value, std::initializer_list<int32_t> allowed) {
   return false;
 }
 
-constexpr CHanyoFrontSlip::ProductAsk kProductAsk{true, true};
-constexpr int32_t kDataVersions[] = {1, 2, 3, 4};
+constexpr CHanyoFrontSlip::ProductAsk kMitProductAsk{true, true};
+constexpr int32_t kMitDataVersions[] = {1, 2, 3, 4};
 
 constexpr slipimport::LineCodeItems kMitCodes{
     mit::kCustomer, mit::kProduct,    mit::kWarehouse,
@@ -128,10 +123,11 @@ constexpr slipimport::LineCodeItems kMitCodes{
 }  // namespace
 
 CHanyoMit::CHanyoMit()
-    : CHanyoFrontSlip({"NMith", "NMitd", "NMitd"},
-                      {"J4720", "見積伝票", 90, "JX500", mit::kLineKind, mit::kQuoteNumber, true,
-                       "J4720", 3, mit::kQuoteDate, mit::kProduct, mit::kCustomer, kProductAsk,
-                       BuildMitItems, kDataVersions, kMitCodes, kHeaderColumns, kLineDefaults}) {}
+    : CHanyoFrontSlip(
+          {"NMith", "NMitd", "NMitd"},
+          {"J4720", "見積伝票", 90, "JX500", mit::kLineKind, mit::kQuoteNumber, true, "J4720", 3,
+           mit::kQuoteDate, mit::kProduct, mit::kCustomer, kMitProductAsk, BuildMitItems,
+           kMitDataVersions, kMitCodes, kMitHeaderColumns, kMitLineDefaults}) {}
 
 // --- check pass ----------------------------------------------------------------------------
 
@@ -154,7 +150,7 @@ bool CHanyoMit::CheckItemValue(std::string& value, const ImportItem& item, std::
     default:
       break;
   }
-  if (const auto goods = CheckGoodsValue(item.number, value, values_, kGoodsItems, error))
+  if (const auto goods = CheckGoodsValue(item.number, value, values_, kMitGoodsItems, error))
     return *goods;
   if (item.number < mit::kProductItem1 || item.number > mit::kSalesItem3 || DataVersion() < 3)
     return true;
@@ -185,15 +181,15 @@ ado::RecordsetPtr CHanyoMit::FrontProductRow(ado::Recordset& lookup, int32_t dat
 
 bool CHanyoMit::CheckProductRules(const ado::Recordset& product, std::string& out,
                                   std::string_view line) {
-  if (!CheckProductRecord(*this, product, kLineItems, 2, out, line))
+  if (!CheckProductRecord(*this, product, kMitLineItems, 2, out, line))
     return false;
   productKind_ = ShortOr0(product, "NSmsmMkbn");
   return true;
 }
 
 bool CHanyoMit::CheckLineRules(std::string& out, std::string_view line) {
-  if (!CheckSigns(*this, kLineItems, out, line) ||
-      !CheckWarehouseProjectsAndSpares(*this, kLineItems, out, line))
+  if (!CheckSigns(*this, kMitLineItems, out, line) ||
+      !CheckWarehouseProjectsAndSpares(*this, kMitLineItems, out, line))
     return false;
   // The inquiry number's column holds a number: a text that is none is refused, not stored as 0.
   if (!IsNumberText(Value(mit::kInquiryNo)))
@@ -218,9 +214,9 @@ int32_t CHanyoMit::Send() {
                      ClearTaxGroups();
                    },
                    [&](com::IDispatch** answer) {
-                     return front->InsertQuotation(kQuotation, slipHeader_.get(),
-                                                   slipDetails_.get(), 0, kProgramClass,
-                                                   kVendorType, "", answer);
+                     return front->InsertQuotation(
+                         kQuotation, slipHeader_.get(), slipDetails_.get(), 0,
+                         jucrows::kSalesProgramClass, kVendorType, "", answer);
                    }});
 }
 
@@ -243,10 +239,10 @@ void CHanyoMit::CopyLineValues(const ado::Recordset& product) {
   nuvrs::CWrapRs& row = slipDetails_;
   const int16_t kind = ShortOr0(product, "NSmsmMkbn");
   WriteProductTerms(product);
-  row.set_value("NMitdNSmsmOldID", I4(found.productOldId));
-  columns::Write(row, kLineColumns, values_, found, kind);
+  row.set_value("NMitdNSmsmOldID", Variant(found.productOldId));
+  columns::Write(row, kMitLineColumns, values_, found, kind);
   if (kind == 0 && DataVersion() >= 3)
-    columns::Write(row, kExpansionColumns, values_, found);
+    columns::Write(row, kMitExpansionColumns, values_, found);
   WriteQuantityAndUnit(kind, mit::kQuantity, mit::kUnit);
 }
 

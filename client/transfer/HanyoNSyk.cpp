@@ -19,25 +19,24 @@ using com::Currency;
 using com::Variant;
 using namespace slipimport;
 
-constexpr int16_t kShipment = 25;
-constexpr std::string_view kProgramClass = "JX500";
+constexpr int16_t kNSykShipment = 25;
 // Customers of these master kinds take no shipment.
 constexpr int16_t kBillingOnlyCustomer = 2;
 constexpr int16_t kOtherCustomer = 3;
 
-constexpr GoodsItems kGoodsItems{nsyk::kLineKind,  nsyk::kWarehouse, nsyk::kPack,
-                                 nsyk::kBoxes,     nsyk::kQuantity,  nsyk::kUnitPrice,
-                                 nsyk::kCostPrice, nsyk::kAmount,    nsyk::kCostAmount};
-constexpr LineItems kLineItems{kGoodsItems,          nsyk::kShipDate,  nsyk::kSellingPrice,
-                               nsyk::kSellingAmount, nsyk::kListPrice, nsyk::kListPrice,
-                               nsyk::kProject1,      nsyk::kProject2,  nsyk::kProject3,
-                               nsyk::kHeaderInt1,    nsyk::kLineInt1};
+constexpr GoodsItems kNSykGoodsItems{nsyk::kLineKind,  nsyk::kWarehouse, nsyk::kPack,
+                                     nsyk::kBoxes,     nsyk::kQuantity,  nsyk::kUnitPrice,
+                                     nsyk::kCostPrice, nsyk::kAmount,    nsyk::kCostAmount};
+constexpr LineItems kNSykLineItems{kNSykGoodsItems,      nsyk::kShipDate,  nsyk::kSellingPrice,
+                                   nsyk::kSellingAmount, nsyk::kListPrice, nsyk::kListPrice,
+                                   nsyk::kProject1,      nsyk::kProject2,  nsyk::kProject3,
+                                   nsyk::kHeaderInt1,    nsyk::kLineInt1};
 
 using columns::Form;
 using columns::Found;
 
-constexpr columns::Column kHeaderColumns[] = {
-    columns::Fixed("NSykhDkbn", kShipment),
+constexpr columns::Column kNSykHeaderColumns[] = {
+    columns::Fixed("NSykhDkbn", kNSykShipment),
     columns::Item("NSykhYmd1", nsyk::kShipDate, Form::kLong),
     columns::Item("NSykhDenno", nsyk::kSlipNumber, Form::kLong),
     columns::Lookup("NSykhLink1OldID", Found::kCustomer),
@@ -59,14 +58,14 @@ constexpr columns::Column kHeaderColumns[] = {
 
 // What a detail row starts from beyond its columns' defaults; the slip kind goes under the name
 // the shipment layout spells so.
-constexpr columns::Column kLineDefaults[] = {
-    columns::Fixed("NsykdDkbn", kShipment),
+constexpr columns::Column kNSykLineDefaults[] = {
+    columns::Fixed("NsykdDkbn", kNSykShipment),
     columns::Fixed("NSykdVendorType", kVendorType),
     columns::FixedText("NSykdTaxCode", "00"),
 };
 
 // What a line copies into its row, by the product's master kind.
-constexpr columns::Column kLineColumns[] = {
+constexpr columns::Column kNSykLineColumns[] = {
     ForKinds(columns::kKind0, columns::Item("NSykdMark", nsyk::kArrivalMark, Form::kShort)),
     ForKinds(columns::kKind0, columns::Item("NSykdKikaku", nsyk::kSpec, Form::kText)),
     ForKinds(columns::kKind0, columns::Item("NSykdColor", nsyk::kColor, Form::kText)),
@@ -105,8 +104,8 @@ com::ComPtr<nuvnsykregist::INUVONSykRegistWrap> ShipmentFront() {
   return front;
 }
 
-constexpr CHanyoFrontSlip::ProductAsk kProductAsk{true, true};
-constexpr int32_t kDataVersions[] = {1, 2};
+constexpr CHanyoFrontSlip::ProductAsk kNSykProductAsk{true, true};
+constexpr int32_t kNSykDataVersions[] = {1, 2};
 
 constexpr slipimport::LineCodeItems kNSykCodes{
     nsyk::kCustomer,      nsyk::kProduct,    nsyk::kWarehouse,
@@ -119,8 +118,8 @@ CHanyoNSyk::CHanyoNSyk()
     : CHanyoFrontSlip(
           {"NSykhResult", "NSykdID", "NSykd"},
           {"J9461", "販売出荷伝票", 25, "JX500", nsyk::kLineKind, nsyk::kSlipNumber, true, "J9460",
-           3, nsyk::kShipDate, nsyk::kProduct, nsyk::kCustomer, kProductAsk, BuildNSykItems,
-           kDataVersions, kNSykCodes, kHeaderColumns, kLineDefaults}) {}
+           3, nsyk::kShipDate, nsyk::kProduct, nsyk::kCustomer, kNSykProductAsk, BuildNSykItems,
+           kNSykDataVersions, kNSykCodes, kNSykHeaderColumns, kNSykLineDefaults}) {}
 
 // --- check pass ----------------------------------------------------------------------------
 
@@ -132,7 +131,7 @@ bool CHanyoNSyk::CheckItemValue(std::string& value, const ImportItem& item, std:
     return (number >= Currency() && number <= Currency::Int(4)) ||
            number == Currency::Int(kTaxLine) || RefuseValue(error, kInvalidValue);
   }
-  return CheckGoodsValue(item.number, value, values_, kGoodsItems, error).value_or(true);
+  return CheckGoodsValue(item.number, value, values_, kNSykGoodsItems, error).value_or(true);
 }
 
 // --- transfer pass: codes, number and masters ----------------------------------------------
@@ -140,7 +139,7 @@ bool CHanyoNSyk::CheckItemValue(std::string& value, const ImportItem& item, std:
 bool CHanyoNSyk::CheckSlipNumber(std::string_view line, std::string& out) {
   const auto front = ShipmentFront();
   Variant answer;
-  const com::HRESULT hr = front->CheckHanyoDenno(kShipment, GetSlipKey(), &answer);
+  const com::HRESULT hr = front->CheckHanyoDenno(kNSykShipment, GetSlipKey(), &answer);
   return NumberIsFree(*this, hr, answer, out, line);
 }
 
@@ -161,7 +160,7 @@ bool CHanyoNSyk::CheckPartners(int32_t date, std::string& out, std::string_view 
 
 ado::RecordsetPtr CHanyoNSyk::FrontProductRow(ado::Recordset& lookup, int32_t date) {
   com::IDispatch* out = nullptr;
-  const com::HRESULT hr = ShipmentFront()->GetNSykdNSmsm(kShipment, &lookup, date, &out);
+  const com::HRESULT hr = ShipmentFront()->GetNSykdNSmsm(kNSykShipment, &lookup, date, &out);
   return FirstRow(hr, out, "The product cannot be read from the shipment slip front");
 }
 
@@ -174,7 +173,7 @@ bool CHanyoNSyk::CheckProductRules(const ado::Recordset& product, std::string& o
     return RejectWith(*this, out, line, kCodeRange);
   if (kind != 4 && Value(nsyk::kAmount).empty())
     return RejectWith(*this, out, line, kCodeRange);
-  if (!CheckPricesAndAmounts(*this, product, kLineItems, out, line))
+  if (!CheckPricesAndAmounts(*this, product, kNSykLineItems, out, line))
     return false;
   if (ShortOr0(product, "NSmsmSyskbn") == 2)
     return RejectWith(*this, out, line, kCodeNotUsable);
@@ -184,8 +183,8 @@ bool CHanyoNSyk::CheckProductRules(const ado::Recordset& product, std::string& o
 }
 
 bool CHanyoNSyk::CheckLineRules(std::string& out, std::string_view line) {
-  if (!CheckSigns(*this, kLineItems, out, line) ||
-      !CheckWarehouseProjectsAndSpares(*this, kLineItems, out, line))
+  if (!CheckSigns(*this, kNSykLineItems, out, line) ||
+      !CheckWarehouseProjectsAndSpares(*this, kNSykLineItems, out, line))
     return false;
   if (DataVersion() >= 2 && Value(nsyk::kTaxCode) != " ")
     return CheckTaxRate(Value(nsyk::kTaxCode), out, line);
@@ -204,8 +203,9 @@ int32_t CHanyoNSyk::Send() {
                      ClearTaxGroups();
                    },
                    [&](com::IDispatch** answer) {
-                     return front->InsertNDenpyo(kShipment, slipHeader_.get(), slipDetails_.get(),
-                                                 0, kProgramClass, kVendorType, "", answer);
+                     return front->InsertNDenpyo(kNSykShipment, slipHeader_.get(),
+                                                 slipDetails_.get(), 0, jucrows::kSalesProgramClass,
+                                                 kVendorType, "", answer);
                    }});
 }
 
@@ -224,7 +224,7 @@ void CHanyoNSyk::AddDetailLine() {
 }
 
 void CHanyoNSyk::CopyLineValues(int16_t kind) {
-  columns::Write(slipDetails_, kLineColumns, values_, Lookups(), kind);
+  columns::Write(slipDetails_, kNSykLineColumns, values_, Lookups(), kind);
   WriteQuantityAndUnit(kind, nsyk::kQuantity, nsyk::kUnit);
 }
 

@@ -19,9 +19,9 @@ namespace {
 
 using nuvschema::FieldDefinition;
 
-constexpr char kCaption[] = "汎用データの受入・作成";
+constexpr char kExportCaption[] = "汎用データの受入・作成";
 constexpr int32_t kMsgOverwrite = 2751;
-constexpr int32_t kMsgNoFileName = 651;
+constexpr int32_t kMsgNoExportFile = 651;
 constexpr int16_t kOutputSelectFile = 1;
 constexpr int16_t kOutputSelectHosted = 0;
 constexpr int32_t kFormatMode = 1;
@@ -68,13 +68,13 @@ ado::RecordsetPtr MakeRow(std::span<const FieldDefinition> fields) {
 }
 
 bool AskYesNo(const std::string& text) {
-  return nuvclient::AskYesNo({}, kCaption, text);
+  return nuvclient::AskYesNo({}, kExportCaption, text);
 }
 
 constexpr char kNothingMatched[] = "作成条件に該当する伝票がありません。";
 
 void Tell(const std::string& text, uint32_t icon) {
-  nuvclient::ShowTextBox({}, kCaption, text, ui::MB_OK | icon);
+  nuvclient::ShowTextBox({}, kExportCaption, text, ui::MB_OK | icon);
 }
 
 void Warn(const std::string& text) {
@@ -95,7 +95,7 @@ std::string SideOf(std::string_view programId) {
 }
 
 template <class I>
-com::ComPtr<I> Create(const com::CLSID& clsid) {
+com::ComPtr<I> CreateExportPart(const com::CLSID& clsid) {
   com::ComPtr<I> object;
   const com::HRESULT hr = com::CreateInstance(clsid, object);
   if (com::FAILED(hr) || !object)
@@ -165,15 +165,16 @@ void CHanyoOut::RunExport() {
     return;
   nuvtools::NormalizeInPlace(run.exportFile, nuvtools::kNormalizeTrim);
   if (run.exportFile.empty()) {
-    Warn(nvoresource::MessageText(kMsgNoFileName));
+    Warn(nvoresource::MessageText(kMsgNoExportFile));
     return;
   }
   TakeScreenSettings(run);
   const KindInfo* kind = FindKind(run.exportSlipKind);
   ReleaseComponents();
   {
-    auto producer = Create<components::IExportImage>(components::kClsidExportImageProducer);
-    auto output = Create<components::IPrintSetup>(components::kClsidPrintSetup);
+    auto producer =
+        CreateExportPart<components::IExportImage>(components::kClsidExportImageProducer);
+    auto output = CreateExportPart<components::IPrintSetup>(components::kClsidPrintSetup);
     const std::lock_guard lock(mutex_);
     producer_ = std::move(producer);
     output_ = std::move(output);

@@ -18,7 +18,7 @@ using com::Currency;
 using com::Variant;
 
 // The header columns past those every sales-side header row takes.
-constexpr columns::Column kHeaderColumns[] = {
+constexpr columns::Column kSiireHeaderColumns[] = {
     columns::Item("NDfhKamoku", siire::kAccountKind, Form::kShort),
     columns::Item("NDfhTekmei", siire::kRemark, Form::kText),
     columns::Lookup("NDfhTax", Found::kCustomerTax),
@@ -27,7 +27,7 @@ constexpr DfHeaderItems kSiireHeader{Found::kSupplier, siire::kContactName, siir
                                      siire::kHeaderMoney1, siire::kHeaderChar1};
 
 // What a line copies into its row, by the product's master kind.
-constexpr columns::Column kLineColumns[] = {
+constexpr columns::Column kSiireLineColumns[] = {
     ForKinds(columns::kKind0, columns::Item("NDfKikaku", siire::kSpec, Form::kText)),
     ForKinds(columns::kKind0, columns::Item("NDfColor", siire::kColor, Form::kText)),
     ForKinds(columns::kKind0, columns::Item("NDfSize", siire::kSize, Form::kText)),
@@ -46,7 +46,7 @@ constexpr DfLineColumnItems kSiireLine{siire::kAmount,
                                        {siire::kLineInt1, siire::kLineMoney1, siire::kLineChar1}};
 
 // The expansion items of a kind-0 line from data version 3 on.
-constexpr columns::Column kExpansionColumns[] = {
+constexpr columns::Column kSiireExpansionColumns[] = {
     columns::Lookup("NDfHanExphID", Found::kPurchaseExpansion),
     columns::Items("NDfSItem", siire::kProductItem1, 3, Form::kAmount),
     columns::Items("NDfUItem", siire::kProductItem1 + 3, 3, Form::kAmount),
@@ -64,18 +64,18 @@ using namespace slipimport;
 
 constexpr std::string_view kClassForAccount = "仕入科目に対して不正な伝区が使用されています";
 
-constexpr GoodsLineItems kGoods = {siire::kMasterKind,
-                                   siire::kWarehouse,
-                                   siire::kLineClass,
-                                   siire::kPack,
-                                   siire::kBoxes,
-                                   siire::kQuantity,
-                                   siire::kUnitPrice,
-                                   siire::kAmount,
-                                   0,
-                                   0};
+constexpr GoodsLineItems kSiireGoods = {siire::kMasterKind,
+                                        siire::kWarehouse,
+                                        siire::kLineClass,
+                                        siire::kPack,
+                                        siire::kBoxes,
+                                        siire::kQuantity,
+                                        siire::kUnitPrice,
+                                        siire::kAmount,
+                                        0,
+                                        0};
 
-constexpr int32_t kDataVersions[] = {1, 2, 3};
+constexpr int32_t kSiireDataVersions[] = {1, 2, 3};
 
 constexpr slipimport::LineCodeItems kSiireCodes{
     siire::kSupplier,    siire::kProduct,
@@ -90,7 +90,7 @@ constexpr DfLineItems kSiireLineItems{siire::kTaxCode, siire::kHeaderInt1, siire
 
 CHanyoSiire::CHanyoSiire() : CHanyoDfSlip(kPurchase, "PX500", kPurchaseGroup) {
   BindCodes(kSiireCodes, siire::kArrivalDate);
-  BindRecord({BuildSiireItems, kDataVersions, siire::kMasterKind});
+  BindRecord({BuildSiireItems, kSiireDataVersions, siire::kMasterKind});
   BindSlipKey(siire::kSlipNumber, {{siire::kArrivalDate, KeyForm::kLong},
                                    {siire::kSupplier, KeyForm::kText},
                                    {siire::kSlipClass, KeyForm::kShort},
@@ -106,7 +106,7 @@ void CHanyoSiire::LoadDefaults() {
 // --- check pass ----------------------------------------------------------------------------
 
 bool CHanyoSiire::CheckItemValue(std::string& value, const ImportItem& item, std::string& error) {
-  if (const auto goods = CheckGoodsItem(item.number, value, values_, kGoods))
+  if (const auto goods = CheckGoodsItem(item.number, value, values_, kSiireGoods))
     return goods->empty() || RefuseValue(error, *goods);
   switch (item.number) {
     case siire::kSlipClass: {
@@ -214,7 +214,7 @@ bool CHanyoSiire::CheckProductRules(const ado::Recordset& product, std::string& 
 }
 
 bool CHanyoSiire::CheckLineRules(std::string& out, std::string_view line) {
-  return CheckLineItems(kGoods, kSiireLineItems, MasterKind(), out, line);
+  return CheckLineItems(kSiireGoods, kSiireLineItems, MasterKind(), out, line);
 }
 
 // --- transfer pass: the slip's rows --------------------------------------------------------
@@ -225,7 +225,7 @@ void CHanyoSiire::BuildHeaderRow() {
   const int16_t slipClass = StrToShort(Value(siire::kSlipClass));
   slipDate_ = LineDate();
   WriteSlipHead(slipClass, slipDate_, siire::kSettlementDate);
-  WriteColumns(slipHeader_, kHeaderColumns);
+  WriteColumns(slipHeader_, kSiireHeaderColumns);
   WriteCommonHeader(kSiireHeader);
   const auto supplier = Masters().SupplierRecord(Value(siire::kSupplier), slipDate_);
   slipSupplier_ = {Value(siire::kSupplier),
@@ -262,10 +262,10 @@ void CHanyoSiire::CopyLineValues(const ado::Recordset& product) {
   const int16_t kind = ShortOr0(product, "NSmsmMkbn");
   WriteProductTerms(product);
   slipDetails_.set_value("NDfKo", Variant(ShortOr0(product, "NSmsmKo")));
-  WriteColumns(slipDetails_, kLineColumns, kind);
+  WriteColumns(slipDetails_, kSiireLineColumns, kind);
   WriteCommonLine(kSiireLine, kind);
   if (kind == 0 && DataVersion() >= 3)
-    WriteColumns(slipDetails_, kExpansionColumns);
+    WriteColumns(slipDetails_, kSiireExpansionColumns);
   WriteQuantityAndUnit(kind, siire::kQuantity, siire::kUnit);
 }
 

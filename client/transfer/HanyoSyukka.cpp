@@ -21,7 +21,7 @@ using com::Variant;
 constexpr DfHeaderItems kSyukkaHeader{Found::kCustomer, syukka::kContactName, syukka::kHeaderInt1,
                                       syukka::kHeaderMoney1, syukka::kHeaderChar1};
 
-constexpr columns::Column kLineColumns[] = {
+constexpr columns::Column kSyukkaLineColumns[] = {
     columns::Lookup("NDfNSmsmOldID", Found::kProduct),
     columns::Item("NDfKikaku", syukka::kSpec, Form::kText),
     columns::Item("NDfColor", syukka::kColor, Form::kText),
@@ -42,7 +42,7 @@ constexpr DfLineColumnItems kSyukkaLine{
     syukka::kProductName,
     {syukka::kLineInt1, syukka::kLineMoney1, syukka::kLineChar1}};
 
-constexpr int16_t kShipment = 30;
+constexpr int16_t kSyukkaShipment = 30;
 
 using namespace slipimport;
 
@@ -54,7 +54,7 @@ constexpr slipimport::LineCodeItems kSyukkaCodes{
 }  // namespace
 
 // A shipment has no journal group: the link is never asked.
-CHanyoSyukka::CHanyoSyukka() : CHanyoDfSlip(kShipment, "PX500", 0) {
+CHanyoSyukka::CHanyoSyukka() : CHanyoDfSlip(kSyukkaShipment, "PX500", 0) {
   BindCodes(kSyukkaCodes, syukka::kShipmentDate);
   BindSlipKey(syukka::kSlipNumber,
               {{syukka::kShipmentDate, KeyForm::kLong}, {syukka::kCustomer, KeyForm::kText}});
@@ -177,7 +177,7 @@ void CHanyoSyukka::BuildHeaderRow() {
 void CHanyoSyukka::AddDetailRow() {
   AddDefaultDetailRow();
   const auto product = ProductRow(slipCustomer_, slipDate_, 0, false);
-  WriteColumns(slipDetails_, kLineColumns);
+  WriteColumns(slipDetails_, kSyukkaLineColumns);
   WriteCommonLine(kSyukkaLine, 0);  // a shipment line is a goods line
   slipDetails_.set_value("NDfTketa", Variant(ShortOr0(*product, "NSmsmTketa")));
   slipDetails_.set_value("NDfSketa", Variant(ShortOr0(*product, "NSmsmSketa")));

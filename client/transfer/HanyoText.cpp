@@ -10,8 +10,6 @@ namespace transfer {
 
 namespace {
 
-constexpr size_t kHeadBytes = 130;
-
 bool IsDigit(char c) {
   return c >= '0' && c <= '9';
 }
@@ -52,8 +50,6 @@ bool HasHighBytes(std::string_view bytes) {
                      [](char c) { return static_cast<unsigned char>(c) > 0x7F; });
 }
 
-constexpr std::string_view kReplacement = "\xEF\xBF\xBD";
-
 size_t Utf8SequenceSize(unsigned char lead) {
   if (lead < 0x80)
     return 1;
@@ -79,7 +75,7 @@ std::string ValidUtf8(std::string_view bytes) {
       out += piece;
       pos += size;
     } else {
-      out += kReplacement;
+      out += kReplacementCharacter;
       ++pos;
     }
   }

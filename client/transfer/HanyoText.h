@@ -10,6 +10,7 @@
 //   found (the engine's char code):    1 ANSI (CP932), 2 UTF-16LE, 3 UTF-16BE, 4 UTF-8, 0 no fit
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 #include <iosfwd>
 #include <string>
@@ -52,6 +53,11 @@ bool IsNumberText(std::string_view text);
 // The item's text. The import's slip types never ask for the conversion; with `convert` set the
 // text comes back unchanged as well (no conversion is defined for item texts).
 std::string GetItemText(std::string_view text, bool convert);
+
+// The first bytes of a file that tell its character code.
+inline constexpr size_t kHeadBytes = 130;
+// U+FFFD, for a byte sequence that is no character.
+inline constexpr std::string_view kReplacementCharacter = "\xEF\xBF\xBD";
 
 // The character code of a file from its first bytes (at most 130 are looked at) and the setting.
 // `bom` tells whether the file starts with a byte-order mark to be skipped. Setting 0 answers

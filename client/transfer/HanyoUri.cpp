@@ -18,7 +18,7 @@ using com::Currency;
 using com::Variant;
 
 // The header columns past those every sales-side header row takes.
-constexpr columns::Column kHeaderColumns[] = {
+constexpr columns::Column kUriHeaderColumns[] = {
     columns::Lookup("NDfhCykOldID", Found::kQueryCustomer),
     columns::Item("NDfhTekmei", uri::kRemark, Form::kText),
     columns::Item("NDfhBunrui", uri::kClassCode, Form::kText),
@@ -28,14 +28,14 @@ constexpr DfHeaderItems kUriHeader{Found::kCustomer, uri::kContactName, uri::kHe
                                    uri::kHeaderMoney1, uri::kHeaderChar1};
 
 // The expansion items of a kind-0 line from data version 3 on.
-constexpr columns::Column kExpansionColumns[] = {
+constexpr columns::Column kUriExpansionColumns[] = {
     columns::Lookup("NDfHanExphID", Found::kProductExpansion),
     columns::Items("NDfSItem", uri::kProductItem1, 3, Form::kAmount),
     columns::Items("NDfUItem", uri::kProductItem1 + 3, 3, Form::kAmount),
 };
 
 // What a line copies into its row by the product's master kind, past the goods columns.
-constexpr columns::Column kLineColumns[] = {
+constexpr columns::Column kUriLineColumns[] = {
     ForKinds(columns::kKindsTo1 | columns::kKind3,
              columns::Item("NDfArari", uri::kMargin, Form::kAmount)),
     ForKinds(columns::kKindsTo2, columns::Item("NDfBaika", uri::kSellingAmount, Form::kAmount)),
@@ -52,11 +52,11 @@ constexpr int32_t kSalesGroup = 1;
 
 using namespace slipimport;
 
-constexpr GoodsLineItems kGoods = {uri::kMasterKind, uri::kWarehouse, uri::kLineClass, uri::kPack,
-                                   uri::kBoxes,      uri::kQuantity,  uri::kUnitPrice, uri::kAmount,
-                                   uri::kCostPrice,  uri::kCostAmount};
+constexpr GoodsLineItems kUriGoods = {
+    uri::kMasterKind, uri::kWarehouse, uri::kLineClass, uri::kPack,      uri::kBoxes,
+    uri::kQuantity,   uri::kUnitPrice, uri::kAmount,    uri::kCostPrice, uri::kCostAmount};
 
-constexpr int32_t kDataVersions[] = {1, 2, 3, 4, 5};
+constexpr int32_t kUriDataVersions[] = {1, 2, 3, 4, 5};
 
 constexpr slipimport::LineCodeItems kUriCodes{
     uri::kCustomer,      uri::kProduct,    uri::kWarehouse,
@@ -70,7 +70,7 @@ constexpr DfLineItems kUriLineItems{uri::kTaxCode, uri::kHeaderInt1, uri::kLineI
 
 CHanyoUri::CHanyoUri() : CHanyoDfSlip(kSales, "JX500", kSalesGroup) {
   BindCodes(kUriCodes, uri::kSalesDate);
-  BindRecord({BuildUriItems, kDataVersions, uri::kMasterKind});
+  BindRecord({BuildUriItems, kUriDataVersions, uri::kMasterKind});
   BindSlipKey(uri::kSlipNumber, {{uri::kSalesDate, KeyForm::kLong},
                                  {uri::kSlipClass, KeyForm::kShort},
                                  {uri::kCustomer, KeyForm::kText}});
@@ -84,7 +84,7 @@ void CHanyoUri::LoadDefaults() {
 // --- check pass ----------------------------------------------------------------------------
 
 bool CHanyoUri::CheckItemValue(std::string& value, const ImportItem& item, std::string& error) {
-  if (const auto goods = CheckGoodsItem(item.number, value, values_, kGoods))
+  if (const auto goods = CheckGoodsItem(item.number, value, values_, kUriGoods))
     return goods->empty() || RefuseValue(error, *goods);
   switch (item.number) {
     case uri::kSlipClass:
@@ -188,7 +188,7 @@ bool CHanyoUri::CheckProductRules(const ado::Recordset& product, std::string& ou
 }
 
 bool CHanyoUri::CheckLineRules(std::string& out, std::string_view line) {
-  return CheckLineItems(kGoods, kUriLineItems, Lookups().productKind, out, line);
+  return CheckLineItems(kUriGoods, kUriLineItems, Lookups().productKind, out, line);
 }
 
 // --- transfer pass: the slip's rows --------------------------------------------------------
@@ -199,7 +199,7 @@ void CHanyoUri::BuildHeaderRow() {
   slipClass_ = StrToShort(Value(uri::kSlipClass));
   slipDate_ = LineDate();
   WriteSlipHead(slipClass_, slipDate_, uri::kBillingDate);
-  WriteColumns(slipHeader_, kHeaderColumns);
+  WriteColumns(slipHeader_, kUriHeaderColumns);
   WriteCommonHeader(kUriHeader);
   // A customer that recognises revenue on arrival keeps the arrival date; without one the
   // revenue waits for it.
@@ -259,11 +259,11 @@ void CHanyoUri::CopyLineValues(const ado::Recordset& product) {
       slipDetails_.set_value("NDfGentan", ValueAs(uri::kCostPrice, Form::kAmount));
     slipDetails_.set_value("NDfBaitan", ValueAs(uri::kSellingPrice, Form::kAmount));
     if (DataVersion() >= 3)
-      WriteColumns(slipDetails_, kExpansionColumns);
+      WriteColumns(slipDetails_, kUriExpansionColumns);
   }
   if (kind >= 0 && kind <= 1 && !(kind == 0 && lineClass == 2))
     slipDetails_.set_value("NDfGenka", ValueAs(uri::kCostAmount, Form::kAmount));
-  WriteColumns(slipDetails_, kLineColumns, kind);
+  WriteColumns(slipDetails_, kUriLineColumns, kind);
   WriteCommonLine(kUriLine, kind);
   WriteQuantityAndUnit(kind, uri::kQuantity, uri::kUnit);
 }

@@ -13,7 +13,6 @@ namespace {
 constexpr size_t kFieldCharacters = 260;
 constexpr int32_t kVersionMinWidth = 6;
 constexpr size_t kVersionCharacters = 8;
-constexpr std::string_view kReplacement = "\xEF\xBF\xBD";
 
 // One character of a valid UTF-8 text: its bytes and code point.
 struct Character {
@@ -151,7 +150,7 @@ std::string ExtractFixedField(std::string_view line, int32_t offset, int32_t len
     if (at >= offset && at + width <= end) {
       piece += c.bytes;
     } else if (at + width > offset) {
-      piece += kReplacement;  // the half of a two-byte character inside the piece
+      piece += kReplacementCharacter;  // the half of a two-byte character inside the piece
     }
     at += width;
     pos += c.bytes.size();

@@ -44,6 +44,11 @@ inline ImportItem MakeItem(const ItemRow& row, int32_t number) {
   return item;
 }
 
+// Whether item `number` lies in first..last.
+inline bool ItemInRange(int32_t number, int32_t first, int32_t last) {
+  return number >= first && number <= last;
+}
+
 // Appends one item per row, numbered on from the items the list holds, every item used.
 void AppendItems(std::span<const ItemRow> rows, ItemList& items);
 // The same for each part in turn.

@@ -42,10 +42,10 @@ std::unique_ptr<CHanyoBase> MakeExport() {
 constexpr char kQuotation[] = "J4720";
 constexpr char kOrderReceived[] = "J5240";
 constexpr char kSalesShipment[] = "J9460";
-constexpr char kSales[] = "J6360";
+constexpr char kSalesSlip[] = "J6360";
 constexpr char kReceipt[] = "J8440";
 constexpr char kPurchaseOrder[] = "P5240";
-constexpr char kPurchase[] = "P6360";
+constexpr char kPurchaseSlip[] = "P6360";
 constexpr char kPayment[] = "P8440";
 constexpr char kShipment[] = "P9460";
 
@@ -70,10 +70,10 @@ constexpr HanyoType kHanyoTypes[] = {
     {51, MakeExport<kQuotation>},
     {52, MakeExport<kOrderReceived>},
     {53, MakeExport<kSalesShipment>},
-    {54, MakeExport<kSales>},
+    {54, MakeExport<kSalesSlip>},
     {55, MakeExport<kReceipt>},
     {56, MakeExport<kPurchaseOrder>},
-    {57, MakeExport<kPurchase>},
+    {57, MakeExport<kPurchaseSlip>},
     {58, MakeExport<kPayment>},
     {59, MakeExport<kShipment>},
 };

@@ -34,7 +34,7 @@ constexpr std::string_view kJucLineColumns =
     "d.NJucdChar1, d.NJucdChar2, d.NJucdChar3";
 
 // The row's values in the item order of the record (item n at index n - 1).
-std::vector<std::string> LineOf(const database::Statement& row, MasterCodes& codes) {
+std::vector<std::string> JucLineOf(const database::Statement& row, MasterCodes& codes) {
   std::vector<std::string> v(juc::kItemCount);
   int column = 0;
   const auto next = [&]() { return row.Get(++column); };
@@ -96,7 +96,7 @@ std::vector<std::string> LineOf(const database::Statement& row, MasterCodes& cod
 std::vector<ExportImageProducer::Slip> ReadJucSlips(const ExportImageProducer::Conditions& c) {
   static const std::string kSlipQuery = slipexport::OrderSlipQuery(kJucLineColumns);
   return slipexport::ReadSlips({kSlipQuery, kOrderReceived, 3, 25, juc::kDepartment, juc::kEmployee,
-                                juc::kCustomer, juc::kProduct, LineOf},
+                                juc::kCustomer, juc::kProduct, JucLineOf},
                                c);
 }
 

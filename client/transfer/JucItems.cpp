@@ -45,10 +45,6 @@ constexpr ItemRow kJucRows4[] = {
 const std::span<const ItemRow> kJucRows[] = {kJucRows1, kCustomerRows,  kJucRows2, kContactRows,
                                              kJucRows3, kLineStartRows, kJucRows4, kExpansionRows};
 
-bool InRange(int32_t number, int32_t first, int32_t last) {
-  return number >= first && number <= last;
-}
-
 }  // namespace
 
 void BuildJucItems(int32_t version, ItemList& items) {
@@ -57,11 +53,11 @@ void BuildJucItems(int32_t version, ItemList& items) {
   AppendItems(kProjectAndSpareRows, items);
   for (size_t i = first; i < items.size(); ++i) {
     ImportItem& item = items[i];
-    if (version <= 2 && InRange(item.number, juc::kProductItem1, juc::kSalesItem3))
+    if (version <= 2 && ItemInRange(item.number, juc::kProductItem1, juc::kSalesItem3))
       item.used = false;
     if (version <= 1 && (item.number == juc::kSellingPrice || item.number == juc::kListPrice))
       item.length = 9;
-    if (version <= 3 && InRange(item.number, juc::kTaxCode, juc::kTaxCode + 1))
+    if (version <= 3 && ItemInRange(item.number, juc::kTaxCode, juc::kTaxCode + 1))
       item.used = false;
   }
 }

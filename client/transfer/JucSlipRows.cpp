@@ -5,6 +5,8 @@
 #include "client/transfer/ColumnTable.h"
 #include "client/transfer/HanyoText.h"
 #include "client/transfer/JucItems.h"
+#include "client/transfer/SlipImport.h"
+#include "platform/classes/ClassRegistry.h"
 #include "platform/com/Variant.h"
 #include "platform/tools/CurrencyMath.h"
 #include "platform/tools/NumericValues.h"
@@ -17,17 +19,13 @@ namespace {
 using com::Currency;
 using com::Variant;
 
-constexpr int16_t kOrderReceived = 80;
-constexpr int16_t kVendorType = 999;
-constexpr std::string_view kProgramClass = "JX500";
 // Text columns the import does not fill are one blank.
-constexpr std::string_view kBlank = " ";
 
 using columns::Form;
 using columns::Found;
 
-constexpr columns::Column kHeaderColumns[] = {
-    columns::Fixed("NJuchDkbn", kOrderReceived),
+constexpr columns::Column kJucHeaderColumns[] = {
+    columns::Fixed("NJuchDkbn", kOrderReceivedKind),
     columns::Item("NJuchYmd1", juc::kOrderDate, Form::kLong),
     columns::Item("NJuchYmd2", juc::kDeliveryDate, Form::kLong),
     columns::Item("NJuchDenno", juc::kOrderNumber, Form::kLong),
@@ -41,12 +39,12 @@ constexpr columns::Column kHeaderColumns[] = {
     columns::Items("NJuchInt", juc::kHeaderInt1, 5, Form::kLong),
     columns::Items("NJuchMoney", juc::kHeaderMoney1, 5, Form::kAmount),
     columns::Items("NJuchChar", juc::kHeaderChar1, 3, Form::kText),
-    columns::Fixed("NJuchVendorType", kVendorType),
+    columns::Fixed("NJuchVendorType", slipimport::kVendorType),
     columns::Lookup("NJuchTax", Found::kCustomerTax),
 };
 
 // What a line copies into its row, by the product's master kind.
-constexpr columns::Column kLineColumns[] = {
+constexpr columns::Column kJucLineColumns[] = {
     ForKinds(columns::kKind0, columns::Item("NJucdKikaku", juc::kSpec, Form::kText)),
     ForKinds(columns::kKind0, columns::Item("NJucdColor", juc::kColor, Form::kText)),
     ForKinds(columns::kKind0, columns::Item("NJucdSize", juc::kSize, Form::kText)),
@@ -76,7 +74,7 @@ constexpr columns::Column kLineColumns[] = {
 };
 
 // The expansion items of a kind-0 line from data version 3 on.
-constexpr columns::Column kExpansionColumns[] = {
+constexpr columns::Column kJucExpansionColumns[] = {
     columns::Lookup("NJucdHanExphID", Found::kProductExpansion),
     columns::Items("NJucdSItem", juc::kProductItem1, 3, Form::kAmount),
     columns::Items("NJucdUItem", juc::kProductItem1 + 3, 3, Form::kAmount),
@@ -88,11 +86,18 @@ Variant I2(int32_t value) {
 Variant I4(int32_t value) {
   return Variant(value);
 }
-Variant Text(const std::string& value) {
-  return Variant(value.empty() ? std::string(kBlank) : value);
+Variant TextOrBlank(const std::string& value) {
+  return Variant(value.empty() ? std::string(columns::kBlank) : value);
 }
 
 }  // namespace
+
+com::ComPtr<nuvnjucregist::INUVONJucRegistWrap> OrderFront() {
+  com::ComPtr<nuvnjucregist::INUVONJucRegistWrap> front;
+  if (com::FAILED(com::CreateInstance(nuvnjucregist::kClsidNUVONJucRegistWrap, front)) || !front)
+    throw com::ComError(com::E_FAIL, "The order-received slip front cannot be created");
+  return front;
+}
 
 const std::string& Item(const std::vector<std::string>& values, int32_t n) {
   static const std::string kEmpty;
@@ -102,8 +107,8 @@ const std::string& Item(const std::vector<std::string>& values, int32_t n) {
 
 void WriteHeader(nuvrs::CWrapRs& header, const std::vector<std::string>& values,
                  const LookupResults& found, int32_t directDelivery) {
-  columns::AddDefaultRow(header, kProgramClass);
-  columns::Write(header, kHeaderColumns, values, found);
+  columns::AddDefaultRow(header, kSalesProgramClass);
+  columns::Write(header, kJucHeaderColumns, values, found);
   header.set_value("NJuchCykOldID", I4(directDelivery));
 }
 
@@ -111,7 +116,7 @@ void AddDetailRow(nuvrs::CWrapRs& details, int16_t kind, std::string_view progra
                   std::string_view taxCode) {
   columns::AddDefaultRow(details, programClass);
   details.set_value("NJucdDkbn", I2(kind));
-  details.set_value("NJucdVendorType", I2(kVendorType));
+  details.set_value("NJucdVendorType", I2(slipimport::kVendorType));
   details.set_value("NJucdTaxCode", Variant(taxCode));
 }
 
@@ -125,19 +130,19 @@ void CopyLineValues(nuvrs::CWrapRs& details, const ado::Recordset& product,
   details.set_value("NJucdTketa", I2(nuvtools::ShortValue(product, "NSmsmTketa")));
   details.set_value("NJucdSketa", I2(nuvtools::ShortValue(product, "NSmsmSketa")));
   details.set_value("NJucdHyo", Variant(nuvtools::AmountValue(product, "NSmsmHyo")));
-  columns::Write(details, kLineColumns, values, found, kind);
+  columns::Write(details, kJucLineColumns, values, found, kind);
   if (kind == 0 && version >= 3)
-    columns::Write(details, kExpansionColumns, values, found);
+    columns::Write(details, kJucExpansionColumns, values, found);
   if (kind == 0 || kind == 3) {
     const Currency quantity = StrToCurrency(Item(values, juc::kQuantity));
     details.set_value("NJucdSuryo", Variant(quantity));
     if (kind == 3 && quantity != Currency())
       details.set_value("NJucdTani", Variant(std::string_view("％ﾚｽ")));
     else if (kind == 0)
-      details.set_value("NJucdTani", Text(Item(values, juc::kUnit)));
+      details.set_value("NJucdTani", TextOrBlank(Item(values, juc::kUnit)));
   }
   if (version >= 4)
-    details.set_value("NJucdTaxCode", Text(Item(values, juc::kTaxCode)));
+    details.set_value("NJucdTaxCode", TextOrBlank(Item(values, juc::kTaxCode)));
 }
 
 Currency RoundTax(Currency value, int16_t rounding) {

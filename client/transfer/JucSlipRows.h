@@ -19,10 +19,21 @@
 
 #include "client/transfer/MasterLookup.h"
 #include "platform/ado/Recordset.h"
+#include "platform/com/ComPtr.h"
 #include "platform/com/Currency.h"
 #include "platform/rs/CWrapRs.h"
+#include "server/order/NJucRegistWrapInterface.h"
 
 namespace transfer::jucrows {
+
+// The slip kind of an order-received slip, and the program classes of the sales and the purchase
+// side the slips are registered under.
+inline constexpr int16_t kOrderReceivedKind = 80;
+inline constexpr std::string_view kSalesProgramClass = "JX500";
+inline constexpr std::string_view kPurchaseProgramClass = "PX500";
+
+// The order-received slip front; ComError (E_FAIL) when it cannot be created.
+com::ComPtr<nuvnjucregist::INUVONJucRegistWrap> OrderFront();
 
 // Item n of the line ("" when the line has fewer values).
 const std::string& Item(const std::vector<std::string>& values, int32_t n);
@@ -33,8 +44,9 @@ void WriteHeader(nuvrs::CWrapRs& header, const std::vector<std::string>& values,
 
 // Adds a detail row and gives it every default: the slip kind, program class and tax code those
 // of an order-received slip unless the caller gives others.
-void AddDetailRow(nuvrs::CWrapRs& details, int16_t kind = 80,
-                  std::string_view programClass = "JX500", std::string_view taxCode = "00");
+void AddDetailRow(nuvrs::CWrapRs& details, int16_t kind = kOrderReceivedKind,
+                  std::string_view programClass = kSalesProgramClass,
+                  std::string_view taxCode = "00");
 
 // Copies the product row's terms and the line's values into the current detail row.
 void CopyLineValues(nuvrs::CWrapRs& details, const ado::Recordset& product,

@@ -20,7 +20,7 @@ using nuvclient::masters::kByCode;
 using enum nuvclient::masters::MasterKind;
 constexpr std::array<const char*, 3> kProjectGroups = {"100", "200", "300"};
 
-void Check(com::HRESULT hr) {
+void CheckReader(com::HRESULT hr) {
   if (com::FAILED(hr))
     throw com::ComError(hr, "The master reader failed");
 }
@@ -33,22 +33,14 @@ std::unique_ptr<nuvclient::CNUVOMaster2> OpenMaster(std::string_view programId, 
 
 components::MasterReaderPtr OpenReader(int32_t kind) {
   components::MasterReaderPtr reader;
-  Check(com::CreateInstance(components::kClsidMasterReader, reader));
-  Check(reader->LoadMaster(kind, 0, 0));
+  CheckReader(com::CreateInstance(components::kClsidMasterReader, reader));
+  CheckReader(reader->LoadMaster(kind, 0, 0));
   return reader;
-}
-
-// A column that a row may lack reads as 0.
-int32_t LongOr0(const ado::Recordset& row, std::string_view column) {
-  return row.FieldIndex(column) < 0 ? 0 : nuvtools::LongValue(row, column);
-}
-int16_t ShortOr0(const ado::Recordset& row, std::string_view column) {
-  return row.FieldIndex(column) < 0 ? 0 : nuvtools::ShortValue(row, column);
 }
 
 // Runs one lookup: COM errors of its calls are the line's "F".
 template <class Body>
-int32_t Guarded(Body body) {
+int32_t GuardedLookup(Body body) {
   try {
     return body();
   } catch (const com::ComError&) {
@@ -58,6 +50,14 @@ int32_t Guarded(Body body) {
 
 }  // namespace
 
+int32_t LongOr0(const ado::Recordset& row, std::string_view column) {
+  return row.FieldIndex(column) < 0 ? 0 : nuvtools::LongValue(row, column);
+}
+
+int16_t ShortOr0(const ado::Recordset& row, std::string_view column) {
+  return row.FieldIndex(column) < 0 ? 0 : nuvtools::ShortValue(row, column);
+}
+
 std::vector<TaxRateRow> LoadTaxRateTable() {
   com::ComPtr<nuvndfregist::INUVONDfRegistWrap> front;
   if (com::FAILED(com::CreateInstance(nuvndfregist::kClsidNUVONDfRegistWrap, front)))
@@ -65,7 +65,7 @@ std::vector<TaxRateRow> LoadTaxRateTable() {
   std::vector<TaxRateRow> table;
   try {
     com::IDispatch* out = nullptr;
-    Check(front->GetNDfNTaxRate(&out));
+    CheckReader(front->GetNDfNTaxRate(&out));
     const auto rows = ado::RecordsetPtr::Attach(static_cast<ado::Recordset*>(out));
     if (!rows)
       return table;
@@ -114,8 +114,8 @@ ado::RecordsetPtr MasterLookup::MasterRow(nuvclient::CNUVOMaster2& master, std::
 ado::RecordsetPtr MasterLookup::ReaderRow(components::IMasterReader& reader, std::string_view code,
                                           int32_t date) {
   ado::RecordsetPtr rows;
-  Check(reader.GetMasterRecords(kByCode, com::Variant(std::string(code)), date, com::Variant(),
-                                &rows));
+  CheckReader(reader.GetMasterRecords(kByCode, com::Variant(std::string(code)), date,
+                                      com::Variant(), &rows));
   if (!rows || rows->RecordCount() == 0)
     return nullptr;
   rows->MoveFirst();
@@ -123,7 +123,7 @@ ado::RecordsetPtr MasterLookup::ReaderRow(components::IMasterReader& reader, std
 }
 
 int32_t MasterLookup::Product(std::string_view code, int32_t date) {
-  return Guarded([&] {
+  return GuardedLookup([&] {
     const auto row = MasterRow(*products_, code, date);
     if (!row)
       return kLookupNotFound;
@@ -138,7 +138,7 @@ int32_t MasterLookup::Product(std::string_view code, int32_t date) {
 }
 
 int32_t MasterLookup::Employee(std::string_view code, int32_t date) {
-  return Guarded([&] {
+  return GuardedLookup([&] {
     const auto row = MasterRow(*employees_, code, date);
     results_.employeeOldId = row ? LongOr0(*row, "EmployeeOldID") : 0;
     return results_.employeeOldId == 0 ? kLookupNotFound : kLookupFound;
@@ -146,7 +146,7 @@ int32_t MasterLookup::Employee(std::string_view code, int32_t date) {
 }
 
 int32_t MasterLookup::Department(std::string_view code, int32_t date) {
-  return Guarded([&] {
+  return GuardedLookup([&] {
     const auto row = ReaderRow(*departments_, code, date);
     results_.departmentOldId = row ? LongOr0(*row, "SoshikiOldID") : 0;
     return results_.departmentOldId == 0 ? kLookupNotFound : kLookupFound;
@@ -156,7 +156,7 @@ int32_t MasterLookup::Department(std::string_view code, int32_t date) {
 int32_t MasterLookup::Warehouse(std::string_view code, int32_t date) {
   if (code.empty())
     return kLookupNotFound;
-  return Guarded([&] {
+  return GuardedLookup([&] {
     const auto row = ReaderRow(*warehouses_, code, date);
     results_.warehouseOldId = row ? LongOr0(*row, "NEmsOldID") : 0;
     return results_.warehouseOldId == 0 ? kLookupNotFound : kLookupFound;
@@ -164,7 +164,8 @@ int32_t MasterLookup::Warehouse(std::string_view code, int32_t date) {
 }
 
 int32_t MasterLookup::TaxRate(std::string_view code) {
-  return Guarded([&] { return ReaderRow(*taxRates_, code, 0) ? kLookupFound : kLookupNotFound; });
+  return GuardedLookup(
+      [&] { return ReaderRow(*taxRates_, code, 0) ? kLookupFound : kLookupNotFound; });
 }
 
 int32_t MasterLookup::Project(int32_t level, std::string_view code) {
@@ -175,7 +176,7 @@ int32_t MasterLookup::Project(int32_t level, std::string_view code) {
     id = 0;
     return kLookupFound;
   }
-  return Guarded([&] {
+  return GuardedLookup([&] {
     const auto rows = projects_->GetMasterByGroupCode(
         kByCode, com::Variant(std::string(code)), kProjectGroups[static_cast<size_t>(level)], 0);
     if (!rows || rows->RecordCount() == 0)
@@ -201,10 +202,10 @@ int32_t MasterLookup::QueryCustomer(std::string_view code, int32_t date) {
   com::ComPtr<components::IMasterCodeQuery> query;
   if (com::FAILED(com::CreateInstance(components::kClsidMasterCodeQueryComponent, query)))
     throw com::ComError(com::E_FAIL, "The partner query cannot be created");
-  return Guarded([&] {
+  return GuardedLookup([&] {
     ado::RecordsetPtr rows;
-    Check(query->OpenPartner(1, 3, components::IMasterCodeQuery::kPartnerQuery, std::string(code),
-                             date, rows));
+    CheckReader(query->OpenPartner(1, 3, components::IMasterCodeQuery::kPartnerQuery,
+                                   std::string(code), date, rows));
     if (!rows || rows->RecordCount() == 0)
       return kLookupNotFound;
     rows->MoveFirst();
@@ -228,7 +229,7 @@ int32_t MasterLookup::Partner(nuvclient::CNUVOMaster2& master, std::string_view 
                               std::string_view code, int32_t date, int16_t slipKind,
                               bool customer) {
   ado::RecordsetPtr row;
-  const int32_t found = Guarded([&] {
+  const int32_t found = GuardedLookup([&] {
     row = MasterRow(master, code, date);
     return row ? kLookupFound : kLookupNotFound;
   });
@@ -243,9 +244,9 @@ int32_t MasterLookup::PartnerTerms(int32_t partnerOldId, int32_t date, int16_t s
   const com::HRESULT created = com::CreateInstance(nuvndfregist::kClsidNUVONDfRegistWrap, front);
   if (com::FAILED(created))
     throw com::ComError(com::E_FAIL, "The sales slip front cannot be created");
-  return Guarded([&] {
+  return GuardedLookup([&] {
     com::IDispatch* out = nullptr;
-    Check(front->GetNDfhNTmsm(slipKind, partnerOldId, 0, 0, date, &out));
+    CheckReader(front->GetNDfhNTmsm(slipKind, partnerOldId, 0, 0, date, &out));
     const auto answer = ado::RecordsetPtr::Attach(static_cast<ado::Recordset*>(out));
     if (!answer || answer->RecordCount() == 0)
       return kLookupNotFound;

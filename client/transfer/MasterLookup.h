@@ -53,6 +53,10 @@ struct LookupResults {
   int16_t productStockKind = 0;
 };
 
+// A column that a row may lack reads as 0.
+int32_t LongOr0(const ado::Recordset& row, std::string_view column);
+int16_t ShortOr0(const ado::Recordset& row, std::string_view column);
+
 // One row of the run's tax-rate table.
 struct TaxRateRow {
   int16_t kind = 0;

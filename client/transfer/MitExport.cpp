@@ -15,7 +15,7 @@ using slipexport::NumberOrEmpty;
 
 constexpr int16_t kQuotation = 90;
 
-constexpr std::string_view kSlipQuery =
+constexpr std::string_view kMitSlipQuery =
     "SELECT h.NMithID, h.NMithKamoku, h.NMithYmd1, h.NMithYmd2, h.NMithDenno, "
     "h.NMithNTmsmOldID, h.NMithTanmei, h.NMithYmd3, h.NMithNo, h.NMithTanOldID, h.NMithBmnOldID, "
     "h.NMithTekmei1, h.NMithTekmei2, h.NMithTekmei3, h.NMithTekmei4, h.NMithTekmei5, "
@@ -38,7 +38,7 @@ constexpr std::string_view kSlipQuery =
     "ORDER BY h.NMithDenno, h.NMithID, d.NMitdEda, d.NMitdID";
 
 // The row's values in the item order of the record (item n at index n - 1).
-std::vector<std::string> LineOf(const database::Statement& row, MasterCodes& codes) {
+std::vector<std::string> MitLineOf(const database::Statement& row, MasterCodes& codes) {
   slipexport::LineFill line(row, mit::kItemCount, std::to_string(kMitExportVersion));
   line.Numbers({mit::kContract, mit::kQuoteDate});
   line.Set(mit::kContractDate, NumberOrEmpty(line.Next()));
@@ -75,8 +75,8 @@ std::vector<std::string> LineOf(const database::Statement& row, MasterCodes& cod
 }  // namespace
 
 std::vector<ExportImageProducer::Slip> ReadMitSlips(const ExportImageProducer::Conditions& c) {
-  return slipexport::ReadSlips({kSlipQuery, kQuotation, 4, 32, mit::kDepartment, mit::kEmployee,
-                                mit::kCustomer, mit::kProduct, LineOf},
+  return slipexport::ReadSlips({kMitSlipQuery, kQuotation, 4, 32, mit::kDepartment, mit::kEmployee,
+                                mit::kCustomer, mit::kProduct, MitLineOf},
                                c);
 }
 

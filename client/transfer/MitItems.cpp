@@ -55,10 +55,6 @@ constexpr ItemRow kMitRows3[] = {
 const std::span<const ItemRow> kMitRows[] = {kMitRows1,      kCustomerRows, kMitRows2,
                                              kLineStartRows, kMitRows3,     kExpansionRows};
 
-bool InRange(int32_t number, int32_t first, int32_t last) {
-  return number >= first && number <= last;
-}
-
 }  // namespace
 
 void BuildMitItems(int32_t version, ItemList& items) {
@@ -67,9 +63,9 @@ void BuildMitItems(int32_t version, ItemList& items) {
   AppendItems(kProjectAndSpareRows, items);
   for (size_t i = first; i < items.size(); ++i) {
     ImportItem& item = items[i];
-    if (version <= 2 && InRange(item.number, mit::kProductItem1, mit::kSalesItem3))
+    if (version <= 2 && ItemInRange(item.number, mit::kProductItem1, mit::kSalesItem3))
       item.used = false;
-    if (version <= 3 && InRange(item.number, mit::kTaxCode, mit::kTaxCode + 1))
+    if (version <= 3 && ItemInRange(item.number, mit::kTaxCode, mit::kTaxCode + 1))
       item.used = false;
     if (version <= 1 && (item.number == mit::kListPrice || item.number == mit::kSellingPrice))
       item.length = 9;

@@ -12,9 +12,9 @@ namespace {
 
 using slipexport::MasterCodes;
 
-constexpr int16_t kShipment = 25;
+constexpr int16_t kNSykShipment = 25;
 
-constexpr std::string_view kSlipQuery =
+constexpr std::string_view kNSykSlipQuery =
     "SELECT h.NSykhID, h.NSykhYmd1, h.NSykhDenno, h.NSykhLink1OldID, h.NSykhTanmei, "
     "h.NSykhTanOldID, h.NSykhBmnOldID, h.NSykhCykOldID, h.NSykhTekmei, h.NSykhBunrui, "
     "h.NSykhDenkun, h.NSykhInt1, h.NSykhInt2, h.NSykhInt3, h.NSykhInt4, h.NSykhInt5, "
@@ -36,7 +36,7 @@ constexpr std::string_view kSlipQuery =
     "ORDER BY h.NSykhDenno, h.NSykhID, d.NSykdEda, d.NSykdID";
 
 // The row's values in the item order of the record (item n at index n - 1).
-std::vector<std::string> LineOf(const database::Statement& row, MasterCodes& codes) {
+std::vector<std::string> NSykLineOf(const database::Statement& row, MasterCodes& codes) {
   slipexport::LineFill line(row, nsyk::kItemCount, std::to_string(kNSykExportVersion));
   line.Numbers({nsyk::kShipDate, nsyk::kSlipNumber});
   line.Code(nsyk::kCustomer, codes.customers);
@@ -70,8 +70,8 @@ std::vector<std::string> LineOf(const database::Statement& row, MasterCodes& cod
 }  // namespace
 
 std::vector<ExportImageProducer::Slip> ReadNSykSlips(const ExportImageProducer::Conditions& c) {
-  return slipexport::ReadSlips({kSlipQuery, kShipment, 2, 26, nsyk::kDepartment, nsyk::kEmployee,
-                                nsyk::kCustomer, nsyk::kProduct, LineOf},
+  return slipexport::ReadSlips({kNSykSlipQuery, kNSykShipment, 2, 26, nsyk::kDepartment,
+                                nsyk::kEmployee, nsyk::kCustomer, nsyk::kProduct, NSykLineOf},
                                c);
 }
 

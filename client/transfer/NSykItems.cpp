@@ -47,10 +47,6 @@ const std::span<const ItemRow> kNSykRows[] = {kNSykRows1,   kCustomerRows, kNSyk
                                               kContactRows, kNSykRows3,    kLineStartRows,
                                               kNSykRows4,   kExpansionRows};
 
-bool InRange(int32_t number, int32_t first, int32_t last) {
-  return number >= first && number <= last;
-}
-
 }  // namespace
 
 void BuildNSykItems(int32_t version, ItemList& items) {
@@ -59,7 +55,7 @@ void BuildNSykItems(int32_t version, ItemList& items) {
   AppendItems(kProjectAndSpareRows, items);
   for (size_t i = first; i < items.size(); ++i) {
     ImportItem& item = items[i];
-    if (version <= 1 && InRange(item.number, nsyk::kTaxCode, nsyk::kTaxCode + 1))
+    if (version <= 1 && ItemInRange(item.number, nsyk::kTaxCode, nsyk::kTaxCode + 1))
       item.used = false;
   }
 }

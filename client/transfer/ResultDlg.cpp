@@ -6,6 +6,7 @@
 #include "client/common/ControlMessages.h"
 #include "client/common/MessageBoxes.h"
 #include "client/transfer/ButtonIcons.h"
+#include "client/transfer/FileOpener.h"
 #include "platform/resource/MessageCatalogue.h"
 #include "platform/ui/Interaction.h"
 #include "platform/ui/controls/ButtonControl.h"
@@ -14,15 +15,15 @@ namespace transfer {
 
 namespace {
 
-constexpr ui::UINT kDialogId = 19004;
+constexpr ui::UINT kResultDialogId = 19004;
 constexpr int32_t kTransferId = 19048;
 constexpr int32_t kErrorListId = 19002;
-constexpr int32_t kCancelId = 19043;
-constexpr int32_t kLabelIds[] = {19045, 19046, 19047, 19049};
+constexpr int32_t kResultCancelId = 19043;
+constexpr int32_t kResultLabelIds[] = {19045, 19046, 19047, 19049};
 constexpr int32_t kValueIds[] = {19055, 19056, 19057, 19058};
-constexpr const char* kLabels[] = {"読み込み件数", "受入可能件数", "エラー件数", "受入除外件数"};
-constexpr int32_t kMsgCannotOpenLog = 1633;
-constexpr const char* kCaption = "汎用データの受入";
+constexpr const char* kResultLabels[] = {"読み込み件数", "受入可能件数", "エラー件数",
+                                         "受入除外件数"};
+constexpr const char* kResultCaption = "汎用データの受入";
 // The status line the dialog base draws along the bottom.
 constexpr int32_t kStatusId = 19059;
 constexpr int32_t kMsgTransfer = 1689;
@@ -47,14 +48,14 @@ CResultDlg::CResultDlg(int32_t read, int32_t errors, int32_t excluded, int32_t a
       errorListPath_(std::move(errorListPath)),
       opener_(std::move(opener)) {
   OnEventDo<ui::ButtonEvents::Click>(kTransferId, [this] { EndDialog(ui::IDOK); });
-  OnEventDo<ui::ButtonEvents::Click>(kCancelId, [this] { EndDialog(ui::IDCANCEL); });
+  OnEventDo<ui::ButtonEvents::Click>(kResultCancelId, [this] { EndDialog(ui::IDCANCEL); });
   OnEventDo<ui::ButtonEvents::Click>(kErrorListId, [this] { OnShowErrorList(); });
   OnMessage(nuvclient::NUVM_BUTTONFOCUS, &CResultDlg::OnButtonFocus);
 }
 
 int32_t CResultDlg::RunModal() {
   ui::CDlgFontInfo info;
-  info.dialogId = kDialogId;
+  info.dialogId = kResultDialogId;
   info.statusId = kStatusId;
   info.font = ui::GetDefaultGuiFont();
   SetDlgFontInfo(info);
@@ -63,17 +64,17 @@ int32_t CResultDlg::RunModal() {
 
 void CResultDlg::OnCreateControls() {
   for (int32_t i = 0; i < 4; ++i) {
-    labels_[i].Create(kLabels[i], ui::SS_LEFT, {}, this, kLabelIds[i]);
+    labels_[i].Create(kResultLabels[i], ui::SS_LEFT, {}, this, kResultLabelIds[i]);
     values_[i].Create("", ui::SS_RIGHT, {}, this, kValueIds[i]);
   }
   transfer_.Create("転送する(&A)...", 0, {}, this, kTransferId);
   errorList_.Create("ログファイルの表示(&L)...", 0, {}, this, kErrorListId);
-  cancel_.Create("キャンセル(&C)", 0, {}, this, kCancelId);
+  cancel_.Create("キャンセル(&C)", 0, {}, this, kResultCancelId);
 }
 
 bool CResultDlg::OnInitDialog() {
   ui::CNUVODialog::OnInitDialog();
-  SetWindowText(kCaption);
+  SetWindowText(kResultCaption);
   const ui::CSize cell = GetCharCell();
   const int32_t w = cell.cx;
   const int32_t h = cell.cy;
@@ -104,7 +105,7 @@ int32_t CResultDlg::TextOf(int32_t controlId) {
       return kMsgTransfer;
     case kErrorListId:
       return kMsgErrorList;
-    case kCancelId:
+    case kResultCancelId:
       return kMsgCancel;
     default:
       return 0;
@@ -133,7 +134,7 @@ void CResultDlg::OnShowErrorList() {
   if (opener_ && opener_(errorListPath_))
     return;
   // The clerk can still go there: the box names the folder.
-  nuvclient::ShowWarningBox(GetSafeHwnd(), kCaption,
+  nuvclient::ShowWarningBox(GetSafeHwnd(), kResultCaption,
                             nvoresource::MessageText(kMsgCannotOpenLog) + "\n" +
                                 std::filesystem::path(errorListPath_).parent_path().string());
 }

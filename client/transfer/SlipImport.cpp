@@ -20,7 +20,7 @@ using com::Variant;
 
 constexpr int32_t kNewTaxScheme = 20191001;
 
-std::string Column(std::string_view prefix, std::string_view name) {
+std::string PrefixedColumn(std::string_view prefix, std::string_view name) {
   return std::string(prefix) + std::string(name);
 }
 
@@ -46,10 +46,6 @@ std::array<int32_t, 3> ReadDefaults(std::string_view section, int32_t count) {
 
 int SignOf(const std::string& text) {
   return Sign(StrToCurrency(text));
-}
-
-int16_t ShortOr0(const ado::Recordset& row, std::string_view column) {
-  return row.FieldIndex(column) < 0 ? 0 : nuvtools::ShortValue(row, column);
 }
 
 ado::RecordsetPtr FirstRow(com::HRESULT hr, com::IDispatch* out, std::string_view what) {
@@ -335,7 +331,7 @@ LineTaxOutcome CalcLineTax(nuvrs::CWrapRs& details, const LineTaxContext& contex
                            std::span<const TaxRateRow> rates, MasterLookup& masters,
                            int16_t reduced, int16_t productKindCode, bool notTaxable,
                            int32_t productId) {
-  const auto col = [&](std::string_view name) { return Column(context.prefix, name); };
+  const auto col = [&](std::string_view name) { return PrefixedColumn(context.prefix, name); };
   for (const char* name : {"TaxRate", "Sotozei", "Uchizei", "Hasu"})
     details.set_value(col(name), Variant(Currency()));
   Currency rate;
@@ -380,7 +376,7 @@ LineTaxOutcome CalcLineTax(nuvrs::CWrapRs& details, const LineTaxContext& contex
 Currency AddTaxLines(nuvrs::CWrapRs& details, std::string_view prefix,
                      const std::vector<TaxGroup>& groups, int16_t lineTaxKind, int16_t lineRounding,
                      const std::function<void()>& addRow) {
-  const auto col = [&](std::string_view name) { return Column(prefix, name); };
+  const auto col = [&](std::string_view name) { return PrefixedColumn(prefix, name); };
   Currency total;
   for (const TaxGroup& group : groups) {
     const Currency rounded = jucrows::RoundTax(group.taxSum, lineRounding);
@@ -417,7 +413,7 @@ int32_t SendSlip(CHanyoBase& type, nuvrs::CWrapRs& header, nuvrs::CWrapRs& detai
     }
     header.first();
     for (size_t i = 0; i < totals.size(); ++i)
-      header.set_value(Column(front.headerPrefix, "Kingaku" + std::to_string(i + 1)),
+      header.set_value(PrefixedColumn(front.headerPrefix, "Kingaku" + std::to_string(i + 1)),
                        Variant(totals[i]));
     header.update();
     totals = {};

@@ -61,7 +61,7 @@ std::array<int32_t, 3> ReadDefaults(std::string_view section, int32_t count);
 using transfer::Sign;
 int SignOf(const std::string& text);
 // A 16-bit column of the row, 0 when the row has no such column.
-int16_t ShortOr0(const ado::Recordset& row, std::string_view column);
+using transfer::ShortOr0;
 // A front's failed call raised, an empty layout, the range of a slip's totals: SlipFront.h.
 using slipfront::EmptyLayout;
 using slipfront::Raise;

@@ -14,33 +14,33 @@ namespace transfer {
 
 namespace {
 
-constexpr ui::UINT kDialogId = 19002;
-constexpr int32_t kTextId = 19042;
-constexpr int32_t kCancelId = 19043;
-constexpr int32_t kProgressId = 19044;
-constexpr uint32_t kLinePauseMs = 10;
+constexpr ui::UINT kStatusDialogId = 19002;
+constexpr int32_t kStatusTextId = 19042;
+constexpr int32_t kStatusCancelId = 19043;
+constexpr int32_t kStatusProgressId = 19044;
+constexpr uint32_t kStatusLinePauseMs = 10;
 
 }  // namespace
 
 CStatusDlg::CStatusDlg(CHanyoBase& slipType) : slipType_(slipType) {
-  OnEventDo<ui::ButtonEvents::Click>(kCancelId, [this] { cancelRequested_ = true; });
+  OnEventDo<ui::ButtonEvents::Click>(kStatusCancelId, [this] { cancelRequested_ = true; });
 }
 
 bool CStatusDlg::CreateAndShow() {
   ui::CDlgFontInfo info;
-  info.dialogId = kDialogId;
+  info.dialogId = kStatusDialogId;
   info.font = ui::GetDefaultGuiFont();
   SetDlgFontInfo(info);
-  if (!Create(kDialogId))
+  if (!Create(kStatusDialogId))
     return false;
   ShowWindow(ui::SW_SHOW);
   return true;
 }
 
 void CStatusDlg::OnCreateControls() {
-  text_.Create("ファイル読み込み中", ui::SS_LEFT, {}, this, kTextId);
-  cancel_.Create("キャンセル(&C)", 0, {}, this, kCancelId);
-  progress_.Create(0, {}, this, kProgressId);
+  text_.Create("ファイル読み込み中", ui::SS_LEFT, {}, this, kStatusTextId);
+  cancel_.Create("キャンセル(&C)", 0, {}, this, kStatusCancelId);
+  progress_.Create(0, {}, this, kStatusProgressId);
 }
 
 bool CStatusDlg::OnInitDialog() {
@@ -66,7 +66,7 @@ bool CStatusDlg::ShowProgress(int32_t count) {
                 static_cast<int>(total_));
   text_.SetWindowText(text);
   ui::Application::ProcessEvents();
-  win::Sleep(kLinePauseMs);
+  win::Sleep(kStatusLinePauseMs);
   return cancelRequested_;
 }
 

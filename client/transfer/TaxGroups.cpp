@@ -5,12 +5,6 @@
 
 namespace transfer {
 
-namespace {
-
-constexpr int16_t kTaxKindSeparateRemainders = 3;
-
-}  // namespace
-
 void AddToTaxGroup(std::vector<TaxGroup>& groups, int16_t taxKind,
                    std::span<const nuvtools::TaxCodeRecord> taxCodes, const TaxedLine& line) {
   const bool separate = taxKind == kTaxKindSeparateRemainders;

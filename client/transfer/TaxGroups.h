@@ -28,6 +28,9 @@
 
 namespace transfer {
 
+// The slip's tax kind that sums the lines' rounded taxes and keeps their remainders apart.
+inline constexpr int16_t kTaxKindSeparateRemainders = 3;
+
 struct TaxGroup {
   int32_t largestProduct = 0;
   int32_t smallestProduct = 0;

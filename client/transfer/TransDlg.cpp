@@ -15,15 +15,15 @@ namespace transfer {
 
 namespace {
 
-constexpr ui::UINT kDialogId = 19006;
-constexpr int32_t kTextId = 19042;
-constexpr int32_t kProgressId = 19049;
-constexpr int32_t kLabelIds[] = {19050, 19051};
+constexpr ui::UINT kTransDialogId = 19006;
+constexpr int32_t kTransTextId = 19042;
+constexpr int32_t kTransProgressId = 19049;
+constexpr int32_t kTransLabelIds[] = {19050, 19051};
 constexpr int32_t kCountIds[] = {19052, 19053};
 constexpr int32_t kOkId = 19054;
-constexpr int32_t kCancelId = 19055;
-constexpr uint32_t kLinePauseMs = 10;
-constexpr const char* kCaption = "汎用データの受入";
+constexpr int32_t kTransCancelId = 19055;
+constexpr uint32_t kTransLinePauseMs = 10;
+constexpr const char* kTransCaption = "汎用データの受入";
 
 std::string Formatted(const char* format, int32_t a, int32_t b) {
   char text[128];
@@ -37,7 +37,7 @@ CTransDlg::CTransDlg(CHanyoBase& slipType, int32_t total, ui::CWnd* owner)
     : ui::CNUVODialog(0, owner), slipType_(slipType), total_(total) {
   slipType_.ResetCounters();
   OnEventDo<ui::ButtonEvents::Click>(kOkId, [this] { OnOK(); });
-  OnEventDo<ui::ButtonEvents::Click>(kCancelId, [this] { cancelRequested_ = true; });
+  OnEventDo<ui::ButtonEvents::Click>(kTransCancelId, [this] { cancelRequested_ = true; });
   OnMessage(kMsgRunPass, [this](ui::WPARAM, ui::LPARAM) -> ui::LRESULT {
     RunTransferPass();
     return 0;
@@ -46,26 +46,26 @@ CTransDlg::CTransDlg(CHanyoBase& slipType, int32_t total, ui::CWnd* owner)
 
 int32_t CTransDlg::RunModal() {
   ui::CDlgFontInfo info;
-  info.dialogId = kDialogId;
+  info.dialogId = kTransDialogId;
   info.font = ui::GetDefaultGuiFont();
   SetDlgFontInfo(info);
   return DoModal();
 }
 
 void CTransDlg::OnCreateControls() {
-  progressLabel_.Create("ファイルデータ転送中", ui::SS_LEFT, {}, this, kTextId);
-  progress_.Create(0, {}, this, kProgressId);
-  labels_[0].Create("成功伝票件数:", ui::SS_LEFT, {}, this, kLabelIds[0]);
-  labels_[1].Create("失敗伝票件数:", ui::SS_LEFT, {}, this, kLabelIds[1]);
+  progressLabel_.Create("ファイルデータ転送中", ui::SS_LEFT, {}, this, kTransTextId);
+  progress_.Create(0, {}, this, kTransProgressId);
+  labels_[0].Create("成功伝票件数:", ui::SS_LEFT, {}, this, kTransLabelIds[0]);
+  labels_[1].Create("失敗伝票件数:", ui::SS_LEFT, {}, this, kTransLabelIds[1]);
   counts_[0].Create("0件", ui::SS_RIGHT, {}, this, kCountIds[0]);
   counts_[1].Create("0件", ui::SS_RIGHT, {}, this, kCountIds[1]);
   ok_.Create("OK", 0, {}, this, kOkId);
-  cancel_.Create("キャンセル(&C)", 0, {}, this, kCancelId);
+  cancel_.Create("キャンセル(&C)", 0, {}, this, kTransCancelId);
 }
 
 bool CTransDlg::OnInitDialog() {
   ui::CNUVODialog::OnInitDialog();
-  SetWindowText(kCaption);
+  SetWindowText(kTransCaption);
   const ui::CSize cell = GetCharCell();
   const int32_t w = cell.cx;
   const int32_t h = cell.cy;
@@ -125,7 +125,7 @@ bool CTransDlg::StepProgress(int32_t count) {
   progress_.StepIt();
   ShowProgressText(count);
   ui::Application::ProcessEvents();
-  win::Sleep(kLinePauseMs);
+  win::Sleep(kTransLinePauseMs);
   return cancelRequested_;
 }
 
@@ -157,7 +157,7 @@ void CTransDlg::ShowEnd() {
     std::string text;
     for (size_t i = 0; i < problems_.size() && i < kShown; ++i)
       text += (i == 0 ? "" : "\n") + problems_[i];
-    nuvclient::ShowWarningBox(GetSafeHwnd(), kCaption, text);
+    nuvclient::ShowWarningBox(GetSafeHwnd(), kTransCaption, text);
   }
   cancel_.EnableWindow(false);
   cancel_.ShowWindow(ui::SW_HIDE);

@@ -10,7 +10,6 @@ namespace {
 constexpr int32_t kEnd = -1;
 constexpr int32_t kCr = 0x0D;
 constexpr int32_t kLf = 0x0A;
-constexpr std::string_view kReplacement = "\xEF\xBF\xBD";
 
 bool IsCp932Lead(unsigned char c) {
   return (c >= 0x81 && c <= 0x9F) || (c >= 0xE0 && c <= 0xFC);
@@ -29,7 +28,7 @@ std::string FromCp932Lenient(const std::string& bytes) {
     try {
       out += com::text::FromCp932(bytes.substr(pos, size));
     } catch (const com::text::TextError&) {
-      out += kReplacement;
+      out += kReplacementCharacter;
     }
     pos += size;
   }

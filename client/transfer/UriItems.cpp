@@ -47,10 +47,6 @@ constexpr ItemRow kUriRows4[] = {
 const std::span<const ItemRow> kUriRows[] = {kUriRows1, kCustomerRows,  kUriRows2, kContactRows,
                                              kUriRows3, kLineStartRows, kUriRows4, kExpansionRows};
 
-bool InRange(int32_t number, int32_t first, int32_t last) {
-  return number >= first && number <= last;
-}
-
 }  // namespace
 
 void BuildUriItems(int32_t version, ItemList& items) {
@@ -63,7 +59,7 @@ void BuildUriItems(int32_t version, ItemList& items) {
     if (version <= 3 &&
         (n == uri::kShipmentNumber || n == uri::kRevenueClass || n == uri::kArrivalDate))
       item.used = false;
-    if (version <= 2 && InRange(n, uri::kProductItem1, uri::kSalesItem3))
+    if (version <= 2 && ItemInRange(n, uri::kProductItem1, uri::kSalesItem3))
       item.used = false;
     if (version <= 1 && (n == uri::kSellingPrice || n == uri::kListPrice))
       item.length = 9;
