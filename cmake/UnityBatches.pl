@@ -26,6 +26,26 @@ sub code_of {
   return $text;
 }
 
+# The text before the first parenthesis outside angle brackets, or undef when there is none or an
+# initializer (=) comes first.
+sub before_parameters {
+  my ($head) = @_;
+  my $depth = 0;
+  for my $at (0 .. length($head) - 1) {
+    my $char = substr($head, $at, 1);
+    if ($char eq '<') {
+      ++$depth;
+    } elsif ($char eq '>') {
+      --$depth if $depth > 0;
+    } elsif ($depth == 0 && $char eq '=') {
+      return undef;
+    } elsif ($depth == 0 && $char eq '(') {
+      return substr($head, 0, $at);
+    }
+  }
+  return undef;
+}
+
 # The name a declaration at namespace scope introduces, or undef.
 sub declared_name {
   my ($head) = @_;
@@ -36,9 +56,10 @@ sub declared_name {
   return undef if $head =~ /^\s*using\b/;  # a using-declaration: see aliased_name
   return $1 if $head =~ /\b(?:struct|class|union|enum(?:\s+class)?)\s+(\w+)\s*(?::[^:]|$|\{)/;
   return undef if $head =~ /\boperator\b/;
-  # A function: the name before the first parenthesis that is not inside an initializer.
+  # A function: the name before the first parenthesis that is neither inside an initializer nor
+  # inside template arguments (std::function<Row()> Rows() declares Rows, not Row).
   # A qualified name defines what a header declared.
-  my ($before) = $head =~ /^([^=(]*)\(/;
+  my $before = before_parameters($head);
   if (defined $before) {
     return undef if $before =~ /::\s*~?\s*[A-Za-z_]\w*\s*$/;
     return undef if $before =~ /^\s*[A-Z][A-Z0-9_]*\s*$/;  # a macro: TEST_F(Suite, Case) { ... }
@@ -106,12 +127,38 @@ sub local_names {
   return \%names;
 }
 
-# The identifiers a source uses unqualified (not after ::, . or ->).
+# The identifiers a source uses unqualified (not after ::, . or ->). A type the source declares
+# inside a function or class body (a TEST_F's struct Row { ... }) hides any other in that body:
+# its name there is no use of another source's.
 sub used_names {
   my ($code) = @_;
   my %used;
-  while ($code =~ /(?<![\w:.>])(?<!->)([A-Za-z_]\w*)/g) {
-    $used{$1} = 1;
+  my @blocks;  # per open brace: the types declared in it, or undef for a namespace or extern block
+  my $start = 0;  # where the text before the next brace begins
+  my $hidden = sub {
+    my ($name) = @_;
+    return grep { defined $_ && $_->{$name} } @blocks;
+  };
+  while ($code =~ /([{};])|\b(?:struct|class|union|enum(?:\s+class)?)\s+([A-Za-z_]\w*)(?=\s*(?:final\s*)?(?:\{|:(?!:)))|(?<![\w:.>])(?<!->)([A-Za-z_]\w*)/g) {
+    if (defined $1) {
+      if ($1 eq '{') {
+        my $head = substr($code, $start, $-[0] - $start);
+        my $scope = $head =~ /^\s*(?:inline\s+)?namespace\b[\w:\s]*$/ || $head =~ /^\s*extern\s*$/;
+        push @blocks, $scope ? undef : {};
+      } elsif ($1 eq '}') {
+        pop @blocks;
+      }
+      $start = $+[0];
+    } elsif (defined $2) {
+      my $name = $2;
+      if (@blocks && defined $blocks[-1]) {
+        $blocks[-1]{$name} = 1;
+      } elsif (!$hidden->($name)) {
+        $used{$name} = 1;
+      }
+    } elsif (!$hidden->($3)) {
+      $used{$3} = 1;
+    }
   }
   return \%used;
 }
