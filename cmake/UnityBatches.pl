@@ -81,7 +81,7 @@ sub aliased_name {
 }
 
 # The names a source keeps to itself: those declared at the top of an unnamed namespace and the
-# file-statics at namespace scope.
+# file-statics at namespace scope, each with 1 or, for a type alias, the type it names.
 sub local_names {
   my ($code, $aliases) = @_;
   my %names;
@@ -98,7 +98,10 @@ sub local_names {
     }
     return unless $in_anon->() || $text =~ /^\s*(?:inline\s+)?static\b/;
     my $name = declared_name($text);
-    $names{$name} = 1 if defined $name;
+    return unless defined $name;
+    # A type alias keeps the type it names: two sources may both say using Op = a::Op;.
+    my ($type) = $text =~ /^\s*using\s+\w+\s*=\s*(.*?)\s*$/s;
+    $names{$name} = defined $type ? 'using ' . ($type =~ s/\s+//gr) : 1;
   };
   for my $char (split //, $code) {
     if ($char eq '{') {
@@ -128,8 +131,8 @@ sub local_names {
 }
 
 # The identifiers a source uses unqualified (not after ::, . or ->). A type the source declares
-# inside a function or class body (a TEST_F's struct Row { ... }) hides any other in that body:
-# its name there is no use of another source's.
+# inside a function or class body (a TEST_F's struct Row { ... }, a using Op = ...;) hides any
+# other in that body: its name there is no use of another source's.
 sub used_names {
   my ($code) = @_;
   my %used;
@@ -139,7 +142,7 @@ sub used_names {
     my ($name) = @_;
     return grep { defined $_ && $_->{$name} } @blocks;
   };
-  while ($code =~ /([{};])|\b(?:struct|class|union|enum(?:\s+class)?)\s+([A-Za-z_]\w*)(?=\s*(?:final\s*)?(?:\{|:(?!:)))|(?<![\w:.>])(?<!->)([A-Za-z_]\w*)/g) {
+  while ($code =~ /([{};])|\b(?:(?:struct|class|union|enum(?:\s+class)?)\s+([A-Za-z_]\w*)(?=\s*(?:final\s*)?(?:\{|:(?!:)))|using\s+([A-Za-z_]\w*)(?=\s*=))|(?<![\w:.>])(?<!->)([A-Za-z_]\w*)/g) {
     if (defined $1) {
       if ($1 eq '{') {
         my $head = substr($code, $start, $-[0] - $start);
@@ -149,15 +152,15 @@ sub used_names {
         pop @blocks;
       }
       $start = $+[0];
-    } elsif (defined $2) {
-      my $name = $2;
+    } elsif (defined $2 || defined $3) {
+      my $name = $2 // $3;
       if (@blocks && defined $blocks[-1]) {
         $blocks[-1]{$name} = 1;
       } elsif (!$hidden->($name)) {
         $used{$name} = 1;
       }
-    } elsif (!$hidden->($3)) {
-      $used{$3} = 1;
+    } elsif (!$hidden->($4)) {
+      $used{$4} = 1;
     }
   }
   return \%used;
@@ -171,6 +174,13 @@ for my $source (@sources) {
   $used{$source} = used_names($code);
 }
 
+# Whether both sources make a name the same type alias (a repeated alias of one type is allowed).
+sub same_alias {
+  my ($a, $b, $name) = @_;
+  my ($one, $other) = ($local{$a}{$name}, $local{$b}{$name});
+  return defined $one && defined $other && $one ne '1' && $one eq $other;
+}
+
 # Whether two sources must not share a translation unit: one defines a file-local name the other
 # uses, or both bring in one name from different places (using a::x; and using b::x;).
 sub clash {
@@ -178,6 +188,7 @@ sub clash {
   for my $pair ([$a, $b], [$b, $a]) {
     my ($one, $other) = @$pair;
     for my $name (keys %{$local{$one}}) {
+      next if same_alias($one, $other, $name);
       return 1 if $used{$other}{$name};
     }
     for my $name (keys %{$alias{$one}}) {
