@@ -13,6 +13,7 @@
 #include "platform/tools/TextValues.h"
 #include "server/arrangement/NuvHanTehaiInterfaces.h"
 #include "server/order/NuvNJucRegistInterfaces.h"
+#include "server/sales/common/SalesSlipKinds.h"
 
 namespace host {
 namespace {
@@ -23,11 +24,10 @@ using nuvtools::TextValue;
 namespace sample = components::sample;
 
 constexpr int16_t kArrangementSlip = 86;
-constexpr int16_t kPurchaseOrder = 85;
-constexpr int32_t kSlipDate = 20240515;
+using nuvndfregist::kPurchaseOrderSlip;
 // The program the slip is registered as: the purchase-order entry screen, whose arrangement
 // mode the job stands for.
-constexpr char kProgramClass[] = "P5240";
+constexpr char kArrangementProgram[] = "P5240";
 
 void PrintSlip(std::FILE* out, ado::Recordset& header, ado::Recordset& lines) {
   header.MoveFirst();
@@ -52,8 +52,8 @@ void AddArrangementHeader(ado::Recordset& header, int64_t kits) {
   AddRow(header, {{"HanTehaiResult", Variant(int32_t{0})},
                   {"HanTehaiID", Variant(int32_t{0})},
                   {"HanTehaiDkbn", Variant(kArrangementSlip)},
-                  {"HanTehaiYmd1", Variant(kSlipDate)},
-                  {"HanTehaiYmd2", Variant(kSlipDate)},
+                  {"HanTehaiYmd1", Variant(kJobSlipDate)},
+                  {"HanTehaiYmd2", Variant(kJobSlipDate)},
                   {"HanTehaiDenno", Variant(int32_t{0})},
                   {"HanTehaiTanOldID", Variant(sample::kEmployeeSato)},
                   {"HanTehaiBmnOldID", Variant(sample::kDepartmentPurchase)},
@@ -73,8 +73,8 @@ void AddArrangementLine(ado::Recordset& lines, int64_t required, int64_t ordered
   const int32_t supplier = ordered == 0 ? 0 : sample::kSupplierHokkaido;
   AddRow(lines, {{"HanTehaidNJuchID", Variant(int32_t{0})},
                  {"HanTehaidNJucdID", Variant(int32_t{0})},
-                 {"HanTehaidYmd1", Variant(kSlipDate)},
-                 {"HanTehaidYmd2", Variant(kSlipDate)},
+                 {"HanTehaidYmd1", Variant(kJobSlipDate)},
+                 {"HanTehaidYmd2", Variant(kJobSlipDate)},
                  {"HanTehaidDenno", Variant(orderNumber)},
                  {"HanTehaidNSmsmOldID", Variant(sample::kProductBoard)},
                  {"HanTehaidMei", Variant("棚板")},
@@ -104,7 +104,7 @@ int RegisterArrangementSlip(std::FILE* out) {
   if (const int failed = CreateStep(out, nuvnjucregist::kProgIdNUVONJucRegistWrap, orders))
     return failed;
   int32_t orderNumber = 0;
-  com::HRESULT hr = orders->GetNDenno(kPurchaseOrder, com::VARIANT_TRUE, &orderNumber);
+  com::HRESULT hr = orders->GetNDenno(kPurchaseOrderSlip, com::VARIANT_TRUE, &orderNumber);
   if (com::FAILED(hr))
     return FailedStep(out, "GetNDenno", hr);
 
@@ -114,8 +114,8 @@ int RegisterArrangementSlip(std::FILE* out) {
     return FailedStep(out, "making the arrangement slip's recordsets", com::E_FAIL);
 
   com::IDispatch* stored = nullptr;
-  hr = slips->InsertDenpyo(kArrangementSlip, slip.header.get(), slip.lines.get(), 0, kProgramClass,
-                           0, "", &stored);
+  hr = slips->InsertDenpyo(kArrangementSlip, slip.header.get(), slip.lines.get(), 0,
+                           kArrangementProgram, 0, "", &stored);
   const auto written = ado::RecordsetPtr::Attach(static_cast<ado::Recordset*>(stored));
   if (com::FAILED(hr) || !written)
     return FailedStep(out, "InsertDenpyo", com::FAILED(hr) ? hr : com::E_POINTER);

@@ -45,6 +45,7 @@ inline constexpr int16_t kDepositSlip = 60;
 inline constexpr int16_t kOrderReceived = 80;
 inline constexpr int16_t kPurchaseOrder = 85;
 inline constexpr int16_t kTaxAdjustmentClass = 7;  // NDfhDenku of a tax adjustment slip
+inline constexpr int16_t kTaxLine = 7;             // NDfMkbn of a consumption tax line
 
 // A slip whose effects count: live and reflected.
 inline bool Reflected(const LedgerSlip& slip) {

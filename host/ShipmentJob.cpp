@@ -15,6 +15,7 @@
 #include "platform/tools/NumericValues.h"
 #include "platform/tools/TextValues.h"
 #include "server/order/NuvNJucRegistInterfaces.h"
+#include "server/sales/common/SalesSlipKinds.h"
 #include "server/shipment/NuvNSykRegistInterfaces.h"
 
 namespace host {
@@ -25,9 +26,7 @@ using com::Variant;
 using nuvtools::TextValue;
 namespace sample = components::sample;
 
-constexpr int16_t kOrderReceived = 80;
-constexpr int16_t kShipmentSlip = 25;
-constexpr int32_t kSlipDate = 20240515;
+using nuvndfregist::kOrderReceivedSlip;
 constexpr char kOrderProgram[] = "J5240";
 constexpr char kShipmentProgram[] = "J9460";
 constexpr int64_t kOrdered = 10;
@@ -36,11 +35,11 @@ constexpr int64_t kShipped = 4;
 // The order: 10 notebooks P006 at 150 for customer C001, clerk Yamada of sales.
 int RegisterOrder(std::FILE* out, nuvnjucregist::INUVONJucRegistWrap& orders, int32_t& id,
                   int32_t& number) {
-  const ClientSlip order = NotebookOrder(kSlipDate, kOrdered);
+  const ClientSlip order = NotebookOrder(kJobSlipDate, kOrdered);
   if (!order.header || !order.lines)
     return FailedStep(out, "making the order's recordsets", com::E_FAIL);
   com::IDispatch* stored = nullptr;
-  const com::HRESULT hr = orders.InsertNDenpyo(kOrderReceived, order.header.get(),
+  const com::HRESULT hr = orders.InsertNDenpyo(kOrderReceivedSlip, order.header.get(),
                                                order.lines.get(), 0, kOrderProgram, 0, "", &stored);
   const auto written = ado::RecordsetPtr::Attach(static_cast<ado::Recordset*>(stored));
   if (com::FAILED(hr) || !written)
@@ -55,7 +54,7 @@ int RegisterOrder(std::FILE* out, nuvnjucregist::INUVONJucRegistWrap& orders, in
 int PrintOrder(std::FILE* out, nuvnjucregist::INUVONJucRegistWrap& orders, int32_t orderId) {
   Variant right, state, header, lines;
   const com::HRESULT hr =
-      orders.GetNDenpyo(orderId, kOrderReceived, &right, &state, &header, &lines);
+      orders.GetNDenpyo(orderId, kOrderReceivedSlip, &right, &state, &header, &lines);
   const ado::RecordsetPtr rows = com::FAILED(hr) ? nullptr : ado::Recordset::FromVariant(lines);
   if (!rows)
     return FailedStep(out, "GetNDenpyo of the order", com::FAILED(hr) ? hr : com::E_POINTER);
@@ -81,8 +80,8 @@ ado::RecordsetPtr ShipmentScreenHeader(int32_t orderId, int32_t orderNumber, int
     return nullptr;
   AddRow(*header, {{"NSykhResult", Variant(int32_t{0})},
                    {"NSykhID", Variant(int32_t{0})},
-                   {"NSykhDkbn", Variant(kShipmentSlip)},
-                   {"NSykhYmd1", Variant(kSlipDate)},
+                   {"NSykhDkbn", Variant(nuvndfregist::kShipmentSlip)},
+                   {"NSykhYmd1", Variant(kJobSlipDate)},
                    {"NSykhDenno", Variant(int32_t{0})},
                    {"NSykhLink1OldID", Variant(customer)},
                    {"NSykhNMithID", Variant(int32_t{0})},
@@ -118,7 +117,7 @@ int RegisterShipmentSlip(std::FILE* out) {
   ShipPart(slip, kShipped);
 
   com::IDispatch* stored = nullptr;
-  hr = shipments->InsertNDenpyo(kShipmentSlip, slip.header.get(), slip.lines.get(), 0,
+  hr = shipments->InsertNDenpyo(nuvndfregist::kShipmentSlip, slip.header.get(), slip.lines.get(), 0,
                                 kShipmentProgram, 0, "", &stored);
   const auto written = ado::RecordsetPtr::Attach(static_cast<ado::Recordset*>(stored));
   if (com::FAILED(hr) || !written)
