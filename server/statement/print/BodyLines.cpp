@@ -27,33 +27,33 @@ int32_t OutputSetting(const PrintState& state) {
 }
 
 Variant Fitted(const PrintState& state, std::string_view field, size_t width) {
-  const std::string text = Trimmed(DetailLine(state), field);
+  const std::string text = Trimmed(PrintedLine(state), field);
   return Variant(DisplayWidth(text) > width ? CutToWidth(text, width) : text);
 }
 
 Variant TrimmedValue(const PrintState& state, std::string_view field) {
-  return Variant(Trimmed(DetailLine(state), field));
+  return Variant(Trimmed(PrintedLine(state), field));
 }
 
 Variant Copied(const PrintState& state, std::string_view field) {
-  return DetailLine(state).GetValue(field);
+  return PrintedLine(state).GetValue(field);
 }
 
 void SlipHeading(PrintState& state) {
-  const ado::Recordset& line = DetailLine(state);
+  const ado::Recordset& line = PrintedLine(state);
   WriteSlipHeading(state, ToLong(line, "NSstNMstOldID"), ToLong(line, "NSstSeibi"),
                    ToLong(line, "NSstNDfhID"), ToLong(line, "NSstDenno"));
 }
 
 void WriteDueDate(PrintState& state) {
-  if (Long(DetailLine(state), "NSstTegata") != 0) {
+  if (Long(PrintedLine(state), "NSstTegata") != 0) {
     SetBodyValue(state, "PrNColTitle1", Variant("期日："));
     SetBodyValue(state, "PrNTegatabi", Copied(state, "NSstTegata"));
   }
 }
 
 void RememberHeading(PrintState& state) {
-  const ado::Recordset& line = DetailLine(state);
+  const ado::Recordset& line = PrintedLine(state);
   SetBodyValue(state, "PrNTmsmName2", line.GetValue("NSstMei"));
   SetBodyValue(state, "PrNTmsmName1", line.GetValue("NSstMei1"));
   state.partyCode = TextOrEmpty(line, "NSstNMstCode");
@@ -63,7 +63,7 @@ void RememberHeading(PrintState& state) {
 
 // Product lines 4 to 10: the sign for kinds 5/8 ("*") and 6/9 ("N") with SH_Inji5 1.
 void WriteProductLine(PrintState& state, int16_t kind) {
-  const ado::Recordset& line = DetailLine(state);
+  const ado::Recordset& line = PrintedLine(state);
   const bool tenDigits =
       ConditionFlag(state, "SH_Inji10") == 1 || OutputSetting(state) == kRepeatOutput;
   SetBodyValue(state, "PrBodyType", Variant(int32_t{tenDigits ? 12 : 2}));
@@ -192,7 +192,7 @@ void WriteRepeatColumns(PrintState& state, Repeat repeat) {
 }
 
 void WriteSlipLine(PrintState& state) {
-  const bool taxed = Amount(DetailLine(state), "NSstKingaku2") != Currency();
+  const bool taxed = Amount(PrintedLine(state), "NSstKingaku2") != Currency();
   SetBodyValue(state, "PrBodyType", Variant(int32_t{taxed ? 3 : 2}));
   SlipHeading(state);
   SetBodyValue(state, "PrNKingaku1", Copied(state, "NSstKingaku1"));
@@ -204,7 +204,7 @@ void WriteSlipLine(PrintState& state) {
 }
 
 void WriteRateLine(PrintState& state) {
-  const std::string text = Trimmed(DetailLine(state), "NSstMei");
+  const std::string text = Trimmed(PrintedLine(state), "NSstMei");
   if (text == kRateTableHeading) {
     SetBodyValue(state, "PrBodyType", Variant(int32_t{21}));
     state.body.update();
@@ -249,7 +249,7 @@ void WriteSlipLineColumns(PrintState& state, int16_t kind) {
 void BuildBodyRow(PrintState& state) {
   state.body.addnew();
   ClearBodyRow(state);
-  const int16_t kind = Flag(DetailLine(state), "NSstNo");
+  const int16_t kind = Flag(PrintedLine(state), "NSstNo");
   WriteRepeatColumns(state, WriteItemColumns(state, kind));
   state.body.update();
 }
@@ -257,14 +257,14 @@ void BuildBodyRow(PrintState& state) {
 void WriteDetailBodyRow(PrintState& state) {
   state.body.addnew();
   ClearBodyRow(state);
-  WriteSlipLineColumns(state, Flag(DetailLine(state), "NSstNo"));
+  WriteSlipLineColumns(state, Flag(PrintedLine(state), "NSstNo"));
   state.body.update();
 }
 
 int32_t CopyRateSummaryToNames(PrintState& state) {
   int copied = 0;
   for (state.detail.first(); !state.detail.is_eof(); state.detail.next()) {
-    if (Flag(DetailLine(state), "NSstNo") != 21)
+    if (Flag(PrintedLine(state), "NSstNo") != 21)
       continue;
     if (copied == 2)
       return 0;

@@ -120,7 +120,7 @@ inline constexpr int16_t kTaxLine = 7;
 inline constexpr int16_t kOtherWays = 6;
 
 // The slip line the body is printing.
-inline const ado::Recordset& DetailLine(const PrintState& state) {
+inline const ado::Recordset& PrintedLine(const PrintState& state) {
   return *state.detail.get();
 }
 

@@ -28,7 +28,7 @@ bool PageFull(const PrintState& state) {
 
 void WriteDatesAndParty(const DetailPage& page, bool slip) {
   PrintState& state = page.state;
-  const ado::Recordset& line = DetailLine(state);
+  const ado::Recordset& line = PrintedLine(state);
   if (Flag(*state.mirror.get(), "NSstKancyo") == 0) {
     SetBodyValue(state, "PrNDate1", line.GetValue(slip ? "NDfhYmd2" : "NDfhYmd1"));
     if (slip)
@@ -38,7 +38,7 @@ void WriteDatesAndParty(const DetailPage& page, bool slip) {
 }
 
 void WriteProduct(PrintState& state) {
-  const ado::Recordset& line = DetailLine(state);
+  const ado::Recordset& line = PrintedLine(state);
   const int16_t mkbn = Flag(line, "NDfMkbn");
   if (mkbn != kTaxLine)
     SetBodyValue(state, "PrNSmsmCode", Variant(Text(line, "NDfNSmsmCode")));
@@ -60,7 +60,7 @@ void WriteProduct(PrintState& state) {
 }
 
 void WriteAmounts(PrintState& state) {
-  const ado::Recordset& line = DetailLine(state);
+  const ado::Recordset& line = PrintedLine(state);
   const Currency amount = Amount(line, "NDfKingaku");
   const TaxCategory category = TaxCategoryOf(line);
   SetBodyValue(state, "PrNKingaku1", Variant(amount));
@@ -74,7 +74,7 @@ void WriteAmounts(PrintState& state) {
 
 void WriteTaxAndItems(const DetailPage& page) {
   PrintState& state = page.state;
-  const ado::Recordset& line = DetailLine(state);
+  const ado::Recordset& line = PrintedLine(state);
   SetDirectDeliveryName(state, page.userContext, Long(line, "NDfhCykOldID"));
   Currency tax = Amount(line, "NDfSotozei");
   if (Flag(line, "NDfKey2") == kPurchase && Flag(line, "NDfMkbn") == kTaxLine)
@@ -103,7 +103,7 @@ void WriteProjects(PrintState& state) {
     const Variant id = state.detail.get_value("NDfPj" + number + "ID");
     if (id.IsNull() || id.IsEmpty())
       continue;
-    const int32_t project = ToLong(DetailLine(state), "NDfPj" + number + "ID");
+    const int32_t project = ToLong(PrintedLine(state), "NDfPj" + number + "ID");
     const auto found = state.projects.find(project);
     if (project == 0 || found == state.projects.end())
       continue;
@@ -123,7 +123,7 @@ void WriteDetailSlipRow(const DetailPage& page) {
 // Answers the way of paying printed.
 int16_t WriteDetailMoneyRow(const DetailPage& page) {
   PrintState& state = page.state;
-  const ado::Recordset& line = DetailLine(state);
+  const ado::Recordset& line = PrintedLine(state);
   WriteDatesAndParty(page, false);
   if (Flag(*state.condition.get(), "SH_Inji4") == 1)
     SetBodyValue(state, "PrNTekmei", line.GetValue("NDfhTekmei"));
@@ -141,8 +141,8 @@ void FinishRow(PrintState& state, bool paidOtherWays) {
   if (!paidOtherWays) {
     state.detail.next();
   } else {
-    const int32_t slipNumber = ToLong(DetailLine(state), "NDfhDenno");
-    const Currency amount = Amount(DetailLine(state), "NDfKingaku");
+    const int32_t slipNumber = ToLong(PrintedLine(state), "NDfhDenno");
+    const Currency amount = Amount(PrintedLine(state), "NDfKingaku");
     state.detail.next();
     SetBodyValue(state, "PrNKingaku5", Variant(MergeBillLines(state, slipNumber, amount)));
   }
@@ -162,9 +162,9 @@ bool BuildSlipDetailRows(PrintState& state, const std::string& userContext) {
   const DetailPage page{state, userContext};
   const bool taxOnSlip = Flag(*state.header.get(), "PrNTmsmTax") == 1;
   while (!state.detail.is_eof()) {
-    const int16_t kind = Flag(DetailLine(state), "NDfKey2");
+    const int16_t kind = Flag(PrintedLine(state), "NDfKey2");
     if (kind == 10 || kind == 50) {
-      if (taxOnSlip && Flag(DetailLine(state), "NDfMkbn") == kTaxLine) {
+      if (taxOnSlip && Flag(PrintedLine(state), "NDfMkbn") == kTaxLine) {
         state.detail.next();
         continue;
       }

@@ -57,12 +57,12 @@ bool Begin(SummaryPage& page, RowKind kind) {
   page.state.body.addnew();
   page.pending.open = true;
   page.pending.kind = kind;
-  page.pending.slipId = Long(DetailLine(page.state), "NDfhID");
+  page.pending.slipId = Long(PrintedLine(page.state), "NDfhID");
   return true;
 }
 
 void WriteSummaryParty(SummaryPage& page) {
-  const ado::Recordset& line = DetailLine(page.state);
+  const ado::Recordset& line = PrintedLine(page.state);
   SetPartyCodeAndName(page.state, page.userContext, Long(line, "MasterID"),
                       Long(line, "MasterOldID"));
 }
@@ -73,7 +73,7 @@ bool DatesPrinted(const PrintState& state) {
 
 void WriteSummarySlipRow(SummaryPage& page) {
   PrintState& state = page.state;
-  const ado::Recordset& line = DetailLine(state);
+  const ado::Recordset& line = PrintedLine(state);
   if (DatesPrinted(state)) {
     SetBodyValue(state, "PrNDate1", line.GetValue("NDfhYmd2"));
     SetBodyValue(state, "PrNDate2", line.GetValue("NDfhYmd1"));
@@ -92,7 +92,7 @@ void WriteSummarySlipRow(SummaryPage& page) {
 
 void WriteSummaryMoneyRow(SummaryPage& page) {
   PrintState& state = page.state;
-  const ado::Recordset& line = DetailLine(state);
+  const ado::Recordset& line = PrintedLine(state);
   if (DatesPrinted(state))
     SetBodyValue(state, "PrNDate1", line.GetValue("NDfhYmd1"));
   WriteSummaryParty(page);
@@ -114,7 +114,7 @@ void WriteSummaryMoneyRow(SummaryPage& page) {
 // One line at the cursor; false when the page is full before it.
 bool SummaryStep(SummaryPage& page) {
   PrintState& state = page.state;
-  const ado::Recordset& line = DetailLine(state);
+  const ado::Recordset& line = PrintedLine(state);
   const int16_t kind = Flag(line, "NDfKey2");
   if (kind == 50 || kind == 10) {
     if (Flag(line, "NDfMkbn") == kTaxLine) {
