@@ -6,6 +6,7 @@
 #include "host/JobRows.h"
 #include "host/JobStep.h"
 #include "host/SampleSlips.h"
+#include "host/SlipKinds.h"
 #include "platform/ado/Recordset.h"
 #include "platform/com/Currency.h"
 #include "platform/com/Variant.h"
@@ -13,7 +14,6 @@
 #include "platform/tools/TextValues.h"
 #include "server/arrangement/NuvHanTehaiInterfaces.h"
 #include "server/order/NuvNJucRegistInterfaces.h"
-#include "server/sales/common/SalesSlipKinds.h"
 
 namespace host {
 namespace {
@@ -24,7 +24,6 @@ using nuvtools::TextValue;
 namespace sample = components::sample;
 
 constexpr int16_t kArrangementSlip = 86;
-using nuvndfregist::kPurchaseOrderSlip;
 // The program the slip is registered as: the purchase-order entry screen, whose arrangement
 // mode the job stands for.
 constexpr char kArrangementProgram[] = "P5240";
@@ -104,7 +103,7 @@ int RegisterArrangementSlip(std::FILE* out) {
   if (const int failed = CreateStep(out, nuvnjucregist::kProgIdNUVONJucRegistWrap, orders))
     return failed;
   int32_t orderNumber = 0;
-  com::HRESULT hr = orders->GetNDenno(kPurchaseOrderSlip, com::VARIANT_TRUE, &orderNumber);
+  com::HRESULT hr = orders->GetNDenno(kPurchaseOrder, com::VARIANT_TRUE, &orderNumber);
   if (com::FAILED(hr))
     return FailedStep(out, "GetNDenno", hr);
 

@@ -5,6 +5,7 @@
 #include "host/ArrangementJob.h"
 #include "host/JobRows.h"
 #include "host/ShipmentJob.h"
+#include "host/SlipKinds.h"
 #include "platform/com/Currency.h"
 #include "platform/com/Variant.h"
 #include "platform/sample/SampleCompany.h"
@@ -12,7 +13,6 @@
 #include "platform/tools/CurrencyMath.h"
 #include "platform/tools/NumericValues.h"
 #include "platform/tools/Rounding.h"
-#include "server/sales/common/SalesSlipKinds.h"
 #include "server/shipment/NuvNSykRegistInterfaces.h"
 
 namespace host {
@@ -22,7 +22,6 @@ using com::Currency;
 using com::Variant;
 namespace sample = components::sample;
 
-using nuvndfregist::kOrderReceivedSlip;
 constexpr int64_t kNotebookPrice = 150;
 // A shipment line that ships part of its order line, which stays open for the rest.
 constexpr int16_t kShipPart = 2;
@@ -36,7 +35,7 @@ ClientSlip NotebookOrder(int32_t date, int64_t quantity) {
     return {};
   const Currency amount = Currency::Int(kNotebookPrice * quantity);
   AddRow(*slip.lines, {{"NJucdID", Variant(int32_t{0})},
-                       {"NJucdDkbn", Variant(kOrderReceivedSlip)},
+                       {"NJucdDkbn", Variant(kOrderReceived)},
                        {"NJucdMkbn", Variant(int16_t{0})},
                        {"NJucdNSmsmOldID", Variant(sample::kProductNotebook)},
                        {"NJucdNEmsSoOldID", Variant(sample::kWarehouseMain)},
@@ -51,7 +50,7 @@ ClientSlip NotebookOrder(int32_t date, int64_t quantity) {
                        {"NJucdTanka", Variant(Currency::Int(kNotebookPrice))},
                        {"NJucdKingaku", Variant(amount)}});
   AddRow(*slip.header, {{"NJuchID", Variant(int32_t{0})},
-                        {"NJuchDkbn", Variant(kOrderReceivedSlip)},
+                        {"NJuchDkbn", Variant(kOrderReceived)},
                         {"NJuchDenku", Variant(int16_t{0})},
                         {"NJuchKamoku", Variant(int16_t{0})},
                         {"NJuchYmd1", Variant(date)},
@@ -85,7 +84,7 @@ com::HRESULT TakeOverShipment(nuvnsykregist::INUVONSykRegistWrap& shipments, int
     return hr;
   const ado::RecordsetPtr withCustomer = ado::Recordset::FromVariant(refreshed);
   Variant builtHeader, builtLines;
-  hr = shipments.GetNSykNJucNMit(kOrderReceivedSlip, withCustomer.get(), &builtHeader, &builtLines);
+  hr = shipments.GetNSykNJucNMit(kOrderReceived, withCustomer.get(), &builtHeader, &builtLines);
   if (com::FAILED(hr))
     return hr;
   slip.header = ado::Recordset::FromVariant(builtHeader);

@@ -6,6 +6,7 @@
 #include "host/JobRows.h"
 #include "host/JobStep.h"
 #include "host/SampleSlips.h"
+#include "host/SlipKinds.h"
 #include "platform/ado/Recordset.h"
 #include "platform/com/Currency.h"
 #include "platform/com/Variant.h"
@@ -15,7 +16,6 @@
 #include "platform/tools/NumericValues.h"
 #include "platform/tools/TextValues.h"
 #include "server/order/NuvNJucRegistInterfaces.h"
-#include "server/sales/common/SalesSlipKinds.h"
 #include "server/shipment/NuvNSykRegistInterfaces.h"
 
 namespace host {
@@ -26,7 +26,6 @@ using com::Variant;
 using nuvtools::TextValue;
 namespace sample = components::sample;
 
-using nuvndfregist::kOrderReceivedSlip;
 constexpr char kOrderProgram[] = "J5240";
 constexpr char kShipmentProgram[] = "J9460";
 constexpr int64_t kOrdered = 10;
@@ -39,7 +38,7 @@ int RegisterOrder(std::FILE* out, nuvnjucregist::INUVONJucRegistWrap& orders, in
   if (!order.header || !order.lines)
     return FailedStep(out, "making the order's recordsets", com::E_FAIL);
   com::IDispatch* stored = nullptr;
-  const com::HRESULT hr = orders.InsertNDenpyo(kOrderReceivedSlip, order.header.get(),
+  const com::HRESULT hr = orders.InsertNDenpyo(kOrderReceived, order.header.get(),
                                                order.lines.get(), 0, kOrderProgram, 0, "", &stored);
   const auto written = ado::RecordsetPtr::Attach(static_cast<ado::Recordset*>(stored));
   if (com::FAILED(hr) || !written)
@@ -54,7 +53,7 @@ int RegisterOrder(std::FILE* out, nuvnjucregist::INUVONJucRegistWrap& orders, in
 int PrintOrder(std::FILE* out, nuvnjucregist::INUVONJucRegistWrap& orders, int32_t orderId) {
   Variant right, state, header, lines;
   const com::HRESULT hr =
-      orders.GetNDenpyo(orderId, kOrderReceivedSlip, &right, &state, &header, &lines);
+      orders.GetNDenpyo(orderId, kOrderReceived, &right, &state, &header, &lines);
   const ado::RecordsetPtr rows = com::FAILED(hr) ? nullptr : ado::Recordset::FromVariant(lines);
   if (!rows)
     return FailedStep(out, "GetNDenpyo of the order", com::FAILED(hr) ? hr : com::E_POINTER);
@@ -80,7 +79,7 @@ ado::RecordsetPtr ShipmentScreenHeader(int32_t orderId, int32_t orderNumber, int
     return nullptr;
   AddRow(*header, {{"NSykhResult", Variant(int32_t{0})},
                    {"NSykhID", Variant(int32_t{0})},
-                   {"NSykhDkbn", Variant(nuvndfregist::kShipmentSlip)},
+                   {"NSykhDkbn", Variant(kShipmentSlip)},
                    {"NSykhYmd1", Variant(kJobSlipDate)},
                    {"NSykhDenno", Variant(int32_t{0})},
                    {"NSykhLink1OldID", Variant(customer)},
@@ -117,7 +116,7 @@ int RegisterShipmentSlip(std::FILE* out) {
   ShipPart(slip, kShipped);
 
   com::IDispatch* stored = nullptr;
-  hr = shipments->InsertNDenpyo(nuvndfregist::kShipmentSlip, slip.header.get(), slip.lines.get(), 0,
+  hr = shipments->InsertNDenpyo(kShipmentSlip, slip.header.get(), slip.lines.get(), 0,
                                 kShipmentProgram, 0, "", &stored);
   const auto written = ado::RecordsetPtr::Attach(static_cast<ado::Recordset*>(stored));
   if (com::FAILED(hr) || !written)
