@@ -26,6 +26,26 @@ sub code_of {
   return $text;
 }
 
+# The text before the first parenthesis outside angle brackets, or undef when there is none or an
+# initializer (=) comes first.
+sub before_parameters {
+  my ($head) = @_;
+  my $depth = 0;
+  for my $at (0 .. length($head) - 1) {
+    my $char = substr($head, $at, 1);
+    if ($char eq '<') {
+      ++$depth;
+    } elsif ($char eq '>') {
+      --$depth if $depth > 0;
+    } elsif ($depth == 0 && $char eq '=') {
+      return undef;
+    } elsif ($depth == 0 && $char eq '(') {
+      return substr($head, 0, $at);
+    }
+  }
+  return undef;
+}
+
 # The name a declaration at namespace scope introduces, or undef.
 sub declared_name {
   my ($head) = @_;
@@ -38,9 +58,10 @@ sub declared_name {
   # An unnamed type (constexpr struct { ... } kTable[] = ...): the name comes after its body.
   return undef if $head =~ /\b(?:struct|class|union|enum(?:\s+class)?)\s*$/;
   return undef if $head =~ /\boperator\b/;
-  # A function: the name before the first parenthesis that is not inside an initializer.
+  # A function: the name before the first parenthesis that is neither inside an initializer nor
+  # inside template arguments (std::function<Row()> Rows() declares Rows, not Row).
   # A qualified name defines what a header declared.
-  my ($before) = $head =~ /^([^=(]*)\(/;
+  my $before = before_parameters($head);
   if (defined $before) {
     return undef if $before =~ /::\s*~?\s*[A-Za-z_]\w*\s*$/;
     return undef if $before =~ /^\s*[A-Z][A-Z0-9_]*\s*$/;  # a macro: TEST_F(Suite, Case) { ... }
@@ -62,7 +83,7 @@ sub aliased_name {
 }
 
 # The names a source keeps to itself: those declared at the top of an unnamed namespace and the
-# file-statics at namespace scope.
+# file-statics at namespace scope, each with 1 or, for a type alias, the type it names.
 sub local_names {
   my ($code, $aliases) = @_;
   my %names;
@@ -79,7 +100,10 @@ sub local_names {
     }
     return unless $in_anon->() || $text =~ /^\s*(?:inline\s+)?static\b/;
     my $name = declared_name($text);
-    $names{$name} = 1 if defined $name;
+    return unless defined $name;
+    # A type alias keeps the type it names: two sources may both say using Op = a::Op;.
+    my ($type) = $text =~ /^\s*using\s+\w+\s*=\s*(.*?)\s*$/s;
+    $names{$name} = defined $type ? 'using ' . ($type =~ s/\s+//gr) : 1;
   };
   for my $char (split //, $code) {
     if ($char eq '{') {
@@ -108,12 +132,38 @@ sub local_names {
   return \%names;
 }
 
-# The identifiers a source uses unqualified (not after ::, . or ->).
+# The identifiers a source uses unqualified (not after ::, . or ->). A type the source declares
+# inside a function or class body (a TEST_F's struct Row { ... }, a using Op = ...;) hides any
+# other in that body: its name there is no use of another source's.
 sub used_names {
   my ($code) = @_;
   my %used;
-  while ($code =~ /(?<![\w:.>])(?<!->)([A-Za-z_]\w*)/g) {
-    $used{$1} = 1;
+  my @blocks;  # per open brace: the types declared in it, or undef for a namespace or extern block
+  my $start = 0;  # where the text before the next brace begins
+  my $hidden = sub {
+    my ($name) = @_;
+    return grep { defined $_ && $_->{$name} } @blocks;
+  };
+  while ($code =~ /([{};])|\b(?:(?:struct|class|union|enum(?:\s+class)?)\s+([A-Za-z_]\w*)(?=\s*(?:final\s*)?(?:\{|:(?!:)))|using\s+([A-Za-z_]\w*)(?=\s*=))|(?<![\w:.>])(?<!->)([A-Za-z_]\w*)/g) {
+    if (defined $1) {
+      if ($1 eq '{') {
+        my $head = substr($code, $start, $-[0] - $start);
+        my $scope = $head =~ /^\s*(?:inline\s+)?namespace\b[\w:\s]*$/ || $head =~ /^\s*extern\s*$/;
+        push @blocks, $scope ? undef : {};
+      } elsif ($1 eq '}') {
+        pop @blocks;
+      }
+      $start = $+[0];
+    } elsif (defined $2 || defined $3) {
+      my $name = $2 // $3;
+      if (@blocks && defined $blocks[-1]) {
+        $blocks[-1]{$name} = 1;
+      } elsif (!$hidden->($name)) {
+        $used{$name} = 1;
+      }
+    } elsif (!$hidden->($4)) {
+      $used{$4} = 1;
+    }
   }
   return \%used;
 }
@@ -126,6 +176,13 @@ for my $source (@sources) {
   $used{$source} = used_names($code);
 }
 
+# Whether both sources make a name the same type alias (a repeated alias of one type is allowed).
+sub same_alias {
+  my ($a, $b, $name) = @_;
+  my ($one, $other) = ($local{$a}{$name}, $local{$b}{$name});
+  return defined $one && defined $other && $one ne '1' && $one eq $other;
+}
+
 # Whether two sources must not share a translation unit: one defines a file-local name the other
 # uses, or both bring in one name from different places (using a::x; and using b::x;).
 sub clash {
@@ -133,6 +190,7 @@ sub clash {
   for my $pair ([$a, $b], [$b, $a]) {
     my ($one, $other) = @$pair;
     for my $name (keys %{$local{$one}}) {
+      next if same_alias($one, $other, $name);
       return 1 if $used{$other}{$name};
     }
     for my $name (keys %{$alias{$one}}) {

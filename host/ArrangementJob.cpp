@@ -6,6 +6,7 @@
 #include "host/JobRows.h"
 #include "host/JobStep.h"
 #include "host/SampleSlips.h"
+#include "host/SlipKinds.h"
 #include "platform/ado/Recordset.h"
 #include "platform/com/Currency.h"
 #include "platform/com/Variant.h"
@@ -23,11 +24,9 @@ using nuvtools::TextValue;
 namespace sample = components::sample;
 
 constexpr int16_t kArrangementSlip = 86;
-constexpr int16_t kPurchaseOrder = 85;
-constexpr int32_t kSlipDate = 20240515;
 // The program the slip is registered as: the purchase-order entry screen, whose arrangement
 // mode the job stands for.
-constexpr char kProgramClass[] = "P5240";
+constexpr char kArrangementProgram[] = "P5240";
 
 void PrintSlip(std::FILE* out, ado::Recordset& header, ado::Recordset& lines) {
   header.MoveFirst();
@@ -52,8 +51,8 @@ void AddArrangementHeader(ado::Recordset& header, int64_t kits) {
   AddRow(header, {{"HanTehaiResult", Variant(int32_t{0})},
                   {"HanTehaiID", Variant(int32_t{0})},
                   {"HanTehaiDkbn", Variant(kArrangementSlip)},
-                  {"HanTehaiYmd1", Variant(kSlipDate)},
-                  {"HanTehaiYmd2", Variant(kSlipDate)},
+                  {"HanTehaiYmd1", Variant(kJobSlipDate)},
+                  {"HanTehaiYmd2", Variant(kJobSlipDate)},
                   {"HanTehaiDenno", Variant(int32_t{0})},
                   {"HanTehaiTanOldID", Variant(sample::kEmployeeSato)},
                   {"HanTehaiBmnOldID", Variant(sample::kDepartmentPurchase)},
@@ -73,8 +72,8 @@ void AddArrangementLine(ado::Recordset& lines, int64_t required, int64_t ordered
   const int32_t supplier = ordered == 0 ? 0 : sample::kSupplierHokkaido;
   AddRow(lines, {{"HanTehaidNJuchID", Variant(int32_t{0})},
                  {"HanTehaidNJucdID", Variant(int32_t{0})},
-                 {"HanTehaidYmd1", Variant(kSlipDate)},
-                 {"HanTehaidYmd2", Variant(kSlipDate)},
+                 {"HanTehaidYmd1", Variant(kJobSlipDate)},
+                 {"HanTehaidYmd2", Variant(kJobSlipDate)},
                  {"HanTehaidDenno", Variant(orderNumber)},
                  {"HanTehaidNSmsmOldID", Variant(sample::kProductBoard)},
                  {"HanTehaidMei", Variant("棚板")},
@@ -114,8 +113,8 @@ int RegisterArrangementSlip(std::FILE* out) {
     return FailedStep(out, "making the arrangement slip's recordsets", com::E_FAIL);
 
   com::IDispatch* stored = nullptr;
-  hr = slips->InsertDenpyo(kArrangementSlip, slip.header.get(), slip.lines.get(), 0, kProgramClass,
-                           0, "", &stored);
+  hr = slips->InsertDenpyo(kArrangementSlip, slip.header.get(), slip.lines.get(), 0,
+                           kArrangementProgram, 0, "", &stored);
   const auto written = ado::RecordsetPtr::Attach(static_cast<ado::Recordset*>(stored));
   if (com::FAILED(hr) || !written)
     return FailedStep(out, "InsertDenpyo", com::FAILED(hr) ? hr : com::E_POINTER);

@@ -7,6 +7,7 @@
 
 #include "host/BookCheck.h"
 #include "host/BookLedger.h"
+#include "host/SlipKinds.h"
 #include "platform/com/Currency.h"
 
 namespace host {
@@ -36,15 +37,8 @@ void CheckWholeAmounts(const BookLedger& ledger, std::vector<BookDifference>& ou
 
 // ---- Shared by the areas ---------------------------------------------------------------------
 
-inline constexpr int16_t kPurchaseSlip = 10;
-inline constexpr int16_t kPaymentSlip = 20;
-inline constexpr int16_t kShipmentSlip = 25;
-inline constexpr int16_t kGoodsIssueSlip = 30;
-inline constexpr int16_t kSalesSlip = 50;
-inline constexpr int16_t kDepositSlip = 60;
-inline constexpr int16_t kOrderReceived = 80;
-inline constexpr int16_t kPurchaseOrder = 85;
 inline constexpr int16_t kTaxAdjustmentClass = 7;  // NDfhDenku of a tax adjustment slip
+inline constexpr int16_t kTaxLine = 7;             // NDfMkbn of a consumption tax line
 
 // A slip whose effects count: live and reflected.
 inline bool Reflected(const LedgerSlip& slip) {

@@ -15,7 +15,6 @@
 namespace host {
 namespace {
 
-constexpr int16_t kTaxLine = 7;
 constexpr int16_t kTransferIssuingLine = 72;
 constexpr int16_t kUntaxedTotalsMethod = 4;
 

@@ -46,7 +46,6 @@ namespace host {
 namespace {
 
 constexpr int16_t kSalesAccount = 2;
-constexpr int16_t kTaxLine = 7;  // NDfMkbn of a consumption tax line
 
 // Account kind, data kind, master id, year-month.
 using TotalKey = std::tuple<int16_t, int16_t, int32_t, int32_t>;

@@ -1,6 +1,7 @@
 // How a step of the main job reports its failure.
 #pragma once
 
+#include <cstdint>
 #include <cstdio>
 #include <string>
 #include <string_view>
@@ -10,6 +11,9 @@
 #include "platform/com/HResult.h"
 
 namespace host {
+
+// The date of the slips the main job writes.
+inline constexpr int32_t kJobSlipDate = 20240515;
 
 // Prints "<step> failed: 0x<code> <description>" with the description the failing call left as
 // its error information; answers the exit code of a failed job (1).

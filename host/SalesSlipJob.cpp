@@ -20,11 +20,8 @@ using com::Variant;
 using nuvtools::TextValue;
 namespace sample = components::sample;
 
-constexpr int16_t kSalesSlip = sample::kSalesSlipKind;
-constexpr int32_t kSlipDate = 20240515;
 constexpr int32_t kSlipMonth = 202405;
 constexpr int32_t kConsumptionTaxLine = 7;  // NDfMkbn of a line that only carries tax
-constexpr const char* kProgramClass = sample::kSalesSlipProgram;
 
 // Green tea at the reduced rate from the main warehouse, notebooks at the standard rate from
 // Osaka, where they are kept.
@@ -85,10 +82,11 @@ int RegisterSalesSlip(std::FILE* out) {
   if (const int failed = CreateStep(out, nuvndfregist::kProgIdNUVONDfRegistWrap, slips))
     return failed;
 
-  const sample::SalesSlipRows slip = sample::MakeSalesSlip(kSlipDate, kLines, kTaxLines);
+  const sample::SalesSlipRows slip = sample::MakeSalesSlip(kJobSlipDate, kLines, kTaxLines);
   com::IDispatch* stored = nullptr;
-  com::HRESULT hr = slips->InsertNDenpyo(kSalesSlip, slip.header.get(), slip.lines.get(), 0,
-                                         kProgramClass, 0, "", &stored);
+  com::HRESULT hr =
+      slips->InsertNDenpyo(sample::kSalesSlipKind, slip.header.get(), slip.lines.get(), 0,
+                           sample::kSalesSlipProgram, 0, "", &stored);
   const auto written = ado::RecordsetPtr::Attach(static_cast<ado::Recordset*>(stored));
   if (com::FAILED(hr) || !written)
     return FailedStep(out, "InsertNDenpyo", com::FAILED(hr) ? hr : com::E_POINTER);
@@ -99,13 +97,13 @@ int RegisterSalesSlip(std::FILE* out) {
 
   // The server lets only the caller approve, in its own name.
   const std::string approver = complus::ObjectContext::CallerAccountName();
-  hr = slips->ApproveDenpyo("", kSalesSlip, com::VARIANT_TRUE, id, approver);
+  hr = slips->ApproveDenpyo("", sample::kSalesSlipKind, com::VARIANT_TRUE, id, approver);
   if (com::FAILED(hr))
     return FailedStep(out, "ApproveDenpyo", hr);
   std::fprintf(out, "sales slip approved by %s\n", approver.c_str());
 
   Variant rights, state, journal, header, lines;
-  hr = slips->GetNDenpyo(0, id, kSalesSlip, &rights, &state, &journal, &header, &lines);
+  hr = slips->GetNDenpyo(0, id, sample::kSalesSlipKind, &rights, &state, &journal, &header, &lines);
   if (com::FAILED(hr))
     return FailedStep(out, "GetNDenpyo", hr);
   const ado::RecordsetPtr readHeader = ado::Recordset::FromVariant(header);

@@ -5,6 +5,7 @@
 #include "host/ArrangementJob.h"
 #include "host/JobRows.h"
 #include "host/ShipmentJob.h"
+#include "host/SlipKinds.h"
 #include "platform/com/Currency.h"
 #include "platform/com/Variant.h"
 #include "platform/sample/SampleCompany.h"
@@ -21,7 +22,6 @@ using com::Currency;
 using com::Variant;
 namespace sample = components::sample;
 
-constexpr int16_t kOrderReceived = 80;
 constexpr int64_t kNotebookPrice = 150;
 // A shipment line that ships part of its order line, which stays open for the rest.
 constexpr int16_t kShipPart = 2;

@@ -6,6 +6,7 @@
 #include "host/JobRows.h"
 #include "host/JobStep.h"
 #include "host/SampleSlips.h"
+#include "host/SlipKinds.h"
 #include "platform/ado/Recordset.h"
 #include "platform/com/Currency.h"
 #include "platform/com/Variant.h"
@@ -25,9 +26,6 @@ using com::Variant;
 using nuvtools::TextValue;
 namespace sample = components::sample;
 
-constexpr int16_t kOrderReceived = 80;
-constexpr int16_t kShipmentSlip = 25;
-constexpr int32_t kSlipDate = 20240515;
 constexpr char kOrderProgram[] = "J5240";
 constexpr char kShipmentProgram[] = "J9460";
 constexpr int64_t kOrdered = 10;
@@ -36,7 +34,7 @@ constexpr int64_t kShipped = 4;
 // The order: 10 notebooks P006 at 150 for customer C001, clerk Yamada of sales.
 int RegisterOrder(std::FILE* out, nuvnjucregist::INUVONJucRegistWrap& orders, int32_t& id,
                   int32_t& number) {
-  const ClientSlip order = NotebookOrder(kSlipDate, kOrdered);
+  const ClientSlip order = NotebookOrder(kJobSlipDate, kOrdered);
   if (!order.header || !order.lines)
     return FailedStep(out, "making the order's recordsets", com::E_FAIL);
   com::IDispatch* stored = nullptr;
@@ -82,7 +80,7 @@ ado::RecordsetPtr ShipmentScreenHeader(int32_t orderId, int32_t orderNumber, int
   AddRow(*header, {{"NSykhResult", Variant(int32_t{0})},
                    {"NSykhID", Variant(int32_t{0})},
                    {"NSykhDkbn", Variant(kShipmentSlip)},
-                   {"NSykhYmd1", Variant(kSlipDate)},
+                   {"NSykhYmd1", Variant(kJobSlipDate)},
                    {"NSykhDenno", Variant(int32_t{0})},
                    {"NSykhLink1OldID", Variant(customer)},
                    {"NSykhNMithID", Variant(int32_t{0})},

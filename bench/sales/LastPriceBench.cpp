@@ -14,6 +14,7 @@
 #include <stdexcept>
 #include <string>
 
+#include "BenchSite.h"
 #include "HandWritten.h"
 #include "RawReplay.h"
 #include "SalesHistory.h"
@@ -51,10 +52,7 @@ constexpr int kLookupHandWritten = 6;
 constexpr int kFirstLookupHandWritten = 8;
 constexpr int32_t kDate = 20240515;
 
-void Check(com::HRESULT hr, const char* what) {
-  if (com::FAILED(hr))
-    throw std::runtime_error(std::string(what) + " failed");
-}
+using nuvo_bench::Check;
 
 // `slips` earlier sales slips of the customer Osaka (SalesHistory.h), the juice on every one.
 void SeedHistory(int slips) {

@@ -47,9 +47,9 @@ using namespace sales_bench;
 //   total              24
 constexpr int kInsertHandWritten = 24;
 
-enum class Raw { kInsertHandWritten, kBareRows };
+enum class RawInsert { kInsertHandWritten, kBareRows };
 
-void BM_InsertSalesSlipSideBySide(benchmark::State& state, Raw rawKind) {
+void BM_InsertSalesSlipSideBySide(benchmark::State& state, RawInsert rawKind) {
   com::ComPtr<nuvndfregist::INUVONDfRegist> regist;
   Check(com::CreateInstance(nuvndfregist::kProgIdNUVONDfRegist, regist), "registering class");
   int32_t lastId = 0;
@@ -69,7 +69,7 @@ void BM_InsertSalesSlipSideBySide(benchmark::State& state, Raw rawKind) {
   insert();  // the stock and monthly rows the slip touches exist from here, as in daily use
   prepare();
   const std::vector<nuvo_bench::RecordedStatement> ran = nuvo_bench::RecordCall(insert);
-  if (rawKind == Raw::kInsertHandWritten) {
+  if (rawKind == RawInsert::kInsertHandWritten) {
     nuvo_bench::ProgramReplay raw(nuvo_bench::ReplayedProgram(ran),
                                   nuvo_bench::ProgramReplay::Files::kCopies);
     nuvo_bench::SideBySideAfter(state, prepare, insert, [&] { raw.Run(); });
@@ -81,11 +81,11 @@ void BM_InsertSalesSlipSideBySide(benchmark::State& state, Raw rawKind) {
   }
   database::Database::CloseThreadSession();
 }
-BENCHMARK_CAPTURE(BM_InsertSalesSlipSideBySide, hand_written, Raw::kInsertHandWritten)
+BENCHMARK_CAPTURE(BM_InsertSalesSlipSideBySide, hand_written, RawInsert::kInsertHandWritten)
     ->Setup(SetUpHome)
     ->Teardown(TearDownHome)
     ->Unit(benchmark::kMillisecond);
-BENCHMARK_CAPTURE(BM_InsertSalesSlipSideBySide, bare_rows, Raw::kBareRows)
+BENCHMARK_CAPTURE(BM_InsertSalesSlipSideBySide, bare_rows, RawInsert::kBareRows)
     ->Setup(SetUpHome)
     ->Teardown(TearDownHome)
     ->Unit(benchmark::kMillisecond);

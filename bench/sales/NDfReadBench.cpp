@@ -22,6 +22,7 @@
 #include <utility>
 #include <vector>
 
+#include "BenchSite.h"
 #include "HandWritten.h"
 #include "RawReplay.h"
 #include "SideBySide.h"
@@ -67,10 +68,7 @@ namespace sample = components::sample;
 //   total              17
 constexpr int kReadHandWritten = 17;
 
-void Check(com::HRESULT hr, const char* what) {
-  if (com::FAILED(hr))
-    throw std::runtime_error(std::string(what) + " failed");
-}
+using nuvo_bench::Check;
 
 // Stores a sales slip of `count` lines and answers its history id.
 int32_t StoreSlip(int count) {

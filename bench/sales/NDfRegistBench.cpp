@@ -11,6 +11,7 @@
 #include <string>
 
 #include "RawReplay.h"
+#include "SalesSlipBench.h"
 #include "SideBySide.h"
 #include "platform/classes/ClassRegistry.h"
 #include "platform/complus/ObjectContext.h"
@@ -22,14 +23,11 @@
 
 namespace {
 
-std::unique_ptr<nuvo_test::TempHome> home;
+using nuvo_bench::Check;
+using sales_bench::home;
+using sales_bench::TearDownHome;
 
-void Check(com::HRESULT hr, const char* what) {
-  if (com::FAILED(hr))
-    throw std::runtime_error(std::string(what) + " failed");
-}
-
-void SetUpHome(const benchmark::State&) {
+void SetUpSchemaOnly(const benchmark::State&) {
   home = std::make_unique<nuvo_test::TempHome>();
   nuvo_bench::RecordStatements();
   database::Database::CreateSchema();
@@ -38,12 +36,6 @@ void SetUpHome(const benchmark::State&) {
   complus::testing::SetCallerAccountName("admin");
   nuvo_test::AddSiteUser("admin");
   database::Database::CloseThreadSession();
-}
-
-void TearDownHome(const benchmark::State&) {
-  complus::testing::SetCallerAccountName(std::nullopt);
-  database::Database::CloseThreadSession();
-  home.reset();
 }
 
 void BM_TakeSlipNumber(benchmark::State& state) {
@@ -58,7 +50,7 @@ void BM_TakeSlipNumber(benchmark::State& state) {
   database::Database::CloseThreadSession();
 }
 BENCHMARK(BM_TakeSlipNumber)
-    ->Setup(SetUpHome)
+    ->Setup(SetUpSchemaOnly)
     ->Teardown(TearDownHome)
     ->Threads(1)
     ->Threads(8)
@@ -131,7 +123,7 @@ void BM_TakeSlipNumberSideBySide(benchmark::State& state) {
   database::Database::CloseThreadSession();
 }
 BENCHMARK(BM_TakeSlipNumberSideBySide)
-    ->Setup(SetUpHome)
+    ->Setup(SetUpSchemaOnly)
     ->Teardown(TearDownHome)
     ->Unit(benchmark::kMicrosecond);
 

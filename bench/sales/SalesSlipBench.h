@@ -19,6 +19,7 @@
 #include <utility>
 #include <vector>
 
+#include "BenchSite.h"
 #include "HandWritten.h"
 #include "RawReplay.h"
 #include "StoredRows.h"
@@ -46,13 +47,7 @@ constexpr int32_t kSlipDate = 20240510;
 
 inline std::unique_ptr<nuvo_test::TempHome> home;
 
-inline void Check(com::HRESULT hr, const char* what) {
-  if (com::FAILED(hr)) {
-    const std::optional<com::ErrorInfo> info = com::GetErrorInfo();
-    throw std::runtime_error(std::string(what) + " failed" +
-                             (info ? ": " + info->description : std::string()));
-  }
-}
+using nuvo_bench::Check;
 
 inline void SetUpHome(const benchmark::State&) {
   home = std::make_unique<nuvo_test::TempHome>();

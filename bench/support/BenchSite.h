@@ -4,8 +4,12 @@
 
 #include <initializer_list>
 #include <memory>
+#include <optional>
+#include <stdexcept>
 #include <string>
 
+#include "platform/com/ErrorInfo.h"
+#include "platform/com/HResult.h"
 #include "support/TempHome.h"
 
 namespace nuvo_bench {
@@ -20,5 +24,14 @@ std::string ThisProgram();
 // long as the home; its client processes find it through NUVO_HOME.
 std::unique_ptr<nuvo_test::TempHome> MakeSite(bool postgres,
                                               std::initializer_list<const char*> modules);
+
+// Throws when a call the benchmark depends on fails, with what it was and the error's text.
+inline void Check(com::HRESULT hr, const char* what) {
+  if (com::FAILED(hr)) {
+    const std::optional<com::ErrorInfo> info = com::GetErrorInfo();
+    throw std::runtime_error(std::string(what) + " failed" +
+                             (info ? ": " + info->description : std::string()));
+  }
+}
 
 }  // namespace nuvo_bench

@@ -216,7 +216,7 @@ bool ChecksRange(const Dialect& dialect, const Increment& first) {
 // of its own after the new row's. Where the backend does not keep integer sums within their
 // columns (ChecksRange), the update is made only where every sum stays within its column's range.
 // Names come from the catalogue; values are parameters only.
-std::string Text(const Dialect& dialect, const Increment& first, size_t rows, bool plain) {
+std::string UpsertText(const Dialect& dialect, const Increment& first, size_t rows, bool plain) {
   const TableDefinition& table = *first.table;
   const std::string name = dialect.QuoteIdentifier(table.name);
   const auto quoted = [&](const std::string& column) {
@@ -278,7 +278,7 @@ const Prepared& PreparedFor(const Dialect& dialect, const Increment& first,
   Key key{&typeid(dialect), first.table, shape, rows, plain};
   if (auto found = made.find(key); found != made.end())
     return found->second;
-  Prepared prepared{Text(dialect, first, rows, plain), {}};
+  Prepared prepared{UpsertText(dialect, first, rows, plain), {}};
   const TableDefinition& table = *first.table;
   for (const ColumnValue& k : first.keys)
     prepared.types.push_back(ColumnOf(table, k.column).type);
@@ -290,8 +290,8 @@ const Prepared& PreparedFor(const Dialect& dialect, const Increment& first,
 }
 
 // Writes `rows`, every one shaped `shape` (ShapeOf).
-void Run(Session& session, const std::vector<const Increment*>& rows,
-         const std::vector<std::string>& shape, bool plain) {
+void WriteRows(Session& session, const std::vector<const Increment*>& rows,
+               const std::vector<std::string>& shape, bool plain) {
   const Increment& first = *rows.front();
   const Prepared& prepared = PreparedFor(session.dialect(), first, shape, rows.size(), plain);
   Statement statement = session.Prepare(prepared.sql);
@@ -364,7 +364,7 @@ void RemoveEmptied(Session& session, const std::vector<const Increment*>& rows) 
 // The rows written, and those of them left with nothing removed.
 void Apply(Session& session, const std::vector<const Increment*>& rows,
            const std::vector<std::string>& shape, bool plain) {
-  Run(session, rows, shape, plain);
+  WriteRows(session, rows, shape, plain);
   if (!rows.front()->removedWhenZero.empty())
     RemoveEmptied(session, rows);
 }

@@ -22,8 +22,8 @@ void CheckName(const std::string& name, std::string_view what) {
 }
 
 // `sql` run with `values` bound as its text parameters; throws DatabaseError saying `what`.
-PostgresLink::Result Run(PostgresLink& link, const std::string& sql,
-                         const std::vector<std::string>& values, std::string_view what) {
+PostgresLink::Result RunWithText(PostgresLink& link, const std::string& sql,
+                                 const std::vector<std::string>& values, std::string_view what) {
   std::vector<const char*> bound;
   for (const std::string& value : values)
     bound.push_back(value.c_str());
@@ -33,7 +33,7 @@ PostgresLink::Result Run(PostgresLink& link, const std::string& sql,
       what);
 }
 
-std::string FirstValue(const PostgresLink::Result& result) {
+std::string FirstText(const PostgresLink::Result& result) {
   return Pq().ntuples(result.get()) > 0 && !Pq().getisnull(result.get(), 0, 0)
              ? Pq().getvalue(result.get(), 0, 0)
              : std::string();
@@ -49,14 +49,14 @@ void RunQuoted(PostgresLink& link, const std::string& pattern,
     bound.push_back(value);
     sql += ", $" + std::to_string(bound.size()) + "::text";
   }
-  const std::string command = FirstValue(Run(link, sql + ")", bound, what));
+  const std::string command = FirstText(RunWithText(link, sql + ")", bound, what));
   link.Check(PostgresLink::Result(Pq().exec(link.conn(), command.c_str())), what);
 }
 
 bool RoleExists(PostgresLink& link, const std::string& role) {
-  return Pq().ntuples(
-             Run(link, "SELECT 1 FROM pg_roles WHERE rolname = $1", {role}, "Looking the role up")
-                 .get()) > 0;
+  return Pq().ntuples(RunWithText(link, "SELECT 1 FROM pg_roles WHERE rolname = $1", {role},
+                                  "Looking the role up")
+                          .get()) > 0;
 }
 
 }  // namespace
@@ -64,11 +64,11 @@ bool RoleExists(PostgresLink& link, const std::string& role) {
 std::string PostgresRoles::SetUpClerksGroup(const std::string& location) {
   const std::shared_ptr<PostgresLink> link = PostgresLink::Connect(location);
   link->Exec("BEGIN");
-  const PostgresLink::Result names =
-      Run(*link,
-          "SELECT current_schema(), CASE WHEN current_schema() = 'public' THEN current_database() "
-          "ELSE current_schema() END || '_clerks'",
-          {}, "Naming the clerks' group");
+  const PostgresLink::Result names = RunWithText(
+      *link,
+      "SELECT current_schema(), CASE WHEN current_schema() = 'public' THEN current_database() "
+      "ELSE current_schema() END || '_clerks'",
+      {}, "Naming the clerks' group");
   if (Pq().ntuples(names.get()) == 0 || Pq().getisnull(names.get(), 0, 0))
     throw DatabaseError(DatabaseErrorKind::Schema, "The site's schema does not exist");
   const std::string schema = Pq().getvalue(names.get(), 0, 0);

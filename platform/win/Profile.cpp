@@ -9,6 +9,7 @@
 #include "platform/com/Text.h"
 #include "platform/win/FileReplace.h"
 #include "platform/win/Folders.h"
+#include "platform/win/RegistryFile.h"
 
 namespace win {
 namespace {
@@ -23,11 +24,7 @@ std::string_view Trim(std::string_view s) {
   return s.substr(b, e - b + 1);
 }
 
-bool EqualsIgnoreCase(std::string_view a, std::string_view b) {
-  auto fold = [](char c) { return c >= 'a' && c <= 'z' ? static_cast<char>(c - 'a' + 'A') : c; };
-  return a.size() == b.size() && std::equal(a.begin(), a.end(), b.begin(),
-                                            [&](char x, char y) { return fold(x) == fold(y); });
-}
+using detail::EqualsIgnoreCase;
 
 bool IsAscii(std::string_view s) {
   return std::all_of(s.begin(), s.end(),

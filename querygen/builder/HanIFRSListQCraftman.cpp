@@ -6,13 +6,7 @@
 namespace qgen {
 namespace {
 
-struct ListColumns {
-  int16_t keyKind;
-  std::string_view code;   // empty: the slip builder's
-  std::string_view oldId;  // empty: the slip builder's
-};
-
-constexpr ListColumns kColumns[] = {
+constexpr KeyKindColumns kIfrsListColumns[] = {
     {14, "TEMPNDF.NDfBiko", "NULL"},
     {22, "TEMPNDF.NDfhYmd1", "NULL"},
     {27, {}, "NULL"},
@@ -56,14 +50,14 @@ void CHanIFRSListQCraftman::BuildJoinCatalogue() {
 }
 
 std::string CHanIFRSListQCraftman::GetCodeColumn(int16_t keyKind) const {
-  const ListColumns* c = FindKeyKind(kColumns, keyKind);
+  const KeyKindColumns* c = FindKeyKind(kIfrsListColumns, keyKind);
   if (c != nullptr && !c->code.empty())
     return std::string(c->code);
   return CSlipQCraftman::GetCodeColumn(keyKind);
 }
 
 std::string CHanIFRSListQCraftman::GetOldIdColumn(int16_t keyKind) const {
-  const ListColumns* c = FindKeyKind(kColumns, keyKind);
+  const KeyKindColumns* c = FindKeyKind(kIfrsListColumns, keyKind);
   if (c != nullptr && !c->oldId.empty())
     return std::string(c->oldId);
   return CSlipQCraftman::GetOldIdColumn(keyKind);

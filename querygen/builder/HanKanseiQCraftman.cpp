@@ -6,14 +6,14 @@
 namespace qgen {
 namespace {
 
-struct ListColumns {
+struct KanseiKeyColumns {
   int16_t keyKind;
   std::string_view codeAlias, codeColumn;
   std::string_view oldIdAlias, oldIdColumn;
 };
 
 // clang-format off
-constexpr ListColumns kColumns[] = {
+constexpr KanseiKeyColumns kKanseiColumns[] = {
   {0, "HEAD_SOSHIKI_BMN", "SoshikiCode", "HEADH", "NDfhBmnOldID"},
   {1, "HEAD_EMPLOYEE_TAN", "EmployeeCode", "HEADH", "NDfhTanOldID"},
   {3, "HEAD_NTMSM_SEENTRY_SOSHIKI_SBMN", "SoshikiCode", "HEAD_NTMSM_SEENTRY_SOSHIKI_SBMN", "SoshikiOldID"},
@@ -117,25 +117,26 @@ void CHanKanseiQCraftman::BuildJoinCatalogue() {
 }
 
 std::string CHanKanseiQCraftman::GetCodeColumn(int16_t keyKind) const {
-  if (const ListColumns* c = FindKeyKind(kColumns, keyKind)) {
+  if (const KanseiKeyColumns* c = FindKeyKind(kKanseiColumns, keyKind)) {
     return QualifyColumn(c->codeAlias, c->codeColumn);
   }
   return CSlipQCraftman::GetCodeColumn(keyKind);
 }
 
 std::string CHanKanseiQCraftman::GetOldIdColumn(int16_t keyKind) const {
-  if (const ListColumns* c = FindKeyKind(kColumns, keyKind)) {
+  if (const KanseiKeyColumns* c = FindKeyKind(kKanseiColumns, keyKind)) {
     return QualifyColumn(c->oldIdAlias, c->oldIdColumn);
   }
   return CSlipQCraftman::GetOldIdColumn(keyKind);
 }
 
 bool CHanKanseiQCraftman::CanJoinKey(int16_t keyKind) const {
-  return ForeignKeyRefusal(*this, kColumns, keyKind).empty();
+  return ForeignKeyRefusal(*this, kKanseiColumns, keyKind).empty();
 }
 
 void CHanKanseiQCraftman::AddKeyJoins(int16_t keyKind) {
-  if (const std::string refusal = ForeignKeyRefusal(*this, kColumns, keyKind); !refusal.empty())
+  if (const std::string refusal = ForeignKeyRefusal(*this, kKanseiColumns, keyKind);
+      !refusal.empty())
     ThrowInvalidArgument(refusal);
   switch (keyKind) {
     case 0:

@@ -7,10 +7,18 @@
 #include <cstddef>
 #include <cstdint>
 #include <string>
+#include <string_view>
 
 #include "querygen/builder/TextFormat.h"
 
 namespace qgen {
+
+// A key kind's columns in a list of its own: its code and its old ID.
+struct KeyKindColumns {
+  int16_t keyKind;
+  std::string_view code;   // empty: the slip builder's
+  std::string_view oldId;  // empty: the slip builder's
+};
 
 // The table's entry for `keyKind`, or null when it has none.
 template <class Entry, size_t N>

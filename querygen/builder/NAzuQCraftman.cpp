@@ -3,7 +3,7 @@
 namespace qgen {
 namespace {
 
-constexpr KeyColumnOverride kOverrides[] = {
+constexpr KeyColumnOverride kCustodyOverrides[] = {
     {47, "DITL", "NAzudPj1ID", false},
     {48, "DITL", "NAzudPj2ID", false},
     {49, "DITL", "NAzudPj3ID", false},
@@ -11,7 +11,7 @@ constexpr KeyColumnOverride kOverrides[] = {
 
 }  // namespace
 
-CNAzuQCraftman::CNAzuQCraftman() : CSlipQCraftman(kFamilyCustody, kOverrides) {}
+CNAzuQCraftman::CNAzuQCraftman() : CSlipQCraftman(kFamilyCustody, kCustodyOverrides) {}
 
 CNAzuQCraftman::~CNAzuQCraftman() = default;
 

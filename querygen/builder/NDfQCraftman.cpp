@@ -3,7 +3,7 @@
 namespace qgen {
 namespace {
 
-constexpr KeyColumnOverride kOverrides[] = {
+constexpr KeyColumnOverride kSalesOverrides[] = {
     {14, "DITL", "NDfBiko", true},    {19, "HEAD", "NDfhYmd1", true},
     {22, "HEAD", "NDfhYmd1", true},   {23, "HEAD", "NDfhYmd1", true},
     {27, "HEAD", "NDfhTekmei", true}, {47, "DITL", "NDfPj1ID", false},
@@ -12,7 +12,7 @@ constexpr KeyColumnOverride kOverrides[] = {
 
 }  // namespace
 
-CNDfQCraftman::CNDfQCraftman() : CSlipQCraftman(kFamilySales, kOverrides) {}
+CNDfQCraftman::CNDfQCraftman() : CSlipQCraftman(kFamilySales, kSalesOverrides) {}
 
 CNDfQCraftman::~CNDfQCraftman() = default;
 

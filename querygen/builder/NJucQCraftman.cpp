@@ -3,7 +3,7 @@
 namespace qgen {
 namespace {
 
-constexpr KeyColumnOverride kOverrides[] = {
+constexpr KeyColumnOverride kOrderOverrides[] = {
     {14, "DITL", "NJucdBiko", true},   {27, "HEAD", "NJuchTekmei", true},
     {37, "HEAD", "NJuchYmd1", true},   {38, "HEAD", "NJuchYmd1", true},
     {39, "HEAD", "NJuchYmd2", true},   {47, "DITL", "NJucdPj1ID", false},
@@ -12,7 +12,7 @@ constexpr KeyColumnOverride kOverrides[] = {
 
 }  // namespace
 
-CNJucQCraftman::CNJucQCraftman() : CSlipQCraftman(kFamilyOrder, kOverrides) {}
+CNJucQCraftman::CNJucQCraftman() : CSlipQCraftman(kFamilyOrder, kOrderOverrides) {}
 
 CNJucQCraftman::~CNJucQCraftman() = default;
 

@@ -3,7 +3,7 @@
 namespace qgen {
 namespace {
 
-constexpr KeyColumnOverride kOverrides[] = {
+constexpr KeyColumnOverride kEstimateOverrides[] = {
     {14, "DITL", "NMitdBiko", true},    {42, "HEAD", "NMithYmd1", true},
     {43, "HEAD", "NMithTekmei6", true}, {47, "DITL", "NMitdPj1ID", false},
     {48, "DITL", "NMitdPj2ID", false},  {49, "DITL", "NMitdPj3ID", false},
@@ -11,7 +11,7 @@ constexpr KeyColumnOverride kOverrides[] = {
 
 }  // namespace
 
-CNMitQCraftman::CNMitQCraftman() : CSlipQCraftman(kFamilyEstimate, kOverrides) {}
+CNMitQCraftman::CNMitQCraftman() : CSlipQCraftman(kFamilyEstimate, kEstimateOverrides) {}
 
 CNMitQCraftman::~CNMitQCraftman() = default;
 

@@ -49,7 +49,7 @@ std::string_view KeyAlias(int16_t keyKind) {
 }
 
 // A party master (customer or supplier) with the columns its further keys hang on.
-struct PartyMaster {
+struct MonthlyPartyMaster {
   std::string_view table;
   std::string_view alias;
   std::string_view classAliases[3];
@@ -57,20 +57,22 @@ struct PartyMaster {
   std::string_view employeeColumn;
 };
 
-constexpr PartyMaster kCustomer{"NTmsm",
-                                "NTMSM_BASE",
-                                {"NEMS_BASE_T1", "NEMS_BASE_T2", "NEMS_BASE_T3"},
-                                {"NTmsmNEmsT1OldID", "NTmsmNEmsT2OldID", "NTmsmNEmsT3OldID"},
-                                "NTmsmEmployeeOldID"};
-constexpr PartyMaster kSupplier{"NRmsm",
-                                "NRMSM_BASE",
-                                {"NEMS_BASE_R1", "NEMS_BASE_R2", "NEMS_BASE_R3"},
-                                {"NRmsmNEmsR1OldID", "NRmsmNEmsR2OldID", "NRmsmNEmsR3OldID"},
-                                "NRmsmEmployeeOldID"};
+constexpr MonthlyPartyMaster kCustomer{"NTmsm",
+                                       "NTMSM_BASE",
+                                       {"NEMS_BASE_T1", "NEMS_BASE_T2", "NEMS_BASE_T3"},
+                                       {"NTmsmNEmsT1OldID", "NTmsmNEmsT2OldID", "NTmsmNEmsT3OldID"},
+                                       "NTmsmEmployeeOldID"};
+constexpr MonthlyPartyMaster kSupplier{"NRmsm",
+                                       "NRMSM_BASE",
+                                       {"NEMS_BASE_R1", "NEMS_BASE_R2", "NEMS_BASE_R3"},
+                                       {"NRmsmNEmsR1OldID", "NRmsmNEmsR2OldID", "NRmsmNEmsR3OldID"},
+                                       "NRmsmEmployeeOldID"};
 
 // The aliases the joins of a key bring, as AppendKeyJoins appends them.
 std::vector<std::string_view> JoinedAliases(int16_t keyKind) {
-  const PartyMaster* party = keyKind == 17 ? &kCustomer : keyKind == 18 ? &kSupplier : nullptr;
+  const MonthlyPartyMaster* party = keyKind == 17   ? &kCustomer
+                                    : keyKind == 18 ? &kSupplier
+                                                    : nullptr;
   if (party != nullptr) {
     return {party->alias,    party->classAliases[0], party->classAliases[1], party->classAliases[2],
             "EMPLOYEE_BASE", "SEENTRY_BASE",         "SOSHIKI_BASE"};
@@ -184,7 +186,7 @@ void CNMonQCraftman::AppendKeyJoins(int16_t keyKind, std::string_view baseAlias,
       return;
     case 17:
     case 18: {
-      const PartyMaster& party = keyKind == 17 ? kCustomer : kSupplier;
+      const MonthlyPartyMaster& party = keyKind == 17 ? kCustomer : kSupplier;
       AddJoin(kInnerJoin, party.table, party.alias, baseAlias, partyColumn);
       for (int i = 0; i < 3; ++i)
         AddJoin(kInnerJoin, kNEmsTable, party.classAliases[i], party.alias, party.classColumns[i]);

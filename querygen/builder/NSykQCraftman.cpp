@@ -3,7 +3,7 @@
 namespace qgen {
 namespace {
 
-constexpr KeyColumnOverride kOverrides[] = {
+constexpr KeyColumnOverride kShipmentOverrides[] = {
     {14, "DITL", "NSykdBiko", true},   {19, "HEAD", "NSykhYmd1", true},
     {27, "HEAD", "NSykhTekmei", true}, {47, "DITL", "NSykdPj1ID", false},
     {48, "DITL", "NSykdPj2ID", false}, {49, "DITL", "NSykdPj3ID", false},
@@ -11,7 +11,7 @@ constexpr KeyColumnOverride kOverrides[] = {
 
 }  // namespace
 
-CNSykQCraftman::CNSykQCraftman() : CSlipQCraftman(kFamilyShipment, kOverrides) {}
+CNSykQCraftman::CNSykQCraftman() : CSlipQCraftman(kFamilyShipment, kShipmentOverrides) {}
 
 CNSykQCraftman::~CNSykQCraftman() = default;
 

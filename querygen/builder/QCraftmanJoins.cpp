@@ -41,13 +41,13 @@ std::string Prefix(std::string_view alias) {
   return alias.empty() ? std::string() : std::string(alias) + ".";
 }
 
-struct KeyColumns {
+struct JoinKeyColumns {
   std::string_view code;
   std::string_view id;
   std::string_view oldId;
 };
 
-KeyColumns KeyColumnsOf(int16_t keyKind) {
+JoinKeyColumns KeyColumnsOf(int16_t keyKind) {
   switch (keyKind) {
     case 0:
     case 3:

@@ -6,14 +6,14 @@
 namespace qgen {
 namespace {
 
-struct ListColumns {
+struct TehaiKeyColumns {
   int16_t keyKind;
   std::string_view headerCode, lineCode;    // GetCodeColumn at list kind 50 / other
   std::string_view headerOldId, lineOldId;  // GetOldIdColumn at list kind 50 / other
 };
 
 // clang-format off
-constexpr ListColumns kColumns[] = {
+constexpr TehaiKeyColumns kTehaiColumns[] = {
   {0, "HEADH_SOSHIKI_BMN.SoshikiCode", "HEADH_SOSHIKI_BMN.SoshikiCode", "HEADH.HanTehaiBmnOldID", "HEADH.HanTehaiBmnOldID"},
   {1, "HEADH_EMPLOYEE_TAN.EmployeeCode", "HEADH_EMPLOYEE_TAN.EmployeeCode", "HEADH.HanTehaiTanOldID", "HEADH.HanTehaiTanOldID"},
   {11, "HEAD_NSMSM_NEMS_SKBN1.NEmsCode", "HEADH_NEMS_SCH1.NEmsCode", "HEAD_NSMSM_NEMS_SKBN1.NEmsOldID", "HEADH_NEMS_SCH1.NEmsOldID"},
@@ -127,25 +127,26 @@ void CTehaiQCraftman::FillLineLevelEntries(int32_t n) {
 }
 
 std::string CTehaiQCraftman::GetCodeColumn(int16_t keyKind) const {
-  if (const ListColumns* c = FindKeyKind(kColumns, keyKind)) {
+  if (const TehaiKeyColumns* c = FindKeyKind(kTehaiColumns, keyKind)) {
     return std::string(HeaderLevel() ? c->headerCode : c->lineCode);
   }
   return CSlipQCraftman::GetCodeColumn(keyKind);
 }
 
 std::string CTehaiQCraftman::GetOldIdColumn(int16_t keyKind) const {
-  if (const ListColumns* c = FindKeyKind(kColumns, keyKind)) {
+  if (const TehaiKeyColumns* c = FindKeyKind(kTehaiColumns, keyKind)) {
     return std::string(HeaderLevel() ? c->headerOldId : c->lineOldId);
   }
   return CSlipQCraftman::GetOldIdColumn(keyKind);
 }
 
 bool CTehaiQCraftman::CanJoinKey(int16_t keyKind) const {
-  return ForeignKeyRefusal(*this, kColumns, keyKind).empty();
+  return ForeignKeyRefusal(*this, kTehaiColumns, keyKind).empty();
 }
 
 void CTehaiQCraftman::AddKeyJoins(int16_t keyKind) {
-  if (const std::string refusal = ForeignKeyRefusal(*this, kColumns, keyKind); !refusal.empty())
+  if (const std::string refusal = ForeignKeyRefusal(*this, kTehaiColumns, keyKind);
+      !refusal.empty())
     ThrowInvalidArgument(refusal);
   if (keyKind >= 11 && keyKind <= 13) {
     UseJoin(static_cast<int16_t>((HeaderLevel() ? 55 : 43) + keyKind - 11));

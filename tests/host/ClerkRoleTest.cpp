@@ -18,25 +18,13 @@
 #include "platform/database/Session.h"
 #include "platform/database/Statement.h"
 #include "platform/win/Registry.h"
+#include "tests/host/MainJobRun.h"
 #include "tests/support/TempHome.h"
 
 namespace {
 
-std::string RunJob(int& code) {
-  const std::unique_ptr<std::FILE, int (*)(std::FILE*)> out(std::tmpfile(), &std::fclose);
-  code = host::RunMainJob(out.get());
-  std::rewind(out.get());
-  std::string text;
-  char buffer[4096];
-  while (const size_t n = std::fread(buffer, 1, sizeof buffer, out.get()))
-    text.append(buffer, n);
-  return text;
-}
-
-std::string Value(const std::string& sql) {
-  database::Statement query = database::Database::ThreadSession()->Prepare(sql);
-  return query.Step() ? query.Get(0).ToText() : std::string();
-}
+using host_test::RunJob;
+using host_test::Value;
 
 // One value as the test cluster's superuser sees it ("" when none, or on failure).
 std::string AsSuperuser(const std::string& sql) {

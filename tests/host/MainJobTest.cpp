@@ -21,9 +21,13 @@
 #include "platform/database/Database.h"
 #include "platform/database/Session.h"
 #include "platform/database/Statement.h"
+#include "tests/host/MainJobRun.h"
 #include "tests/support/TempHome.h"
 
 namespace {
+
+using host_test::Printed;
+using host_test::Value;
 
 class MainJob : public ::testing::Test {
  protected:
@@ -42,25 +46,8 @@ class MainJob : public ::testing::Test {
   }
   void TearDown() override { database::Database::CloseThreadSession(); }
 
-  // Runs `job` on a file of its own; answers what it printed and sets its exit code.
-  static std::string Printed(int (*job)(std::FILE*), int& code) {
-    const std::unique_ptr<std::FILE, int (*)(std::FILE*)> out(std::tmpfile(), &std::fclose);
-    code = job(out.get());
-    std::rewind(out.get());
-    std::string text;
-    char buffer[4096];
-    while (const size_t n = std::fread(buffer, 1, sizeof buffer, out.get()))
-      text.append(buffer, n);
-    return text;
-  }
   // Runs the job; answers what it printed and sets its exit code.
-  static std::string Run(int& code) { return Printed(&host::RunMainJob, code); }
-
-  // The first column of the first row ("" when there is none).
-  static std::string Value(const std::string& sql) {
-    database::Statement query = database::Database::ThreadSession()->Prepare(sql);
-    return query.Step() ? query.Get(0).ToText() : std::string();
-  }
+  static std::string Run(int& code) { return host_test::RunJob(code); }
 
   static void Execute(const std::string& sql) {
     database::Database::ThreadSession()->Prepare(sql).Execute();

@@ -22,25 +22,13 @@
 #include "platform/database/Statement.h"
 #include "platform/win/Clock.h"
 #include "server/monthly/NuvNMonInterfaces.h"
+#include "tests/host/MainJobRun.h"
 #include "tests/support/TempHome.h"
 
 namespace {
 
-std::string RunJob(int& code) {
-  const std::unique_ptr<std::FILE, int (*)(std::FILE*)> out(std::tmpfile(), &std::fclose);
-  code = host::RunMainJob(out.get());
-  std::rewind(out.get());
-  std::string text;
-  char buffer[4096];
-  while (const size_t n = std::fread(buffer, 1, sizeof buffer, out.get()))
-    text.append(buffer, n);
-  return text;
-}
-
-std::string Value(const std::string& sql) {
-  database::Statement query = database::Database::ThreadSession()->Prepare(sql);
-  return query.Step() ? query.Get(0).ToText() : std::string();
-}
+using host_test::RunJob;
+using host_test::Value;
 
 // Stops, starts or restarts the test cluster; true when it did.
 bool Cluster(const std::string& action) {

@@ -98,8 +98,8 @@ bool Reads(std::string_view expression, std::string_view prefix, std::string_vie
   return found;
 }
 
-ado::RecordsetPtr Answer(const ado::Recordset& line, std::string_view prefix,
-                         std::optional<Currency> quantity) {
+ado::RecordsetPtr LineAnswer(const ado::Recordset& line, std::string_view prefix,
+                             std::optional<Currency> quantity) {
   std::vector<ado::FieldInfo> fields;
   std::vector<Variant> values;
   for (const Item& item : kItems) {
@@ -144,7 +144,7 @@ HRESULT LineCalculatorComponent::Calculate(int16_t kind, ado::Recordset* line,
     std::optional<Currency> quantity;
     if (firstEntry || column.empty() || Reads(expression, prefix, column))
       quantity = QuantityOf(*line, prefix, expression);
-    answer = Answer(*line, prefix, quantity);
+    answer = LineAnswer(*line, prefix, quantity);
     return com::S_OK;
   });
 }

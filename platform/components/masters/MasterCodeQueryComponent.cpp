@@ -15,17 +15,18 @@ namespace {
 
 using com::Variant;
 
-constexpr const ComponentInfo& kInfo = MasterCodeQueryComponent::kInfo;
+constexpr const ComponentInfo& kMasterCodeQueryInfo = MasterCodeQueryComponent::kInfo;
 
 ado::RecordsetPtr VersionAt(std::string_view table, std::string_view codeColumn,
                             std::string_view oldIdColumn, const std::string& code, int32_t date) {
-  return MasterVersions::ReadAt(kInfo, table, {{std::string(codeColumn), Variant(code)}}, date,
-                                oldIdColumn);
+  return MasterVersions::ReadAt(kMasterCodeQueryInfo, table,
+                                {{std::string(codeColumn), Variant(code)}}, date, oldIdColumn);
 }
 
 // Whether some version of `table` carries the code, at any date.
 bool CodeExists(std::string_view table, std::string_view codeColumn, const std::string& code) {
-  const auto query = com::MakeObject<QueryConditions>(kInfo, QuerySource::ForTable(table), false);
+  const auto query =
+      com::MakeObject<QueryConditions>(kMasterCodeQueryInfo, QuerySource::ForTable(table), false);
   ComponentCall::Check(query->Equal(std::string(codeColumn), Variant(code)));
   return query->Open(*database::Database::ThreadSession())->RecordCount() > 0;
 }
@@ -59,8 +60,8 @@ Variant Zero(ado::DataType type) {
 
 // One row: `resultColumn` := `result`, then the columns of `version` from its first row (zero
 // or empty when it has none).
-ado::RecordsetPtr Answer(std::string_view resultColumn, int32_t result,
-                         const ado::Recordset& version) {
+ado::RecordsetPtr CodeAnswer(std::string_view resultColumn, int32_t result,
+                             const ado::Recordset& version) {
   std::vector<ado::FieldInfo> fields{{std::string(resultColumn), ado::adInteger}};
   for (int32_t i = 0; i < version.FieldCount(); ++i) {
     const ado::FieldInfo& field = version.Field(i);
@@ -89,7 +90,7 @@ ado::RecordsetPtr Partner(const PartnerMaster& master, const std::string& code, 
         CodeExists(master.table, master.codeColumn, code) ? kCodePartnerNotAtDate : kCodeNoPartner;
   else
     version->MoveFirst();
-  return Answer(std::string(master.table) + "Result", result, *version);
+  return CodeAnswer(std::string(master.table) + "Result", result, *version);
 }
 
 int32_t StockResult(const ado::Recordset& product) {
@@ -106,7 +107,7 @@ ado::RecordsetPtr StockCheck(const std::string& code, int32_t date) {
   const ado::RecordsetPtr product = VersionAt("NSmsm", "NSmsmScd", "NSmsmOldID", code, date);
   if (product->RecordCount() > 0)
     product->MoveFirst();
-  return Answer("NSmsmResult", StockResult(*product), *product);
+  return CodeAnswer("NSmsmResult", StockResult(*product), *product);
 }
 
 }  // namespace
@@ -115,7 +116,7 @@ HRESULT MasterCodeQueryComponent::OpenPartner(int16_t /*kind*/, int16_t /*side*/
                                               const std::string& code, int32_t date,
                                               ado::RecordsetPtr& rows) {
   rows = nullptr;
-  return ComponentCall::Run(kInfo, IMasterCodeQuery::kIid, [&] {
+  return ComponentCall::Run(kMasterCodeQueryInfo, IMasterCodeQuery::kIid, [&] {
     if (queryId != kPartnerQuery)
       ThrowFailure(com::E_INVALIDARG, "No partner query " + std::to_string(queryId));
     rows = Partner(kCustomerMaster, code, date);
@@ -126,7 +127,7 @@ HRESULT MasterCodeQueryComponent::OpenPartner(int16_t /*kind*/, int16_t /*side*/
 HRESULT MasterCodeQueryComponent::Open(int16_t kind, int32_t query, const std::string& code,
                                        int32_t date, ado::RecordsetPtr& rows) {
   rows = nullptr;
-  return ComponentCall::Run(kInfo, IMasterCodeQuery::kIid, [&] {
+  return ComponentCall::Run(kMasterCodeQueryInfo, IMasterCodeQuery::kIid, [&] {
     // The prices of a product, asked for a sale's rate (kind 1) or a purchase's (kind 2): the
     // one product row holds both.
     if ((kind == kProductKind || kind == kCheckKind) && query == kProductPriceQuery) {

@@ -9,6 +9,9 @@ namespace components {
 
 class Stamp {
  public:
+  // The length of a day in an OLE date.
+  static constexpr double kSecondsPerDay = 86400.0;
+
   static int32_t Today();
   static double NowOleDate();
   // The OLE date of a calendar date and time of day.

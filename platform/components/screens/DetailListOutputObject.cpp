@@ -46,7 +46,7 @@ com::Variant Value(ado::Recordset& rows, std::string_view key) {
   return rows.GetValue(key);
 }
 
-std::string Text(ado::Recordset& rows, std::string_view key) {
+std::string KeyText(ado::Recordset& rows, std::string_view key) {
   const com::Variant value = Value(rows, key);
   return value.IsEmpty() || value.IsNull() ? std::string() : value.ToText();
 }
@@ -63,14 +63,14 @@ std::string DateText(int32_t yyyymmdd) {
 // The name column of a printed row, as the list shows it: headings with their mark and code,
 // tax rows by what they sum.
 std::string NameText(ado::Recordset& rows, int32_t rowType) {
-  const std::string code = Text(rows, "NDfDtCode");
-  const std::string name = Text(rows, "NDfDtName");
+  const std::string code = KeyText(rows, "NDfDtCode");
+  const std::string name = KeyText(rows, "NDfDtName");
   if (rowType == 1 || rowType == 2) {
     const std::string mark = rowType == 1 ? "◇" : "■";
     return code.empty() ? mark + name : mark + "(" + code + ")" + name;
   }
   if (rowType >= 8 && rowType % 2 == 0)
-    return "税率 " + Text(rows, "NDfTaxRate");
+    return "税率 " + KeyText(rows, "NDfTaxRate");
   if (rowType >= 9)
     return "消費税計";
   return name;

@@ -267,10 +267,10 @@ GroupKey SecondKey(GroupKey first, int32_t betumeisaiType) {
 Currency Money(const Variant& v) {
   return v.IsEmpty() || v.IsNull() ? Currency() : v.ToCy();
 }
-int32_t Number(const Variant& v) {
+int32_t ValueNumber(const Variant& v) {
   return v.IsEmpty() || v.IsNull() ? 0 : v.ToI4();
 }
-std::string Text(const Variant& v) {
+std::string ValueText(const Variant& v) {
   return v.IsEmpty() || v.IsNull() ? std::string() : v.ToText();
 }
 
@@ -279,15 +279,15 @@ struct Line {
   std::string Code(GroupKey key) const {
     switch (key) {
       case GroupKey::kPartner:
-        return Text(values[kColPartnerCode]);
+        return ValueText(values[kColPartnerCode]);
       case GroupKey::kProduct:
-        return Text(values[kColProductCode]);
+        return ValueText(values[kColProductCode]);
       case GroupKey::kDepartment:
-        return Text(values[kColDepartmentCode]);
+        return ValueText(values[kColDepartmentCode]);
       case GroupKey::kStaff:
-        return Text(values[kColStaffCode]);
+        return ValueText(values[kColStaffCode]);
       case GroupKey::kDate:
-        return std::to_string(Number(values[kColDate]));
+        return std::to_string(ValueNumber(values[kColDate]));
       case GroupKey::kNone:
         break;
     }
@@ -296,13 +296,13 @@ struct Line {
   std::string Name(GroupKey key) const {
     switch (key) {
       case GroupKey::kPartner:
-        return Text(values[kColPartnerName]);
+        return ValueText(values[kColPartnerName]);
       case GroupKey::kProduct:
-        return Text(values[kColName]);
+        return ValueText(values[kColName]);
       case GroupKey::kDepartment:
-        return Text(values[kColDepartmentName]);
+        return ValueText(values[kColDepartmentName]);
       case GroupKey::kStaff:
-        return Text(values[kColStaffName]);
+        return ValueText(values[kColStaffName]);
       case GroupKey::kDate:
       case GroupKey::kNone:
         break;
@@ -481,10 +481,10 @@ class ListBuilder {
   void Slips(const std::vector<Line>& lines, size_t from, size_t to, Totals& group) {
     size_t k = from;
     while (k < to) {
-      const int32_t slip = Number(lines[k].values[kColSlip]);
+      const int32_t slip = ValueNumber(lines[k].values[kColSlip]);
       Totals slipTotals;
       size_t m = k;
-      for (; m < to && Number(lines[m].values[kColSlip]) == slip; ++m) {
+      for (; m < to && ValueNumber(lines[m].values[kColSlip]) == slip; ++m) {
         Detail(lines[m]);
         slipTotals.Add(lines[m]);
       }
@@ -504,17 +504,17 @@ class ListBuilder {
   void Set(std::string_view column, const Variant& value) { rows_->SetValue(column, value); }
   void SlipColumns(const Line& line) {
     const auto& v = line.values;
-    Set("NDfhID", Variant(Number(v[kColSlip])));
-    Set("NDfhYmd1", Variant(Number(v[kColDate])));
-    Set("NDfhDenno", Variant(Number(v[kColNumber])));
-    Set("NDfhDenku", Variant(static_cast<int16_t>(Number(v[kColDenku]))));
-    Set("NDfhYmd2", Variant(Number(v[kColDate2])));
-    Set("NDfhBunrui", Variant(Text(v[kColBunrui])));
-    Set("NDfhDenkun", Variant(Text(v[kColDenkun])));
-    Set("NDfhHoho", Variant(static_cast<int16_t>(Number(v[kColHoho]))));
-    Set("NDfhYmd3", Variant(Number(v[kColDate3])));
-    Set("NDfDtSoshikiCode", Variant(Text(v[kColDepartmentCode])));
-    Set("NDfDtEmpCode", Variant(Text(v[kColStaffCode])));
+    Set("NDfhID", Variant(ValueNumber(v[kColSlip])));
+    Set("NDfhYmd1", Variant(ValueNumber(v[kColDate])));
+    Set("NDfhDenno", Variant(ValueNumber(v[kColNumber])));
+    Set("NDfhDenku", Variant(static_cast<int16_t>(ValueNumber(v[kColDenku]))));
+    Set("NDfhYmd2", Variant(ValueNumber(v[kColDate2])));
+    Set("NDfhBunrui", Variant(ValueText(v[kColBunrui])));
+    Set("NDfhDenkun", Variant(ValueText(v[kColDenkun])));
+    Set("NDfhHoho", Variant(static_cast<int16_t>(ValueNumber(v[kColHoho]))));
+    Set("NDfhYmd3", Variant(ValueNumber(v[kColDate3])));
+    Set("NDfDtSoshikiCode", Variant(ValueText(v[kColDepartmentCode])));
+    Set("NDfDtEmpCode", Variant(ValueText(v[kColStaffCode])));
   }
 
   void Heading(int32_t rowType, const Line& line, GroupKey key) {
@@ -529,20 +529,20 @@ class ListBuilder {
     const auto& v = line.values;
     Begin(3);
     SlipColumns(line);
-    Set("NDfMkbn", Variant(static_cast<int16_t>(Number(v[kColKind]))));
-    Set("NDfEda", Variant(static_cast<int16_t>(Number(v[kColEda]))));
-    Set("NDfKu", Variant(static_cast<int16_t>(Number(v[kColKu]))));
+    Set("NDfMkbn", Variant(static_cast<int16_t>(ValueNumber(v[kColKind]))));
+    Set("NDfEda", Variant(static_cast<int16_t>(ValueNumber(v[kColEda]))));
+    Set("NDfKu", Variant(static_cast<int16_t>(ValueNumber(v[kColKu]))));
     // A line names its product: the name column's code-and-name text pairs the product code
     // with the product's name, never the slip's partner.
-    Set("NDfDtCode", Variant(Text(v[kColProductCode])));
-    Set("NDfDtName", Variant(Text(v[kColName])));
-    Set("NDfDtLongName1", Variant(Text(v[kColName])));
-    Set("NDfDtSokoCode", Variant(Text(v[kColWarehouseCode])));
-    Set("NDfIri", Variant(Number(v[kColIri])));
-    Set("NDfHako", Variant(Number(v[kColHako])));
-    Set("NDfSketa", Variant(static_cast<int16_t>(Number(v[kColSketa]))));
-    Set("NDfTketa", Variant(static_cast<int16_t>(Number(v[kColTketa]))));
-    Set("NDfTani", Variant(Text(v[kColTani])));
+    Set("NDfDtCode", Variant(ValueText(v[kColProductCode])));
+    Set("NDfDtName", Variant(ValueText(v[kColName])));
+    Set("NDfDtLongName1", Variant(ValueText(v[kColName])));
+    Set("NDfDtSokoCode", Variant(ValueText(v[kColWarehouseCode])));
+    Set("NDfIri", Variant(ValueNumber(v[kColIri])));
+    Set("NDfHako", Variant(ValueNumber(v[kColHako])));
+    Set("NDfSketa", Variant(static_cast<int16_t>(ValueNumber(v[kColSketa]))));
+    Set("NDfTketa", Variant(static_cast<int16_t>(ValueNumber(v[kColTketa]))));
+    Set("NDfTani", Variant(ValueText(v[kColTani])));
     static constexpr std::pair<const char*, int> kMoney[] = {
         {"NDfSuryo", kColSuryo},   {"NDfTanka", kColTanka},   {"NDfKingaku", kColKingaku},
         {"NDfHyo", kColHyo},       {"NDfGenka", kColGenka},   {"NDfArari", kColArari},
@@ -557,8 +557,8 @@ class ListBuilder {
         {"NDfSize", kColSize},  {"NDfPj1Code", kColPj1},   {"NDfPj2Code", kColPj2},
         {"NDfPj3Code", kColPj3}};
     for (const auto& [column, col] : kTexts)
-      Set(column, Variant(Text(v[col])));
-    Set("NDfKomi", Variant(static_cast<int16_t>(Number(v[kColKomi]))));
+      Set(column, Variant(ValueText(v[col])));
+    Set("NDfKomi", Variant(static_cast<int16_t>(ValueNumber(v[kColKomi]))));
     if (kind_.taxRows) {
       Set("NDfTaxRate", Variant(RateText(v[kColTaxRate])));
       Set("NDfTaxRateShi", Variant(RateText(v[kColTaxRateShi])));
@@ -601,8 +601,8 @@ class ListBuilder {
         // A slip total is named by the slip's partner (shown when the list asks for it).
         SlipColumns(*line);
         if (named) {
-          Set("NDfDtName", Variant(Text(line->values[kColPartnerName])));
-          Set("NDfDtLongName1", Variant(Text(line->values[kColPartnerName])));
+          Set("NDfDtName", Variant(ValueText(line->values[kColPartnerName])));
+          Set("NDfDtLongName1", Variant(ValueText(line->values[kColPartnerName])));
         }
       } else {
         Set("NDfDtCode", Variant(line->Code(key)));
@@ -777,10 +777,10 @@ SlipTaxLines ReadTaxLines(ado::Recordset* condition, const ListKind& kind, int32
     statement.Bind(static_cast<int>(k + 1), query.parameters[k]);
   SlipTaxLines lines;
   while (statement.Step()) {
-    SlipTax& slip = lines[Number(statement.Get(0))];
-    slip.untaxed = Number(statement.Get(1)) == kUntaxedTotalsMethod;
+    SlipTax& slip = lines[ValueNumber(statement.Get(0))];
+    slip.untaxed = ValueNumber(statement.Get(1)) == kUntaxedTotalsMethod;
     slip.lines.push_back({RateText(statement.Get(2)), Money(statement.Get(3)),
-                          Money(statement.Get(4)), Number(statement.Get(5)) == 1});
+                          Money(statement.Get(4)), ValueNumber(statement.Get(5)) == 1});
   }
   return lines;
 }

@@ -19,8 +19,6 @@
 namespace components {
 namespace {
 
-constexpr double kSecondsPerDay = 86400.0;
-
 uint32_t LeaseSeconds() {
   const uint32_t seconds =
       nuvtools::RegistryDword(win::RegistryRoot::LocalMachine, "SOFTWARE\\Nuv\\NUVO\\SERVER",
@@ -68,7 +66,7 @@ class Renewer {
 }  // namespace
 
 double LockLeases::Until() {
-  return Stamp::NowOleDate() + LeaseSeconds() / kSecondsPerDay;
+  return Stamp::NowOleDate() + LeaseSeconds() / Stamp::kSecondsPerDay;
 }
 
 bool LockLeases::HasRunOut(const com::Variant& leaseUntil) {

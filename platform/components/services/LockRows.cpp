@@ -44,7 +44,8 @@ std::vector<ado::FieldInfo> FieldsOf(const database::TableDefinition& table,
 }
 
 // The column `name` of `table`; E_INVALIDARG when it has none.
-const database::Column& ColumnOf(const database::TableDefinition& table, const std::string& name) {
+const database::Column& LockedColumn(const database::TableDefinition& table,
+                                     const std::string& name) {
   const database::Column* found = table.FindColumn(name);
   if (found == nullptr)
     ThrowFailure(com::E_INVALIDARG, "No column \"" + name + "\" in table " + table.name);
@@ -118,18 +119,18 @@ KeptStatement InsertWhereNoneText(const database::Dialect& dialect,
   std::string parameters;
   int index = 0;
   for (const LockRows::Value& v : values) {
-    const database::Column& target = ColumnOf(table, v.column);
+    const database::Column& target = LockedColumn(table, v.column);
     const std::string separator = index == 0 ? "" : ", ";
     names += separator + dialect.QuoteIdentifier(target.name);
     parameters += separator + dialect.ParameterOf(++index, target);
     made.types.push_back(target.type);
   }
-  const database::Column& key = ColumnOf(table, column);
+  const database::Column& key = LockedColumn(table, column);
   made.types.push_back(key.type);
   const std::string name = dialect.QuoteIdentifier(table.name);
   std::string other;
   if (besides) {
-    const database::Column& kind = ColumnOf(table, besides->column);
+    const database::Column& kind = LockedColumn(table, besides->column);
     const std::string quoted = dialect.QuoteIdentifier(kind.name);
     other = " AND (" + quoted + " IS NULL OR " + quoted + " <> " +
             dialect.ParameterOf(index + 2, kind) + ")";
@@ -162,13 +163,13 @@ int64_t DeleteOwn(database::Session& store, const database::TableDefinition& tab
         std::string ids;
         for (size_t i = 0; i < numbers.size(); ++i) {
           ids += (i == 0 ? "" : ", ") + dialect.Parameter(++index);
-          made.types.push_back(ColumnOf(table, idColumn).type);
+          made.types.push_back(LockedColumn(table, idColumn).type);
         }
         std::string sql = "DELETE FROM " + dialect.QuoteIdentifier(table.name) + " WHERE " +
-                          dialect.QuoteIdentifier(ColumnOf(table, idColumn).name) + " IN (" + ids +
-                          ")";
+                          dialect.QuoteIdentifier(LockedColumn(table, idColumn).name) + " IN (" +
+                          ids + ")";
         for (size_t i = 1; i < names.size(); ++i) {
-          const database::Column& column = ColumnOf(table, std::string(names[i]));
+          const database::Column& column = LockedColumn(table, std::string(names[i]));
           sql +=
               " AND " + dialect.QuoteIdentifier(column.name) + " = " + dialect.Parameter(++index);
           made.types.push_back(column.type);

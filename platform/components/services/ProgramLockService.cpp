@@ -32,7 +32,6 @@ constexpr int16_t kWaitsAlone = 2;
 // request's polls (PlockRetryInterval, 500 ms by default), so a request that stopped asking
 // keeps savers out only that long.
 constexpr double kMarkSeconds = 3;
-constexpr double kSecondsPerDay = 86400;
 
 int16_t KindOf(ado::Recordset& rows) {
   const com::Variant kind = rows.GetValue("PlockShared");
@@ -66,7 +65,7 @@ void LeaveMark(database::Session& store, std::optional<int32_t> mark, const std:
   std::vector<LockRows::Value> values = HolderValues(store, owner, programId, userKey, kWaitsAlone);
   for (LockRows::Value& value : values) {
     if (value.column == "PlockLeaseUntil")
-      value.value = com::Variant(Stamp::NowOleDate() + kMarkSeconds / kSecondsPerDay);
+      value.value = com::Variant(Stamp::NowOleDate() + kMarkSeconds / Stamp::kSecondsPerDay);
   }
   LockRows::Insert(store, ServiceStore::ProgramLocks(), values);
 }

@@ -14,9 +14,9 @@ namespace {
 
 constexpr size_t kMaxName = 32;
 
-constexpr LockRows::HolderColumns kHolder{"RlockHost",       "RlockBootID", "RlockProcessID",
-                                          "RlockStartToken", "RlockOwner",  "RlockLeaseUntil",
-                                          "RlockConnection"};
+constexpr LockRows::HolderColumns kRecordHolder{"RlockHost",       "RlockBootID", "RlockProcessID",
+                                                "RlockStartToken", "RlockOwner",  "RlockLeaseUntil",
+                                                "RlockConnection"};
 
 }  // namespace
 
@@ -46,10 +46,10 @@ HRESULT RecordLockService::LockRecord(const std::string& tableName, int32_t reco
     ado::RecordsetPtr rows = LockRows::Read(*store, held);
     ado::RecordsetPtr blocking;
     for (rows->MoveFirst(); !rows->IsEOF(); rows->MoveNext()) {
-      const bool sameHolder = LockRows::HeldBy(*rows, kHolder, owner) &&
+      const bool sameHolder = LockRows::HeldBy(*rows, kRecordHolder, owner) &&
                               rows->GetValue("RlockProgramID").ToText() == programId &&
                               rows->GetValue("RlockComputerName").ToText() == computerName;
-      if (LockRows::HolderIsGone(*store, *rows, kHolder)) {
+      if (LockRows::HolderIsGone(*store, *rows, kRecordHolder)) {
         LockRows::Delete(*store, table, rows->GetValue("RlockNo").ToI4());
       } else if (!sameHolder && !blocking) {
         blocking = LockRows::Describe(table, *rows,
@@ -64,7 +64,7 @@ HRESULT RecordLockService::LockRecord(const std::string& tableName, int32_t reco
       return com::S_OK;
     }
 
-    std::vector<LockRows::Value> values = LockRows::NewHolder(*store, kHolder, owner);
+    std::vector<LockRows::Value> values = LockRows::NewHolder(*store, kRecordHolder, owner);
     values.push_back({"RlockTable", com::Variant(tableName)});
     values.push_back({"RlockRecordID", com::Variant(recordId)});
     values.push_back({"RlockProgramID", com::Variant(programId)});
@@ -80,7 +80,7 @@ HRESULT RecordLockService::LockRecord(const std::string& tableName, int32_t reco
 
 HRESULT RecordLockService::UnlockRecord(int32_t lockNumber) {
   return ComponentCall::Run(kInfo, IRecordLockService::kIid, [&] {
-    return LockRows::Release(ServiceStore::RecordLocks(), "RlockNo", kHolder, lockNumber,
+    return LockRows::Release(ServiceStore::RecordLocks(), "RlockNo", kRecordHolder, lockNumber,
                              "Record lock");
   });
 }

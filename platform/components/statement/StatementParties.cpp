@@ -10,7 +10,7 @@
 namespace components::statement {
 namespace {
 
-using Op = database::ConditionQuery::Op;
+using ConditionOp = database::ConditionQuery::Op;
 
 constexpr StatementSide kCustomers{true, 2, 50, 60, "NTmsm", "NTmsmTcdID", "NTmsmTcd"};
 constexpr StatementSide kSuppliers{false, 0, 10, 20, "NRmsm", "NRmsmRcdID", "NRmsmRcd"};
@@ -24,9 +24,9 @@ std::string Trimmed(std::string text) {
 void AddRange(database::ConditionQuery& query, const database::Column& column, int32_t from,
               int32_t to) {
   if (from != 0)
-    query.Compare(column, false, Op::GreaterOrEqual, com::Variant(from));
+    query.Compare(column, false, ConditionOp::GreaterOrEqual, com::Variant(from));
   if (to != 0)
-    query.Compare(column, false, Op::LessOrEqual, com::Variant(to));
+    query.Compare(column, false, ConditionOp::LessOrEqual, com::Variant(to));
 }
 
 }  // namespace
@@ -55,10 +55,12 @@ com::Currency Amount(const com::Variant& value) {
 
 void ChooseSlipHeaders(database::ConditionQuery& query, const database::TableDefinition& table,
                        int16_t kind, bool trade, int32_t start, int32_t end) {
-  query.Compare(ColumnOf(table, "NDfhDkbn"), false, Op::Equal, com::Variant(kind));
+  query.Compare(ColumnOf(table, "NDfhDkbn"), false, ConditionOp::Equal, com::Variant(kind));
   if (trade)
-    query.Compare(ColumnOf(table, "NDfhDenku"), false, Op::Equal, com::Variant(int16_t{0}));
-  query.Compare(ColumnOf(table, "NDfhConditionClass"), false, Op::Equal, com::Variant(int16_t{1}));
+    query.Compare(ColumnOf(table, "NDfhDenku"), false, ConditionOp::Equal,
+                  com::Variant(int16_t{0}));
+  query.Compare(ColumnOf(table, "NDfhConditionClass"), false, ConditionOp::Equal,
+                com::Variant(int16_t{1}));
   AddRange(query, ColumnOf(table, trade ? "NDfhYmd2" : "NDfhYmd1"), start, end);
 }
 
@@ -109,19 +111,23 @@ ado::RecordsetPtr ChosenBillingParties(const StatementSide& side, const PartyCho
   database::ConditionQuery query(MasterTable(side));
   query.ValidAt(MasterColumn(side, "StartDate"), MasterColumn(side, "EndDate"), date);
   if (ownBillingOnly)
-    query.ColumnPair(MasterColumn(side, "OcdOldID"), false, Op::Equal, MasterColumn(side, "OldID"));
+    query.ColumnPair(MasterColumn(side, "OcdOldID"), false, ConditionOp::Equal,
+                     MasterColumn(side, "OldID"));
   const database::Column& code = MasterColumn(side, side.codeColumn.substr(side.table.size()));
   if (choice.ocdOldId != 0) {
-    query.Compare(MasterColumn(side, "OldID"), false, Op::Equal, com::Variant(choice.ocdOldId));
+    query.Compare(MasterColumn(side, "OldID"), false, ConditionOp::Equal,
+                  com::Variant(choice.ocdOldId));
   } else {
     if (!choice.codeFrom.empty())
-      query.Compare(code, false, Op::GreaterOrEqual, com::Variant(choice.codeFrom));
+      query.Compare(code, false, ConditionOp::GreaterOrEqual, com::Variant(choice.codeFrom));
     if (!choice.codeTo.empty())
-      query.Compare(code, false, Op::LessOrEqual, com::Variant(choice.codeTo));
+      query.Compare(code, false, ConditionOp::LessOrEqual, com::Variant(choice.codeTo));
   }
-  query.Compare(MasterColumn(side, "Smb"), false, Op::Equal, com::Variant(choice.requestDay));
+  query.Compare(MasterColumn(side, "Smb"), false, ConditionOp::Equal,
+                com::Variant(choice.requestDay));
   if (choice.formChosen)
-    query.Compare(MasterColumn(side, "SYosi"), false, Op::Equal, com::Variant(choice.form));
+    query.Compare(MasterColumn(side, "SYosi"), false, ConditionOp::Equal,
+                  com::Variant(choice.form));
   query.OrderBy(code, false);
   return query.Open(*database::Database::ThreadSession());
 }

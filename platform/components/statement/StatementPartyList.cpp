@@ -17,7 +17,7 @@ namespace {
 using com::Currency;
 using com::Variant;
 using database::ColumnType;
-using Op = database::ConditionQuery::Op;
+using ConditionOp = database::ConditionQuery::Op;
 
 struct HeadDates {
   int32_t std = 0;
@@ -94,11 +94,12 @@ void AddSlips(std::string_view tableName, const StatementSide& side, bool trade,
   const auto& table = database::SchemaCatalogue::Instance().Table(tableName);
   const database::Column& dated = ColumnOf(table, trade ? "NDfhYmd2" : "NDfhYmd1");
   database::ConditionQuery query(table);
-  query.Compare(ColumnOf(table, "NDfhDkbn"), false, Op::Equal,
+  query.Compare(ColumnOf(table, "NDfhDkbn"), false, ConditionOp::Equal,
                 Variant(trade ? side.tradeKind : side.moneyKind));
-  query.Compare(ColumnOf(table, "NDfhConditionClass"), false, Op::Equal, Variant(int16_t{1}));
-  query.Compare(dated, false, Op::Greater, Variant(d.carryOver));
-  query.Compare(dated, false, Op::LessOrEqual, Variant(d.endEx));
+  query.Compare(ColumnOf(table, "NDfhConditionClass"), false, ConditionOp::Equal,
+                Variant(int16_t{1}));
+  query.Compare(dated, false, ConditionOp::Greater, Variant(d.carryOver));
+  query.Compare(dated, false, ConditionOp::LessOrEqual, Variant(d.endEx));
   for (const auto& [party, billing] : parties)
     query.OneOf(ColumnOf(table, "NDfhLink1OldID"), false, Variant(party));
   auto session = database::Database::ThreadSession();
@@ -123,8 +124,8 @@ std::map<int32_t, Balances> BalancesOf(const StatementSide& side,
     return balances;
   const auto& table = database::SchemaCatalogue::Instance().Table("NZan");
   database::ConditionQuery query(table);
-  query.Compare(ColumnOf(table, "NZanDkbn"), false, Op::Equal, Variant(side.balanceKind));
-  query.Compare(ColumnOf(table, "NZanDate"), false, Op::Equal, Variant(carryOver));
+  query.Compare(ColumnOf(table, "NZanDkbn"), false, ConditionOp::Equal, Variant(side.balanceKind));
+  query.Compare(ColumnOf(table, "NZanDate"), false, ConditionOp::Equal, Variant(carryOver));
   for (const auto& [member, billing] : members)
     query.OneOf(ColumnOf(table, "NZanMstOldID"), false, Variant(member));
   auto session = database::Database::ThreadSession();

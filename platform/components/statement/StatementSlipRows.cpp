@@ -21,7 +21,7 @@ namespace {
 
 using com::Variant;
 using database::ColumnType;
-using Op = database::ConditionQuery::Op;
+using ConditionOp = database::ConditionQuery::Op;
 
 // The columns of the answer after the parties and the keys, in order: a header column (NDfh…),
 // a line column (NDf…) or the product's code.
@@ -121,9 +121,9 @@ std::map<int32_t, PartyOfSlip> PartiesOf(const SlipChoice& c,
 }
 
 // The headers of one kind of one table half that the period and the parties choose: id to row.
-void ReadHeaders(const database::TableDefinition& table, int16_t kind, bool trade,
-                 const SlipChoice& c, const std::map<int32_t, PartyOfSlip>& parties,
-                 std::map<int32_t, std::vector<Variant>>& headers) {
+void ReadSlipHeaders(const database::TableDefinition& table, int16_t kind, bool trade,
+                     const SlipChoice& c, const std::map<int32_t, PartyOfSlip>& parties,
+                     std::map<int32_t, std::vector<Variant>>& headers) {
   database::ConditionQuery query(table);
   ChooseSlipHeaders(query, table, kind, trade, c.start, c.end);
   for (const auto& [oldId, party] : parties)
@@ -270,9 +270,9 @@ void AddHalf(int half, const SlipChoice& c, const std::map<int32_t, PartyOfSlip>
   const auto& headerTable = catalogue.Table(half == 0 ? "NDfh" : "OldNDfh");
   const auto& lineTable = catalogue.Table(half == 0 ? "NDf" : "OldNDf");
   std::map<int32_t, std::vector<Variant>> headers;
-  ReadHeaders(headerTable, c.side->tradeKind, true, c, parties, headers);
+  ReadSlipHeaders(headerTable, c.side->tradeKind, true, c, parties, headers);
   if (c.money)
-    ReadHeaders(headerTable, c.side->moneyKind, false, c, parties, headers);
+    ReadSlipHeaders(headerTable, c.side->moneyKind, false, c, parties, headers);
   if (headers.empty())
     return;
 

@@ -24,7 +24,7 @@ namespace {
 using com::Currency;
 using com::Variant;
 using database::ColumnType;
-using Op = database::ConditionQuery::Op;
+using ConditionOp = database::ConditionQuery::Op;
 
 // One row of the answer: the grouping key in the answer's order, the half (0 current, 1 archived)
 // last. A NULL key value groups apart and sorts first, as the database sorts it.

@@ -52,11 +52,11 @@ ado::Recordset& ConditionRow(ado::Recordset* conditions) {
   return *conditions;
 }
 
-int32_t Number(const ado::Recordset& row, std::string_view field) {
+int32_t LongOrZero(const ado::Recordset& row, std::string_view field) {
   return row.FieldIndex(field) < 0 ? 0 : nuvtools::LongValue(row, field);
 }
 
-std::string Trimmed(std::string text) {
+std::string SpaceTrimmed(std::string text) {
   const size_t first = text.find_first_not_of(' ');
   if (first == std::string::npos)
     return {};
@@ -101,15 +101,15 @@ com::HRESULT ChecklistReaderComponent::GetApprovalList(int16_t kind, ado::Record
         "NDfhCheckDate AS chkh_approvedate, CASE WHEN NDfhDkbn = ? THEN NDfhYmd3 ELSE 0 END AS "
         "chkh_tyakuni FROM NDfh WHERE NDfhConditionClass IN (0, 1) AND NDfhDkbn = ?",
         {com::Variant(kSalesKind), com::Variant(kind)});
-    query.Range("NDfhYmd1", Number(row, "sh_proceedsstart"), Number(row, "sh_proceedsend"));
-    query.Range("NDfhDenno", Number(row, "sh_denpstart"), Number(row, "sh_denpend"));
-    if (Number(row, "sh_inputdateflg") == 1)
-      query.Range("NDfhInputDate", Number(row, "sh_startdate"), Number(row, "sh_enddate"));
-    if (Number(row, "sh_inputdispselect") == 1 && row.FieldIndex("sh_selectuser") >= 0) {
+    query.Range("NDfhYmd1", LongOrZero(row, "sh_proceedsstart"), LongOrZero(row, "sh_proceedsend"));
+    query.Range("NDfhDenno", LongOrZero(row, "sh_denpstart"), LongOrZero(row, "sh_denpend"));
+    if (LongOrZero(row, "sh_inputdateflg") == 1)
+      query.Range("NDfhInputDate", LongOrZero(row, "sh_startdate"), LongOrZero(row, "sh_enddate"));
+    if (LongOrZero(row, "sh_inputdispselect") == 1 && row.FieldIndex("sh_selectuser") >= 0) {
       query.Add(" AND NDfhInputUserID = ?",
-                {com::Variant(Trimmed(nuvtools::TextValue(row, "sh_selectuser")))});
+                {com::Variant(SpaceTrimmed(nuvtools::TextValue(row, "sh_selectuser")))});
     }
-    switch (Number(row, "sh_approvaltype")) {
+    switch (LongOrZero(row, "sh_approvaltype")) {
       case 1:
         query.Add(" AND NDfhCheckDate > 0 AND COALESCE(NDfhCheckUserID, '') <> ''", {});
         break;
@@ -138,7 +138,7 @@ com::HRESULT ChecklistReaderComponent::GetSlip(int16_t kind, ado::Recordset* con
   return ComponentCall::Run(kInfo, IChecklistReader::kIid, [&] {
     RequireKind(kind);
     const std::string account = RequireUserCaller();
-    const int32_t id = Number(ConditionRow(condition), "sh_id");
+    const int32_t id = LongOrZero(ConditionRow(condition), "sh_id");
     database::Session& session = *database::Database::ThreadSession();
     database::Statement head =
         session.Prepare("SELECT * FROM NDfh WHERE NDfhID = ? AND NDfhDkbn = ?");

@@ -23,7 +23,7 @@ namespace {
 
 using com::Variant;
 
-constexpr const ComponentInfo& kInfo = EstimateReaderComponent::kInfo;
+constexpr const ComponentInfo& kEstimateReaderInfo = EstimateReaderComponent::kInfo;
 constexpr com::IID kIid = IEstimateReader::kIid;
 
 ado::Recordset* RowsOf(com::IDispatch* rows) {
@@ -64,8 +64,8 @@ ado::RecordsetPtr TableRows(std::string_view table, ado::Recordset& from) {
 }
 
 // Columns every stored row of an estimate takes from the call, whatever the rows carry.
-void Stamp(ado::Recordset& rows, std::string_view prefix, std::string_view programClass,
-           int16_t vendorType) {
+void StampEstimateRows(ado::Recordset& rows, std::string_view prefix, std::string_view programClass,
+                       int16_t vendorType) {
   const std::string p(prefix);
   for (rows.MoveFirst(); !rows.IsEOF(); rows.MoveNext()) {
     rows.SetValue(p + "ID", Variant(int32_t{0}));
@@ -83,9 +83,10 @@ HRESULT EstimateReaderComponent::GetEstimate(int32_t estimateId, int16_t kind, c
                                              com::Variant* status, com::Variant* header,
                                              com::Variant* details) {
   if (rights == nullptr || status == nullptr || header == nullptr || details == nullptr)
-    return ComponentCall::Report(kInfo, kIid, com::E_POINTER, "No place for the estimate");
+    return ComponentCall::Report(kEstimateReaderInfo, kIid, com::E_POINTER,
+                                 "No place for the estimate");
   *rights = *status = *header = *details = com::Variant();
-  return ComponentCall::Run(kInfo, kIid, [&] {
+  return ComponentCall::Run(kEstimateReaderInfo, kIid, [&] {
     if (kind != kEstimateKind)
       ThrowFailure(com::E_INVALIDARG, "Not the kind of an estimate slip");
     const auto& catalogue = database::SchemaCatalogue::Instance();
@@ -103,9 +104,10 @@ HRESULT EstimateReaderComponent::GetEstimate(int32_t estimateId, int16_t kind, c
 HRESULT EstimateReaderComponent::GetQuotationProduct(int16_t kind, com::IDispatch* lookup,
                                                      int32_t date, com::IDispatch** product) {
   if (product == nullptr)
-    return ComponentCall::Report(kInfo, kIid, com::E_POINTER, "No place for the product");
+    return ComponentCall::Report(kEstimateReaderInfo, kIid, com::E_POINTER,
+                                 "No place for the product");
   *product = nullptr;
-  return ComponentCall::Run(kInfo, kIid, [&] {
+  return ComponentCall::Run(kEstimateReaderInfo, kIid, [&] {
     if (kind != kEstimateKind)
       ThrowFailure(com::E_INVALIDARG, "Not the kind of an estimate slip");
     ado::Recordset* record = RowsOf(lookup);
@@ -113,8 +115,8 @@ HRESULT EstimateReaderComponent::GetQuotationProduct(int16_t kind, com::IDispatc
       ThrowFailure(com::E_POINTER, "No product lookup record");
     record->MoveFirst();
     const Variant productId = record->GetValue("NSmsmOldID");
-    const ado::RecordsetPtr version =
-        MasterVersions::ReadAt(kInfo, "NSmsm", {{"NSmsmOldID", productId}}, date, "NSmsmOldID");
+    const ado::RecordsetPtr version = MasterVersions::ReadAt(
+        kEstimateReaderInfo, "NSmsm", {{"NSmsmOldID", productId}}, date, "NSmsmOldID");
     std::vector<ado::FieldInfo> fields{{"NSmsmResult", ado::adInteger}};
     for (int32_t i = 0; i < version->FieldCount(); ++i)
       fields.push_back(version->Field(i));
@@ -140,9 +142,10 @@ HRESULT EstimateReaderComponent::InsertQuotation(int16_t kind, com::IDispatch* h
                                                  std::string_view /*identity*/,
                                                  com::IDispatch** answer) {
   if (answer == nullptr)
-    return ComponentCall::Report(kInfo, kIid, com::E_POINTER, "No place for the answer");
+    return ComponentCall::Report(kEstimateReaderInfo, kIid, com::E_POINTER,
+                                 "No place for the answer");
   *answer = nullptr;
-  return ComponentCall::Run(kInfo, kIid, [&] {
+  return ComponentCall::Run(kEstimateReaderInfo, kIid, [&] {
     if (kind != kEstimateKind)
       ThrowFailure(com::E_INVALIDARG, "Not the kind of an estimate slip");
     ado::Recordset* head = RowsOf(header);
@@ -157,8 +160,8 @@ HRESULT EstimateReaderComponent::InsertQuotation(int16_t kind, com::IDispatch* h
     const int32_t number = head->GetValue("NMithDenno").ToI4();
     const ado::RecordsetPtr headRow = TableRows("NMith", *head);
     const ado::RecordsetPtr lineRows = TableRows("NMitd", *lines);
-    Stamp(*headRow, "NMith", programClass, vendorType);
-    Stamp(*lineRows, "NMitd", programClass, vendorType);
+    StampEstimateRows(*headRow, "NMith", programClass, vendorType);
+    StampEstimateRows(*lineRows, "NMitd", programClass, vendorType);
 
     com::ComPtr<IRecordWriter> writer;
     if (com::FAILED(com::CreateInstance(kClsidEstimateSlipTableComponent, writer)) || !writer)
@@ -197,9 +200,10 @@ HRESULT EstimateReaderComponent::InsertQuotation(int16_t kind, com::IDispatch* h
 HRESULT EstimateReaderComponent::CheckQuotationNumber(int16_t kind, int32_t number,
                                                       com::Variant* result) {
   if (result == nullptr)
-    return ComponentCall::Report(kInfo, kIid, com::E_POINTER, "No place for the answer");
+    return ComponentCall::Report(kEstimateReaderInfo, kIid, com::E_POINTER,
+                                 "No place for the answer");
   *result = Variant();
-  return ComponentCall::Run(kInfo, kIid, [&] {
+  return ComponentCall::Run(kEstimateReaderInfo, kIid, [&] {
     auto session = database::Database::ThreadSession();
     *result = Variant(int32_t{NumberTaken(*session, kind, number) ? 1 : 0});
     return com::S_OK;

@@ -37,14 +37,14 @@ void StampClose(database::Session& session, int32_t slipId, com::Variant closeDa
 }
 
 constexpr std::string_view kEqualConditions[] = {"NJuchInputUserID", "NJuchConditionClass"};
-constexpr std::string_view kUnservedConditions[] = {"NTmsmTcd", "NJuchTmei", "NSmsmScd",
-                                                    "NJucdMei"};
+constexpr std::string_view kUnservedOrderConditions[] = {"NTmsmTcd", "NJuchTmei", "NSmsmScd",
+                                                         "NJucdMei"};
 constexpr NeighbourColumns kNeighbourColumns{
     .kind = "NJuchDkbn",
     .id = "NJuchID",
     .ranged = {"NJuchYmd1", "NJuchDenno", "NJuchInputDate"},
     .equal = kEqualConditions,
-    .unserved = kUnservedConditions,
+    .unserved = kUnservedOrderConditions,
 };
 
 }  // namespace

@@ -23,7 +23,7 @@ namespace {
 using database::TableQuery;
 using ColumnValue = RowWriter::ColumnValue;
 
-const database::TableDefinition& Headers() {
+const database::TableDefinition& SalesHeaders() {
   return database::SchemaCatalogue::Instance().Table("NDfh");
 }
 const database::TableDefinition& Lines() {
@@ -53,7 +53,7 @@ TableQuery LineQuery(int16_t lineKind, int32_t slipId, int16_t lineNumber) {
 }
 
 TableQuery HeaderQuery(int16_t kind, int32_t slipId) {
-  TableQuery query(Headers());
+  TableQuery query(SalesHeaders());
   query.Where("NDfhID", com::Variant(slipId)).Where("NDfhDkbn", com::Variant(kind));
   return query;
 }
@@ -111,7 +111,7 @@ HRESULT SalesSlipTableComponent::SetSlipConditionClass(const std::string& /*user
                                                        int16_t conditionClass,
                                                        const std::string& programClass) {
   return ComponentCall::Run(kInfo, ISlipState::kIid, [&] {
-    WriteStamp(Headers(), HeaderQuery(kind, slipId),
+    WriteStamp(SalesHeaders(), HeaderQuery(kind, slipId),
                {{"NDfhConditionClass", com::Variant(conditionClass)},
                 {"NDfhProgramClass", com::Variant(programClass)}},
                true, "slip " + std::to_string(slipId) + " of kind " + std::to_string(kind));
@@ -155,7 +155,7 @@ HRESULT SalesSlipTableComponent::SetRequestFlag(const std::string& /*userContext
                                                 const std::string& programClass, int16_t vendorType,
                                                 const std::string& /*identity*/) {
   return ComponentCall::Run(kInfo, ISlipState::kIid, [&] {
-    WriteStamp(Headers(), HeaderQuery(kind, slipId),
+    WriteStamp(SalesHeaders(), HeaderQuery(kind, slipId),
                {{"NDfhRequestFlg", com::Variant(requestFlag)},
                 {"NDfhProgramClass", com::Variant(programClass)},
                 {"NDfhVendorType", com::Variant(vendorType)}},
@@ -216,9 +216,9 @@ HRESULT SalesSlipTableComponent::SetApprovalStamp(const std::string& /*userConte
   return ComponentCall::Run(kInfo, ISlipState::kIid, [&] {
     auto session = database::Database::ThreadSession();
     database::Transaction transaction(*session);
-    TableQuery header(Headers());
+    TableQuery header(SalesHeaders());
     header.Where("NDfhID", com::Variant(slipId));
-    WriteStamp(Headers(), header,
+    WriteStamp(SalesHeaders(), header,
                {{"NDfhCheckUserID", com::Variant(approver)},
                 {"NDfhCheckDate", com::Variant(checkDate)},
                 {"NDfhConditionClass", com::Variant(conditionClass)}},
@@ -263,7 +263,7 @@ HRESULT SalesSlipTableComponent::FindUnusedNumber(const std::string& /*userConte
       ThrowFailure(com::E_FAIL, "No unused slip number from " + std::to_string(first));
 
     const auto& catalogue = database::SchemaCatalogue::Instance();
-    const database::TableDefinition& headers = Headers();
+    const database::TableDefinition& headers = SalesHeaders();
     ado::RecordsetPtr answer =
         ado::MakeRecordset({catalogue.Field("NDfhDenno", headers.FindColumn("NDfhDenno")->type),
                             catalogue.Field("NDfhDkbn", headers.FindColumn("NDfhDkbn")->type),

@@ -17,7 +17,7 @@ namespace {
 
 using com::Variant;
 using database::TableQuery;
-using Op = TableQuery::Op;
+using TableOp = TableQuery::Op;
 
 const database::TableDefinition& HeaderTable(bool past) {
   return database::SchemaCatalogue::Instance().Table(past ? "OldNDfh" : "NDfh");
@@ -29,9 +29,9 @@ const database::TableDefinition& LineTable(bool past) {
 void Bounds(TableQuery& query, const ado::Recordset& row, std::string_view column,
             std::string_view from, std::string_view to) {
   if (const int32_t low = ConditionNumber(row, from); low != 0)
-    query.Where(column, Op::GreaterOrEqual, Variant(low));
+    query.Where(column, TableOp::GreaterOrEqual, Variant(low));
   if (const int32_t high = ConditionNumber(row, to); high != 0)
-    query.Where(column, Op::LessOrEqual, Variant(high));
+    query.Where(column, TableOp::LessOrEqual, Variant(high));
 }
 
 bool Contains(const Variant& value, const std::string& part) {
@@ -84,8 +84,8 @@ HeaderTest WarehouseRange(std::string_view column, std::string from, std::string
     query.Where("NEmsDkbn", Variant(int16_t{1}))
         .Where("NEmsSkbn", Variant(int16_t{41}))
         .Where("NEmsOldID", Variant(header.GetValue(column).ToI4()))
-        .Where("NEmsRealStartDate", Op::LessOrEqual, Variant(date))
-        .Where("NEmsRealEndDate", Op::Greater, Variant(date));
+        .Where("NEmsRealStartDate", TableOp::LessOrEqual, Variant(date))
+        .Where("NEmsRealEndDate", TableOp::Greater, Variant(date));
     ado::RecordsetPtr warehouses = query.Open(*database::Database::ThreadSession());
     for (warehouses->MoveFirst(); !warehouses->IsEOF(); warehouses->MoveNext()) {
       const std::string code = warehouses->GetValue("NEmsCode").ToText();
@@ -155,7 +155,7 @@ std::vector<HeaderTest> PartyAndLineTests(int16_t kind, const ado::Recordset& ro
 }
 
 // The conditions on the header's own columns.
-void HeaderConditions(TableQuery& query, int16_t kind, const ado::Recordset& row) {
+void SlipHeaderConditions(TableQuery& query, int16_t kind, const ado::Recordset& row) {
   const Variant denku = ConditionField(row, "NDfhDenku");
   if ((denku.vt() == com::VT_I2 || denku.vt() == com::VT_I4) && denku.ToI4() != -1)
     query.Where("NDfhDenku", Variant(denku.ToI2()));
@@ -176,7 +176,7 @@ void HeaderConditions(TableQuery& query, int16_t kind, const ado::Recordset& row
   }
   switch (ConditionNumber(row, "NDfhApprovalType")) {
     case 1:
-      query.Where("NDfhCheckDate", Op::NotEqual, Variant(int32_t{0}));
+      query.Where("NDfhCheckDate", TableOp::NotEqual, Variant(int32_t{0}));
       break;
     case 2:
       query.Where("NDfhCheckDate", Variant(int32_t{0}));
@@ -230,8 +230,8 @@ ado::RecordsetPtr SlipNavigation::Neighbour(int16_t kind, const ado::Recordset& 
   const Variant start = ConditionField(condition, "NDfhOldID");
   TableQuery query = SlipsOf(kind, past);
   if (!start.IsEmpty() && !start.IsNull())
-    query.Where("NDfhOldID", forward ? Op::Greater : Op::Less, Variant(start.ToI4()));
-  HeaderConditions(query, kind, condition);
+    query.Where("NDfhOldID", forward ? TableOp::Greater : TableOp::Less, Variant(start.ToI4()));
+  SlipHeaderConditions(query, kind, condition);
   query.OrderBy("NDfhOldID", !forward).OrderBy("NDfhID", !forward);
   const std::vector<HeaderTest> tests = PartyAndLineTests(kind, condition, past);
   ado::RecordsetPtr candidates = query.Open(*database::Database::ThreadSession());

@@ -10,15 +10,15 @@
 namespace qgen::summary {
 namespace {
 
-constexpr char kRows[] =
+constexpr char kCrossRows[] =
     "%s AS Key1ID, %s AS Key1Code, %s AS Key2ID, %s AS Key2Code, %s AS NEmsSoOldID, %s AS "
     "NEmsSoCode, DITL_NSMSM_SCD.NSmsmOldID, DITL_NSMSM_SCD.NSmsmScd AS NSmsmCode, DITL.NDfSketa, "
     "DITL.NDfSuryo, DITL.NDfKingaku ";
-constexpr char kTotals[] =
+constexpr char kCrossTotals[] =
     "SELECT DATA.Key1ID, DATA.Key1Code, DATA.Key2ID, DATA.Key2Code, DATA.NEmsSoOldID, "
     "DATA.NEmsSoCode, DATA.NSmsmOldID, DATA.NSmsmCode, MAX( DATA.NDfSketa ) AS Sketa, SUM( "
     "DATA.NDfSuryo ) AS Suryo, SUM( DATA.NDfKingaku ) AS Kingaku FROM ( ";
-constexpr char kGrouping[] =
+constexpr char kCrossGrouping[] =
     "GROUP BY DATA.Key1Code, DATA.Key2Code, DATA.NEmsSoCode, DATA.NSmsmCode, DATA.Key1ID, "
     "DATA.Key2ID, DATA.NEmsSoOldID, DATA.NSmsmOldID ORDER BY DATA.Key1Code, DATA.Key2Code, "
     "DATA.NEmsSoCode, DATA.NSmsmCode ";
@@ -45,7 +45,7 @@ std::string MakeCrossSummaryQuery(const ConditionReader& condition) {
   const KeyColumns opposite{builder.GetOldIdColumn(oppositeKind),
                             builder.GetCodeColumn(oppositeKind)};
   const std::string selectList =
-      CQCraftman::Format(kRows, k1.id, k1.code, k2.id, k2.code, opposite.id, opposite.code);
+      CQCraftman::Format(kCrossRows, k1.id, k1.code, k2.id, k2.code, opposite.id, opposite.code);
 
   builder.BuildSelectFrom(selectList, 0, {1});
   AddSlipDateWindow(builder, condition, "NDfhYmd1");
@@ -55,7 +55,7 @@ std::string MakeCrossSummaryQuery(const ConditionReader& condition) {
   AddKeyJoinsOf(builder, condition, {kKey1, kKey2, kRangeKind1, kRangeKind2, kRangeKind3});
   AppendKeyRanges(builder, condition, {.projectGroups = false, .equalityForEqualBounds = false});
 
-  return TotalsOver(kTotals, SalesArchiveUnionOf(builder.GetText()), kGrouping);
+  return TotalsOver(kCrossTotals, SalesArchiveUnionOf(builder.GetText()), kCrossGrouping);
 }
 
 }  // namespace qgen::summary

@@ -12,7 +12,7 @@ namespace {
 
 constexpr char kKeyList[] = "sh_betuitiran_type";
 
-constexpr char kRows[] =
+constexpr char kEstimateRows[] =
     "%s AS Key1ID, %s AS Key1Code, %s AS Key2ID, %s AS Key2Code, %s AS Key3ID, %s AS Key3Code, "
     "HEAD.NMithID, HEAD.NMithDenno, HEAD.NMithYmd1, HEAD.NMithKamoku, HEAD.NMithYmd2, "
     "HEAD.NMithNTmsmOldID, HEAD_NTMSM_TCD.NTmsmTcd AS NMithTmsmCode, HEAD.NMithTekmei6, "
@@ -22,7 +22,7 @@ constexpr char kOrderByDate[] =
 constexpr char kOrderByNumber[] =
     "ORDER BY Key1Code, Key2Code, Key3Code, HEAD.NMithDenno, NMithTmsmCode ";
 
-constexpr int16_t kCustomerJoin = 0;
+constexpr int16_t kEstimateCustomerJoin = 0;
 
 }  // namespace
 
@@ -33,11 +33,11 @@ std::string MakeEstimateSummaryQuery(const ConditionReader& condition) {
   builder.SetCustomerSide(1);
   builder.SetStdDate(condition.ReadConditionNumber(kEndDate));
   builder.BuildJoinCatalogue();
-  const std::string selectList = ReadSummaryKeys(builder, condition, kKeyList).Rows(kRows);
+  const std::string selectList = ReadSummaryKeys(builder, condition, kKeyList).Rows(kEstimateRows);
   const std::vector<int16_t> states = ReadSwitchedCodes(condition, kEstimateStateSwitches);
 
   builder.BuildSelectHead(selectList);
-  builder.UseJoin(kCustomerJoin);
+  builder.UseJoin(kEstimateCustomerJoin);
   AddKeyJoinsOf(builder, condition,
                 {kKey1, kKey2, kKeyList, kRangeKind1, kRangeKind2, kRangeKind3});
   builder.AppendCondition(

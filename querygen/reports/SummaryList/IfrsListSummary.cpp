@@ -10,7 +10,7 @@
 namespace qgen::summary {
 namespace {
 
-constexpr char kRows[] =
+constexpr char kIfrsRows[] =
     "ISNULL(%s, 0) AS Key1ID, ISNULL(%s, '') AS Key1Code, ISNULL(%s, 0) AS Key2ID, ISNULL(%s, "
     "'') AS Key2Code, ISNULL(%s, 0) AS Key3ID, ISNULL(%s, '') AS Key3Code, TEMPNDF.NDfMkbn AS "
     "Mkbn, DITL_NSMSM_SCD.NSmsmSketa AS Sketa, ( CASE TEMPNDF.NDfKu WHEN 0 THEN TEMPNDF.NDfSuryo "
@@ -28,7 +28,7 @@ constexpr char kRows[] =
     "(DITL_NSMSM_SCD.NSmsmStan) WHEN 3 THEN (DITL_NZKKN.NZkknMAtan) END ), 0) AS HyoukaTanka, "
     "TEMPNDF.NDfSItem1 AS SItem1, TEMPNDF.NDfSItem2 AS SItem2, TEMPNDF.NDfSItem3 AS SItem3, "
     "TEMPNDF.NDfUItem1 AS UItem1, TEMPNDF.NDfUItem2 AS UItem2, TEMPNDF.NDfUItem3 AS UItem3 ";
-constexpr char kTotals[] =
+constexpr char kIfrsTotals[] =
     "SELECT DATA.Key1ID AS Key1ID, DATA.Key1Code AS Key1Code, DATA.Key2ID AS Key2ID, "
     "DATA.Key2Code AS Key2Code, DATA.Key3ID AS Key3ID, DATA.Key3Code AS Key3Code, MAX( DATA.Mkbn "
     ") AS Mkbn, MAX( DATA.Sketa ) AS Sketa, SUM( DATA.Suryo ) AS Suryo, SUM( DATA.HenpinSu ) AS "
@@ -40,7 +40,7 @@ constexpr char kTotals[] =
     "SUM( DATA.SItem1 ) AS SItem1, SUM( DATA.SItem2 ) AS SItem2, SUM( DATA.SItem3 ) AS SItem3, "
     "SUM( DATA.UItem1 ) AS UItem1, SUM( DATA.UItem2 ) AS UItem2, SUM( DATA.UItem3 ) AS UItem3 "
     "FROM (";
-constexpr char kGrouping[] =
+constexpr char kIfrsGrouping[] =
     "GROUP BY DATA.Key1Code, DATA.Key2Code, DATA.Key3Code, DATA.Key1ID, DATA.Key2ID, DATA.Key3ID ";
 constexpr char kOrdering[] = "ORDER BY DATA.Key1Code, DATA.Key2Code, DATA.Key3Code ";
 
@@ -70,7 +70,7 @@ std::string MakeIfrsListSummaryQuery(int32_t keyType, const ConditionReader& con
   const KeyColumns k2 = ReadKeyColumns(summary, condition, keys[1]);
   const KeyColumns k3 = ReadKeyColumns(summary, condition, keys[2]);
   const std::string selectList =
-      CQCraftman::Format(kRows, k1.id, k1.code, k2.id, k2.code, k3.id, k3.code);
+      CQCraftman::Format(kIfrsRows, k1.id, k1.code, k2.id, k2.code, k3.id, k3.code);
   summary.BuildSelectFromWork(selectList, {1});
   for (const int16_t entry : kFixedJoins)
     summary.UseJoin(entry);
@@ -83,9 +83,9 @@ std::string MakeIfrsListSummaryQuery(int32_t keyType, const ConditionReader& con
   std::string lineRows = summary.GetText();
   lineRows.append(summary.MakeStockJoins(keyType));
 
-  std::string text = kTotals;
+  std::string text = kIfrsTotals;
   text.append(CQCraftman::Format("%s ) DATA ", FillStatementSlot(lineRows, workRows)));
-  text.append(kGrouping);
+  text.append(kIfrsGrouping);
   text.append(kOrdering);
   return text;
 }

@@ -12,7 +12,7 @@ namespace {
 
 constexpr char kTransferDay[] = "sh_furiday";
 
-constexpr char kRows[] =
+constexpr char kTransferRows[] =
     "HEAD.NDfhLink1OldID, CASE DITL.NDfKu WHEN %d THEN DITL.NDfKingaku WHEN %d THEN "
     "DITL.NDfKingaku WHEN %d THEN DITL.NDfKingaku ELSE 0 END AS NDfFuri, CASE DITL.NDfKu WHEN %d "
     "THEN DITL.NDfKingaku ELSE 0 END AS NDfTesu ";
@@ -46,8 +46,8 @@ std::string MakeTransferSummaryQuery(const ConditionReader& condition) {
   builder.SetStdDate(day);
   builder.BuildJoinCatalogue();
   builder.AddSlipKind(20);
-  const std::string selectList = CQCraftman::Format(kRows, int32_t{kTransfer1}, int32_t{kTransfer2},
-                                                    int32_t{kTransfer3}, int32_t{kFee});
+  const std::string selectList = CQCraftman::Format(
+      kTransferRows, int32_t{kTransfer1}, int32_t{kTransfer2}, int32_t{kTransfer3}, int32_t{kFee});
   const std::string bank = CQCraftman::QualifyColumn("FMBANK_BASE", "FmBankCode");
   const std::string branch = CQCraftman::QualifyColumn("FMBANK_BASE", "FmBankBranchCode");
   const std::string supplier = CQCraftman::QualifyColumn("NRMSM_BASE", "NRmsmRcd");

@@ -21,6 +21,14 @@ inline constexpr int16_t kPurchaseOrderSlip = 85;      // purchase order
 // The line kind (NDfMkbn, NJucdMkbn) of a consumption-tax line.
 inline constexpr int16_t kConsumptionTaxLine = 7;
 
+// The slip class (NDfhDenku) of a tax adjustment slip, which keeps the client's number, input
+// user and reflected flags.
+inline constexpr int16_t kOwnNumberClass = 7;
+// The line class (NDfKu) of a line that offsets the other side.
+inline constexpr int16_t kOffsetLine = 4;
+// The order taking (NDfSiji) of a line that takes its order line whole.
+inline constexpr int16_t kWholeQuantity = 1;
+
 // The order kind a purchase or sales slip is made from.
 constexpr int16_t OrderKindOf(int16_t slipKind) {
   return slipKind == kPurchaseSlip ? kPurchaseOrderSlip : kOrderReceivedSlip;

@@ -14,7 +14,6 @@ namespace {
 
 using vexlink::CHKDENINFO;
 
-constexpr int16_t kOffsetLine = 4;
 constexpr int32_t kNone = -1;
 
 int32_t SlipGroup(int16_t kind) {

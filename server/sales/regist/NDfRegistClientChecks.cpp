@@ -25,7 +25,7 @@ bool IsRegisteredKind(int16_t kind) {
          kind == kSalesSlip || kind == kDepositSlip || kind == kTransferSlip;
 }
 
-bool Holds(const ado::Recordset& rows, std::string_view column) {
+bool HasColumn(const ado::Recordset& rows, std::string_view column) {
   return rows.FieldIndex(column) >= 0;
 }
 
@@ -34,16 +34,16 @@ void CheckHeader(const RegistCall& call, int16_t kind, ado::Recordset& header) {
     RaiseStep(call.errorText, NDFREG_E_HEAD_INFO, text);
   };
   if (!IsRegisteredKind(kind) ||
-      (Holds(header, "NDfhDkbn") && nuvtools::ShortValue(header, "NDfhDkbn") != kind))
+      (HasColumn(header, "NDfhDkbn") && nuvtools::ShortValue(header, "NDfhDkbn") != kind))
     refuse(kDataKindMessage);
-  if (Holds(header, "NDfhDenku")) {
+  if (HasColumn(header, "NDfhDenku")) {
     const int16_t slipClass = nuvtools::ShortValue(header, "NDfhDenku");
     if (slipClass < 0 || slipClass > kLastSlipClass)
       refuse("伝区が不正です。");
   }
-  if (Holds(header, "NDfhKamoku") && nuvtools::ShortValue(header, "NDfhKamoku") < 0)
+  if (HasColumn(header, "NDfhKamoku") && nuvtools::ShortValue(header, "NDfhKamoku") < 0)
     refuse(kAccountKindMessage);
-  if (Holds(header, "NDfhDenno") && nuvtools::LongValue(header, "NDfhDenno") > kMaxDenno) {
+  if (HasColumn(header, "NDfhDenno") && nuvtools::LongValue(header, "NDfhDenno") > kMaxDenno) {
     RaiseStep(call.errorText, NDFREG_E_GET_DENNO, kNumberFromOneMessage);
   }
   if (!framework::TextsAreUtf8(header))

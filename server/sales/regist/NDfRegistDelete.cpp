@@ -35,8 +35,6 @@ using framework::ComponentQuery;
 using nuvtools::LongValue;
 using nuvtools::ShortValue;
 
-constexpr int16_t kOwnNumberClass = 7;      // NDfhDenku of a tax adjustment slip
-constexpr int16_t kOffsetLine = 4;          // NDfKu of a line that offsets the other side
 constexpr int32_t kClosedOrder = 18680908;  // NJuchCloseDate from this on: the order is closed
 constexpr int16_t kDeleteJournal = -1;
 constexpr int16_t kDeleteMode = 2;

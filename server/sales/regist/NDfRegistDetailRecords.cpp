@@ -39,7 +39,6 @@ namespace {
 using com::Currency;
 using nuvtools::AmountValue;
 
-constexpr int16_t kOwnNumberClass = 7;
 constexpr int32_t kFirstTaxLineNumber = 10'001;
 
 constexpr std::string_view kImportTaxMessage =

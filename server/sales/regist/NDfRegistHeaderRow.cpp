@@ -30,9 +30,7 @@
 namespace nuvndfregist::regist {
 namespace {
 
-constexpr int16_t kOwnNumberClass = 7;  // keeps the client's number, input user, reflected
-constexpr int16_t kOffsetLine = 4;      // NDfKu of an offset line
-constexpr int16_t kRequested = 4;       // NDfhRequestFlg of a slip of any class but 0
+constexpr int16_t kRequested = 4;  // NDfhRequestFlg of a slip of any class but 0
 
 bool HasProjects(int16_t slipKind) {
   return slipKind == kPurchaseSlip || slipKind == kPaymentSlip || slipKind == kGoodsIssueSlip ||

@@ -25,6 +25,7 @@
 #include "server/sales/regist/NDfRegistLinkedBalances.h"
 #include "server/sales/regist/NDfRegistNumbering.h"
 #include "server/sales/regist/NDfRegistOleDate.h"
+#include "server/sales/regist/NDfRegistProjects.h"
 #include "server/sales/regist/NDfRegistRemainChecks.h"
 #include "server/sales/regist/NDfRegistRowWrites.h"
 #include "server/sales/regist/NDfRegistSaveSteps.h"

@@ -31,7 +31,7 @@ namespace {
 constexpr int16_t kGoodsLine = 0;  // NDfMkbn of a line that moves stock
 constexpr int16_t kCostLine = 4;   // NDfMkbn 4: no class periods, no first project
 
-bool Holds(int32_t from, int32_t to, int32_t date) {
+bool InPeriod(int32_t from, int32_t to, int32_t date) {
   return from <= date && date < to;
 }
 
@@ -102,7 +102,7 @@ class LineCheck {
         const ProductRow* product = Product(line);
         if (product == nullptr)
           return false;
-        if (arrivalCheck && !Holds(product->realStart, product->realEnd, arrivalDate_))
+        if (arrivalCheck && !InPeriod(product->realStart, product->realEnd, arrivalDate_))
           return false;
         if (!product->IsValidAt(slipDate_) || (arrivalCheck && !product->IsValidAt(arrivalDate_))) {
           return false;

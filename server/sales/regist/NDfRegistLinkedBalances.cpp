@@ -207,7 +207,6 @@ void RebuildOrderTaxLines(const RegistCall& call, const LinkedOrderTables& table
 
 namespace {
 
-constexpr int16_t kWholeQuantity = 1;
 constexpr int16_t kPartial = 2;
 constexpr int16_t kCorrection = 3;
 

@@ -39,7 +39,6 @@ namespace {
 using com::Currency;
 using nuvtools::AmountValue;
 
-constexpr int16_t kWholeQuantity = 1;  // NDfSiji: the line takes its order line whole
 constexpr std::string_view kCancelledOrderMessage = kSourceCancelledMessage;
 
 void SetFinish(ado::Recordset& line, int16_t done, int16_t type) {

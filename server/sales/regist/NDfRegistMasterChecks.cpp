@@ -32,7 +32,8 @@ using framework::PartnerSide;
 constexpr int16_t kPartnerOnlyClass = 7;  // checked for its partner alone
 constexpr int16_t kEmployeeRequest = 8;
 
-bool Holds(const ado::Recordset& row, std::string_view start, std::string_view end, int32_t date) {
+bool VersionHolds(const ado::Recordset& row, std::string_view start, std::string_view end,
+                  int32_t date) {
   return LongValue(row, start) <= date && date < LongValue(row, end);
 }
 
@@ -106,8 +107,8 @@ class PartnerHeaderCheck {
 
     const ado::RecordsetPtr employee =
         ReadEmployee(*employees_, LongValue(header, "NDfhTanOldID"), slipDate);
-    if (employee->IsEOF() || (secondDate && !Holds(*employee, "EmployeeRealStartDate",
-                                                   "EmployeeRealEndDate", secondDay))) {
+    if (employee->IsEOF() || (secondDate && !VersionHolds(*employee, "EmployeeRealStartDate",
+                                                          "EmployeeRealEndDate", secondDay))) {
       return false;
     }
     const ado::RecordsetPtr department =
@@ -115,15 +116,15 @@ class PartnerHeaderCheck {
             .Equal("SoshikiOldID", com::Variant(LongValue(header, "NDfhBmnOldID")))
             .ReferenceDate(slipDate)
             .Open(call_.userContext, 3, 3, 1);
-    if (department->IsEOF() || (secondDate && !Holds(*department, "SoshikiRealStartDate",
-                                                     "SoshikiRealEndDate", secondDay))) {
+    if (department->IsEOF() || (secondDate && !VersionHolds(*department, "SoshikiRealStartDate",
+                                                            "SoshikiRealEndDate", secondDay))) {
       return false;
     }
     const int32_t destinationId = destination ? LongValue(header, "NDfhCykOldID") : 0;
     if (destinationId != 0) {
       const ado::RecordsetPtr row = partners_.Rows(destinationId, slipDate);
-      if (row->IsEOF() ||
-          (secondDate && !Holds(*row, "NTmsmRealStartDate", "NTmsmRealEndDate", secondDay))) {
+      if (row->IsEOF() || (secondDate && !VersionHolds(*row, "NTmsmRealStartDate",
+                                                       "NTmsmRealEndDate", secondDay))) {
         return false;
       }
     }
@@ -151,19 +152,19 @@ bool CheckPartnerPeriod(const RegistCall& call, const ado::Recordset& partner,
   };
   const std::string prefix(side.table);
   for (const auto& [start, end] : kClassPeriods) {
-    if (!Holds(partner, prefix + std::string(start), prefix + std::string(end), date))
+    if (!VersionHolds(partner, prefix + std::string(start), prefix + std::string(end), date))
       return false;
   }
   const int32_t employeeId = LongValue(partner, side.employeeColumn);
   if (employeeId == 0)
     return true;
-  if (!Holds(partner, prefix + "EmpRealStartDate", prefix + "EmpRealEndDate", date))
+  if (!VersionHolds(partner, prefix + "EmpRealStartDate", prefix + "EmpRealEndDate", date))
     return false;
   const auto employees = CreateComponent<components::IEmployeeReader>(
       components::kClsidEmployeeReaderComponent, call.errorText);
   const ado::RecordsetPtr employee = ReadEmployee(*employees, employeeId, date);
-  return !employee->IsEOF() &&
-         Holds(*employee, "EmployeeSoshikiRealStartDate", "EmployeeSoshikiRealEndDate", date);
+  return !employee->IsEOF() && VersionHolds(*employee, "EmployeeSoshikiRealStartDate",
+                                            "EmployeeSoshikiRealEndDate", date);
 }
 
 bool CheckCustomerHeader(const RegistCall& call, ado::Recordset& header) {

@@ -89,8 +89,8 @@ OrderTables OpenOrderTables(const RegistCall& call) {
   return OpenSlipTables(call, components::kClsidOrderSlipTableComponent);
 }
 
-ado::RecordsetPtr ReadHeader(const RegistCall& call, components::ITableQueryFactory& orders,
-                             int16_t orderKind, int32_t orderId) {
+ado::RecordsetPtr ReadOrderHeader(const RegistCall& call, components::ITableQueryFactory& orders,
+                                  int16_t orderKind, int32_t orderId) {
   return ComponentQuery::Rows(orders, database::kTableNJuch)
       .Equal("NJuchDkbn", com::Variant(orderKind))
       .Equal("NJuchID", com::Variant(orderId))
@@ -139,7 +139,8 @@ std::optional<BalanceOrder> ReadBalanceOrder(const RegistCall& call, int32_t ord
   if (orderId == 0)
     return std::nullopt;
   OrderTables orders = OpenOrderTables(call);
-  const ado::RecordsetPtr header = ReadHeader(call, *orders.query, kOrderReceivedSlip, orderId);
+  const ado::RecordsetPtr header =
+      ReadOrderHeader(call, *orders.query, kOrderReceivedSlip, orderId);
   if (!HasAnyRow(*header))
     return std::nullopt;
   header->MoveFirst();
@@ -316,7 +317,7 @@ com::HRESULT UpdateOrderSlip(const RegistCall& call, int16_t orderKind,
                              std::string_view programClass, int32_t vendorType,
                              int32_t recomputeTotals, int32_t orderId, ado::Recordset& headerRow) {
   const OrderTables orders = OpenOrderTables(call);
-  const ado::RecordsetPtr stored = ReadHeader(call, *orders.query, orderKind, orderId);
+  const ado::RecordsetPtr stored = ReadOrderHeader(call, *orders.query, orderKind, orderId);
   if (!HasAnyRow(*stored))
     return com::S_OK;
   stored->MoveFirst();

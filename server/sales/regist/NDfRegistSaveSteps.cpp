@@ -37,7 +37,6 @@ using framework::ComponentQuery;
 using nuvtools::LongValue;
 using nuvtools::ShortValue;
 
-constexpr int16_t kOwnNumberClass = 7;         // NDfhDenku of a tax adjustment slip
 constexpr int16_t kProvisionalDelivery = 5;    // NDfhDenku of a provisional-delivery sales slip
 constexpr int32_t kCompanySettingsQuery = 19;  // the one company settings row
 constexpr int16_t kJournalOfSlip = 2;          // the journal link's kind for a slip written

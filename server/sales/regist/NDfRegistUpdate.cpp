@@ -39,7 +39,6 @@ namespace {
 using framework::CheckComResult;
 using framework::ComponentQuery;
 
-constexpr int16_t kWholeQuantity = 1;    // NDfSiji: the line takes its order line whole
 constexpr int16_t kPartInstruction = 2;  // and in part
 constexpr int16_t kUpdateMode = 1;       // NextRequestFlag's mode of a slip updated
 

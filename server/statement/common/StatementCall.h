@@ -37,6 +37,9 @@ struct StatementCall {
   CompanySettingsSource& company;
 };
 
+// The message of NSST_E_BAD_CONDITION.
+inline constexpr int32_t kBadConditionMessage = 859;
+
 // Stores the text of message `message` and throws `code` (framework::RaiseStep).
 [[noreturn]] void Refuse(framework::ErrorText& errorText, com::HRESULT code, int32_t message,
                          std::source_location where = std::source_location::current());

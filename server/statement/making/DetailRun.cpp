@@ -20,9 +20,9 @@ using com::Currency;
 using com::Variant;
 
 // The party's slip rows of the period (the mapped condition narrowed to the party).
-ado::RecordsetPtr PartySlipRows(const StatementCall& call,
-                                const com::ComPtr<components::IStatementQuery>& statements,
-                                nuvrs::CWrapRs& mapped, const ado::Recordset& summaryRow) {
+ado::RecordsetPtr QueryPartySlipRows(const StatementCall& call,
+                                     const com::ComPtr<components::IStatementQuery>& statements,
+                                     nuvrs::CWrapRs& mapped, const ado::Recordset& summaryRow) {
   mapped.set_value("sh_requestcode_from", summaryRow.GetValue("NSstCode"));
   mapped.set_value("sh_requestcode_to", summaryRow.GetValue("NSstCode"));
   mapped.set_value("sh_ocdoldid", summaryRow.GetValue("NSstNMstOldID"));
@@ -99,7 +99,7 @@ bool BuildStatementDetails(const StatementCall& call, int16_t kind, int16_t era,
       continue;
     }
     previous = ToLong(rows, "NSstNMstOldID");
-    const ado::RecordsetPtr source = PartySlipRows(call, statements, mapped, rows);
+    const ado::RecordsetPtr source = QueryPartySlipRows(call, statements, mapped, rows);
     if (source->IsBOF() && source->IsEOF()) {
       rows.MoveNext();
       continue;

@@ -25,8 +25,6 @@ using com::Variant;
 using framework::CheckComResult;
 
 constexpr std::string_view kStatementRowLayout = "NSstNMstOcdID";
-constexpr int32_t kPartyList = 0;
-constexpr int32_t kPartyTaxRows = 1;
 constexpr int16_t kNoLinesKind = 99;
 constexpr int16_t kRateSummaryKind = 21;
 constexpr int16_t kSlipRowForm = 15;

@@ -16,7 +16,6 @@ using complus::Access;
 using nuvnsstmaking::NSST_E_NO_DATA;
 
 constexpr int32_t kNoSummaryMessage = 841;
-constexpr int32_t kConditionMessage = 859;
 
 }  // namespace
 
@@ -124,7 +123,7 @@ HRESULT CNSstMaking::DeleteNSstProc(int16_t sNSstDkbn, com::IDispatch* pSiji) {
       "DeleteNSstProc", CallerIdentity::Refresh, Access::Write, [&]() -> HRESULT {
         const nuvrs::CWrapRs condition(framework::RecordsetArgument(pSiji));
         if (!condition.is_record_exist())
-          Refuse(errorText(), nuvnsstmaking::NSST_E_BAD_CONDITION, kConditionMessage);
+          Refuse(errorText(), nuvnsstmaking::NSST_E_BAD_CONDITION, kBadConditionMessage);
         if (condition->IsBOF() || condition->IsEOF())
           condition->MoveFirst();
         DeleteStatements(Call(), sNSstDkbn, *condition.get());

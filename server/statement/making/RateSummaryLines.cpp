@@ -45,7 +45,7 @@ std::vector<RateEntry> CollectEntries(const StatementRun& run, int16_t recalcFla
   return entries;
 }
 
-std::string Amount(Currency amount) {
+std::string AmountText(Currency amount) {
   return RightAligned(MarkedAmount(amount), kAmountWidth);
 }
 
@@ -78,7 +78,7 @@ void WriteTaxRateSummary(LineContext& context) {
     for (const RateEntry& entry : entries) {
       WriteSummaryLine(context, 21,
                        "(" + std::string(entry.kind->rateTextWithPercent) + "課税対象額" +
-                           Amount(entry.taxable) + "  消費税等" + Amount(entry.tax) + ")");
+                           AmountText(entry.taxable) + "  消費税等" + AmountText(entry.tax) + ")");
     }
     return;
   }
@@ -90,8 +90,9 @@ void WriteTaxRateSummary(LineContext& context) {
   WriteSummaryLine(context, 21, "");
   WriteSummaryLine(context, 21, std::string(kRateTableHeading));
   for (const RateEntry& entry : entries) {
-    WriteSummaryLine(context, 21,
-                     std::string(entry.kind->rateText) + Amount(entry.taxable) + Amount(entry.tax));
+    WriteSummaryLine(
+        context, 21,
+        std::string(entry.kind->rateText) + AmountText(entry.taxable) + AmountText(entry.tax));
   }
 }
 

@@ -20,7 +20,6 @@ namespace {
 using com::Variant;
 using framework::CheckComResult;
 
-constexpr int32_t kConditionMessage = 859;
 constexpr int32_t kBlock = 100;
 constexpr int16_t kBilled = 1;
 constexpr int16_t kNotPrinted = 0;
@@ -53,7 +52,7 @@ void CheckRegisteringUser(const StatementCall& call, const std::string& caller,
   // Statements are kept with the user who registered them: only the caller's own name.
   const std::string user = TextOrEmpty(condition, "SH_User");
   if (!user.empty() && user != caller)
-    Refuse(call.errorText, nuvnsstmaking::NSST_E_BAD_CONDITION, kConditionMessage);
+    Refuse(call.errorText, nuvnsstmaking::NSST_E_BAD_CONDITION, kBadConditionMessage);
 }
 
 void RegisterOne(components::IStatementWriter& writer, const RegistrationConditions& r,

@@ -19,10 +19,6 @@ bool IsExemptCode(std::string_view code) {
   return code == "F0" || code == "H0";
 }
 
-bool AddsTax(int16_t taxKind) {
-  return taxKind == 2 || taxKind == 3;
-}
-
 // The slip's dates, or the 4-byte 0 on statements that print none.
 Variant SlipDate(const ado::Recordset& row, const char* column, int16_t kancyo) {
   return kancyo != 0 ? Variant(int32_t{0}) : row.GetValue(column);

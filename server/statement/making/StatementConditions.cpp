@@ -14,7 +14,6 @@ namespace {
 using com::Variant;
 using framework::CheckComResult;
 
-constexpr int32_t kConditionMessage = 859;
 constexpr int32_t kAfterEverySlip = 40001231;
 
 // The date of the side's latest balance dated before the period starts; the 4-byte 0 without one.
@@ -41,7 +40,7 @@ nuvrs::CWrapRs CopyConditionRecord(framework::ErrorText& errorText, com::IDispat
   if (!caller)
     throw framework::ComFailure(com::E_POINTER, std::nullopt);
   if (caller->RecordCount() == 0)
-    Refuse(errorText, nuvnsstmaking::NSST_E_BAD_CONDITION, kConditionMessage);
+    Refuse(errorText, nuvnsstmaking::NSST_E_BAD_CONDITION, kBadConditionMessage);
   nuvrs::CWrapRs copy(MakeStatementLayout(kConditionLayout));
   copy.add_1record(*caller);
   return copy;
@@ -49,7 +48,7 @@ nuvrs::CWrapRs CopyConditionRecord(framework::ErrorText& errorText, com::IDispat
 
 void CheckStatementKind(framework::ErrorText& errorText, int16_t kind) {
   if (kind != nuvnsstmaking::kPaymentStatements && kind != nuvnsstmaking::kBillingStatements)
-    Refuse(errorText, nuvnsstmaking::NSST_E_BAD_CONDITION, kConditionMessage);
+    Refuse(errorText, nuvnsstmaking::NSST_E_BAD_CONDITION, kBadConditionMessage);
 }
 
 nuvrs::CWrapRs MapStatementConditions(const StatementCall& call, int16_t kind,

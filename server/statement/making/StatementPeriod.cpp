@@ -11,7 +11,6 @@ namespace nsst {
 namespace {
 
 constexpr std::string_view kBadDate = "不正な日付が使用されています";
-constexpr int32_t kConditionMessage = 859;
 
 }  // namespace
 
@@ -21,7 +20,7 @@ void CheckStatementPeriod(const StatementCall& call, const ado::Recordset& condi
   if (!nuvtools::IsValidDate(start) || !nuvtools::IsValidDate(end))
     framework::RaiseStep(call.errorText, nuvnsstmaking::NSST_E_BAD_CONDITION, kBadDate);
   if (start > end)
-    Refuse(call.errorText, nuvnsstmaking::NSST_E_BAD_CONDITION, kConditionMessage);
+    Refuse(call.errorText, nuvnsstmaking::NSST_E_BAD_CONDITION, kBadConditionMessage);
 }
 
 }  // namespace nsst

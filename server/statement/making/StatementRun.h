@@ -71,6 +71,11 @@ struct RateGroup {
   std::string codeKind;
 };
 
+// Whether a party's tax method (PartyAccumulator::taxMethod) adds the tax to its amounts.
+inline bool AddsTax(int16_t taxMethod) {
+  return taxMethod == 2 || taxMethod == 3;
+}
+
 // The party being summed; cleared when a party starts.
 struct PartyAccumulator {
   int16_t accountKind = 0;    // NSstKamoku

@@ -18,9 +18,6 @@ using com::Currency;
 using com::Variant;
 using framework::CheckComResult;
 
-constexpr int32_t kPartyList = 0;
-constexpr int32_t kPartyTaxRows = 1;
-
 // The components one summary asks.
 struct SummarySources {
   com::ComPtr<components::IStatementQuery> statements;

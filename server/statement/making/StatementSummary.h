@@ -26,6 +26,11 @@
 
 namespace nsst {
 
+// The statement rows a run opens: the parties of the statements, and each party's rows per tax
+// rate.
+inline constexpr int32_t kPartyList = 0;
+inline constexpr int32_t kPartyTaxRows = 1;
+
 // Rebuilds `summary` (layout "NSstNMstID"): each party's summary row followed by a rate row for
 // each further rate group whose rate is not 0; a party without a master row valid at the period
 // end is left out. Answers a new recordset with the summary rows only, on its first row; the

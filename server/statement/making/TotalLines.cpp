@@ -30,10 +30,6 @@ const Labels& LabelsOf(int16_t statementKind) {
   return statementKind == nuvnsstmaking::kBillingStatements ? kBillingLabels : kPaymentLabels;
 }
 
-bool AddsTax(int16_t taxKind) {
-  return taxKind == 2 || taxKind == 3;
-}
-
 bool IsLinePaper(int16_t paper) {
   return paper == 0 || paper == 3 || paper == 6;
 }

@@ -17,13 +17,6 @@ using com::Currency;
 using com::Variant;
 
 constexpr size_t kOneLineWidth = 40;
-constexpr int16_t kSlipRowForm = 15;
-// The company text group of the billing statements' own-company lines.
-constexpr int32_t kBillingTexts = 2;
-
-void Set(PrintState& state, std::string_view field, const Variant& value) {
-  state.header.set_value(field, value);
-}
 
 // A 2-byte master value; 0 for a column the master does not keep.
 int16_t MasterFlag(const ado::Recordset& master, const std::string& column) {
@@ -69,11 +62,11 @@ std::string TextOrNothing(const Variant& value) {
 // A telephone or fax number with its title; both Null without a number.
 void WriteNumber(PrintState& state, const ado::Recordset& m, const std::string& column,
                  std::string_view field, std::string_view titleField, std::string_view title) {
-  const bool slipRows = ConditionFlag(state, "SH_Out") == kSlipRowForm;
+  const bool slipRows = ConditionFlag(state, "SH_Out") == kFormEngineOutput;
   const bool present = DisplayWidth(Trimmed(m, column)) != 0;
-  Set(state, field, present ? m.GetValue(column) : Variant::Null());
+  SetHeaderValue(state, field, present ? m.GetValue(column) : Variant::Null());
   if (!slipRows)
-    Set(state, titleField, present ? Variant(std::string(title)) : Variant::Null());
+    SetHeaderValue(state, titleField, present ? Variant(std::string(title)) : Variant::Null());
 }
 
 }  // namespace
@@ -86,35 +79,37 @@ void BuildAddressFields(PrintState& state, const std::string& userContext, int32
     return;
   const ado::Recordset& m = *master;
   const std::string p = customers ? "NTmsm" : "NRmsm";
-  Set(state, "PrNTmsmCode", m.GetValue(p + (customers ? "Tcd" : "Rcd")));
-  Set(state, "PrNZipCode1", m.GetValue(p + "ZipCode"));
-  Set(state, "PrStreetAddress",
+  SetHeaderValue(state, "PrNTmsmCode", m.GetValue(p + (customers ? "Tcd" : "Rcd")));
+  SetHeaderValue(state, "PrNZipCode1", m.GetValue(p + "ZipCode"));
+  SetHeaderValue(
+      state, "PrStreetAddress",
       Variant(Trimmed(m, p + "Adoj") + Trimmed(m, p + "Tav") + Trimmed(m, p + "Address")));
-  Set(state, "PrBuildingAddress", m.GetValue(p + "Building"));
+  SetHeaderValue(state, "PrBuildingAddress", m.GetValue(p + "Building"));
   const Addressee a = AddresseeOf(state, m, p);
-  Set(state, "PrKeisyoAtena1", a.line1);
-  Set(state, "PrKeisyoAtena2", a.line2);
-  Set(state, "PrKeisyoAtena3", a.contact);
+  SetHeaderValue(state, "PrKeisyoAtena1", a.line1);
+  SetHeaderValue(state, "PrKeisyoAtena2", a.line2);
+  SetHeaderValue(state, "PrKeisyoAtena3", a.contact);
   const int16_t honorific = ConditionFlag(state, "SH_Inji7");
-  Set(state, "PrKeisyoString", honorific == 1 ? m.GetValue(p + "Keisyo") : Variant::Null());
-  const bool slipRows = ConditionFlag(state, "SH_Out") == kSlipRowForm;
+  SetHeaderValue(state, "PrKeisyoString",
+                 honorific == 1 ? m.GetValue(p + "Keisyo") : Variant::Null());
+  const bool slipRows = ConditionFlag(state, "SH_Out") == kFormEngineOutput;
   if (!slipRows) {
-    Set(state, "PrKeisyoType",
-        Variant(HonorificKind(TextOrNothing(a.line1), TextOrNothing(a.line2),
-                              TextOrNothing(a.contact), honorific)));
+    SetHeaderValue(state, "PrKeisyoType",
+                   Variant(HonorificKind(TextOrNothing(a.line1), TextOrNothing(a.line2),
+                                         TextOrNothing(a.contact), honorific)));
   }
   WriteNumber(state, m, p + "Tel", "PrTel", "PrNColTitle1", "TEL");
   WriteNumber(state, m, p + "Fax", "PrFax", "PrNColTitle2", "FAX");
   if (slipRows) {
-    Set(state, "PrNTmsmHasu", m.GetValue(p + "Hasu"));
-    Set(state, "PrNTmsmTax", m.GetValue(p + "Tax"));
+    SetHeaderValue(state, "PrNTmsmHasu", m.GetValue(p + "Hasu"));
+    SetHeaderValue(state, "PrNTmsmTax", m.GetValue(p + "Tax"));
   }
 }
 
 void BuildStatementStartFields(PrintState& state, const std::string& userContext) {
   const ado::Recordset& mirror = *state.mirror.get();
   BuildAddressFields(state, userContext, ToLong(mirror, "NSstNMstOcdOldID"));
-  Set(state, "PrPage", Variant(state.statementNumber));
+  SetHeaderValue(state, "PrPage", Variant(state.statementNumber));
   if (state.IsBilling() && ConditionFlag(state, "SH_Shamei") == 1) {
     // The statement's own set; none for 0.
     const int32_t set = Flag(mirror, "NSstJisya");
@@ -129,33 +124,33 @@ void WriteCoverTotals(PrintState& state, bool shown) {
     for (const char* field :
          {"PrNColTitle3", "PrNColTitle5", "PrNKingaku1", "PrNKingaku2", "PrNKingaku3",
           "PrNKingaku4", "PrNKingaku5", "PrNKingaku6", "PrCounts"}) {
-      Set(state, field, null);
+      SetHeaderValue(state, field, null);
     }
     return;
   }
   const ado::Recordset& mirror = *state.mirror.get();
   if (ConditionFlag(state, "SH_Inji0") == 1) {
     const bool adjusted = ToAmount(mirror, "NSstNebiki") != Currency();
-    Set(state, "PrNColTitle3", adjusted ? Variant(kAdjustmentTitle) : null);
-    Set(state, "PrNKingaku1", mirror.GetValue("NSstSei"));
-    Set(state, "PrNKingaku2", mirror.GetValue("NSstNyu"));
-    Set(state, "PrNKingaku3", adjusted ? mirror.GetValue("NSstNebiki") : null);
-    Set(state, "PrNKingaku4", mirror.GetValue("NSstKuri"));
+    SetHeaderValue(state, "PrNColTitle3", adjusted ? Variant(kAdjustmentTitle) : null);
+    SetHeaderValue(state, "PrNKingaku1", mirror.GetValue("NSstSei"));
+    SetHeaderValue(state, "PrNKingaku2", mirror.GetValue("NSstNyu"));
+    SetHeaderValue(state, "PrNKingaku3", adjusted ? mirror.GetValue("NSstNebiki") : null);
+    SetHeaderValue(state, "PrNKingaku4", mirror.GetValue("NSstKuri"));
   } else {
     for (const char* field :
          {"PrNColTitle3", "PrNKingaku1", "PrNKingaku2", "PrNKingaku3", "PrNKingaku4"}) {
-      Set(state, field, null);
+      SetHeaderValue(state, field, null);
     }
   }
-  Set(state, "PrNKingaku5", mirror.GetValue("NSstKomi"));
+  SetHeaderValue(state, "PrNKingaku5", mirror.GetValue("NSstKomi"));
   if (state.IsBilling())
-    Set(state, "PrNColTitle5", Variant(kBillingSalesTitle));
-  Set(state, "PrNKingaku6",
-      ConditionFlag(state, "SH_Kagami") == 0 ? mirror.GetValue("NSstZan")
-                                             : mirror.GetValue("NSstKomi"));
+    SetHeaderValue(state, "PrNColTitle5", Variant(kBillingSalesTitle));
+  SetHeaderValue(state, "PrNKingaku6",
+                 ConditionFlag(state, "SH_Kagami") == 0 ? mirror.GetValue("NSstZan")
+                                                        : mirror.GetValue("NSstKomi"));
   const int16_t paper = ConditionFlag(state, "SH_Yosi");
-  Set(state, "PrCounts",
-      paper == 2 || paper == 5 || paper == 8 ? mirror.GetValue("NSstDen") : null);
+  SetHeaderValue(state, "PrCounts",
+                 paper == 2 || paper == 5 || paper == 8 ? mirror.GetValue("NSstDen") : null);
 }
 
 void BuildAddressedCoverColumns(PrintState& state, const std::string& userContext, int32_t fill,

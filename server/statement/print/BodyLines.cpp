@@ -20,10 +20,6 @@ constexpr int32_t kRepeatOutput = 5;
 
 enum class Repeat { None, Party, Full };
 
-const ado::Recordset& Line(const PrintState& state) {
-  return *state.detail.get();
-}
-
 int32_t OutputSetting(const PrintState& state) {
   if (!state.condition5.is_record_exist())
     return 0;
@@ -31,39 +27,35 @@ int32_t OutputSetting(const PrintState& state) {
 }
 
 Variant Fitted(const PrintState& state, std::string_view field, size_t width) {
-  const std::string text = Trimmed(Line(state), field);
+  const std::string text = Trimmed(PrintedLine(state), field);
   return Variant(DisplayWidth(text) > width ? CutToWidth(text, width) : text);
 }
 
 Variant TrimmedValue(const PrintState& state, std::string_view field) {
-  return Variant(Trimmed(Line(state), field));
+  return Variant(Trimmed(PrintedLine(state), field));
 }
 
 Variant Copied(const PrintState& state, std::string_view field) {
-  return Line(state).GetValue(field);
-}
-
-void Set(PrintState& state, std::string_view field, const Variant& value) {
-  state.body.set_value(field, value);
+  return PrintedLine(state).GetValue(field);
 }
 
 void SlipHeading(PrintState& state) {
-  const ado::Recordset& line = Line(state);
+  const ado::Recordset& line = PrintedLine(state);
   WriteSlipHeading(state, ToLong(line, "NSstNMstOldID"), ToLong(line, "NSstSeibi"),
                    ToLong(line, "NSstNDfhID"), ToLong(line, "NSstDenno"));
 }
 
 void WriteDueDate(PrintState& state) {
-  if (Long(Line(state), "NSstTegata") != 0) {
-    Set(state, "PrNColTitle1", Variant("期日："));
-    Set(state, "PrNTegatabi", Copied(state, "NSstTegata"));
+  if (Long(PrintedLine(state), "NSstTegata") != 0) {
+    SetBodyValue(state, "PrNColTitle1", Variant("期日："));
+    SetBodyValue(state, "PrNTegatabi", Copied(state, "NSstTegata"));
   }
 }
 
 void RememberHeading(PrintState& state) {
-  const ado::Recordset& line = Line(state);
-  Set(state, "PrNTmsmName2", line.GetValue("NSstMei"));
-  Set(state, "PrNTmsmName1", line.GetValue("NSstMei1"));
+  const ado::Recordset& line = PrintedLine(state);
+  SetBodyValue(state, "PrNTmsmName2", line.GetValue("NSstMei"));
+  SetBodyValue(state, "PrNTmsmName1", line.GetValue("NSstMei1"));
   state.partyCode = TextOrEmpty(line, "NSstNMstCode");
   state.partyName = TextOrEmpty(line, "NSstMei");
   state.partyName1 = TextOrEmpty(line, "NSstMei1");
@@ -71,64 +63,64 @@ void RememberHeading(PrintState& state) {
 
 // Product lines 4 to 10: the sign for kinds 5/8 ("*") and 6/9 ("N") with SH_Inji5 1.
 void WriteProductLine(PrintState& state, int16_t kind) {
-  const ado::Recordset& line = Line(state);
+  const ado::Recordset& line = PrintedLine(state);
   const bool tenDigits =
       ConditionFlag(state, "SH_Inji10") == 1 || OutputSetting(state) == kRepeatOutput;
-  Set(state, "PrBodyType", Variant(int32_t{tenDigits ? 12 : 2}));
+  SetBodyValue(state, "PrBodyType", Variant(int32_t{tenDigits ? 12 : 2}));
   if (kind != 10)
-    Set(state, "PrNTaxRate", TrimmedValue(state, "NSstTaxRate"));
+    SetBodyValue(state, "PrNTaxRate", TrimmedValue(state, "NSstTaxRate"));
   SlipHeading(state);
-  Set(state, "PrNSmsmCode", TrimmedValue(state, "NSstNSmsmCode"));
-  Set(state, "PrNSmsmName", Fitted(state, "NSstMei", kTextWidth));
+  SetBodyValue(state, "PrNSmsmCode", TrimmedValue(state, "NSstNSmsmCode"));
+  SetBodyValue(state, "PrNSmsmName", Fitted(state, "NSstMei", kTextWidth));
   if (kind == 10) {
     if (Amount(line, "NSstKingaku1") != Currency()) {
-      Set(state, "PrSuryoKeta", Copied(state, "NSstSketa"));
-      Set(state, "PrNSuryo", Copied(state, "NSstKingaku1"));
+      SetBodyValue(state, "PrSuryoKeta", Copied(state, "NSstSketa"));
+      SetBodyValue(state, "PrNSuryo", Copied(state, "NSstKingaku1"));
     }
-    Set(state, "PrNTani", Copied(state, "NSstTani"));
+    SetBodyValue(state, "PrNTani", Copied(state, "NSstTani"));
     return;
   }
   if (kind <= 6) {
-    Set(state, "PrSuryoKeta", Copied(state, "NSstSketa"));
-    Set(state, "PrNSuryo", Copied(state, "NSstKingaku1"));
-    Set(state, "PrNTani", Copied(state, "NSstTani"));
+    SetBodyValue(state, "PrSuryoKeta", Copied(state, "NSstSketa"));
+    SetBodyValue(state, "PrNSuryo", Copied(state, "NSstKingaku1"));
+    SetBodyValue(state, "PrNTani", Copied(state, "NSstTani"));
     if (Amount(line, "NSstKingaku2") != Currency()) {
-      Set(state, "PrTankaKeta", Copied(state, "NSstTketa"));
-      Set(state, "PrNTanka", Copied(state, "NSstKingaku2"));
+      SetBodyValue(state, "PrTankaKeta", Copied(state, "NSstTketa"));
+      SetBodyValue(state, "PrNTanka", Copied(state, "NSstKingaku2"));
     }
   }
-  Set(state, "PrNKingaku1", Copied(state, "NSstKingaku3"));
+  SetBodyValue(state, "PrNKingaku1", Copied(state, "NSstKingaku3"));
   if (ConditionFlag(state, "SH_Inji5") == 1) {
     if (kind == 5 || kind == 8)
-      Set(state, "PrNSign1", Variant("*"));
+      SetBodyValue(state, "PrNSign1", Variant("*"));
     else if (kind == 6 || kind == 9)
-      Set(state, "PrNSign1", Variant("N"));
+      SetBodyValue(state, "PrNSign1", Variant("N"));
   }
 }
 
 // A receipt or payment line (kind 1): the slip's heading, its amount, a bill's due date and the way
 // of paying.
 void WriteReceiptLine(PrintState& state, int32_t bodyType) {
-  Set(state, "PrBodyType", Variant(bodyType));
+  SetBodyValue(state, "PrBodyType", Variant(bodyType));
   SlipHeading(state);
-  Set(state, "PrNKingaku1", Copied(state, "NSstKingaku3"));
+  SetBodyValue(state, "PrNKingaku1", Copied(state, "NSstKingaku3"));
   WriteDueDate(state);
-  Set(state, "PrNKu", Fitted(state, "NSstMei", kKindWidth));
+  SetBodyValue(state, "PrNKu", Fitted(state, "NSstMei", kKindWidth));
 }
 
 void WriteAmountTitle(PrintState& state, int32_t bodyType, bool sign) {
-  Set(state, "PrBodyType", Variant(bodyType));
-  Set(state, "PrNKingaku1", Copied(state, "NSstKingaku3"));
+  SetBodyValue(state, "PrBodyType", Variant(bodyType));
+  SetBodyValue(state, "PrNKingaku1", Copied(state, "NSstKingaku3"));
   if (sign)
-    Set(state, "PrNSign1", Variant("()"));
-  Set(state, "PrNColTitle1", Fitted(state, "NSstMei", kTextWidth));
+    SetBodyValue(state, "PrNSign1", Variant("()"));
+  SetBodyValue(state, "PrNColTitle1", Fitted(state, "NSstMei", kTextWidth));
 }
 
 // The columns of one item line by its kind; what the repeat rule applies to it.
 Repeat WriteItemColumns(PrintState& state, int16_t kind) {
   switch (kind) {
     case 0:
-      Set(state, "PrBodyType", Variant(int32_t{1}));
+      SetBodyValue(state, "PrBodyType", Variant(int32_t{1}));
       RememberHeading(state);
       return Repeat::None;
     case 1:
@@ -136,8 +128,8 @@ Repeat WriteItemColumns(PrintState& state, int16_t kind) {
       return Repeat::Full;
     case 2:
     case 13:
-      Set(state, "PrBodyType", Variant(int32_t{kind == 2 ? 7 : 4}));
-      Set(state, "PrNTekmei", Fitted(state, "NSstMei", kTextWidth));
+      SetBodyValue(state, "PrBodyType", Variant(int32_t{kind == 2 ? 7 : 4}));
+      SetBodyValue(state, "PrNTekmei", Fitted(state, "NSstMei", kTextWidth));
       return Repeat::Full;
     case 4:
     case 5:
@@ -152,17 +144,17 @@ Repeat WriteItemColumns(PrintState& state, int16_t kind) {
       WriteAmountTitle(state, 3, false);
       return Repeat::Full;
     case 12:
-      Set(state, "PrBodyType", Variant(int32_t{4}));
-      Set(state, "PrNKingaku1", Copied(state, "NSstKingaku3"));
-      Set(state, "PrNSign1", Variant("()"));
-      Set(state, "PrNTekmei", Fitted(state, "NSstMei", kTextWidth));
+      SetBodyValue(state, "PrBodyType", Variant(int32_t{4}));
+      SetBodyValue(state, "PrNKingaku1", Copied(state, "NSstKingaku3"));
+      SetBodyValue(state, "PrNSign1", Variant("()"));
+      SetBodyValue(state, "PrNTekmei", Fitted(state, "NSstMei", kTextWidth));
       return Repeat::Full;
     case 14:
-      Set(state, "PrBodyType", Variant(int32_t{5}));
-      Set(state, "PrNChokuName", Copied(state, "NSstMei"));
+      SetBodyValue(state, "PrBodyType", Variant(int32_t{5}));
+      SetBodyValue(state, "PrNChokuName", Copied(state, "NSstMei"));
       if (OutputSetting(state) == kRepeatOutput) {
-        Set(state, "PrNSmsmCode", TrimmedValue(state, "NSstNSmsmCode"));
-        Set(state, "PrNSmsmName", Fitted(state, "NSstMei", kTextWidth));
+        SetBodyValue(state, "PrNSmsmCode", TrimmedValue(state, "NSstNSmsmCode"));
+        SetBodyValue(state, "PrNSmsmName", Fitted(state, "NSstMei", kTextWidth));
       }
       return Repeat::Full;
     case 15:
@@ -174,11 +166,11 @@ Repeat WriteItemColumns(PrintState& state, int16_t kind) {
       return Repeat::None;
     case 19:
     case 20:
-      Set(state, "PrBodyType", Variant(int32_t{8}));
+      SetBodyValue(state, "PrBodyType", Variant(int32_t{8}));
       return Repeat::None;
     case 21:
-      Set(state, "PrBodyType", Variant(int32_t{21}));
-      Set(state, "PrNSmsmName", TrimmedValue(state, "NSstMei"));
+      SetBodyValue(state, "PrBodyType", Variant(int32_t{21}));
+      SetBodyValue(state, "PrNSmsmName", TrimmedValue(state, "NSstMei"));
       return Repeat::None;
     default:
       return Repeat::None;
@@ -189,45 +181,45 @@ void WriteRepeatColumns(PrintState& state, Repeat repeat) {
   if (repeat == Repeat::None || OutputSetting(state) != kRepeatOutput)
     return;
   if (ConditionFlag(state, "SH_Bunrui") == 0) {
-    Set(state, "PrNTmsmCode", Variant(state.partyCode));
-    Set(state, "PrNTmsmName2", Variant(state.partyName));
-    Set(state, "PrNTmsmName1", Variant(state.partyName1));
+    SetBodyValue(state, "PrNTmsmCode", Variant(state.partyCode));
+    SetBodyValue(state, "PrNTmsmName2", Variant(state.partyName));
+    SetBodyValue(state, "PrNTmsmName1", Variant(state.partyName1));
   }
   if (repeat == Repeat::Full) {
-    Set(state, "PrNDate1", Variant(state.lastDate));
-    Set(state, "PrNDenno", Variant(state.lastDenno));
+    SetBodyValue(state, "PrNDate1", Variant(state.lastDate));
+    SetBodyValue(state, "PrNDenno", Variant(state.lastDenno));
   }
 }
 
 void WriteSlipLine(PrintState& state) {
-  const bool taxed = Amount(Line(state), "NSstKingaku2") != Currency();
-  Set(state, "PrBodyType", Variant(int32_t{taxed ? 3 : 2}));
+  const bool taxed = Amount(PrintedLine(state), "NSstKingaku2") != Currency();
+  SetBodyValue(state, "PrBodyType", Variant(int32_t{taxed ? 3 : 2}));
   SlipHeading(state);
-  Set(state, "PrNKingaku1", Copied(state, "NSstKingaku1"));
-  Set(state, "PrNTekmei", Fitted(state, "NSstMei", kTextWidth));
+  SetBodyValue(state, "PrNKingaku1", Copied(state, "NSstKingaku1"));
+  SetBodyValue(state, "PrNTekmei", Fitted(state, "NSstMei", kTextWidth));
   if (taxed) {
-    Set(state, "PrNSign1", Variant("()"));
-    Set(state, "PrTax0", Copied(state, "NSstKingaku2"));
+    SetBodyValue(state, "PrNSign1", Variant("()"));
+    SetBodyValue(state, "PrTax0", Copied(state, "NSstKingaku2"));
   }
 }
 
 void WriteRateLine(PrintState& state) {
-  const std::string text = Trimmed(Line(state), "NSstMei");
+  const std::string text = Trimmed(PrintedLine(state), "NSstMei");
   if (text == kRateTableHeading) {
-    Set(state, "PrBodyType", Variant(int32_t{21}));
+    SetBodyValue(state, "PrBodyType", Variant(int32_t{21}));
     state.body.update();
     ++state.bodyCount;
     state.body.addnew();
   }
-  Set(state, "PrBodyType", Variant(int32_t{21}));
-  Set(state, "PrNTekmei", Variant(text));
+  SetBodyValue(state, "PrBodyType", Variant(int32_t{21}));
+  SetBodyValue(state, "PrNTekmei", Variant(text));
 }
 
 void WriteSlipLineColumns(PrintState& state, int16_t kind) {
   switch (kind) {
     case 0:
-      Set(state, "PrBodyType", Variant(int32_t{1}));
-      Set(state, "PrNTmsmName2", Copied(state, "NSstMei"));
+      SetBodyValue(state, "PrBodyType", Variant(int32_t{1}));
+      SetBodyValue(state, "PrNTmsmName2", Copied(state, "NSstMei"));
       break;
     case 1:
       WriteReceiptLine(state, 4);
@@ -242,7 +234,7 @@ void WriteSlipLineColumns(PrintState& state, int16_t kind) {
       break;
     case 19:
     case 20:
-      Set(state, "PrBodyType", Variant(int32_t{5}));
+      SetBodyValue(state, "PrBodyType", Variant(int32_t{5}));
       break;
     case 21:
       WriteRateLine(state);
@@ -257,7 +249,7 @@ void WriteSlipLineColumns(PrintState& state, int16_t kind) {
 void BuildBodyRow(PrintState& state) {
   state.body.addnew();
   ClearBodyRow(state);
-  const int16_t kind = Flag(Line(state), "NSstNo");
+  const int16_t kind = Flag(PrintedLine(state), "NSstNo");
   WriteRepeatColumns(state, WriteItemColumns(state, kind));
   state.body.update();
 }
@@ -265,21 +257,22 @@ void BuildBodyRow(PrintState& state) {
 void WriteDetailBodyRow(PrintState& state) {
   state.body.addnew();
   ClearBodyRow(state);
-  WriteSlipLineColumns(state, Flag(Line(state), "NSstNo"));
+  WriteSlipLineColumns(state, Flag(PrintedLine(state), "NSstNo"));
   state.body.update();
 }
 
 int32_t CopyRateSummaryToNames(PrintState& state) {
   int copied = 0;
   for (state.detail.first(); !state.detail.is_eof(); state.detail.next()) {
-    if (Flag(Line(state), "NSstNo") != 21)
+    if (Flag(PrintedLine(state), "NSstNo") != 21)
       continue;
     if (copied == 2)
       return 0;
-    Set(state, copied == 0 ? "PrNTmsmName1" : "PrNTmsmName2", TrimmedValue(state, "NSstMei"));
+    SetBodyValue(state, copied == 0 ? "PrNTmsmName1" : "PrNTmsmName2",
+                 TrimmedValue(state, "NSstMei"));
     ++copied;
   }
-  Set(state, "PrBodyType", Variant(int32_t{copied > 0 ? 2 : 1}));
+  SetBodyValue(state, "PrBodyType", Variant(int32_t{copied > 0 ? 2 : 1}));
   return copied > 0 ? 1 : 0;
 }
 
@@ -289,22 +282,23 @@ void WriteClosingBodyRow(PrintState& state) {
   if (ConditionFlag(state, "SH_Jyoken3") == 2)
     CopyRateSummaryToNames(state);
   else
-    Set(state, "PrBodyType", Variant(int32_t{1}));
+    SetBodyValue(state, "PrBodyType", Variant(int32_t{1}));
   const ado::Recordset& mirror = *state.mirror.get();
   const Currency tax = Amount(mirror, "NSstZei") + Amount(mirror, "NSstUchi");
   if (tax == Currency()) {
-    Set(state, "PrFixTextFlg", Variant(int16_t{0}));
+    SetBodyValue(state, "PrFixTextFlg", Variant(int16_t{0}));
   } else {
-    Set(state, "PrNKingaku1", Variant(Amount(mirror, "NSstKomi") - tax));
-    Set(state, "PrTax0", Variant(tax));
-    Set(state, "PrFixTextFlg", Variant(int16_t{-1}));
+    SetBodyValue(state, "PrNKingaku1", Variant(Amount(mirror, "NSstKomi") - tax));
+    SetBodyValue(state, "PrTax0", Variant(tax));
+    SetBodyValue(state, "PrFixTextFlg", Variant(int16_t{-1}));
   }
   const ado::Recordset& c = *state.condition.get();
   if (ConditionFlag(state, "SH_Yosi") == 2) {
-    Set(state, "PrNComment1", Variant(Trimmed(c, "SH_Coment_2") + Trimmed(c, "SH_Coment_3")));
+    SetBodyValue(state, "PrNComment1",
+                 Variant(Trimmed(c, "SH_Coment_2") + Trimmed(c, "SH_Coment_3")));
   } else {
-    Set(state, "PrNComment1", c.GetValue("SH_Coment_2"));
-    Set(state, "PrNComment2", c.GetValue("SH_Coment_3"));
+    SetBodyValue(state, "PrNComment1", c.GetValue("SH_Coment_2"));
+    SetBodyValue(state, "PrNComment2", c.GetValue("SH_Coment_3"));
   }
   state.body.update();
 }

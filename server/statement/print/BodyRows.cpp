@@ -13,9 +13,6 @@ namespace {
 using com::Currency;
 using com::Variant;
 
-constexpr int16_t kSeparator = 19;
-constexpr int16_t kSlipRowForm = 15;
-
 // The date and number of a slip on the current body row.
 void WriteDateAndNumber(PrintState& state, int32_t date, int32_t denno) {
   if (date != 0)
@@ -26,7 +23,7 @@ void WriteDateAndNumber(PrintState& state, int32_t date, int32_t denno) {
 }  // namespace
 
 void ClearBodyRow(PrintState& state) {
-  const bool slipRows = ConditionFlag(state, "SH_Out") == kSlipRowForm;
+  const bool slipRows = ConditionFlag(state, "SH_Out") == kFormEngineOutput;
   state.body.set_value("PrLockFlg", Variant(int16_t{0}));
   for (const std::string_view field : slipRows ? SlipDetailBodyFields() : StatementBodyFields())
     state.body.set_value(field, Variant::Null());

@@ -16,7 +16,6 @@ using com::Currency;
 using com::Variant;
 
 constexpr int16_t kNoCategory = 7;
-constexpr int16_t kOtherWays = 6;
 
 void Copy(PrintState& state, const std::string& field, const std::string& from) {
   state.body.set_value(field, state.detail.get_value(from));

@@ -20,15 +20,10 @@ using com::Variant;
 
 constexpr int kCompanyLines = 9;
 constexpr int32_t kCompanyTextKind = 1;
-constexpr int32_t kBillingTexts = 2;
 constexpr int32_t kPaymentTexts = 6;
 constexpr int32_t kEveryText = -1;
 constexpr std::string_view kRegistrationColumn = "MyCompRegistNo";
 constexpr int16_t kRateSummaryKind = 99;
-
-void Set(PrintState& state, std::string_view field, const Variant& value) {
-  state.header.set_value(field, value);
-}
 
 bool CoverForm(int16_t paper) {
   return paper == 2 || paper == 5 || paper == 8;
@@ -102,7 +97,7 @@ void WriteRateSummaryTitles(PrintState& state) {
     if (line == kRateTableHeading)
       continue;
     ++written;
-    Set(state, "PrNColTitle1" + std::to_string(written), Variant(line));
+    SetHeaderValue(state, "PrNColTitle1" + std::to_string(written), Variant(line));
   }
 }
 
@@ -110,10 +105,10 @@ void WriteFormComments(PrintState& state, int16_t paper) {
   if (paper < 0 || paper > 8)
     return;
   if (CoverForm(paper)) {
-    Set(state, "PrNComment1", state.condition.get_value("SH_Coment_2"));
-    Set(state, "PrNComment2", state.condition.get_value("SH_Coment_3"));
+    SetHeaderValue(state, "PrNComment1", state.condition.get_value("SH_Coment_2"));
+    SetHeaderValue(state, "PrNComment2", state.condition.get_value("SH_Coment_3"));
   } else {
-    Set(state, "PrNComment1", state.condition.get_value("SH_Coment_1"));
+    SetHeaderValue(state, "PrNComment1", state.condition.get_value("SH_Coment_1"));
   }
 }
 
@@ -133,8 +128,8 @@ void WriteCompanyTexts(PrintState& state, const std::optional<std::pair<int32_t,
     texts->MoveFirst();
   for (int n = 1; n <= kCompanyLines; ++n) {
     const std::string number = std::to_string(n);
-    Set(state, "PrNMyCompName" + number,
-        found ? texts->GetValue("NComString" + number) : Variant::Null());
+    SetHeaderValue(state, "PrNMyCompName" + number,
+                   found ? texts->GetValue("NComString" + number) : Variant::Null());
   }
 }
 
@@ -149,39 +144,42 @@ std::string RegistrationNumber(const PrintState& state) {
 
 void BuildPageHeader(PrintState& state) {
   const int16_t paper = ConditionFlag(state, "SH_Yosi");
-  Set(state, "PrBodyCount", paper == 5 || paper == 8 ? Variant(int32_t{1}) : Variant::Null());
-  Set(state, "PrMyCompName", Variant(OwnCompanyName(state)));
-  Set(state, "PrNKeitai", IssueMark(state));
-  Set(state, "PrNDate1", state.condition.get_value("SH_Kikan_End"));
-  Set(state, "PrNSmb", Variant(FourDigits(ConditionFlag(state, "SH_Smb"))));
+  SetHeaderValue(state, "PrBodyCount",
+                 paper == 5 || paper == 8 ? Variant(int32_t{1}) : Variant::Null());
+  SetHeaderValue(state, "PrMyCompName", Variant(OwnCompanyName(state)));
+  SetHeaderValue(state, "PrNKeitai", IssueMark(state));
+  SetHeaderValue(state, "PrNDate1", state.condition.get_value("SH_Kikan_End"));
+  SetHeaderValue(state, "PrNSmb", Variant(FourDigits(ConditionFlag(state, "SH_Smb"))));
   WriteCompanyTexts(state, CompanyTextSet(state));
-  Set(state, "PrNComment1",
-      CoverForm(paper) ? Variant::Null() : state.condition.get_value("SH_Coment_1"));
+  SetHeaderValue(state, "PrNComment1",
+                 CoverForm(paper) ? Variant::Null() : state.condition.get_value("SH_Coment_1"));
   const std::string number =
       ConditionFlag(state, "SH_Inji11") != 0 ? RegistrationNumber(state) : std::string();
-  Set(state, "PrNColTitle4", Variant(number.empty() ? std::string() : "登録番号：" + number));
+  SetHeaderValue(state, "PrNColTitle4",
+                 Variant(number.empty() ? std::string() : "登録番号：" + number));
 }
 
 void BuildTotalsFormHeader(PrintState& state) {
   const ado::Recordset& mirror = *state.mirror.get();
   const int16_t paper = ConditionFlag(state, "SH_Yosi");
   if (ConditionFlag(state, "SH_Inji0") == 1) {
-    Set(state, "PrNKingaku1", mirror.GetValue("NSstSei"));
-    Set(state, "PrNKingaku2", mirror.GetValue("NSstNyu"));
-    Set(state, "PrNKingaku3", mirror.GetValue("NSstNebiki"));
-    Set(state, "PrNKingaku4", mirror.GetValue("NSstKuri"));
+    SetHeaderValue(state, "PrNKingaku1", mirror.GetValue("NSstSei"));
+    SetHeaderValue(state, "PrNKingaku2", mirror.GetValue("NSstNyu"));
+    SetHeaderValue(state, "PrNKingaku3", mirror.GetValue("NSstNebiki"));
+    SetHeaderValue(state, "PrNKingaku4", mirror.GetValue("NSstKuri"));
   }
   int amount = 5;
   for (const std::string_view field : nuvschema::columns::kNSstFormAmounts)
-    Set(state, "PrNKingaku" + std::to_string(amount++), mirror.GetValue(field));
-  Set(state, "PrCounts", mirror.GetValue("NSstDen"));
-  Set(state, "PrNKeitai", Variant(ConditionFlag(state, "SH_Keitai")));
-  Set(state, "PrBodyCount", paper == 5 || paper == 8 ? Variant(int32_t{1}) : Variant::Null());
-  Set(state, "PrMyCompName", Variant(OwnCompanyName(state)));
+    SetHeaderValue(state, "PrNKingaku" + std::to_string(amount++), mirror.GetValue(field));
+  SetHeaderValue(state, "PrCounts", mirror.GetValue("NSstDen"));
+  SetHeaderValue(state, "PrNKeitai", Variant(ConditionFlag(state, "SH_Keitai")));
+  SetHeaderValue(state, "PrBodyCount",
+                 paper == 5 || paper == 8 ? Variant(int32_t{1}) : Variant::Null());
+  SetHeaderValue(state, "PrMyCompName", Variant(OwnCompanyName(state)));
   WriteCompanyTexts(state, FormCompanyTextSet(state));
   WriteFormComments(state, paper);
-  Set(state, "PrNDate1", state.condition.get_value("SH_Kikan_End"));
-  Set(state, "PrNSmb", Variant(FourDigits(ConditionFlag(state, "SH_Smb"))));
+  SetHeaderValue(state, "PrNDate1", state.condition.get_value("SH_Kikan_End"));
+  SetHeaderValue(state, "PrNSmb", Variant(FourDigits(ConditionFlag(state, "SH_Smb"))));
   WriteRateSummaryTitles(state);
 }
 
@@ -191,8 +189,9 @@ void BuildCoverColumns(PrintState& state) {
     return;
   }
   const int16_t paper = ConditionFlag(state, "SH_Yosi");
-  Set(state, "PrNPage2", CoverForm(paper) ? Variant::Null() : Variant(state.statementPage));
-  Set(state, "PrNHikae", Variant::Null());
+  SetHeaderValue(state, "PrNPage2",
+                 CoverForm(paper) ? Variant::Null() : Variant(state.statementPage));
+  SetHeaderValue(state, "PrNHikae", Variant::Null());
   WriteCoverTotals(state, CoverForm(paper) || state.statementPage == 1);
 }
 

@@ -24,7 +24,6 @@ using framework::CheckComResult;
 
 constexpr int32_t kLastStatementNumber = 999999;
 constexpr int16_t kCustomerHeading = 0;
-constexpr int16_t kSeparator = 19;
 constexpr int16_t kPlainOutput = 5;
 
 struct Run {

@@ -22,7 +22,6 @@ using framework::CheckComResult;
 constexpr int16_t kIssued = 0;
 constexpr int16_t kPrinted = -1;
 constexpr int16_t kPassedOver = 0;
-constexpr int16_t kSlipRowForm = 15;
 constexpr int16_t kNoLines = 99;
 constexpr int16_t kBilled = 1;
 constexpr int16_t kBillingKind = 2;
@@ -40,7 +39,7 @@ bool DataEnded(PrintState& state) {
 void MarkPartyLines(PrintState& state) {
   state.detail.first();
   const ado::Recordset& detail = *state.detail.get();
-  if (ConditionFlag(state, "SH_Out") == kSlipRowForm) {
+  if (ConditionFlag(state, "SH_Out") == kFormEngineOutput) {
     state.hasBodyLines = state.detail.is_record_exist() && Long(detail, "MasterID") != 0 ? 1 : 0;
     return;
   }

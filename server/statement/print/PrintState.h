@@ -7,9 +7,12 @@
 #include <cstdint>
 #include <map>
 #include <string>
+#include <string_view>
 #include <vector>
 
+#include "platform/ado/Recordset.h"
 #include "platform/com/ComPtr.h"
+#include "platform/com/Variant.h"
 #include "platform/rs/CWrapRs.h"
 #include "platform/tools/TaxCodeRecord.h"
 #include "server/statement/NuvNSstMakingInterfaces.h"
@@ -105,6 +108,28 @@ inline constexpr int16_t kFormEngineOutput = 15;
 // A 2-byte setting of the run's condition row.
 inline int16_t ConditionFlag(const PrintState& state, std::string_view field) {
   return Flag(*state.condition.get(), field);
+}
+
+// The company text group of the billing statements' own-company lines.
+inline constexpr int32_t kBillingTexts = 2;
+// The statement line kind (NSstNo) of the separator between two customer blocks.
+inline constexpr int16_t kSeparator = 19;
+// The item kind (NDfMkbn) of a slip's tax line.
+inline constexpr int16_t kTaxLine = 7;
+// The way of paying printed for the receipt kinds 10 and 11 (NDfKu): other ways.
+inline constexpr int16_t kOtherWays = 6;
+
+// The slip line the body is printing.
+inline const ado::Recordset& PrintedLine(const PrintState& state) {
+  return *state.detail.get();
+}
+
+// A field of the page's header and of its current body row.
+inline void SetHeaderValue(PrintState& state, std::string_view field, const com::Variant& value) {
+  state.header.set_value(field, value);
+}
+inline void SetBodyValue(PrintState& state, std::string_view field, const com::Variant& value) {
+  state.body.set_value(field, value);
 }
 
 }  // namespace nsst

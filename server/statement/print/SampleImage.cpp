@@ -26,15 +26,15 @@ Variant Wide(int count) {
   return Variant(text);
 }
 
-Variant Text(std::string_view text) {
+Variant SampleText(std::string_view text) {
   return Variant(std::string(text));
 }
 
-Variant Money(int64_t units) {
+Variant SampleMoney(int64_t units) {
   return Variant(Currency::Int(units));
 }
 
-int16_t Form(const PrintState& state) {
+int16_t SampleForm(const PrintState& state) {
   return Flag(*state.condition.get(), "SH_Yosi");
 }
 
@@ -43,7 +43,7 @@ int16_t Group(int16_t form) {
   return static_cast<int16_t>(form % 3);
 }
 
-Variant OwnCompanyName(const PrintState& state) {
+Variant SampleCompanyName(const PrintState& state) {
   if (!state.myCompany.is_record_exist())
     return Variant::Null();
   state.myCompany->MoveFirst();
@@ -55,34 +55,34 @@ void WriteHeaderRow(PrintState& state, int16_t form, const Variant& companyName)
   nuvrs::CWrapRs& h = state.header;
   h.set_value("PrBodyCount", form == 5 || form == 8 ? Variant(int32_t{1}) : Variant::Null());
   h.set_value("PrMyCompName", companyName);
-  h.set_value("PrNTmsmCode", Text(kCode));
-  h.set_value("PrNKeitai", Text("【ＮＮＮ】"));
-  h.set_value("PrNHikae", form >= 3 ? Text("【控】") : Variant::Null());
-  h.set_value("PrNZipCode1", Text("999-9999"));
+  h.set_value("PrNTmsmCode", SampleText(kCode));
+  h.set_value("PrNKeitai", SampleText("【ＮＮＮ】"));
+  h.set_value("PrNHikae", form >= 3 ? SampleText("【控】") : Variant::Null());
+  h.set_value("PrNZipCode1", SampleText("999-9999"));
   h.set_value("PrStreetAddress", Wide(23));
   h.set_value("PrBuildingAddress", Wide(20));
   h.set_value("PrKeisyoAtena1", Wide(20));
   h.set_value("PrKeisyoAtena2", Wide(10));
   h.set_value("PrKeisyoAtena3", Wide(14));
-  h.set_value("PrKeisyoString", Text("ＸＸＸ"));
+  h.set_value("PrKeisyoString", SampleText("ＸＸＸ"));
   h.set_value("PrKeisyoType", Variant(int16_t{1}));
-  h.set_value("PrNColTitle1", Text("TEL"));
-  h.set_value("PrTel", Text("(999)999-9999"));
-  h.set_value("PrNColTitle2", Text("FAX"));
-  h.set_value("PrFax", Text("(999)999-9999"));
+  h.set_value("PrNColTitle1", SampleText("TEL"));
+  h.set_value("PrTel", SampleText("(999)999-9999"));
+  h.set_value("PrNColTitle2", SampleText("FAX"));
+  h.set_value("PrFax", SampleText("(999)999-9999"));
   h.set_value("PrPage", Variant(int32_t{999999}));
   h.set_value("PrNPage2", cover ? Variant::Null() : Variant(int32_t{99}));
   h.set_value("PrNDate1", Variant(int32_t{99999999}));
-  h.set_value("PrNSmb", Text("9999"));
-  h.set_value("PrNColTitle4", Text("登録番号：XXXXXXXXXXXXXX"));
+  h.set_value("PrNSmb", SampleText("9999"));
+  h.set_value("PrNColTitle4", SampleText("登録番号：XXXXXXXXXXXXXX"));
   for (int i = 1; i <= 9; ++i)
     h.set_value("PrNMyCompName" + std::to_string(i), Wide(22));
   h.set_value("PrNComment1", form == 2 ? Variant::Null() : Wide(19));
-  h.set_value("PrNColTitle3", Text(kAdjustmentTitle));
+  h.set_value("PrNColTitle3", SampleText(kAdjustmentTitle));
   if (state.IsBilling())
-    h.set_value("PrNColTitle5", Text(kBillingSalesTitle));
+    h.set_value("PrNColTitle5", SampleText(kBillingSalesTitle));
   for (int i = 1; i <= 6; ++i)
-    h.set_value("PrNKingaku" + std::to_string(i), Money(9'999'999'999));
+    h.set_value("PrNKingaku" + std::to_string(i), SampleMoney(9'999'999'999));
   h.set_value("PrCounts", cover ? Variant(int16_t{9999}) : Variant::Null());
 }
 
@@ -90,36 +90,36 @@ void WriteItemLine(PrintState& state) {
   nuvrs::CWrapRs& b = state.body;
   const bool tenLines = Flag(*state.condition.get(), "SH_Inji10") == 1;
   b.set_value("PrBodyType", Variant(int32_t{tenLines ? 12 : 2}));
-  b.set_value("PrNTmsmCode", Text(kCode));
+  b.set_value("PrNTmsmCode", SampleText(kCode));
   b.set_value("PrNDate1", Variant(int32_t{99999999}));
   b.set_value("PrNDenno", Variant(int32_t{999999}));
-  b.set_value("PrNSmsmCode", Text(kCode));
+  b.set_value("PrNSmsmCode", SampleText(kCode));
   b.set_value("PrNSmsmName", Wide(20));
   b.set_value("PrSuryoKeta", Variant(int16_t{1}));
-  b.set_value("PrNSuryo", Money(99'999'999));
-  b.set_value("PrNTani", Text("ＸＸ"));
+  b.set_value("PrNSuryo", SampleMoney(99'999'999));
+  b.set_value("PrNTani", SampleText("ＸＸ"));
   b.set_value("PrTankaKeta", Variant(int16_t{0}));
-  b.set_value("PrNTanka", Money(999'999'999));
-  b.set_value("PrNTaxRate", Text("XX.X%※"));
-  b.set_value("PrNKingaku1", Money(99'999'999'999));
-  b.set_value("PrNSign1", Text("*"));
+  b.set_value("PrNTanka", SampleMoney(999'999'999));
+  b.set_value("PrNTaxRate", SampleText("XX.X%※"));
+  b.set_value("PrNKingaku1", SampleMoney(99'999'999'999));
+  b.set_value("PrNSign1", SampleText("*"));
 }
 
-void WriteSlipLine(PrintState& state) {
+void WriteSampleSlipLine(PrintState& state) {
   nuvrs::CWrapRs& b = state.body;
   b.set_value("PrBodyType", Variant(int32_t{3}));
   b.set_value("PrNDate1", Variant(int32_t{99999999}));
   b.set_value("PrNDenno", Variant(int32_t{999999}));
-  b.set_value("PrNKingaku1", Money(99'999'999'999));
-  b.set_value("PrNSign1", Text("()"));
-  b.set_value("PrTax0", Money(99'999'999'999));
+  b.set_value("PrNKingaku1", SampleMoney(99'999'999'999));
+  b.set_value("PrNSign1", SampleText("()"));
+  b.set_value("PrTax0", SampleMoney(99'999'999'999));
   b.set_value("PrNTekmei", Wide(17));
 }
 
 void WriteCoverLine(PrintState& state, int16_t form) {
   nuvrs::CWrapRs& b = state.body;
-  b.set_value("PrNKingaku1", Money(99'999'999'999));
-  b.set_value("PrTax0", Money(99'999'999'999));
+  b.set_value("PrNKingaku1", SampleMoney(99'999'999'999));
+  b.set_value("PrTax0", SampleMoney(99'999'999'999));
   b.set_value("PrNComment1", form == 2 ? Wide(38) : Wide(19));
   if (form != 2)
     b.set_value("PrNComment2", Wide(19));
@@ -131,7 +131,7 @@ void WriteCoverLine(PrintState& state, int16_t form) {
 
 void WriteBodyRow(PrintState& state, int16_t form) {
   if (form < 0 || form > 8) {
-    state.body.set_value("PrNKingaku1", Money(99'999'999'999));
+    state.body.set_value("PrNKingaku1", SampleMoney(99'999'999'999));
     return;
   }
   switch (Group(form)) {
@@ -139,7 +139,7 @@ void WriteBodyRow(PrintState& state, int16_t form) {
       WriteItemLine(state);
       break;
     case kSlipLines:
-      WriteSlipLine(state);
+      WriteSampleSlipLine(state);
       break;
     default:
       WriteCoverLine(state, form);
@@ -175,7 +175,7 @@ SampleRows RowsOf(int16_t form) {
 }  // namespace
 
 void GenerateSampleImage(PrintState& state) {
-  const SampleRows rows = RowsOf(Form(state));
+  const SampleRows rows = RowsOf(SampleForm(state));
   if (rows.header == 0)
     return;
   WriteSampleHeader(state, rows.header);
@@ -183,8 +183,8 @@ void GenerateSampleImage(PrintState& state) {
 }
 
 void WriteSampleHeader(PrintState& state, int16_t rows) {
-  const int16_t form = Form(state);
-  const Variant companyName = OwnCompanyName(state);
+  const int16_t form = SampleForm(state);
+  const Variant companyName = SampleCompanyName(state);
   state.header = MakePageLayout(PageLayout::Header);
   for (int16_t i = 0; i < rows; ++i) {
     state.header.addnew();
@@ -195,7 +195,7 @@ void WriteSampleHeader(PrintState& state, int16_t rows) {
 }
 
 void WriteSampleBody(PrintState& state, int16_t rows) {
-  const int16_t form = Form(state);
+  const int16_t form = SampleForm(state);
   state.body = MakePageLayout(PageLayout::Body);
   for (int16_t i = 0; i < rows; ++i) {
     state.body.addnew();

@@ -14,9 +14,6 @@ namespace {
 using com::Currency;
 using com::Variant;
 
-constexpr int16_t kTaxLine = 7;
-constexpr int16_t kOtherWays = 6;
-
 enum class RowKind { Slip, Money, Other };
 
 // The row last begun and not yet stored, with the tax columns of its slip's lines.
@@ -27,19 +24,11 @@ struct Pending {
   std::array<Currency, 3> sums{};
 };
 
-struct Page {
+struct SummaryPage {
   PrintState& state;
   const std::string& userContext;
   Pending pending;
 };
-
-const ado::Recordset& Line(const PrintState& state) {
-  return *state.detail.get();
-}
-
-void Set(PrintState& state, std::string_view field, const Variant& value) {
-  state.body.set_value(field, value);
-}
 
 void AddToSums(Pending& pending, const ado::Recordset& line) {
   const TaxCategory category = TaxCategoryOf(line);
@@ -48,12 +37,12 @@ void AddToSums(Pending& pending, const ado::Recordset& line) {
 }
 
 // The pending row stored and counted; a money row carries no tax columns.
-void Finish(Page& page) {
+void Finish(SummaryPage& page) {
   if (!page.pending.open)
     return;
   if (page.pending.kind != RowKind::Money) {
     for (size_t n = 0; n < page.pending.sums.size(); ++n)
-      Set(page.state, "PrNKingaku" + std::to_string(n + 2), Variant(page.pending.sums[n]));
+      SetBodyValue(page.state, "PrNKingaku" + std::to_string(n + 2), Variant(page.pending.sums[n]));
   }
   page.state.body.update();
   ++page.state.bodyCount;
@@ -61,19 +50,19 @@ void Finish(Page& page) {
 }
 
 // Finishes the pending row and begins one for the line at the cursor; false when the page is full.
-bool Begin(Page& page, RowKind kind) {
+bool Begin(SummaryPage& page, RowKind kind) {
   Finish(page);
   if (page.state.bodyCount >= page.state.maxBodyCount)
     return false;
   page.state.body.addnew();
   page.pending.open = true;
   page.pending.kind = kind;
-  page.pending.slipId = Long(Line(page.state), "NDfhID");
+  page.pending.slipId = Long(PrintedLine(page.state), "NDfhID");
   return true;
 }
 
-void WriteParty(Page& page) {
-  const ado::Recordset& line = Line(page.state);
+void WriteSummaryParty(SummaryPage& page) {
+  const ado::Recordset& line = PrintedLine(page.state);
   SetPartyCodeAndName(page.state, page.userContext, Long(line, "MasterID"),
                       Long(line, "MasterOldID"));
 }
@@ -82,50 +71,50 @@ bool DatesPrinted(const PrintState& state) {
   return Flag(*state.mirror.get(), "NSstKancyo") == 0;
 }
 
-void WriteSlipRow(Page& page) {
+void WriteSummarySlipRow(SummaryPage& page) {
   PrintState& state = page.state;
-  const ado::Recordset& line = Line(state);
+  const ado::Recordset& line = PrintedLine(state);
   if (DatesPrinted(state)) {
-    Set(state, "PrNDate1", line.GetValue("NDfhYmd2"));
-    Set(state, "PrNDate2", line.GetValue("NDfhYmd1"));
+    SetBodyValue(state, "PrNDate1", line.GetValue("NDfhYmd2"));
+    SetBodyValue(state, "PrNDate2", line.GetValue("NDfhYmd1"));
   }
-  WriteParty(page);
-  Set(state, "PrNKingaku1", Variant(Amount(line, "NDfhKingaku1")));
+  WriteSummaryParty(page);
+  SetBodyValue(state, "PrNKingaku1", Variant(Amount(line, "NDfhKingaku1")));
   AddToSums(page.pending, line);
   SetDirectDeliveryName(state, page.userContext, Long(line, "NDfhCykOldID"));
-  Set(state, "PrTax0", Variant(Amount(line, "NDfhKingaku2")));
-  Set(state, "PrTax1", Variant(Amount(line, "NDfhKingaku3")));
+  SetBodyValue(state, "PrTax0", Variant(Amount(line, "NDfhKingaku2")));
+  SetBodyValue(state, "PrTax1", Variant(Amount(line, "NDfhKingaku3")));
   if (Flag(*state.condition.get(), "SH_Inji2") == 1)
-    Set(state, "PrNTekmei", line.GetValue("NDfhTekmei"));
+    SetBodyValue(state, "PrNTekmei", line.GetValue("NDfhTekmei"));
   WriteCommonFields(state, false);
   state.detail.next();
 }
 
-void WriteMoneyRow(Page& page) {
+void WriteSummaryMoneyRow(SummaryPage& page) {
   PrintState& state = page.state;
-  const ado::Recordset& line = Line(state);
+  const ado::Recordset& line = PrintedLine(state);
   if (DatesPrinted(state))
-    Set(state, "PrNDate1", line.GetValue("NDfhYmd1"));
-  WriteParty(page);
+    SetBodyValue(state, "PrNDate1", line.GetValue("NDfhYmd1"));
+  WriteSummaryParty(page);
   if (Flag(*state.condition.get(), "SH_Inji4") == 1)
-    Set(state, "PrNTekmei", line.GetValue("NDfhTekmei"));
+    SetBodyValue(state, "PrNTekmei", line.GetValue("NDfhTekmei"));
   Currency amount = Amount(line, "NDfKingaku");
   if (const int32_t due = Long(line, "NDfNJucdID"); due != 0)
-    Set(state, "PrNTegatabi", Variant(due));
+    SetBodyValue(state, "PrNTegatabi", Variant(due));
   const int16_t kind = PaymentKind(Flag(line, "NDfKu"));
-  Set(state, "PrNKu", Variant(kind));
+  SetBodyValue(state, "PrNKu", Variant(kind));
   WriteCommonFields(state, false);
   const int32_t slipNumber = ToLong(line, "NDfhDenno");
   state.detail.next();
   if (kind == kOtherWays)
     amount = MergeBillLines(state, slipNumber, amount);
-  Set(state, "PrNKingaku5", Variant(amount));
+  SetBodyValue(state, "PrNKingaku5", Variant(amount));
 }
 
 // One line at the cursor; false when the page is full before it.
-bool Step(Page& page) {
+bool SummaryStep(SummaryPage& page) {
   PrintState& state = page.state;
-  const ado::Recordset& line = Line(state);
+  const ado::Recordset& line = PrintedLine(state);
   const int16_t kind = Flag(line, "NDfKey2");
   if (kind == 50 || kind == 10) {
     if (Flag(line, "NDfMkbn") == kTaxLine) {
@@ -140,11 +129,11 @@ bool Step(Page& page) {
     }
     if (!Begin(page, RowKind::Slip))
       return false;
-    WriteSlipRow(page);
+    WriteSummarySlipRow(page);
   } else if (kind == 60 || kind == 20) {
     if (!Begin(page, RowKind::Money))
       return false;
-    WriteMoneyRow(page);
+    WriteSummaryMoneyRow(page);
   } else {
     if (!Begin(page, RowKind::Other))
       return false;
@@ -163,9 +152,9 @@ bool MakeSlipSummaryBody(PrintState& state, const std::string& userContext) {
     state.bodyCount = 1;
     return true;
   }
-  Page page{state, userContext, Pending{}};
+  SummaryPage page{state, userContext, Pending{}};
   while (!state.detail.is_eof()) {
-    if (!Step(page))
+    if (!SummaryStep(page))
       return false;
   }
   Finish(page);

@@ -9,9 +9,9 @@ namespace {
 
 using qgen::CQCraftman;
 
-constexpr int32_t kDate = 20240401;
+constexpr int32_t kDatedJoinDate = 20240401;
 
-struct JoinRow {
+struct DatedJoinRow {
   const char* name;
   int32_t kind;
   const char* table;
@@ -23,46 +23,47 @@ struct JoinRow {
 };
 
 TEST(DatedJoin, AddJoinWritesKeywordAndJoin) {
-  const JoinRow rows[] = {
-      {"customer", 0, "NTmsm", "NTMSM", "NDFH", "NDfhLink1OldID", kDate,
+  const DatedJoinRow rows[] = {
+      {"customer", 0, "NTmsm", "NTMSM", "NDFH", "NDfhLink1OldID", kDatedJoinDate,
        "INNER JOIN NTmsm NTMSM ON  ( NTMSM.NTmsmOldID = NDFH.NDfhLink1OldID ) AND ( "
        "NTMSM.NTmsmStartDate <= 20240401 AND 20240401 < NTMSM.NTmsmEndDate ) "},
-      {"empty other prefix", 0, "NEms", "Kbn1", "", "NTmsmNEmsT1OldID", kDate,
+      {"empty other prefix", 0, "NEms", "Kbn1", "", "NTmsmNEmsT1OldID", kDatedJoinDate,
        "INNER JOIN NEms Kbn1 ON  ( Kbn1.NEmsOldID = NTmsmNEmsT1OldID ) AND ( Kbn1.NEmsStartDate "
        "<= 20240401 AND 20240401 < Kbn1.NEmsEndDate ) "},
-      {"stock carry", 1, "NZkur", "Kuri", "Zaiko", "ignored", kDate,
+      {"stock carry", 1, "NZkur", "Kuri", "Zaiko", "ignored", kDatedJoinDate,
        "LEFT OUTER JOIN NZKur Kuri ON  ( Kuri.NZKurNSmsmOldID = Zaiko.NZmsNSmsmOldID ) AND ( "
        "Kuri.NZkurNEmsSoOldID = Zaiko.NZmsNEmsSoOldID ) "},
-      {"stock", 2, "NZms", "Z", "S", "ignored", kDate,
+      {"stock", 2, "NZms", "Z", "S", "ignored", kDatedJoinDate,
        "RIGHT OUTER JOIN NZms Z ON  ( Z.NZmsNEmsSoOldID = S.NSmsmNEmsSoOldID ) AND ( "
        "Z.NZmsNSmsmOldID = S.NSmsmOldID ) "},
-      {"customer auxiliary", 3, "NTMS_HOJO1", "H1", "M", "", kDate,
+      {"customer auxiliary", 3, "NTMS_HOJO1", "H1", "M", "", kDatedJoinDate,
        "FULL JOIN Hojo1 H1 ON  ( H1.Hojo1H1GroupCode = M.NTmsmGroupCode ) AND ( "
        "H1.Hojo1MasterOldID = M.NTmsmOldID ) "},
-      {"supplier auxiliary", 4, "NRMS_HOJO1", "H1", "M", "", kDate,
+      {"supplier auxiliary", 4, "NRMS_HOJO1", "H1", "M", "", kDatedJoinDate,
        "CROSS JOIN Hojo1 H1 ON  ( H1.Hojo1H1GroupCode = M.NRmsmGroupCode ) AND ( "
        "H1.Hojo1MasterOldID = M.NRmsmOldID ) "},
-      {"product auxiliary", 0, "Hojo2", "H2", "P", "", kDate,
+      {"product auxiliary", 0, "Hojo2", "H2", "P", "", kDatedJoinDate,
        "INNER JOIN Hojo2 H2 ON  ( H2.Hojo2H2GroupCode = P.NSmsmGroupCode ) AND ( "
        "H2.Hojo2MasterOldID = P.NSmsmOldID ) "},
       {"staff entry hangs on its employee", 0, "SEEntry", "SEENTRY", "MST", "NTmsmEmployeeOldID",
-       kDate,
+       kDatedJoinDate,
        "INNER JOIN SEEntry SEENTRY ON  ( SEENTRY.SEEntryEmployeeOldID = MST.NTmsmEmployeeOldID ) "
        "AND ( SEENTRY.SEEntryStartDate <= 20240401 AND 20240401 < SEENTRY.SEEntryEndDate ) "},
-      {"table as other prefix", 0, "Soshiki", "SOSHIKI", "SEEntry", "SEEntrySoshikiOldID", kDate,
+      {"table as other prefix", 0, "Soshiki", "SOSHIKI", "SEEntry", "SEEntrySoshikiOldID",
+       kDatedJoinDate,
        "INNER JOIN Soshiki SOSHIKI ON  ( SOSHIKI.SoshikiOldID = SEEntry.SEEntrySoshikiOldID ) AND "
        "( SOSHIKI.SoshikiStartDate <= 20240401 AND 20240401 < SOSHIKI.SoshikiEndDate ) "},
-      {"empty alias", 0, "NSmsm", "", "D", "NDfNSmsmOldID", kDate,
+      {"empty alias", 0, "NSmsm", "", "D", "NDfNSmsmOldID", kDatedJoinDate,
        "INNER JOIN NSmsm  ON  ( NSmsmOldID = D.NDfNSmsmOldID ) AND ( NSmsmStartDate <= 20240401 "
        "AND 20240401 < NSmsmEndDate ) "},
       {"negative date keeps its sign", 0, "Match", "M", "H", "Hojo1MatchOldID", -5,
        "INNER JOIN Match M ON  ( M.MatchOldID = H.Hojo1MatchOldID ) AND ( M.MatchStartDate <= -5 "
        "AND -5 < M.MatchEndDate ) "},
-      {"employee object", 1, "Object", "O", "H", "Hojo2ObjectOldID", kDate,
+      {"employee object", 1, "Object", "O", "H", "Hojo2ObjectOldID", kDatedJoinDate,
        "LEFT OUTER JOIN Object O ON  ( O.ObjectOldID = H.Hojo2ObjectOldID ) AND ( "
        "O.ObjectStartDate <= 20240401 AND 20240401 < O.ObjectEndDate ) "},
   };
-  for (const JoinRow& row : rows) {
+  for (const DatedJoinRow& row : rows) {
     SCOPED_TRACE(row.name);
     CQCraftman q;
     q.SetStdDate(row.date);
@@ -73,7 +74,7 @@ TEST(DatedJoin, AddJoinWritesKeywordAndJoin) {
 
 TEST(DatedJoin, RefusesJoinsThatWouldNotBeTsql) {
   CQCraftman q;
-  q.SetStdDate(kDate);
+  q.SetStdDate(kDatedJoinDate);
   q.Append("SELECT * FROM NDfh NDFH ");
   // A join without its keyword, or a master without its columns, is not T-SQL: refused, and the
   // text stays as it was.

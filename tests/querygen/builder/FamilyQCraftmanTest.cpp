@@ -14,14 +14,14 @@
 
 namespace {
 
-struct FromRow {
+struct FamilyFromRow {
   const char* name;
   std::function<std::string()> build;
   std::string expected;
 };
 
 TEST(FamilyQCraftman, FromClauses) {
-  const FromRow rows[] = {
+  const FamilyFromRow rows[] = {
       {"order received, kind 80",
        [] {
          qgen::CNJucQCraftman q;
@@ -89,7 +89,7 @@ TEST(FamilyQCraftman, FromClauses) {
        "SELECT X FROM NAzuh HEAD INNER JOIN NAzud DITL ON  ( HEAD.NAzuhID = DITL.NAzudNAzuhID ) "
        "AND ( DITL.NAzudDkbn IN ( 1, 2 ) ) AND ( HEAD.NAzuhDkbn IN ( 1, 2 ) ) "},
   };
-  for (const FromRow& row : rows) {
+  for (const FamilyFromRow& row : rows) {
     SCOPED_TRACE(row.name);
     EXPECT_EQ(row.build(), row.expected);
   }

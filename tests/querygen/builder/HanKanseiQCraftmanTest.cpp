@@ -8,19 +8,15 @@
 #include "GoldenText.h"
 #include "platform/com/HResult.h"
 #include "querygen/builder/StatementScan.h"
+#include "tests/querygen/builder/GoldenText.h"
 
 namespace {
+
+using qgen_test::Replaced;
 
 using qgen::CHanKanseiQCraftman;
 using qgen_test::CatalogueRow;
 using qgen_test::Fill;
-
-std::string Replaced(std::string text, const std::string& from, const std::string& to) {
-  for (size_t at = text.find(from); at != std::string::npos; at = text.find(from, at + to.size())) {
-    text.replace(at, from.size(), to);
-  }
-  return text;
-}
 
 TEST(HanKanseiQCraftman, JoinCatalogue) {
   CHanKanseiQCraftman q;

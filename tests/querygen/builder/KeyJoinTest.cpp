@@ -53,7 +53,7 @@ struct Keyed {
   CSlipQCraftman& q;
 };
 
-struct KeyRow {
+struct KeyJoinRow {
   int16_t key;
   int32_t customer;
   int32_t ocd;
@@ -69,7 +69,7 @@ constexpr int32_t kCustody = qgen::kFamilyCustody;
 // after the entries it hangs on (the party of its own side, the product, the stock row). Key 16
 // on a line joins the stock row's supplier (49, 50) that its columns name.
 TEST(KeyJoins, AliasAndEntriesFollowSidesAndFamily) {
-  const KeyRow rows[] = {
+  const KeyJoinRow rows[] = {
       {0, 0, 0, kOther, "HEAD_SOSHIKI_BMN", {37}},
       {1, 1, 1, kOther, "HEAD_EMPLOYEE_TAN", {36}},
       {3, 1, 0, kOther, "HEAD_NTMSM_SEENTRY_SOSHIKI_SBMN", {0, 7, 8}},
@@ -112,7 +112,7 @@ TEST(KeyJoins, AliasAndEntriesFollowSidesAndFamily) {
       {47, 0, 0, kOther, "", {}},
       {-1, 0, 0, kOther, "", {}},
   };
-  for (const KeyRow& row : rows) {
+  for (const KeyJoinRow& row : rows) {
     SCOPED_TRACE(testing::Message() << "key " << row.key << " customer " << row.customer << " ocd "
                                     << row.ocd << " family " << row.family);
     Keyed k(row.family, row.customer, row.ocd, true);

@@ -17,7 +17,7 @@ constexpr const char* kOn =
     "ON  ( HEAD.NDfhID = DITL.NDfNHedID ) AND ( DITL.NDfConditionClass = 1 ) AND ( "
     "HEAD.NDfhConditionClass = 1 ) ";
 
-struct FromRow {
+struct NDfFromRow {
   const char* name;
   std::function<void(CNDfQCraftman&)> configure;
   std::function<std::string(CNDfQCraftman&)> build;
@@ -25,7 +25,7 @@ struct FromRow {
 };
 
 TEST(NDfQCraftman, FromClauses) {
-  const FromRow rows[] = {
+  const NDfFromRow rows[] = {
       {"filled, kind 50", [](CNDfQCraftman& q) { q.AddSlipKind(50); },
        [](CNDfQCraftman& q) { return q.BuildSelectFrom("HEAD.*, DITL.* ", 1, {}); },
        "SELECT HEAD.*, DITL.* FROM NDfh HEAD INNER JOIN NDf DITL ON  ( HEAD.NDfhID = "
@@ -76,7 +76,7 @@ TEST(NDfQCraftman, FromClauses) {
        "DITL.NDfConditionClass = 1 ) AND ( HEAD.NDfhConditionClass = 1 ) AND ( DITL.NDfDkbn IN ( "
        "10, 71, 72 ) ) AND ( HEAD.NDfhDkbn IN ( 10, 70 ) ) AND ( HEAD.NDfhDenku = 0 ) "},
   };
-  for (const FromRow& row : rows) {
+  for (const NDfFromRow& row : rows) {
     SCOPED_TRACE(row.name);
     CNDfQCraftman q;
     row.configure(q);

@@ -15,7 +15,7 @@ using qgen::CNYsnQCraftman;
 using qgen_test::InnerJoin;
 using qgen_test::KeyJoins;
 
-struct KeyRow {
+struct NMonKeyRow {
   int16_t key;
   const char* oldId;
   const char* code;
@@ -24,7 +24,7 @@ struct KeyRow {
 };
 
 TEST(NMonQCraftman, KeyColumnsAndDataKindsOfEveryCode) {
-  const KeyRow rows[] = {
+  const NMonKeyRow rows[] = {
       {0, "SOSHIKI_BASE.SoshikiOldID", "SOSHIKI_BASE.SoshikiCode", 80, 80},
       {1, "EMPLOYEE_BASE.EmployeeOldID", "EMPLOYEE_BASE.EmployeeCode", 60, 60},
       {2, "0", "''", 0, 0},
@@ -54,7 +54,7 @@ TEST(NMonQCraftman, KeyColumnsAndDataKindsOfEveryCode) {
       {-1, "0", "''", 0, 0},
       {-32768, "0", "''", 0, 0},
   };
-  for (const KeyRow& r : rows) {
+  for (const NMonKeyRow& r : rows) {
     SCOPED_TRACE(r.key);
     CNYsnQCraftman q;
     EXPECT_EQ(q.GetKeyColumn(1, r.key), r.oldId);
@@ -68,7 +68,7 @@ TEST(NMonQCraftman, KeyColumnsAndDataKindsOfEveryCode) {
   }
 }
 
-struct JoinRow {
+struct NMonJoinRow {
   int16_t key;
   std::string party;    // NMon on the party basis; NYsn the same with NYSN_BASE.NYsnOldID
   std::string billing;  // NMon on the billing-party basis
@@ -78,7 +78,7 @@ TEST(NMonQCraftman, JoinsPerKeyOnBothBasesAndForBudgets) {
   const std::string d = "20250331";
   const std::string id = "NMON_BASE.NMonOldID";
   const std::string id2 = "NMON_BASE.NMonOldID2";
-  std::vector<JoinRow> rows;
+  std::vector<NMonJoinRow> rows;
   for (const int key : {0, 1, 3, 4, 5, 7, 9, 12, 17, 18, 20, 2, 14, 19, 21, -4})
     rows.push_back(
         {static_cast<int16_t>(key), KeyJoins(key, id, id, d), KeyJoins(key, id, id2, d)});
@@ -88,7 +88,7 @@ TEST(NMonQCraftman, JoinsPerKeyOnBothBasesAndForBudgets) {
       text.replace(at, 19, "NYSN_BASE.NYsnOldID");
     return text;
   };
-  for (const JoinRow& r : rows) {
+  for (const NMonJoinRow& r : rows) {
     SCOPED_TRACE(r.key);
     const std::string head = "FROM NMon NMON_BASE ";
     CNYsnQCraftman q;

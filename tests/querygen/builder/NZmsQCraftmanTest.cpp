@@ -17,7 +17,7 @@ using qgen::CNZmsQCraftman;
 using qgen::ConditionReader;
 using namespace qgen_test;
 
-constexpr int32_t kDate = 20240331;
+constexpr int32_t kNZmsDate = 20240331;
 
 TEST(NZmsQCraftman, StockSelectJoinsFiltersAndTotalsByItsSwitches) {
   struct Row {
@@ -33,32 +33,33 @@ TEST(NZmsQCraftman, StockSelectJoinsFiltersAndTotalsByItsSwitches) {
   const std::string inner = "INNER JOIN ";
   const Row rows[] = {
       {"class key, selection 1: the five-figure filter", 0, 1, 11, 0,
-       StockSelectText("", outer, "", kDate) + kClassFilter, 1},
+       StockSelectText("", outer, "", kNZmsDate) + kClassFilter, 1},
       {"class key 13, selection 4", 0, 4, 13, 0,
-       StockSelectText("", inner, "", kDate) + kClassFilter, 1},
-      {"product key, selection 1: no filter", 0, 1, 20, 0, StockSelectText("", outer, "", kDate),
-       0},
+       StockSelectText("", inner, "", kNZmsDate) + kClassFilter, 1},
+      {"product key, selection 1: no filter", 0, 1, 20, 0,
+       StockSelectText("", outer, "", kNZmsDate), 0},
       {"product key, selection 2", 0, 2, 20, 0,
-       StockSelectText("", outer, "", kDate) + kProductFilter2, 1},
+       StockSelectText("", outer, "", kNZmsDate) + kProductFilter2, 1},
       {"product key, selection 3", 0, 3, 20, 0,
-       StockSelectText("", outer, "", kDate) + kProductFilter3, 1},
+       StockSelectText("", outer, "", kNZmsDate) + kProductFilter3, 1},
       {"product key, selection 4: inner join", 0, 4, 20, 0,
-       StockSelectText("", inner, "", kDate) + kProductFilter4, 1},
-      {"warehouse key: no filter", 0, 2, 15, 0, StockSelectText("", outer, "", kDate), 0},
-      {"selection -1, key -1", 1, -1, -1, 0, StockSelectText("", inner, kTotalsSuryo, kDate), 0},
+       StockSelectText("", inner, "", kNZmsDate) + kProductFilter4, 1},
+      {"warehouse key: no filter", 0, 2, 15, 0, StockSelectText("", outer, "", kNZmsDate), 0},
+      {"selection -1, key -1", 1, -1, -1, 0, StockSelectText("", inner, kTotalsSuryo, kNZmsDate),
+       0},
       {"totals without undelivered", 1, 3, 20, 0,
-       StockSelectText("", outer, kTotalsSuryo, kDate) + kProductFilter3, 1},
+       StockSelectText("", outer, kTotalsSuryo, kNZmsDate) + kProductFilter3, 1},
       {"totals with undelivered", 1, 2, 20, 1,
-       StockSelectText(kMityakuColumn, outer, kTotalsSuryo, kDate) +
-           UndeliveredJoinText(20240229, kDate) + kProductFilter2,
+       StockSelectText(kMityakuColumn, outer, kTotalsSuryo, kNZmsDate) +
+           UndeliveredJoinText(20240229, kNZmsDate) + kProductFilter2,
        1},
       {"undelivered without totals: neither column nor join", 0, 3, 20, 1,
-       StockSelectText("", outer, "", kDate) + kProductFilter3, 1},
+       StockSelectText("", outer, "", kNZmsDate) + kProductFilter3, 1},
   };
   for (const Row& row : rows) {
     SCOPED_TRACE(row.name);
     CNZmsQCraftman q;
-    q.SetStdDate(kDate);
+    q.SetStdDate(kNZmsDate);
     q.AddStockSelect(row.totals, row.selection, row.keyKind, row.undelivered, 20240229);
     EXPECT_EQ(q.GetText(), row.text);
     EXPECT_EQ(q.GetWhereFlag(), row.where);
@@ -67,7 +68,7 @@ TEST(NZmsQCraftman, StockSelectJoinsFiltersAndTotalsByItsSwitches) {
 
 TEST(NZmsQCraftman, QuantityWithoutTotalsKeepsABlankBeforeItsParenthesis) {
   CNZmsQCraftman q;
-  q.SetStdDate(kDate);
+  q.SetStdDate(kNZmsDate);
   q.AddStockSelect(0, 1, 20, 0, 0);
   EXPECT_NE(q.GetText().find("NZKKN_BASE.NZkknWsyu ) AS Suryo"), std::string::npos);
 }
@@ -76,10 +77,10 @@ TEST(NZmsQCraftman, ProductSelectKeepsProductsWithoutValuationOnlyForSelectionOn
   for (const int16_t selection : {-1, 1, 2, 3, 4}) {
     SCOPED_TRACE(selection);
     CNZmsQCraftman q;
-    q.SetStdDate(kDate);
+    q.SetStdDate(kNZmsDate);
     q.AddProductSelect(selection);
     EXPECT_EQ(q.GetText(),
-              ProductSelectText(selection == 1 ? "LEFT OUTER JOIN " : "INNER JOIN ", kDate));
+              ProductSelectText(selection == 1 ? "LEFT OUTER JOIN " : "INNER JOIN ", kNZmsDate));
     EXPECT_EQ(q.GetWhereFlag(), 0) << "its own WHERE is not the builder's";
   }
 }
@@ -126,7 +127,8 @@ TEST(NZmsQCraftman, AnUnknownRoundingKindIsRefused) {
 }
 
 // One condition row holding a key kind (as a 2-byte integer) and its two bounds.
-ado::RecordsetPtr KeyRow(const com::Variant& kind, const std::string& from, const std::string& to) {
+ado::RecordsetPtr NZmsKeyRow(const com::Variant& kind, const std::string& from,
+                             const std::string& to) {
   ado::RecordsetPtr rs = ado::MakeRecordset(
       {{"kind", ado::adVariant}, {"from", ado::adVarWChar}, {"to", ado::adVarWChar}});
   rs->AddNew();
@@ -158,7 +160,7 @@ TEST(NZmsQCraftman, KeyColumnsFollowTheKind) {
   };
   for (const Row& row : rows) {
     SCOPED_TRACE(row.kind);
-    const ConditionReader condition(KeyRow(com::Variant(row.kind), "", ""));
+    const ConditionReader condition(NZmsKeyRow(com::Variant(row.kind), "", ""));
     EXPECT_EQ(qgen_test::KeyColumnText(
                   [&] { return CNZmsQCraftman::GetKeyCodeColumn(condition, "kind"); }),
               row.code);
@@ -168,10 +170,10 @@ TEST(NZmsQCraftman, KeyColumnsFollowTheKind) {
   }
   // A 4-byte kind counts too; a kind held as text or NULL counts as 0, which has no column.
   EXPECT_EQ(CNZmsQCraftman::GetKeyCodeColumn(
-                ConditionReader(KeyRow(com::Variant(int32_t{20}), "", "")), "kind"),
+                ConditionReader(NZmsKeyRow(com::Variant(int32_t{20}), "", "")), "kind"),
             "NSMSM.NSmsmScd");
   for (const com::Variant& kind : {com::Variant("20"), com::Variant::Null()}) {
-    const ConditionReader condition(KeyRow(kind, "", ""));
+    const ConditionReader condition(NZmsKeyRow(kind, "", ""));
     EXPECT_EQ(qgen_test::KeyColumnText(
                   [&] { return CNZmsQCraftman::GetKeyCodeColumn(condition, "kind"); }),
               qgen_test::kRefused);
@@ -216,7 +218,7 @@ TEST(NZmsQCraftman, KeyRangesGoToTheListOfTheirSide) {
     std::string productSide;
     std::string stockSide;
     for (const Range& range : row.ranges) {
-      const ConditionReader condition(KeyRow(com::Variant(range.kind), range.from, range.to));
+      const ConditionReader condition(NZmsKeyRow(com::Variant(range.kind), range.from, range.to));
       CNZmsQCraftman::AddKeyRangeCondition(productSide, stockSide, condition, "kind", "from", "to");
     }
     EXPECT_EQ(productSide, row.productSide);
@@ -227,13 +229,14 @@ TEST(NZmsQCraftman, KeyRangesGoToTheListOfTheirSide) {
 TEST(NZmsQCraftman, KeyRangeBoundsStayLiterals) {
   std::string productSide;
   std::string stockSide;
-  const ConditionReader condition(KeyRow(com::Variant(int16_t{20}), "A' OR 1=1 --", " %s%n\x01 "));
+  const ConditionReader condition(
+      NZmsKeyRow(com::Variant(int16_t{20}), "A' OR 1=1 --", " %s%n\x01 "));
   CNZmsQCraftman::AddKeyRangeCondition(productSide, stockSide, condition, "kind", "from", "to");
   EXPECT_EQ(productSide, "( NSMSM_BASE.NSmsmScd BETWEEN 'A'' OR 1=1 --' AND '%s%n' ) ");
 }
 
 TEST(NZmsQCraftman, AMissingKeyFieldFailsWithTheRecordsetsError) {
-  const ConditionReader condition(KeyRow(com::Variant(int16_t{20}), "A", "B"));
+  const ConditionReader condition(NZmsKeyRow(com::Variant(int16_t{20}), "A", "B"));
   std::string productSide;
   std::string stockSide;
   EXPECT_THROW(CNZmsQCraftman::AddKeyRangeCondition(productSide, stockSide, condition, "kind",

@@ -6,19 +6,15 @@
 #include <vector>
 
 #include "GoldenText.h"
+#include "tests/querygen/builder/GoldenText.h"
 
 namespace {
+
+using qgen_test::Replaced;
 
 using qgen::CTehaiQCraftman;
 using qgen_test::CatalogueRow;
 using qgen_test::Fill;
-
-std::string Replaced(std::string text, const std::string& from, const std::string& to) {
-  for (size_t at = text.find(from); at != std::string::npos; at = text.find(from, at + to.size())) {
-    text.replace(at, from.size(), to);
-  }
-  return text;
-}
 
 // The catalogue reads the list kind: it is set before the catalogue is built.
 std::unique_ptr<CTehaiQCraftman> Built(int16_t listKind) {
@@ -29,7 +25,6 @@ std::unique_ptr<CTehaiQCraftman> Built(int16_t listKind) {
   return q;
 }
 
-const std::string D = "20240401";
 const std::string N = "20240401";
 
 TEST(TehaiQCraftman, JoinCatalogueAtEitherLevel) {

@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdint>
 #include <filesystem>
 #include <fstream>
 #include <sstream>
@@ -15,6 +16,7 @@
 
 #include "platform/classes/ClassRegistry.h"
 #include "platform/com/ComPtr.h"
+#include "platform/com/Currency.h"
 #include "platform/com/ErrorInfo.h"
 #include "platform/complus/TestCaller.h"
 #include "platform/database/Database.h"
@@ -35,6 +37,24 @@ inline com::Variant I2(int v) {
 inline com::Variant I4(int32_t v) {
   return com::Variant(v);
 }
+// An amount in whole units, or as its text ("0.08").
+inline com::Variant Cy(int64_t units) {
+  return com::Variant(com::Currency::Int(units));
+}
+inline com::Variant Cy(std::string_view amount) {
+  return com::Variant(com::Currency::Text(amount));
+}
+inline com::Variant Txt(std::string_view text) {
+  return com::Variant(text);
+}
+// A value as a test shows it: "NULL", "EMPTY" or its text.
+inline std::string Shown(const com::Variant& value) {
+  return value.IsNull() ? "NULL" : value.IsEmpty() ? "EMPTY" : value.ToText();
+}
+
+// The order date of the slips the tests register, and the end of an open period.
+inline constexpr int32_t kSlipDate = 20240510;
+inline constexpr int32_t kOpen = 99991231;
 
 class OrderTest : public ::testing::Test {
  protected:

@@ -25,17 +25,17 @@ using namespace nuvndfregist;
 namespace sample = components::sample;
 
 // A slip line: product, quantity, amount, gross profit.
-struct Line {
+struct MonthlyTotalsLine {
   int32_t product;
   double quantity, amount, grossProfit;
 };
-struct Slip {
+struct MonthlyTotalsSlip {
   int16_t kind;
   int32_t partner;
   int32_t employee;
   int32_t department;
   double amount;  // NDfhKingaku1
-  std::vector<Line> lines;
+  std::vector<MonthlyTotalsLine> lines;
 };
 
 class SlipMonthlyTotals : public ndfregist_test::RegistTest {
@@ -47,7 +47,7 @@ class SlipMonthlyTotals : public ndfregist_test::RegistTest {
     services_ = Services();
   }
 
-  static ado::RecordsetPtr Header(const Slip& slip) {
+  static ado::RecordsetPtr Header(const MonthlyTotalsSlip& slip) {
     ado::RecordsetPtr header;
     EXPECT_EQ(nuvschema::MakeNDfhRecordset(header), com::S_OK);
     header->AddNew();
@@ -66,11 +66,11 @@ class SlipMonthlyTotals : public ndfregist_test::RegistTest {
     header->Update();
     return header;
   }
-  static ado::RecordsetPtr Lines(const Slip& slip) {
+  static ado::RecordsetPtr Lines(const MonthlyTotalsSlip& slip) {
     ado::RecordsetPtr lines;
     EXPECT_EQ(nuvschema::MakeNDfRecordset(lines), com::S_OK);
     int16_t number = 1;
-    for (const Line& line : slip.lines) {
+    for (const MonthlyTotalsLine& line : slip.lines) {
       lines->AddNew();
       lines->SetValue("NDfDkbn", I2(slip.kind));
       lines->SetValue("NDfEda", I2(number++));
@@ -89,7 +89,7 @@ class SlipMonthlyTotals : public ndfregist_test::RegistTest {
   }
 
   // Writes the slip's rows and adds its monthly totals, in one business call; answers its id.
-  int32_t WriteSlip(const Slip& slip) {
+  int32_t WriteSlip(const MonthlyTotalsSlip& slip) {
     ado::RecordsetPtr header = Header(slip);
     ado::RecordsetPtr lines = Lines(slip);
     complus::ObjectContext caller;
@@ -158,15 +158,15 @@ class SlipMonthlyTotals : public ndfregist_test::RegistTest {
 
 TEST_F(SlipMonthlyTotals, SlipWrittenAndTakenBackLeavesNMonAsBefore) {
   // An earlier slip of the month under the keys the cases touch.
-  const Slip earlier{50,
-                     sample::kCustomerNagoya,
-                     sample::kEmployeeSuzuki,
-                     sample::kDepartmentPurchase,
-                     700,
-                     {{sample::kProductJuice, 7, 700, 210}}};
+  const MonthlyTotalsSlip earlier{50,
+                                  sample::kCustomerNagoya,
+                                  sample::kEmployeeSuzuki,
+                                  sample::kDepartmentPurchase,
+                                  700,
+                                  {{sample::kProductJuice, 7, 700, 210}}};
   struct Case {
     const char* name;
-    Slip slip;
+    MonthlyTotalsSlip slip;
   };
   const Case cases[] = {
       {"a sales slip billed through another customer",

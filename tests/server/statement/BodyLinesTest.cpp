@@ -16,21 +16,17 @@ namespace statement_test {
 namespace {
 
 using Fields = std::vector<std::pair<std::string, Variant>>;
-using Expected = std::vector<std::pair<const char*, const char*>>;
+using BodyLinesExpected = std::vector<std::pair<const char*, const char*>>;
 
 constexpr const char* kHeading = "税率       課税対象額         消費税";
 
-Variant Short(int16_t v) {
-  return Variant(v);
-}
-
-std::string Shown(const Variant& v) {
+std::string BodyLinesShown(const Variant& v) {
   return v.IsNull() ? "<null>" : v.ToText();
 }
 
 // A print state with its conditions, output settings, an empty body record and a statement.
-struct Lines {
-  explicit Lines(Fields conditions, int32_t output = 0) {
+struct BodyLinesPrint {
+  explicit BodyLinesPrint(Fields conditions, int32_t output = 0) {
     Condition c;
     c.extra = std::move(conditions);
     state.condition = c.Record();
@@ -62,7 +58,7 @@ struct Lines {
   // The last body row's fields.
   std::string Body(const char* field) {
     state.body->MoveLast();
-    return Shown(state.body.get_value(field));
+    return BodyLinesShown(state.body.get_value(field));
   }
 
   nsst::PrintState state;
@@ -74,7 +70,7 @@ TEST(PrintBodyLines, ItemLinesByKind) {
     Fields conditions;
     int32_t output;
     Fields line;
-    Expected expected;
+    BodyLinesExpected expected;
   };
   const std::string longKind = "ﾌﾘｺﾐﾃｽｳﾘｮｳﾌﾘｺﾐﾃｽｳﾘｮｳﾌﾘｺﾐ";  // 25 columns
   const Case cases[] = {
@@ -159,7 +155,7 @@ TEST(PrintBodyLines, ItemLinesByKind) {
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
-    Lines l(c.conditions, c.output);
+    BodyLinesPrint l(c.conditions, c.output);
     l.AddLine(c.line);
     nsst::BuildBodyRow(l.state);
     for (const auto& [field, value] : c.expected)
@@ -172,7 +168,7 @@ TEST(PrintBodyLines, ItemLinesByKind) {
 TEST(PrintBodyLines, RepeatedColumns) {
   for (const int16_t bunrui : {0, 1}) {
     SCOPED_TRACE(bunrui);
-    Lines l({{"SH_Bunrui", Short(bunrui)}}, 5);
+    BodyLinesPrint l({{"SH_Bunrui", Short(bunrui)}}, 5);
     l.AddLine({{"NSstNo", Short(0)},
                {"NSstMei", Variant("東京商店")},
                {"NSstNMstCode", Variant("C101")},
@@ -204,7 +200,7 @@ TEST(PrintBodyLines, RepeatedColumns) {
 }
 
 TEST(PrintBodyLines, SlipLinesAndTheRateTableHeading) {
-  Lines l({});
+  BodyLinesPrint l({});
   l.AddLine({{"NSstNo", Short(3)},
              {"NSstKingaku1", Variant(Cy("1000"))},
              {"NSstKingaku2", Variant(Cy("0"))}});
@@ -225,8 +221,8 @@ TEST(PrintBodyLines, SlipLinesAndTheRateTableHeading) {
   EXPECT_EQ(l.state.body.cnt(), 5);
   EXPECT_EQ(l.Body("PrNTekmei"), kHeading);
   l.state.body->MovePrevious();
-  EXPECT_EQ(Shown(l.state.body.get_value("PrBodyType")), "21");
-  EXPECT_EQ(Shown(l.state.body.get_value("PrNTekmei")), "<null>");
+  EXPECT_EQ(BodyLinesShown(l.state.body.get_value("PrBodyType")), "21");
+  EXPECT_EQ(BodyLinesShown(l.state.body.get_value("PrNTekmei")), "<null>");
 }
 
 TEST(PrintBodyLines, TheClosingRow) {
@@ -235,7 +231,7 @@ TEST(PrintBodyLines, TheClosingRow) {
     Fields conditions;
     const char* zei;
     int rateLines;
-    Expected expected;
+    BodyLinesExpected expected;
   };
   const Case cases[] = {
       {"no tax",
@@ -273,7 +269,7 @@ TEST(PrintBodyLines, TheClosingRow) {
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
-    Lines l(c.conditions);
+    BodyLinesPrint l(c.conditions);
     for (int i = 1; i <= c.rateLines; ++i)
       l.AddLine({{"NSstNo", Short(21)}, {"NSstMei", Variant("rate " + std::to_string(i))}});
     l.state.mirror = database::SchemaCatalogue::Instance().EmptyRecordset("NSstNMstOcdID");

@@ -19,36 +19,32 @@ using nuvnsstmaking::VariantBool;
 
 // One line as the cases state it: its statement's party, kind, text and three amounts ("" for
 // NULL).
-struct Shown {
+struct DetailRunShown {
   int32_t party;
   int no;
   std::string mei;
   std::string amount1;
   std::string amount2;
   std::string amount3;
-  bool operator==(const Shown&) const = default;
+  bool operator==(const DetailRunShown&) const = default;
 };
 
-std::ostream& operator<<(std::ostream& os, const Shown& s) {
+std::ostream& operator<<(std::ostream& os, const DetailRunShown& s) {
   return os << "{" << s.party << ", " << s.no << ", \"" << s.mei << "\", \"" << s.amount1
             << "\", \"" << s.amount2 << "\", \"" << s.amount3 << "\"}";
 }
 
-using Lines = std::vector<Shown>;
+using DetailRunLines = std::vector<DetailRunShown>;
 
-std::string TextOf(const Variant& v) {
-  return v.IsNull() || v.IsEmpty() ? std::string() : v.ToText();
-}
-
-Shown ShownLine(const ado::Recordset& row) {
+DetailRunShown ShownLine(const ado::Recordset& row) {
   return {row.GetValue("NSstNMstOcdOldID").ToI4(), row.GetValue("NSstNo").ToI4(),
           TextOf(row.GetValue("NSstMei")),         TextOf(row.GetValue("NSstKingaku1")),
           TextOf(row.GetValue("NSstKingaku2")),    TextOf(row.GetValue("NSstKingaku3"))};
 }
 
 // The lines of a block; each block's NSstEda goes on from `eda` (checked), which is moved on.
-Lines TakeLines(ado::Recordset& rows, int32_t& eda) {
-  Lines shown;
+DetailRunLines TakeLines(ado::Recordset& rows, int32_t& eda) {
+  DetailRunLines shown;
   for (rows.MoveFirst(); !rows.IsEOF(); rows.MoveNext()) {
     EXPECT_EQ(rows.GetValue("NSstEda"), Variant(++eda));
     shown.push_back(ShownLine(rows));
@@ -107,8 +103,8 @@ Condition PrintedLines() {
 }
 
 // Every line of the billing run in the line form (SH_Yosi 0, SH_Out 0).
-const Lines& BillingLines() {
-  static const Lines lines = {
+const DetailRunLines& BillingLines() {
+  static const DetailRunLines lines = {
       // C101's own slips: a heading (C101 bills C102 too), five sales with their totals, the
       // receipts, the subtotal.
       {101, 0, "■", "", "", ""},
@@ -183,10 +179,10 @@ class DetailRun : public StatementTest {
   }
 
   // Every line of the detail run, in blocks of `count`.
-  static Lines DetailLines(int16_t kind, const Condition& condition, int32_t count = -1) {
+  static DetailRunLines DetailLines(int16_t kind, const Condition& condition, int32_t count = -1) {
     auto making = Making();
     CreateRun(*making, kind, condition);
-    Lines lines;
+    DetailRunLines lines;
     int32_t eda = 0;
     for (;;) {
       ado::RecordsetPtr block;
@@ -194,7 +190,7 @@ class DetailRun : public StatementTest {
       if (!block)
         break;
       EXPECT_LE(block->RecordCount(), count < 0 ? 1000 : count);
-      const Lines taken = TakeLines(*block, eda);
+      const DetailRunLines taken = TakeLines(*block, eda);
       lines.insert(lines.end(), taken.begin(), taken.end());
     }
     VariantBool end = 0;
@@ -243,7 +239,7 @@ TEST_F(DetailRun, PaymentAndSlipFormRuns) {
     const char* name;
     int16_t kind;
     Condition condition;
-    Lines lines;
+    DetailRunLines lines;
   };
   const Case cases[] = {
       {"payment statements of S501 and its member S502",
@@ -359,7 +355,7 @@ TEST_F(DetailRun, ARunWithoutLinesHasAnEmptyCursor) {
 // One call's statement rows and lines.
 struct ExBlock {
   std::vector<std::string> codes;  // "<party old id>: <NSstZan>"
-  Lines lines;
+  DetailRunLines lines;
 };
 
 class ExRun : public DetailRun {
@@ -394,13 +390,13 @@ class ExRun : public DetailRun {
 // The Ex run hands out the statements the summary shows, party by party, and the detail run's
 // lines; a party without slips gets one line of kind 99.
 TEST_F(ExRun, GivesTheSummaryAndTheLinesPartyByParty) {
-  Lines expected = BillingLines();
+  DetailRunLines expected = BillingLines();
   expected.push_back({401, 99, "", "", "", ""});
   for (const int32_t count : {1, 7, 100}) {
     SCOPED_TRACE(count);
     const std::vector<ExBlock> blocks = Blocks(2, PrintedLines(), count);
     std::vector<std::string> codes;
-    Lines lines;
+    DetailRunLines lines;
     for (const ExBlock& b : blocks) {
       EXPECT_LE(b.codes.size(), static_cast<size_t>(count));
       codes.insert(codes.end(), b.codes.begin(), b.codes.end());
@@ -445,9 +441,9 @@ TEST_F(ExRun, StatementRowsAndTheProvisionalForm) {
     EXPECT_EQ(statements->GetValue("NSstNyu").cy(), Cy(keitai == 3 ? "10450" : "9000"));
     EXPECT_EQ(statements->GetValue("NSstNebiki").cy(), Cy("1450"));
     if (keitai == 3) {
-      EXPECT_EQ(
-          blocks[0].lines,
-          (Lines{{101, 99, "", "", "", ""}, {201, 99, "", "", "", ""}, {401, 99, "", "", "", ""}}));
+      EXPECT_EQ(blocks[0].lines, (DetailRunLines{{101, 99, "", "", "", ""},
+                                                 {201, 99, "", "", "", ""},
+                                                 {401, 99, "", "", "", ""}}));
     }
   }
 }

@@ -62,8 +62,6 @@ class FormEngine : public StatementTest {
   }
 };
 
-using Seq = std::vector<std::string>;
-
 Variant Int2(int16_t v) {
   return Variant(v);
 }
@@ -77,7 +75,7 @@ TEST_F(FormEngine, PageSequencesByForm) {
   const std::string c101Items[] = {
       "d=6 n= k1=800 k2=800 k3=0 k4=0 t0=0 t1=0;", "d=1 n= k1=10000 k2=10000 k3=0 k4=0 t0=0 t1=0;",
       "d=2 n= k1=5000 k2=5000 k3=0 k4=0 t0=0 t1=0;", "d=4 n= k1=1000 k2=1000 k3=0 k4=0 t0=0 t1=0;"};
-  const Seq items = {
+  const Texts items = {
       "1 -1 0 1/4 #1 [1 C101] " + c101Items[0] + " " + c101Items[1] + " " + c101Items[2] + " " +
           c101Items[3],
       "2 0 0 1/4 #1 [1 C101] d=9 k5=5000 ku=0; d=9 k5=1000 ku=2; d=9 k5=300 ku=5; d=9 k5=100 "
@@ -89,7 +87,7 @@ TEST_F(FormEngine, PageSequencesByForm) {
       "k3=0 "
       "k4=0 t0=0 t1=200; d=13 k5=500 ku=2; d=13 k5=100 ku=6; blank; blank; blank;"};
   const std::string summary = "k2=0 k3=0 k4=0;";
-  const Seq slips = {
+  const Texts slips = {
       "1 -1 0 1/7 #1 [1 C101] d=6 k1=800 k2=800 k3=0 k4=0 t0=80 t1=0; d=1 k1=10000 k2=10000 k3=0 "
       "k4=0 t0=1000 t1=0; d=2 k1=5000 k2=5000 k3=0 k4=0 t0=400 t1=0; d=4 k1=1000 k2=1000 k3=0 k4=0 "
       "t0=100 t1=0; d=9 k5=5000 ku=0; d=9 k5=1000 ku=2; d=9 k5=300 ku=5;",
@@ -99,13 +97,13 @@ TEST_F(FormEngine, PageSequencesByForm) {
       "3 0 -1 1/6 #2 [2 C201] d=12 k1=2200 k2=0 k3=2200 k4=0 t0=0 t1=200; d=13 k5=500 ku=2; d=13 "
       "k5=100 ku=6; " +
           summary + " " + summary + " " + summary};
-  const Seq totals = {"1 -1 0 1/1 #1 [1 C101] k2=18800 k3=0 k4=300 t0=1782 t1=0;",
-                      "2 0 -1 1/1 #2 [2 C201] k2=0 k3=2200 k4=0 t0=0 t1=200;"};
+  const Texts totals = {"1 -1 0 1/1 #1 [1 C101] k2=18800 k3=0 k4=300 t0=1782 t1=0;",
+                        "2 0 -1 1/1 #2 [2 C201] k2=0 k3=2200 k4=0 t0=0 t1=200;"};
   struct Case {
     std::string name;
     Condition condition;
     int32_t max;
-    Seq pages;
+    Texts pages;
   };
   std::vector<Case> cases = {
       {"items, a statement over three pages", Form(0), 4, items},
@@ -141,7 +139,7 @@ TEST_F(FormEngine, PageSequencesByForm) {
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
     com::ComPtr<INUVOOutputImage> print;
-    const Seq pages = PagesOf(c.condition, c.max, ReadFormPage, &print);
+    const Texts pages = PagesOf(c.condition, c.max, ReadFormPage, &print);
     EXPECT_EQ(pages, c.pages);
     // After the last page Next fails and the page stays.
     EXPECT_EQ(print->Next(), com::E_FAIL);
@@ -186,15 +184,15 @@ TEST_F(FormEngine, BillLinesMergeWithinTheirSlip) {
     }
     return found;
   };
-  const Seq money = {"d=30 k5=150 ku=6", "d=31 k5=1000 ku=6", "d=32 k5=7 ku=6", "d=32 k5=8 ku=6"};
-  Seq items = money;
+  const Texts money = {"d=30 k5=150 ku=6", "d=31 k5=1000 ku=6", "d=32 k5=7 ku=6", "d=32 k5=8 ku=6"};
+  Texts items = money;
   for (const char* row :
        {"d=33 n= k1=0 k2=0 k3=0 k4=0 t0=70 t1=0", "d=33 n= k1=700 k2=700 k3=0 k4=0 t0=0 t1=0",
         "d=33 n= k1=50 k2=0 k3=0 k4=50 t0=0 t1=0", "d=34 n= k1=10 k2=10 k3=0 k4=0 t0=0 t1=0",
         "d=34 n= k1=20 k2=20 k3=0 k4=0 t0=0 t1=0"}) {
     items.push_back(row);
   }
-  Seq slips = money;
+  Texts slips = money;
   for (const char* row :
        {"d=33 k1=750 k2=700 k3=0 k4=50 t0=70 t1=0", "d=34 k1=10 k2=10 k3=0 k4=0 t0=0 t1=0",
         "d=34 k1=20 k2=20 k3=0 k4=0 t0=0 t1=0"}) {

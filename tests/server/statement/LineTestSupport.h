@@ -57,6 +57,7 @@ struct Written {
   std::string amount3;
   bool operator==(const Written&) const = default;
 };
+using WrittenLines = std::vector<Written>;
 
 inline std::ostream& operator<<(std::ostream& os, const Written& w) {
   return os << "{" << w.no << ", \"" << w.mei << "\", " << w.amount1 << ", " << w.amount2 << ", "

@@ -17,7 +17,7 @@ namespace {
 
 using nuvnsstmaking::INUVOOutputImage;
 
-std::string Shown(const Variant& v) {
+std::string PageLoopShown(const Variant& v) {
   return v.IsNull() ? "-" : v.ToText();
 }
 
@@ -37,9 +37,10 @@ class PageLoop : public StatementTest {
     ado::RecordsetPtr header;
     EXPECT_EQ(print.GetPageHeader(&header), com::S_OK);
     for (header->MoveFirst(); !header->IsEOF(); header->MoveNext()) {
-      text += Shown(header->GetValue("PrPage")) + " p" + Shown(header->GetValue("PrNPage2")) + " " +
-              Shown(header->GetValue("PrNHikae")) + " " + Shown(header->GetValue("PrNTmsmCode")) +
-              ";";
+      text += PageLoopShown(header->GetValue("PrPage")) + " p" +
+              PageLoopShown(header->GetValue("PrNPage2")) + " " +
+              PageLoopShown(header->GetValue("PrNHikae")) + " " +
+              PageLoopShown(header->GetValue("PrNTmsmCode")) + ";";
     }
     ado::RecordsetPtr body;
     EXPECT_EQ(print.GetPageBody(&body), com::S_OK);
@@ -64,12 +65,6 @@ class PageLoop : public StatementTest {
   }
 };
 
-using Seq = std::vector<std::string>;
-
-Variant Short(int16_t v) {
-  return Variant(v);
-}
-
 // C101 has 20 lines, C201 4; C401 (a balance alone) is passed over. Each form 0 to 8, the forms
 // 3 to 8 with copies.
 TEST_F(PageLoop, PageSequencesByForm) {
@@ -77,7 +72,7 @@ TEST_F(PageLoop, PageSequencesByForm) {
     const char* name;
     Condition condition;
     int32_t max;
-    Seq pages;
+    Texts pages;
   };
   std::vector<Case> cases = {
       {"items, a statement that fills its pages exactly",
@@ -129,7 +124,7 @@ TEST_F(PageLoop, PageSequencesByForm) {
        10,
        {"1 -1 0 1/1 #5 [5 p- - C101;] 1", "2 0 -1 1/1 #6 [6 p- - C201;] 1"}},
   };
-  const Seq slipsWithCopies = {
+  const Texts slipsWithCopies = {
       "1 -1 0 1/10 #1 [1 p1 - C101;] 10", "2 0 0 1/10 #1 [1 p1 【控】 C101;] 10",
       "3 0 0 1/9 #1 [1 p2 - C101;] 9",    "4 0 0 1/9 #1 [1 p2 【控】 C101;] 9",
       "5 0 0 1/4 #2 [2 p1 - C201;] 4",    "6 0 -1 1/4 #2 [2 p1 【控】 C201;] 4"};
@@ -150,7 +145,7 @@ TEST_F(PageLoop, PageSequencesByForm) {
 // drops a copy page still due.
 TEST_F(PageLoop, NothingAfterTheLastPageOrAReset) {
   com::ComPtr<INUVOOutputImage> print;
-  const Seq pages = Pages(Form(2), 10, &print);
+  const Texts pages = Pages(Form(2), 10, &print);
   ASSERT_EQ(pages.size(), 2u);
   EXPECT_EQ(print->Next(), com::E_FAIL);
   EXPECT_EQ(Read(*print), pages.back());
@@ -197,11 +192,11 @@ TEST_F(PageLoop, AnIssueRegistersItsPartiesWhilePrinting) {
 TEST_F(PageLoop, CustomerBlocksStartTheirOwnPages) {
   const Condition blocks = Form(0, {{"SH_Page", Short(1)}});
   EXPECT_EQ(Pages(blocks, 10),
-            (Seq{"1 -1 0 1/10 #1 [1 p1 - C101;] 10", "2 0 0 1/4 #1 [1 p2 - C101;] 4",
-                 "3 0 0 1/4 #1 [1 p3 - C102;] 4", "4 0 -1 1/4 #2 [2 p1 - C201;] 4"}));
+            (Texts{"1 -1 0 1/10 #1 [1 p1 - C101;] 10", "2 0 0 1/4 #1 [1 p2 - C101;] 4",
+                   "3 0 0 1/4 #1 [1 p3 - C102;] 4", "4 0 -1 1/4 #2 [2 p1 - C201;] 4"}));
   EXPECT_EQ(Pages(blocks, 50),
-            (Seq{"1 -1 0 1/14 #1 [1 p1 - C101;] 14", "2 0 0 1/4 #1 [1 p2 - C102;] 4",
-                 "3 0 -1 1/4 #2 [2 p1 - C201;] 4"}));
+            (Texts{"1 -1 0 1/14 #1 [1 p1 - C101;] 14", "2 0 0 1/4 #1 [1 p2 - C102;] 4",
+                   "3 0 -1 1/4 #2 [2 p1 - C201;] 4"}));
 }
 
 // Parties of their own beside the fixture month: seven with one slip each (C601 to C607), one
@@ -235,14 +230,14 @@ TEST_F(PageLoop, LongerRuns) {
   Condition seven = Form(5);
   seven.codeFrom = "C601";
   seven.codeTo = "C607";
-  EXPECT_EQ(Pages(seven, 10), (Seq{"1 -1 0 3/3 #3 [1 p- - C601;2 p- - C602;3 p- - C603;] 3",
-                                   "2 0 0 3/3 #6 [4 p- - C604;5 p- - C605;6 p- - C606;] 3",
-                                   "3 0 -1 1/1 #7 [7 p- - C607;] 1"}));
+  EXPECT_EQ(Pages(seven, 10), (Texts{"1 -1 0 3/3 #3 [1 p- - C601;2 p- - C602;3 p- - C603;] 3",
+                                     "2 0 0 3/3 #6 [4 p- - C604;5 p- - C605;6 p- - C606;] 3",
+                                     "3 0 -1 1/1 #7 [7 p- - C607;] 1"}));
   Condition lines = Form(0);
   lines.codeFrom = lines.codeTo = "C701";
   EXPECT_EQ(Pages(lines, 10),
-            (Seq{"1 -1 0 1/10 #1 [1 p1 - C701;] 10", "2 0 0 1/10 #1 [1 p2 - C701;] 10",
-                 "3 0 -1 1/5 #1 [1 p3 - C701;] 5"}));
+            (Texts{"1 -1 0 1/10 #1 [1 p1 - C701;] 10", "2 0 0 1/10 #1 [1 p2 - C701;] 10",
+                   "3 0 -1 1/5 #1 [1 p3 - C701;] 5"}));
 }
 
 // Customer blocks of a statement without a line of its own customer (C801 bills C802 and C803,
@@ -269,14 +264,14 @@ TEST_F(PageLoop, CustomerBlocksResumeAtTheFirstBlock) {
     EXPECT_EQ(print.GetPageBody(&body), com::S_OK);
     std::string types;
     for (body->MoveFirst(); !body->IsEOF(); body->MoveNext())
-      types += " " + Shown(body->GetValue("PrBodyType"));
+      types += " " + PageLoopShown(body->GetValue("PrBodyType"));
     return Read(print) + " :" + types;
   };
   // Page 1: the statement's total lines (10) and a separator (8); pages 2 and 3: a block each,
   // its heading taken into the page header, item lines (2), separator, subtotal (9).
-  EXPECT_EQ(PagesOf(blocks, 10, bodyTypes), (Seq{"1 -1 0 1/4 #1 [1 p1 - C801;] 4 : 10 10 8 10",
-                                                 "2 0 0 1/3 #1 [1 p2 - C802;] 3 : 2 8 9",
-                                                 "3 0 -1 1/4 #1 [1 p3 - C803;] 4 : 2 2 8 9"}));
+  EXPECT_EQ(PagesOf(blocks, 10, bodyTypes), (Texts{"1 -1 0 1/4 #1 [1 p1 - C801;] 4 : 10 10 8 10",
+                                                   "2 0 0 1/3 #1 [1 p2 - C802;] 3 : 2 8 9",
+                                                   "3 0 -1 1/4 #1 [1 p3 - C803;] 4 : 2 2 8 9"}));
 }
 
 }  // namespace

@@ -74,10 +74,6 @@ class PrintHarness {
   PrintState state;
 };
 
-Variant Short(int16_t v) {
-  return Variant(v);
-}
-
 // ---- Body rows and the statement cursor
 // ----------------------------------------------------------
 

@@ -13,8 +13,6 @@
 namespace statement_test {
 namespace {
 
-using Lines = std::vector<Written>;
-
 struct Group {
   const char* kind;
   const char* rate;
@@ -25,7 +23,7 @@ struct Group {
 };
 
 // The party's rate groups in slot order; the amounts of the statement's lines.
-void Load(nsst::StatementRun& run, const std::vector<Group>& groups) {
+void RateSummaryLoad(nsst::StatementRun& run, const std::vector<Group>& groups) {
   run.party.taxMethod = 1;
   size_t i = 0;
   for (const Group& g : groups) {
@@ -45,11 +43,11 @@ void Load(nsst::StatementRun& run, const std::vector<Group>& groups) {
 const std::vector<Group> kTwoRates = {{"5", "0.08", "5000", "400", "0.8"},
                                       {"4", "0.10", "12345.9999", "1234", "0.5"}};
 
-Lines Summary(const Print& print, int16_t kind, const std::vector<Group>& groups,
-              int16_t recalcFlag = 0) {
+WrittenLines Summary(const Print& print, int16_t kind, const std::vector<Group>& groups,
+                     int16_t recalcFlag = 0) {
   LineHarness harness(print);
   harness.company.flag = recalcFlag;
-  Load(harness.run, groups);
+  RateSummaryLoad(harness.run, groups);
   nsst::LineContext context = harness.Context();
   nsst::WriteStatementTotals(context, kind);
   harness.ExpectNumberedFrom(1);
@@ -59,16 +57,16 @@ Lines Summary(const Print& print, int16_t kind, const std::vector<Group>& groups
 TEST(RateSummaryLines, TableFormListsTheKindsInTheirOrder) {
   // The 10 % entry before the reduced 8 % one, whatever their slots; amounts as whole yen.
   EXPECT_EQ(Summary({0, 0, 2}, 2, kTwoRates),
-            (Lines{{16, "【消 費  税 等】", "", "", "1635.3"},
-                   {16, "【合　　　　計】", "", "", "18981.2999"},
-                   {21, "", "", "", ""},
-                   {21, "税率       課税対象額         消費税", "", "", ""},
-                   {21, "10.0          \\12,345         \\1,234", "", "", ""},
-                   {21, "8.0※          \\5,000           \\400", "", "", ""}}));
+            (WrittenLines{{16, "【消 費  税 等】", "", "", "1635.3"},
+                          {16, "【合　　　　計】", "", "", "18981.2999"},
+                          {21, "", "", "", ""},
+                          {21, "税率       課税対象額         消費税", "", "", ""},
+                          {21, "10.0          \\12,345         \\1,234", "", "", ""},
+                          {21, "8.0※          \\5,000           \\400", "", "", ""}}));
 }
 
 TEST(RateSummaryLines, CompactFormForAtMostTwoRates) {
-  const Lines compact = {
+  const WrittenLines compact = {
       {19, "<null>", "", "", ""},
       {21, "(10.0%  課税対象額        \\12,345  消費税等         \\1,234)", "", "", ""},
       {21, "(8.0%※ 課税対象額         \\5,000  消費税等           \\400)", "", "", ""}};
@@ -76,7 +74,7 @@ TEST(RateSummaryLines, CompactFormForAtMostTwoRates) {
   // A third rate does not fit: the table.
   std::vector<Group> three = kTwoRates;
   three.push_back({"3", "0.08", "100", "8"});
-  const Lines table = Summary({1, 5, 2}, 2, three);
+  const WrittenLines table = Summary({1, 5, 2}, 2, three);
   ASSERT_EQ(table.size(), 8u);
   EXPECT_EQ(table[0].no, 19);
   EXPECT_EQ(table[1].mei, "【消 費  税 等】");
@@ -84,11 +82,11 @@ TEST(RateSummaryLines, CompactFormForAtMostTwoRates) {
 }
 
 TEST(RateSummaryLines, TheSlipRowFormOfBillingStatementsAlwaysGetsTheTable) {
-  const Lines lines = Summary({15, 2, 0}, 2, kTwoRates);
+  const WrittenLines lines = Summary({15, 2, 0}, 2, kTwoRates);
   ASSERT_EQ(lines.size(), 6u);
   EXPECT_EQ(lines[0].mei, "【消 費  税 等】");
   // Payment statements with SH_Out 15 take the ordinary totals.
-  const Lines payment = Summary({15, 2, 0}, 0, kTwoRates);
+  const WrittenLines payment = Summary({15, 2, 0}, 0, kTwoRates);
   ASSERT_FALSE(payment.empty());
   EXPECT_EQ(payment[0].mei, "【税別仕入　計】  8%※課税");
 }
@@ -114,7 +112,7 @@ TEST(RateSummaryLines, WhichGroupsGiveAnEntry) {
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
-    const Lines lines = Summary({0, 0, 2}, 2, c.groups, c.flag);
+    const WrittenLines lines = Summary({0, 0, 2}, 2, c.groups, c.flag);
     std::vector<std::string> entries;
     bool afterHeading = false;
     for (const Written& w : lines) {
@@ -133,7 +131,7 @@ TEST(RateSummaryLines, WhichGroupsGiveAnEntry) {
 
 TEST(RateSummaryLines, TheCompanyFlagIsAskedOncePerSummary) {
   LineHarness harness({0, 0, 2});
-  Load(harness.run, kTwoRates);
+  RateSummaryLoad(harness.run, kTwoRates);
   nsst::LineContext context = harness.Context();
   nsst::WriteTaxRateSummary(context);
   EXPECT_EQ(harness.company.reads, 1);

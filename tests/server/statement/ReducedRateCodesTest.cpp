@@ -14,12 +14,6 @@
 namespace statement_test {
 namespace {
 
-using Texts = std::vector<std::string>;
-
-std::string TextOf(const Variant& v) {
-  return v.IsNull() || v.IsEmpty() ? std::string() : v.ToText();
-}
-
 // The sample company's tax code master.
 void InsertCompanyTaxCodes() {
   struct Code {

@@ -115,9 +115,6 @@ struct Case {
   std::string rateLabel = "";  // NSstTaxRate of the line, "<null>" when not written
 };
 
-using Lines = std::vector<Written>;
-using Texts = std::vector<std::string>;
-
 TEST(SalesSlipLines, EachRowWritesItsLineAndAddsToItsSlot) {
   const Case cases[] = {
       // Line mode (SH_Yosi 0, 3, 6).

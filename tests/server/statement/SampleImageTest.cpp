@@ -17,7 +17,7 @@ using nuvnsstmaking::INUVOOutputImage;
 
 constexpr int32_t kSampleFormat = 200;
 
-std::string Shown(const Variant& v) {
+std::string SampleShown(const Variant& v) {
   if (v.IsNull())
     return "<null>";
   return v.IsEmpty() ? "<empty>" : v.ToText();
@@ -125,12 +125,13 @@ TEST_F(SampleImage, OnePageForEveryForm) {
     if (c.headers == 0)
       continue;
     const ado::Recordset& h = *image.header;
-    EXPECT_EQ(Shown(h.GetValue("PrNHikae")), c.copyMark);
-    EXPECT_EQ(Shown(h.GetValue("PrNPage2")), c.pageInStatement);
-    EXPECT_EQ(Shown(h.GetValue("PrCounts")), c.counts);
-    EXPECT_EQ(Shown(h.GetValue("PrBodyCount")), c.paper == 5 || c.paper == 8 ? "1" : "<null>");
-    EXPECT_EQ(Shown(image.body->GetValue("PrBodyType")), c.bodyType);
-    EXPECT_EQ(Shown(image.body->GetValue("PrLockFlg")), "0");
+    EXPECT_EQ(SampleShown(h.GetValue("PrNHikae")), c.copyMark);
+    EXPECT_EQ(SampleShown(h.GetValue("PrNPage2")), c.pageInStatement);
+    EXPECT_EQ(SampleShown(h.GetValue("PrCounts")), c.counts);
+    EXPECT_EQ(SampleShown(h.GetValue("PrBodyCount")),
+              c.paper == 5 || c.paper == 8 ? "1" : "<null>");
+    EXPECT_EQ(SampleShown(image.body->GetValue("PrBodyType")), c.bodyType);
+    EXPECT_EQ(SampleShown(image.body->GetValue("PrLockFlg")), "0");
   }
 }
 
@@ -138,48 +139,48 @@ TEST_F(SampleImage, OnePageForEveryForm) {
 TEST_F(SampleImage, Placeholders) {
   const Image items = Sample(0);
   const ado::Recordset& h = *items.header;
-  EXPECT_EQ(Shown(h.GetValue("PrMyCompName")), "日本商事株式会社");
-  EXPECT_EQ(Shown(h.GetValue("PrNTmsmCode")), "XXXXXXXXXXXXX");
-  EXPECT_EQ(Shown(h.GetValue("PrNKeitai")), "【ＮＮＮ】");
-  EXPECT_EQ(Shown(h.GetValue("PrStreetAddress")), Wide(23));
-  EXPECT_EQ(Shown(h.GetValue("PrKeisyoAtena3")), Wide(14));
-  EXPECT_EQ(Shown(h.GetValue("PrTel")), "(999)999-9999");
-  EXPECT_EQ(Shown(h.GetValue("PrNMyCompName9")), Wide(22));
-  EXPECT_EQ(Shown(h.GetValue("PrNColTitle4")), "登録番号：XXXXXXXXXXXXXX");
-  EXPECT_EQ(Shown(h.GetValue("PrNColTitle5")), "御 買 上 額");
+  EXPECT_EQ(SampleShown(h.GetValue("PrMyCompName")), "日本商事株式会社");
+  EXPECT_EQ(SampleShown(h.GetValue("PrNTmsmCode")), "XXXXXXXXXXXXX");
+  EXPECT_EQ(SampleShown(h.GetValue("PrNKeitai")), "【ＮＮＮ】");
+  EXPECT_EQ(SampleShown(h.GetValue("PrStreetAddress")), Wide(23));
+  EXPECT_EQ(SampleShown(h.GetValue("PrKeisyoAtena3")), Wide(14));
+  EXPECT_EQ(SampleShown(h.GetValue("PrTel")), "(999)999-9999");
+  EXPECT_EQ(SampleShown(h.GetValue("PrNMyCompName9")), Wide(22));
+  EXPECT_EQ(SampleShown(h.GetValue("PrNColTitle4")), "登録番号：XXXXXXXXXXXXXX");
+  EXPECT_EQ(SampleShown(h.GetValue("PrNColTitle5")), "御 買 上 額");
   EXPECT_EQ(h.GetValue("PrNKingaku6"), Variant(com::Currency::Int(9'999'999'999)));
-  EXPECT_EQ(Shown(h.GetValue("PrNComment1")), Wide(19));
+  EXPECT_EQ(SampleShown(h.GetValue("PrNComment1")), Wide(19));
   const ado::Recordset& a = *items.body;
   EXPECT_EQ(a.GetValue("PrNKingaku1"), Variant(com::Currency::Int(99'999'999'999)));
   EXPECT_EQ(a.GetValue("PrNSuryo"), Variant(com::Currency::Int(99'999'999)));
-  EXPECT_EQ(Shown(a.GetValue("PrNTaxRate")), "XX.X%※");
-  EXPECT_EQ(Shown(a.GetValue("PrNSign1")), "*");
-  EXPECT_EQ(Shown(a.GetValue("PrTax0")), "<null>");
+  EXPECT_EQ(SampleShown(a.GetValue("PrNTaxRate")), "XX.X%※");
+  EXPECT_EQ(SampleShown(a.GetValue("PrNSign1")), "*");
+  EXPECT_EQ(SampleShown(a.GetValue("PrTax0")), "<null>");
 
   const Image slips = Sample(4, nuvnsstmaking::OUTPUT_TYPE_J7420);
   const ado::Recordset& b = *slips.body;
-  EXPECT_EQ(Shown(b.GetValue("PrNSign1")), "()");
-  EXPECT_EQ(Shown(b.GetValue("PrNTekmei")), Wide(17));
-  EXPECT_EQ(Shown(b.GetValue("PrNSmsmCode")), "<null>");
+  EXPECT_EQ(SampleShown(b.GetValue("PrNSign1")), "()");
+  EXPECT_EQ(SampleShown(b.GetValue("PrNTekmei")), Wide(17));
+  EXPECT_EQ(SampleShown(b.GetValue("PrNSmsmCode")), "<null>");
 
   const Image cover = Sample(2);
-  EXPECT_EQ(Shown(cover.header->GetValue("PrNComment1")), "<null>");
-  EXPECT_EQ(Shown(cover.body->GetValue("PrNComment1")), Wide(38));
-  EXPECT_EQ(Shown(cover.body->GetValue("PrNComment2")), "<null>");
-  EXPECT_EQ(Shown(cover.body->GetValue("PrFixTextFlg")), "-1");
+  EXPECT_EQ(SampleShown(cover.header->GetValue("PrNComment1")), "<null>");
+  EXPECT_EQ(SampleShown(cover.body->GetValue("PrNComment1")), Wide(38));
+  EXPECT_EQ(SampleShown(cover.body->GetValue("PrNComment2")), "<null>");
+  EXPECT_EQ(SampleShown(cover.body->GetValue("PrFixTextFlg")), "-1");
   const Image covers = Sample(8);
-  EXPECT_EQ(Shown(covers.body->GetValue("PrNComment1")), Wide(19));
-  EXPECT_EQ(Shown(covers.body->GetValue("PrNComment2")), Wide(19));
-  EXPECT_EQ(Shown(covers.body->GetValue("PrNTmsmName2")), Wide(30));
+  EXPECT_EQ(SampleShown(covers.body->GetValue("PrNComment1")), Wide(19));
+  EXPECT_EQ(SampleShown(covers.body->GetValue("PrNComment2")), Wide(19));
+  EXPECT_EQ(SampleShown(covers.body->GetValue("PrNTmsmName2")), Wide(30));
 }
 
 // Ten-line item bodies; a payment print has no purchases title.
 TEST_F(SampleImage, TenLineItemsAndPaymentPrints) {
   const Image ten =
       Sample(0, nuvnsstmaking::OUTPUT_TYPE_J7420, {{"SH_Inji10", Variant(int16_t{1})}});
-  EXPECT_EQ(Shown(ten.body->GetValue("PrBodyType")), "12");
+  EXPECT_EQ(SampleShown(ten.body->GetValue("PrBodyType")), "12");
   const Image payment = Sample(0, 1059);
-  EXPECT_EQ(Shown(payment.header->GetValue("PrNColTitle5")), "<null>");
+  EXPECT_EQ(SampleShown(payment.header->GetValue("PrNColTitle5")), "<null>");
 }
 
 }  // namespace

@@ -30,6 +30,18 @@ using com::Currency;
 using com::HRESULT;
 using com::Variant;
 
+using Texts = std::vector<std::string>;
+
+// A 2-byte value (VT_I2), as the layouts keep their flags.
+inline Variant Short(int16_t v) {
+  return Variant(v);
+}
+
+// A field's value as text; empty for Null and Empty.
+inline std::string TextOf(const Variant& v) {
+  return v.IsNull() || v.IsEmpty() ? std::string() : v.ToText();
+}
+
 inline Currency Cy(const char* text) {
   return Currency::Text(text);
 }

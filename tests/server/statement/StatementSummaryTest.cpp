@@ -52,14 +52,14 @@ Currency RoundByRule(Currency value, int16_t rule) {
   return Currency::FromRaw(units * 10000);
 }
 
-struct Expected {
+struct SummaryExpected {
   Currency carryIn, receipts, discounts, sales, tax, slips;
 };
 
 // What the statement of billing party `billing` on `side` (2 or 0) must show, summed from the
 // site's descriptions. The statement rounds exclusive tax by rate (the parties with such tax here
 // are of tax method 1).
-Expected Model(int16_t side, int32_t billing, int16_t rule) {
+SummaryExpected Model(int16_t side, int32_t billing, int16_t rule) {
   constexpr int32_t start = 20240401, end = 20240430;
   int32_t carryDate = 0;
   for (const Balance& b : Balances()) {
@@ -73,7 +73,7 @@ Expected Model(int16_t side, int32_t billing, int16_t rule) {
     }
     return 0;
   };
-  Expected e;
+  SummaryExpected e;
   for (const Balance& b : Balances()) {
     if (b.side == side && b.date == carryDate && billedTo(b.party) == billing)
       e.carryIn += Cy(b.zan1) + Cy(b.zan2);
@@ -148,8 +148,6 @@ std::vector<std::string> RateColumns(const ado::Recordset& row) {
   rate.push_back(row.GetValue("NSstTaxCodeKbnRight").ToText());
   return rate;
 }
-
-using Texts = std::vector<std::string>;
 
 TEST_F(StatementSummary, BillingRunGivesOneExactRowPerBillingPartyInCodeOrder) {
   auto making = Making();
@@ -245,7 +243,7 @@ TEST_F(StatementSummary, EveryRowAgreesWithTheModel) {
     ASSERT_TRUE(rows);
     ASSERT_EQ(rows->RecordCount(), 1);
     rows->MoveFirst();
-    const Expected e = Model(c.side, c.party, c.rule);
+    const SummaryExpected e = Model(c.side, c.party, c.rule);
     EXPECT_EQ(rows->GetValue("NSstSei").cy(), e.carryIn);
     EXPECT_EQ(rows->GetValue("NSstNyu").cy() + rows->GetValue("NSstNebiki").cy(), e.receipts);
     EXPECT_EQ(rows->GetValue("NSstNebiki").cy(), e.discounts);

@@ -12,11 +12,9 @@
 namespace statement_test {
 namespace {
 
-using Lines = std::vector<Written>;
-
 // A party of tax method `taxKind` with the rates 10 % (slot 0) and reduced 8 % (slot 1): tax
 // 1,000 + 0.3 and 400 + 0.8 by rate; the amounts the case gives.
-struct Party {
+struct TotalParty {
   int16_t taxKind = 1;
   const char* exclusive10 = "10000";
   const char* exclusive8 = "5000";
@@ -28,7 +26,7 @@ struct Party {
   bool taxed = true;
 };
 
-void Load(nsst::StatementRun& run, const Party& p) {
+void TotalLoad(nsst::StatementRun& run, const TotalParty& p) {
   run.party.taxMethod = p.taxKind;
   run.party.includedTax = Money(p.includedTax);
   run.slots.Add(Money("0.10"), 0);
@@ -53,17 +51,17 @@ void Load(nsst::StatementRun& run, const Party& p) {
   run.amounts.unmatched.exclusive = Money(p.unmatched);
 }
 
-struct Case {
+struct TotalCase {
   const char* name;
   Print print;
   int16_t kind;
-  Party party;
-  Lines lines;
+  TotalParty party;
+  WrittenLines lines;
 };
 
-Lines Totals(const Case& c) {
+WrittenLines Totals(const TotalCase& c) {
   LineHarness harness(c.print);
-  Load(harness.run, c.party);
+  TotalLoad(harness.run, c.party);
   nsst::LineContext context = harness.Context();
   nsst::WriteStatementTotals(context, c.kind);
   harness.ExpectNumberedFrom(1);
@@ -71,7 +69,7 @@ Lines Totals(const Case& c) {
 }
 
 TEST(TotalLines, TaxExclusiveStatements) {
-  const Case cases[] = {
+  const TotalCase cases[] = {
       {"one amount a line",
        {0, 0},
        2,
@@ -117,14 +115,14 @@ TEST(TotalLines, TaxExclusiveStatements) {
         {16, "  消費税等 10%", "", "", "0"},
         {16, "【合　　　　計】", "", "", "10700"}}},
   };
-  for (const Case& c : cases) {
+  for (const TotalCase& c : cases) {
     SCOPED_TRACE(c.name);
     EXPECT_EQ(Totals(c), c.lines);
   }
 }
 
 TEST(TotalLines, MixedAndTaxFreeStatements) {
-  const Case cases[] = {
+  const TotalCase cases[] = {
       {"tax-free only",
        {1, 0},
        2,
@@ -163,7 +161,7 @@ TEST(TotalLines, MixedAndTaxFreeStatements) {
         {16, "【無税御買上計】", "300", "0", "0"},
         {16, "【合　　　　計】", "11380", "0", "0"}}},
   };
-  for (const Case& c : cases) {
+  for (const TotalCase& c : cases) {
     SCOPED_TRACE(c.name);
     EXPECT_EQ(Totals(c), c.lines);
   }
@@ -171,14 +169,14 @@ TEST(TotalLines, MixedAndTaxFreeStatements) {
 
 TEST(TotalLines, TaxIncludedStatements) {
   // Tax kind 2, tax included in every line: no per-rate tax, the included tax 80 (NSstUchi).
-  const Party included{.taxKind = 2,
-                       .exclusive10 = "0",
-                       .exclusive8 = "0",
-                       .inclusive8 = "1080",
-                       .included8 = "80",
-                       .includedTax = "80",
-                       .taxed = false};
-  const Case cases[] = {
+  const TotalParty included{.taxKind = 2,
+                            .exclusive10 = "0",
+                            .exclusive8 = "0",
+                            .inclusive8 = "1080",
+                            .included8 = "80",
+                            .includedTax = "80",
+                            .taxed = false};
+  const TotalCase cases[] = {
       {"one amount, SH_Out 1",
        {1, 1},
        2,
@@ -205,7 +203,7 @@ TEST(TotalLines, TaxIncludedStatements) {
         {17, "（内消費税等）", "", "", "80"},
         {16, "【合　　　　計】", "", "", "1080"}}},
   };
-  for (const Case& c : cases) {
+  for (const TotalCase& c : cases) {
     SCOPED_TRACE(c.name);
     EXPECT_EQ(Totals(c), c.lines);
   }
@@ -213,7 +211,7 @@ TEST(TotalLines, TaxIncludedStatements) {
 
 TEST(TotalLines, RateTextsTruncateThePerCentAndFallBackToTheSlotRate) {
   LineHarness harness;
-  Load(harness.run, {.exclusive8 = "0", .taxed = false});
+  TotalLoad(harness.run, {.exclusive8 = "0", .taxed = false});
   harness.run.party.groups[0].rate = Money("0.045");
   harness.run.party.groups[0].codeKind = "2";
   harness.run.party.groups[1].rate = Money("0");  // the slot's own rate, 0.08
@@ -222,7 +220,7 @@ TEST(TotalLines, RateTextsTruncateThePerCentAndFallBackToTheSlotRate) {
   harness.run.amounts.slots[2].exclusive = Money("20");
   nsst::LineContext context = harness.Context();
   nsst::WriteStatementTotals(context, 2);
-  const Lines lines = harness.Lines();
+  const WrittenLines lines = harness.Lines();
   ASSERT_EQ(lines.size(), 7u);
   EXPECT_EQ(lines[0].mei, "【税別御買上計】  4%課税");
   EXPECT_EQ(lines[2].mei, "【税別御買上計】  8%※課税");
@@ -235,7 +233,7 @@ TEST(TotalLines, SubtotalsByLayoutAndClearTheirState) {
     const char* name;
     Print print;
     int16_t taxKind;
-    Lines lines;
+    WrittenLines lines;
   };
   const SubCase cases[] = {
       {"line paper", {0, 0}, 1, {{15, "【小　　　　計】", "", "", "3300"}}},
@@ -263,7 +261,7 @@ TEST(TotalLines, SubtotalsByLayoutAndClearTheirState) {
 
 TEST(TotalLines, AJyoken3ThatIsNoNumberFailsTheTotals) {
   LineHarness harness;
-  Load(harness.run, {});
+  TotalLoad(harness.run, {});
   harness.condition().set_value("SH_Jyoken3", Variant("abc"));
   harness.condition().update();
   nsst::LineContext context = harness.Context();

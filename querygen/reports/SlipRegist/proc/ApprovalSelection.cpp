@@ -26,7 +26,7 @@ struct ApprovalFamily {
   Orders listOrders;
 };
 
-constexpr ApprovalFamily kEstimate{
+constexpr ApprovalFamily kEstimateApproval{
     "SELECT NMITH.*, NMITD.* FROM NMith NMITH INNER JOIN NMitd NMITD ON  ( NMithID = NMitdNMithID "
     ") ",
     kNMitCheckListHead,
@@ -43,7 +43,7 @@ constexpr ApprovalFamily kEstimate{
 };
 
 // The shipment list continues the ON clause of its inner join, which selects the same rows.
-constexpr ApprovalFamily kShipment{
+constexpr ApprovalFamily kShipmentApproval{
     "SELECT NSYKH.*, NSYKD.* FROM NSykh NSYKH INNER JOIN NSykd NSYKD ON  ( NSykhID = NSykdNHedID "
     ") ",
     kNSykCheckListHead,
@@ -76,19 +76,19 @@ void BuildApprovalSelection(const ApprovalFamily& family, bool checkList, CQCraf
 }  // namespace
 
 void BuildNMitApprovalList(CQCraftman& q, int16_t kind, const ConditionReader& condition) {
-  BuildApprovalSelection(kEstimate, false, q, kind, condition);
+  BuildApprovalSelection(kEstimateApproval, false, q, kind, condition);
 }
 
 void BuildNSykApprovalList(CQCraftman& q, int16_t kind, const ConditionReader& condition) {
-  BuildApprovalSelection(kShipment, false, q, kind, condition);
+  BuildApprovalSelection(kShipmentApproval, false, q, kind, condition);
 }
 
 void BuildNMitApprovalCheckList(CQCraftman& q, int16_t kind, const ConditionReader& condition) {
-  BuildApprovalSelection(kEstimate, true, q, kind, condition);
+  BuildApprovalSelection(kEstimateApproval, true, q, kind, condition);
 }
 
 void BuildNSykApprovalCheckList(CQCraftman& q, int16_t kind, const ConditionReader& condition) {
-  BuildApprovalSelection(kShipment, true, q, kind, condition);
+  BuildApprovalSelection(kShipmentApproval, true, q, kind, condition);
 }
 
 void BuildHanTehaiApprovalList(CQCraftman& q, int16_t /*kind*/, const ConditionReader& condition) {

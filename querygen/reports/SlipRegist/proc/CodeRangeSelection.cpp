@@ -90,7 +90,7 @@ constexpr CodeRangeFamily kSales{std::string_view(),
                                  SalesProductJoin,
                                  SalesProductCondition};
 
-constexpr CodeRangeFamily kOrder{
+constexpr CodeRangeFamily kOrderRanges{
     "SELECT NJUCH.*, NJUCD.* FROM NJuch NJUCH INNER JOIN NJucd NJUCD ON  ( NJuchID = NJucdNHedID "
     ") ",
     "NJUCH",
@@ -109,7 +109,7 @@ constexpr CodeRangeFamily kOrder{
     EveryKind,
     EveryKind};
 
-constexpr CodeRangeFamily kEstimate{
+constexpr CodeRangeFamily kEstimateRanges{
     "SELECT NMITH.*, NMITD.* FROM NMith NMITH INNER JOIN NMitd NMITD ON  ( NMithID = NMitdNMithID "
     ") ",
     "NMITH",
@@ -128,7 +128,7 @@ constexpr CodeRangeFamily kEstimate{
     EveryKind,
     EveryKind};
 
-constexpr CodeRangeFamily kShipment{
+constexpr CodeRangeFamily kShipmentRanges{
     "SELECT NSYKH.*, NSYKD.* FROM NSykh NSYKH INNER JOIN NSykd NSYKD ON  ( NSykhID = NSykdNHedID "
     ") ",
     "NSYKH",
@@ -200,15 +200,15 @@ void BuildNDfCodeRangeSelection(CQCraftman& q, int16_t kind, const ConditionRead
 }
 
 void BuildNJucCodeRangeSelection(CQCraftman& q, int16_t kind, const ConditionReader& condition) {
-  BuildCodeRangeSelection(kOrder, q, kind, condition);
+  BuildCodeRangeSelection(kOrderRanges, q, kind, condition);
 }
 
 void BuildNMitCodeRangeSelection(CQCraftman& q, int16_t kind, const ConditionReader& condition) {
-  BuildCodeRangeSelection(kEstimate, q, kind, condition);
+  BuildCodeRangeSelection(kEstimateRanges, q, kind, condition);
 }
 
 void BuildNSykCodeRangeSelection(CQCraftman& q, int16_t kind, const ConditionReader& condition) {
-  BuildCodeRangeSelection(kShipment, q, kind, condition);
+  BuildCodeRangeSelection(kShipmentRanges, q, kind, condition);
 }
 
 }  // namespace qproc

@@ -18,12 +18,12 @@ struct LineFamily {
   std::string_view customerColumn;
 };
 
-constexpr LineFamily kEstimate{
+constexpr LineFamily kEstimateLines{
     "SELECT NMITH.*, NMITD.* FROM NMith NMITH INNER JOIN NMitd NMITD ON  ( NMithID = NMitdNMithID "
     ") ",
     "NMITH", "NMith", "NMithNTmsmOldID"};
 
-constexpr LineFamily kShipment{
+constexpr LineFamily kShipmentLines{
     "SELECT NSYKH.*, NSYKD.*, CASE WHEN NSykdMkbn != 7 THEN NSykdEda ELSE 10000 - NSykdTaxRate END "
     "AS NSykdEdaEx, CASE WHEN LEN(NSykdTaxCode) = 2 THEN Right(NSykdTaxCode,1) ELSE '' END AS "
     "NSykdTaxCodeRight FROM NSykh NSYKH INNER JOIN NSykd NSYKD ON  ( NSykhID = NSykdNHedID ) ",
@@ -52,13 +52,13 @@ std::string BuildSlipLines(const LineFamily& family, CQCraftman& q, int16_t kind
 }  // namespace
 
 void MakeNMitCustomerQuery(CQCraftman& q, int16_t kind, const ConditionReader& condition) {
-  BuildSlipLines(kEstimate, q, kind, condition);
+  BuildSlipLines(kEstimateLines, q, kind, condition);
   AddPartyCodeList(q, condition, "sh_customercode", 12, "NTmsmTcd");
   q.Append("ORDER BY NMithYmd1, NMithDenno, NMithID, NMitdEda ");
 }
 
 void MakeNSykCustomerQuery(CQCraftman& q, int16_t kind, const ConditionReader& condition) {
-  const std::string slipDate = BuildSlipLines(kShipment, q, kind, condition);
+  const std::string slipDate = BuildSlipLines(kShipmentLines, q, kind, condition);
   if (condition.ReadConditionNumber("sh_onlycustomerform") == 1) {
     const int32_t end = condition.ReadConditionNumber("sh_proceedsend");
     AddBillingCustomerJoin(q, ReferenceDateText(end, slipDate));

@@ -19,7 +19,7 @@ struct IdFamily {
   std::string_view order;
 };
 
-constexpr IdFamily kOrder{
+constexpr IdFamily kOrderIds{
     "SELECT NJUCH.*, NJUCD.* FROM NJuch NJUCH INNER JOIN NJucd NJUCD ON  ( NJuchID = NJucdNHedID "
     ") ",
     "NJuchConditionClass",
@@ -28,7 +28,7 @@ constexpr IdFamily kOrder{
     "NJuchID",
     "ORDER BY NJuchYmd1, NJuchDenno, NJuchID, NJucdEda "};
 
-constexpr IdFamily kEstimate{
+constexpr IdFamily kEstimateIds{
     "SELECT NMITH.*, NMITD.* FROM NMith NMITH INNER JOIN NMitd NMITD ON  ( NMithID = NMitdNMithID "
     ") ",
     "NMithConditionClass",
@@ -37,7 +37,7 @@ constexpr IdFamily kEstimate{
     "NMithID",
     "ORDER BY NMithYmd1, NMithDenno, NMithID, NMitdEda "};
 
-constexpr IdFamily kShipment{
+constexpr IdFamily kShipmentIds{
     "SELECT NSYKH.*, NSYKD.*, CASE WHEN NSykdMkbn != 7 THEN NSykdEda ELSE 10000 - NSykdTaxRate END "
     "AS NSykdEdaEx, CASE WHEN LEN(NSykdTaxCode) = 2 THEN Right(NSykdTaxCode,1) ELSE '' END AS "
     "NSykdTaxCodeRight FROM NSykh NSYKH INNER JOIN NSykd NSYKD ON  ( NSykhID = NSykdNHedID ) ",
@@ -79,7 +79,7 @@ void BuildNDfIdSelection(CQCraftman& q, int16_t kind, const ConditionReader& con
 }
 
 void BuildNJucIdSelection(CQCraftman& q, int16_t kind, const ConditionReader& condition) {
-  BuildPlainIdSelection(kOrder, q, kind, condition);
+  BuildPlainIdSelection(kOrderIds, q, kind, condition);
 }
 
 void BuildNJucIdSelectionByArrangement(CQCraftman& q, int16_t /*kind*/,
@@ -91,15 +91,15 @@ void BuildNJucIdSelectionByArrangement(CQCraftman& q, int16_t /*kind*/,
   // Arrangement purchase orders are stored as kind 85.
   q.AddShortCompare(qgen::kConnectorAnd, qgen::kOpEqual, "NJuchDkbn", 85);
   AddIdCondition(q, condition, "sh_njuchid", "HanTehaiID");
-  q.Append(kOrder.order);
+  q.Append(kOrderIds.order);
 }
 
 void BuildNMitIdSelection(CQCraftman& q, int16_t kind, const ConditionReader& condition) {
-  BuildPlainIdSelection(kEstimate, q, kind, condition);
+  BuildPlainIdSelection(kEstimateIds, q, kind, condition);
 }
 
 void BuildNSykIdSelection(CQCraftman& q, int16_t kind, const ConditionReader& condition) {
-  BuildPlainIdSelection(kShipment, q, kind, condition);
+  BuildPlainIdSelection(kShipmentIds, q, kind, condition);
 }
 
 }  // namespace qproc

@@ -38,7 +38,7 @@ using components::ValueKind;
 const Currency kAmount = Currency::Text("-99999999999");
 const Currency kQuantity = Currency::Text("-99999999.9999");
 const Currency kPrice = Currency::Text("-999999999.9999");
-constexpr int32_t kDate = 20991231;
+constexpr int32_t kPrintFormsDate = 20991231;
 constexpr int16_t kDecimals = 4;
 const std::map<std::string, int32_t> kNumbers = {
     {"PrNDenno", 99999999}, {"PrPage", 999999}, {"PrNPage2", 999}};
@@ -52,7 +52,7 @@ struct FieldUse {
 };
 using Uses = std::map<std::string, FieldUse>;  // "header.X" / "body.X" -> use
 
-std::string Key(const FieldRef& f, bool inBody) {
+std::string FieldKey(const FieldRef& f, bool inBody) {
   const bool body =
       f.record == FieldRef::Record::kBody || (f.record == FieldRef::Record::kOwn && inBody);
   return (body ? "body." : "header.") + f.name;
@@ -62,12 +62,12 @@ void Note(const std::vector<TextPart>& parts, bool inBody, Uses& uses) {
   for (const TextPart& p : parts) {
     if (p.field && p.field->record != FieldRef::Record::kPage &&
         p.field->record != FieldRef::Record::kTitle) {
-      FieldUse& use = uses[Key(*p.field, inBody)];
+      FieldUse& use = uses[FieldKey(*p.field, inBody)];
       use.kinds.insert(p.kind);
       use.names.insert(p.names.begin(), p.names.end());
     }
     if (p.decimalsField)
-      uses[Key(*p.decimalsField, inBody)].kinds.insert(ValueKind::kCount);
+      uses[FieldKey(*p.decimalsField, inBody)].kinds.insert(ValueKind::kCount);
   }
 }
 
@@ -168,7 +168,7 @@ class Largest {
     const ValueKind kind = *use.kinds.begin();
     switch (kind) {
       case ValueKind::kDate:
-        return Variant(kDate);
+        return Variant(kPrintFormsDate);
       case ValueKind::kCount:
         return field.type == ado::adSmallInt
                    ? Variant(field.name.ends_with("Keta") ? kDecimals : kCount)

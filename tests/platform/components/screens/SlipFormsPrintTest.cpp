@@ -30,7 +30,7 @@ using statement_test::Insert;
 
 constexpr int32_t kSlipId = 700;
 constexpr int32_t kSlipNumber = 12345678;
-constexpr int32_t kDate = 20250331;
+constexpr int32_t kSlipFormsDate = 20250331;
 constexpr int32_t kLines = 21;  // two pages of either body
 
 // The widest texts the masters hold: a customer's name of 40 and 20 full-width letters and a
@@ -117,7 +117,7 @@ const Print kPrints[] = {
      &kPurchaseOrder},
 };
 
-std::string Packed(std::string text) {
+std::string WithoutBlanksOrBreaks(std::string text) {
   for (const char* blank : {" ", "\u3000", "\n"}) {
     for (size_t at = text.find(blank); at != std::string::npos; at = text.find(blank))
       text.erase(at, std::string(blank).size());
@@ -142,7 +142,7 @@ class SlipFormsPrintTest : public nuvo_test::ScreenSite {
                     {"NDfhOldID", Variant(kSlipId + 1)},
                     {"NDfhDkbn", Variant(int16_t{60})},
                     {"NDfhDenno", Variant(kSlipNumber + 1)},
-                    {"NDfhYmd1", Variant(kDate)},
+                    {"NDfhYmd1", Variant(kSlipFormsDate)},
                     {"NDfhLink1OldID", Variant(components::sample::kCustomerOsaka)}});
     // The version an update replaced (10) of another sale of the day: no live slip, not listed.
     Insert("NDfh", {{"NDfhID", Variant(kSlipId + 2)},
@@ -150,7 +150,7 @@ class SlipFormsPrintTest : public nuvo_test::ScreenSite {
                     {"NDfhDkbn", Variant(int16_t{50})},
                     {"NDfhConditionClass", Variant(int16_t{10})},
                     {"NDfhDenno", Variant(kSlipNumber + 2)},
-                    {"NDfhYmd1", Variant(kDate)},
+                    {"NDfhYmd1", Variant(kSlipFormsDate)},
                     {"NDfhLink1OldID", Variant(components::sample::kCustomerOsaka)}});
   }
 
@@ -168,7 +168,7 @@ class SlipFormsPrintTest : public nuvo_test::ScreenSite {
     std::vector<std::pair<std::string_view, Variant>> head{
         {name(h + "ID"), Variant(kSlipId)},
         {name(h + "Denno"), Variant(kSlipNumber)},
-        {name(h + "Ymd1"), Variant(kDate)},
+        {name(h + "Ymd1"), Variant(kSlipFormsDate)},
         {name(h + "Link1OldID"), Variant(k.partner)},
         {name(h + "Tekmei"), Variant("摘要")},
         {name(h + "Tax"), Variant(int16_t{1})},
@@ -233,7 +233,7 @@ class SlipFormsPrintTest : public nuvo_test::ScreenSite {
                                    {"sh_proceedsend", ado::adInteger, 4}});
     std::vector<Variant> values =
         slip ? std::vector<Variant>{Variant(kSlipId), Variant(int32_t{2}), Variant(int32_t{1})}
-             : std::vector<Variant>{Variant(kDate), Variant(kDate)};
+             : std::vector<Variant>{Variant(kSlipFormsDate), Variant(kSlipFormsDate)};
     conditions->AppendRow(values);
     conditions->MoveFirst();
     EXPECT_EQ(image->SetConditionInfo(print.conditionType, conditions.get()), com::S_OK);
@@ -266,7 +266,7 @@ TEST_F(SlipFormsPrintTest, EveryFormatOfEveryScreenPrintsADocument) {
       if (print.conditionType == 100)
         EXPECT_EQ(count, 2) << "21 lines take two pages";
       for (int32_t p = 1; p <= count; ++p) {
-        const std::string text = Packed(forms_test::DrawnText(run, p));
+        const std::string text = WithoutBlanksOrBreaks(forms_test::DrawnText(run, p));
         EXPECT_NE(text.find(print.title), std::string::npos) << "page " << p << ":\n" << text;
         EXPECT_NE(text.find(std::to_string(p) + "/" + std::to_string(count) + "頁"),
                   std::string::npos)
@@ -312,7 +312,7 @@ TEST_F(SlipFormsPrintTest, AnOrderOnAppliedPaperIsFollowedByItsCopy) {
   forms_test::ExpectWholeFields(run, pages);
   for (int32_t p = 1; p <= 4; ++p) {
     SCOPED_TRACE(p);
-    const std::string text = Packed(forms_test::DrawnText(run, p));
+    const std::string text = WithoutBlanksOrBreaks(forms_test::DrawnText(run, p));
     EXPECT_EQ(pages[static_cast<size_t>(p) - 1].formatId, p <= 2 ? 7011 : 7012);
     EXPECT_EQ(text.find("【控】") != std::string::npos, p > 2) << text;
     EXPECT_NE(text.find(std::to_string((p - 1) % 2 + 1) + "/2頁"), std::string::npos) << text;

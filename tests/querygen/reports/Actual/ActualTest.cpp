@@ -29,7 +29,7 @@ class Actual : public qgen_test::QueryClassTest<INUVOActual> {
   }
 };
 
-constexpr char kDate[] = "20240331";
+constexpr char kActualDate[] = "20240331";
 
 // Statements of March 2024 by department, money received up to 15 April, every statement kept;
 // only the fields the customer side reads.
@@ -63,7 +63,7 @@ ConditionRow SupplierRow() {
 
 // ---- The expected texts ------------------------------------------------------------------------
 
-struct Side {
+struct ActualSide {
   std::string master;  // NTmsm, NRmsm
   std::string oldId, code, billingParty, closingDay;
   std::string moneyKind;
@@ -72,35 +72,35 @@ struct Side {
   std::string staff;
 };
 
-const Side kCustomers{"NTmsm",
-                      "NTmsmOldID",
-                      "NTmsmTcd",
-                      "NTmsmOcdOldID",
-                      "NTmsmSmb",
-                      "60",
-                      {"TKBN1", "TKBN2", "TKBN3"},
-                      {"NTmsmNEmsT1OldID", "NTmsmNEmsT2OldID", "NTmsmNEmsT3OldID"},
-                      "NTmsmEmployeeOldID"};
-const Side kSuppliers{"NRmsm",
-                      "NRmsmOldID",
-                      "NRmsmRcd",
-                      "NRmsmOcdOldID",
-                      "NRmsmSmb",
-                      "20",
-                      {"RKBN1", "RKBN2", "RKBN3"},
-                      {"NRmsmNEmsR1OldID", "NRmsmNEmsR2OldID", "NRmsmNEmsR3OldID"},
-                      "NRmsmEmployeeOldID"};
+const ActualSide kActualCustomers{"NTmsm",
+                                  "NTmsmOldID",
+                                  "NTmsmTcd",
+                                  "NTmsmOcdOldID",
+                                  "NTmsmSmb",
+                                  "60",
+                                  {"TKBN1", "TKBN2", "TKBN3"},
+                                  {"NTmsmNEmsT1OldID", "NTmsmNEmsT2OldID", "NTmsmNEmsT3OldID"},
+                                  "NTmsmEmployeeOldID"};
+const ActualSide kActualSuppliers{"NRmsm",
+                                  "NRmsmOldID",
+                                  "NRmsmRcd",
+                                  "NRmsmOcdOldID",
+                                  "NRmsmSmb",
+                                  "20",
+                                  {"RKBN1", "RKBN2", "RKBN3"},
+                                  {"NRmsmNEmsR1OldID", "NRmsmNEmsR2OldID", "NRmsmNEmsR3OldID"},
+                                  "NRmsmEmployeeOldID"};
 
-struct Expected {
-  const Side* side;
+struct ActualExpected {
+  const ActualSide* side;
   std::string statementKind;
   std::string keys[4];  // Key1ID, Key1Code, Key2ID, Key2Code
   std::string cutOff;
   std::string tail;  // switches and range
 };
 
-std::string ActualText(const Expected& e) {
-  const Side& s = *e.side;
+std::string ActualText(const ActualExpected& e) {
+  const ActualSide& s = *e.side;
   std::string text = Fill(
       "SELECT %s AS Key1ID, %s AS Key1Code, %s AS Key2ID, %s AS Key2Code, MST.%s AS "
       "NSstMstOldID, MST.%s AS NSstMstCode, NSST.NSstTo, NSST.NSstKaibi, NSST.NSstSei, "
@@ -128,18 +128,18 @@ std::string ActualText(const Expected& e) {
       "NSST_DATE_BASE.NSstKaibi ) AS NSstKaibi FROM NSst NSST_DATE_BASE WHERE ( "
       "NSST_DATE_BASE.NSstDkbn = %d ) AND ( NSST_DATE_BASE.NSstKaibi BETWEEN %ld AND %ld ) GROUP "
       "BY NSST_DATE_BASE.NSstDkbn, NSST_DATE_BASE.NSstMstOldID ",
-      {e.statementKind, "20240301", kDate});
+      {e.statementKind, "20240301", kActualDate});
   text +=
       ") NSST_DATE ON  ( NSST_DATE.NSstMstOldID = NSST_BASE.NSstMstOldID ) AND ( "
       "NSST_DATE.NSstKaibi = NSST_BASE.NSstKaibi ) AND ( NSST_DATE.NSstDkbn = "
       "NSST_BASE.NSstDkbn ) ";
   text += ") NSST ";
-  text += InnerJoin(s.master, "MST", "NSST.NSstMstOldID", kDate);
+  text += InnerJoin(s.master, "MST", "NSST.NSstMstOldID", kActualDate);
   for (int i = 0; i < 3; ++i)
-    text += InnerJoin("NEms", s.classes[i], "MST." + s.classColumns[i], kDate);
-  text += InnerJoin("Employee", "EMPLOYEE", "MST." + s.staff, kDate);
-  text += DatedJoin("INNER JOIN", "SEEntry", "SEENTRY", "MST." + s.staff, kDate);
-  text += InnerJoin("Soshiki", "SOSHIKI", "SEEntry.SEEntrySoshikiOldID", kDate);
+    text += InnerJoin("NEms", s.classes[i], "MST." + s.classColumns[i], kActualDate);
+  text += InnerJoin("Employee", "EMPLOYEE", "MST." + s.staff, kActualDate);
+  text += DatedJoin("INNER JOIN", "SEEntry", "SEENTRY", "MST." + s.staff, kActualDate);
+  text += InnerJoin("Soshiki", "SOSHIKI", "SEEntry.SEEntrySoshikiOldID", kActualDate);
   text += Fill(
       "WHERE ( MST.%s = MST.%s ) AND ( MST.%s <> 0 ) AND ( ( NSST.NSstSei <> 0 ) OR ( "
       "NSST.NSstUri <> 0 ) OR ( NSST.NSstKaisyu <> 0 ) ) ",
@@ -147,41 +147,41 @@ std::string ActualText(const Expected& e) {
   return text + e.tail + "ORDER BY Key1Code, Key2Code, NSstMstCode, NSstTo DESC ";
 }
 
-Expected Customers() {
-  return {&kCustomers,
+ActualExpected Customers() {
+  return {&kActualCustomers,
           "2",
           {"Soshiki.SoshikiOldID", "Soshiki.SoshikiCode", "NULL", "NULL"},
           "20240415",
           ""};
 }
 
-Expected Suppliers() {
-  return {&kSuppliers,
+ActualExpected Suppliers() {
+  return {&kActualSuppliers,
           "0",
           {"RKBN1.NEmsOldID", "RKBN1.NEmsCode", "RKBN3.NEmsOldID", "RKBN3.NEmsCode"},
           "20240410",
           ""};
 }
 
-struct Case {
+struct ActualCase {
   const char* name;
   ConditionRow row;
   int16_t kind;
-  Expected expected;
+  ActualExpected expected;
 };
 
 TEST_F(Actual, TextsMatchTheReportFormatsOnBothSides) {
-  const auto customers = [](const std::function<void(Expected&)>& change) {
-    Expected e = Customers();
+  const auto customers = [](const std::function<void(ActualExpected&)>& change) {
+    ActualExpected e = Customers();
     change(e);
     return e;
   };
-  const auto suppliers = [](const std::function<void(Expected&)>& change) {
-    Expected e = Suppliers();
+  const auto suppliers = [](const std::function<void(ActualExpected&)>& change) {
+    ActualExpected e = Suppliers();
     change(e);
     return e;
   };
-  const Case cases[] = {
+  const ActualCase cases[] = {
       {"customers by department, every statement", CustomerRow(), 2, Customers()},
       {"customers by staff with money received and an open amount, a code range",
        CustomerRow()
@@ -191,7 +191,7 @@ TEST_F(Actual, TextsMatchTheReportFormatsOnBothSides) {
            .Short("sh_moneyin", 0)
            .Text("sh_hani1from_type", "A")
            .Text("sh_hani1to_type", "C"),
-       2, customers([](Expected& e) {
+       2, customers([](ActualExpected& e) {
          e.keys[0] = "Employee.EmployeeOldID";
          e.keys[1] = "Employee.EmployeeCode";
          e.keys[2] = "TKBN3.NEmsOldID";
@@ -203,7 +203,7 @@ TEST_F(Actual, TextsMatchTheReportFormatsOnBothSides) {
       {"suppliers by supplier classes 1 and 3", SupplierRow(), 0, Suppliers()},
       {"suppliers: only payments, upper bound only",
        SupplierRow().Short("sh_nopayment", 0).Text("sh_hani1to_type", "R5"), 0,
-       suppliers([](Expected& e) {
+       suppliers([](ActualExpected& e) {
          e.tail = "AND ( NSST.NSstKaisyu <> 0 ) AND ( RKBN1.NEmsCode <= 'R5' ) ";
        })},
       {"a key outside 3 to 10 is NULL, a range on it too",
@@ -211,7 +211,7 @@ TEST_F(Actual, TextsMatchTheReportFormatsOnBothSides) {
            .Short("sh_goto_type", 17)
            .Long("sh_betu_type", 65536 + 5)
            .Text("sh_hani1from_type", "A"),
-       2, customers([](Expected& e) {
+       2, customers([](ActualExpected& e) {
          e.keys[0] = "NULL";
          e.keys[1] = "NULL";
          e.keys[2] = "TKBN1.NEmsOldID";  // the 4-byte field keeps its low 16 bits
@@ -220,9 +220,9 @@ TEST_F(Actual, TextsMatchTheReportFormatsOnBothSides) {
        })},
       {"equal range texts are one code",
        SupplierRow().Text("sh_hani1from_type", "R1").Text("sh_hani1to_type", "R1"), 0,
-       suppliers([](Expected& e) { e.tail = "AND ( RKBN1.NEmsCode = 'R1' ) "; })},
+       suppliers([](ActualExpected& e) { e.tail = "AND ( RKBN1.NEmsCode = 'R1' ) "; })},
   };
-  for (const Case& c : cases) {
+  for (const ActualCase& c : cases) {
     SCOPED_TRACE(c.name);
     EXPECT_EQ(Build(c.row, c.kind), ActualText(c.expected));
   }

@@ -33,7 +33,7 @@ class Address : public qgen_test::QueryClassTest<INUVOAddress> {
 
 // Sales slips of March 2024, every slip, addressed to the destination where there is one, slips
 // made from shipments left out; no number range, input date or user.
-ConditionRow SalesRow() {
+ConditionRow AddressSalesRow() {
   ConditionRow row;
   row.Long("sh_selectprocessing", 0)
       .Long("sh_selectdenp", 0)
@@ -58,7 +58,7 @@ std::string MasterKind(const std::string& link, const std::string& date) {
 const std::string kSalesToDestination =
     "CASE NDFH.NDfhCykOldID WHEN 0 THEN NDFH.NDfhLink1OldID ELSE NDFH.NDfhCykOldID END AS "
     "NTmsmOldID ";
-const std::string kMarch = "AND ( NDFH.NDfhYmd1 BETWEEN 20240301 AND 20240331 ) ";
+const std::string kAddressMarch = "AND ( NDFH.NDfhYmd1 BETWEEN 20240301 AND 20240331 ) ";
 
 struct SalesExpected {
   std::string party;
@@ -66,7 +66,7 @@ struct SalesExpected {
   std::string date = "20240331";
 };
 
-std::string SalesSelect(const SalesExpected& e, const std::string& table) {
+std::string AddressSalesSelect(const SalesExpected& e, const std::string& table) {
   return "SELECT NDFH.NDfhYmd1, NDFH.NDfhDenno, NDFH.NDfhID AS SlipID, NDFH.NDfhDenno AS SlipNo, "
          "NDFH.NDfhTanmei AS Tanmei, " +
          e.party + "FROM " + table +
@@ -75,12 +75,12 @@ std::string SalesSelect(const SalesExpected& e, const std::string& table) {
          e.conditions + MasterKind("NDFH.NDfhLink1OldID", e.date);
 }
 
-std::string SalesText(const SalesExpected& e) {
-  return "( " + SalesSelect(e, "NDfh") + "UNION ALL " + SalesSelect(e, "OldNDfh") +
+std::string AddressSalesText(const SalesExpected& e) {
+  return "( " + AddressSalesSelect(e, "NDfh") + "UNION ALL " + AddressSalesSelect(e, "OldNDfh") +
          ") ORDER BY NDfhYmd1, NDfhDenno ";
 }
 
-struct Case {
+struct AddressCase {
   const char* name;
   ConditionRow row;
   std::string text;
@@ -88,26 +88,26 @@ struct Case {
 
 TEST_F(Address, SalesSlipTextsUniteCurrentAndArchivedSlips) {
   const std::string noShipmentSlips = "AND ( NDFH.NDfhNSykhID = 0 ) ";
-  const Case cases[] = {
-      {"every slip, to the destination when present", SalesRow(),
-       SalesText({kSalesToDestination, noShipmentSlips + kMarch})},
-      {"every slip, to the customer", SalesRow().Long("sh_direct", 0),
-       SalesText({"NDFH.NDfhLink1OldID AS NTmsmOldID ", noShipmentSlips + kMarch})},
-      {"slips with a destination, to it", SalesRow().Long("sh_selectdenp", 1),
-       SalesText({"NDFH.NDfhCykOldID AS NTmsmOldID ",
-                  "AND ( NDFH.NDfhCykOldID <> 0 ) " + noShipmentSlips + kMarch})},
+  const AddressCase cases[] = {
+      {"every slip, to the destination when present", AddressSalesRow(),
+       AddressSalesText({kSalesToDestination, noShipmentSlips + kAddressMarch})},
+      {"every slip, to the customer", AddressSalesRow().Long("sh_direct", 0),
+       AddressSalesText({"NDFH.NDfhLink1OldID AS NTmsmOldID ", noShipmentSlips + kAddressMarch})},
+      {"slips with a destination, to it", AddressSalesRow().Long("sh_selectdenp", 1),
+       AddressSalesText({"NDFH.NDfhCykOldID AS NTmsmOldID ",
+                         "AND ( NDFH.NDfhCykOldID <> 0 ) " + noShipmentSlips + kAddressMarch})},
       {"slips with a destination, to the customer",
-       SalesRow().Long("sh_selectdenp", 1).Short("sh_direct", 2),
-       SalesText({"NDFH.NDfhLink1OldID AS NTmsmOldID ",
-                  "AND ( NDFH.NDfhCykOldID <> 0 ) " + noShipmentSlips + kMarch})},
+       AddressSalesRow().Long("sh_selectdenp", 1).Short("sh_direct", 2),
+       AddressSalesText({"NDFH.NDfhLink1OldID AS NTmsmOldID ",
+                         "AND ( NDFH.NDfhCykOldID <> 0 ) " + noShipmentSlips + kAddressMarch})},
       {"slips without a destination do not read sh_direct",
-       SalesRow().Long("sh_selectdenp", 2).Without("sh_direct"),
-       SalesText({"NDFH.NDfhLink1OldID AS NTmsmOldID ",
-                  "AND ( NDFH.NDfhCykOldID = 0 ) " + noShipmentSlips + kMarch})},
-      {"slips made from shipments kept", SalesRow().Long("sh_includeotherdenp", 1),
-       SalesText({kSalesToDestination, kMarch})},
+       AddressSalesRow().Long("sh_selectdenp", 2).Without("sh_direct"),
+       AddressSalesText({"NDFH.NDfhLink1OldID AS NTmsmOldID ",
+                         "AND ( NDFH.NDfhCykOldID = 0 ) " + noShipmentSlips + kAddressMarch})},
+      {"slips made from shipments kept", AddressSalesRow().Long("sh_includeotherdenp", 1),
+       AddressSalesText({kSalesToDestination, kAddressMarch})},
       {"numbers, input dates and input user",
-       SalesRow()
+       AddressSalesRow()
            .Long("sh_denpstart", 100)
            .Long("sh_denpend", 200)
            .Long("sh_inputdateflg", 1)
@@ -115,30 +115,31 @@ TEST_F(Address, SalesSlipTextsUniteCurrentAndArchivedSlips) {
            .Long("sh_enddate", 20240306)
            .Long("sh_inputdispselect", 1)
            .Text("sh_selectuser", " U01 "),
-       SalesText({kSalesToDestination,
-                  noShipmentSlips + kMarch +
-                      "AND ( NDFH.NDfhDenno BETWEEN 100 AND 200 ) AND ( NDFH.NDfhInputDate "
-                      "BETWEEN 20240305 AND 20240306 ) AND ( NDFH.NDfhInputUserID = 'U01' ) "})},
+       AddressSalesText(
+           {kSalesToDestination,
+            noShipmentSlips + kAddressMarch +
+                "AND ( NDFH.NDfhDenno BETWEEN 100 AND 200 ) AND ( NDFH.NDfhInputDate "
+                "BETWEEN 20240305 AND 20240306 ) AND ( NDFH.NDfhInputUserID = 'U01' ) "})},
       {"one-sided ranges and one input day",
-       SalesRow()
+       AddressSalesRow()
            .Long("sh_proceedsstart", 0)
            .Short("sh_denpstart", 5)
            .Long("sh_inputdateflg", 1)
            .Long("sh_startdate", 20240305)
            .Long("sh_enddate", 20240305),
-       SalesText({kSalesToDestination,
-                  noShipmentSlips +
-                      "AND ( NDFH.NDfhYmd1 <= 20240331 ) AND ( NDFH.NDfhDenno >= 5 ) AND ( "
-                      "NDFH.NDfhInputDate = 20240305 ) "})},
+       AddressSalesText({kSalesToDestination,
+                         noShipmentSlips +
+                             "AND ( NDFH.NDfhYmd1 <= 20240331 ) AND ( NDFH.NDfhDenno >= 5 ) AND ( "
+                             "NDFH.NDfhInputDate = 20240305 ) "})},
       {"no ranges and a blank user: the master kind on date 0",
-       SalesRow()
+       AddressSalesRow()
            .Long("sh_proceedsstart", 0)
            .Long("sh_proceedsend", 0)
            .Long("sh_inputdispselect", 1)
            .Text("sh_selectuser", " \t"),
-       SalesText({kSalesToDestination, noShipmentSlips, "0"})},
+       AddressSalesText({kSalesToDestination, noShipmentSlips, "0"})},
   };
-  for (const Case& c : cases) {
+  for (const AddressCase& c : cases) {
     SCOPED_TRACE(c.name);
     EXPECT_EQ(Build(c.row), c.text);
   }
@@ -157,9 +158,9 @@ TEST_F(Address, OrderAndShipmentTextsReadOneTable) {
   const std::string shipmentsMarch =
       "AND ( NSYKH.NSykhYmd1 BETWEEN 20240301 AND 20240331 ) AND ( "
       "NSYKH.NSykhConditionClass = 1 ) ";
-  const Case cases[] = {
+  const AddressCase cases[] = {
       {"orders received to the destination, sh_includeotherdenp not read",
-       SalesRow().Long("sh_selectprocessing", 1).Without("sh_includeotherdenp"),
+       AddressSalesRow().Long("sh_selectprocessing", 1).Without("sh_includeotherdenp"),
        orders +
            "CASE NJUCH.NJuchCykOldID WHEN 0 THEN NJUCH.NJuchLink1OldID ELSE NJUCH.NJuchCykOldID "
            "END AS NTmsmOldID FROM NJuch NJUCH WHERE ( NJUCH.NJuchDkbn = 80 ) AND ( "
@@ -167,7 +168,7 @@ TEST_F(Address, OrderAndShipmentTextsReadOneTable) {
            "NJUCH.NJuchConditionClass = 1 ) " +
            ordersTail},
       {"orders received with a destination, a user",
-       SalesRow()
+       AddressSalesRow()
            .Long("sh_selectprocessing", 1)
            .Long("sh_selectdenp", 1)
            .Long("sh_inputdispselect", 1)
@@ -178,14 +179,14 @@ TEST_F(Address, OrderAndShipmentTextsReadOneTable) {
            "NJUCH.NJuchYmd1 BETWEEN 20240301 AND 20240331 ) AND ( NJUCH.NJuchConditionClass = 1 "
            ") AND ( NJUCH.NJuchInputUserID = 'U9' ) " +
            ordersTail},
-      {"open shipment slips only", SalesRow().Long("sh_selectprocessing", 3),
+      {"open shipment slips only", AddressSalesRow().Long("sh_selectprocessing", 3),
        shipments +
            "CASE NSYKH.NSykhCykOldID WHEN 0 THEN NSYKH.NSykhLink1OldID ELSE NSYKH.NSykhCykOldID "
            "END AS NTmsmOldID " +
            shipmentsFrom + "AND ( NSYKH.NSykhDenpEndDateFlg = 0 ) " + shipmentsMarch +
            shipmentsTail},
       {"shipment slips closed up to flag 1, without a destination",
-       SalesRow()
+       AddressSalesRow()
            .Long("sh_selectprocessing", 3)
            .Long("sh_selectdenp", 2)
            .Long("sh_includeotherdenp", 1),
@@ -193,13 +194,13 @@ TEST_F(Address, OrderAndShipmentTextsReadOneTable) {
            "AND ( NSYKH.NSykhCykOldID = 0 ) AND ( NSYKH.NSykhDenpEndDateFlg <= 1 ) " +
            shipmentsMarch + shipmentsTail},
       {"every shipment slip",
-       SalesRow().Long("sh_selectprocessing", 3).Long("sh_includeotherdenp", 2),
+       AddressSalesRow().Long("sh_selectprocessing", 3).Long("sh_includeotherdenp", 2),
        shipments +
            "CASE NSYKH.NSykhCykOldID WHEN 0 THEN NSYKH.NSykhLink1OldID ELSE NSYKH.NSykhCykOldID "
            "END AS NTmsmOldID " +
            shipmentsFrom + shipmentsMarch + shipmentsTail},
   };
-  for (const Case& c : cases) {
+  for (const AddressCase& c : cases) {
     SCOPED_TRACE(c.name);
     EXPECT_EQ(Build(c.row), c.text);
   }
@@ -209,7 +210,7 @@ TEST_F(Address, OrderAndShipmentTextsReadOneTable) {
 TEST_F(Address, OtherSlipFamiliesAreRefused) {
   for (const int32_t family : {2, 4, -1}) {
     SCOPED_TRACE(family);
-    const std::string kept = Build(SalesRow());
+    const std::string kept = Build(AddressSalesRow());
     ASSERT_FALSE(kept.empty());
     // Nothing past sh_selectprocessing is read.
     const ado::RecordsetPtr rs = ConditionRow().Long("sh_selectprocessing", family).Build();
@@ -224,13 +225,13 @@ TEST_F(Address, IsRegisteredAndStartsEmpty) {
                                "{39151F89-1293-4CF8-AE07-9A83FADDA90C}", "NUVODA.NUVOAddress.1",
                                "NUVODA.NUVOAddress", "NUVO Address Class"});
   qgen_test::ExpectQueryObject(query());
-  Build(SalesRow());
+  Build(AddressSalesRow());
   EXPECT_EQ(query()->Clear(), com::S_OK);
   EXPECT_EQ(Text(), "");
 }
 
 TEST_F(Address, FailuresKeepTheStoredText) {
-  const std::string stored = Build(SalesRow());
+  const std::string stored = Build(AddressSalesRow());
   ASSERT_FALSE(stored.empty());
   struct Failure {
     const char* name;
@@ -239,15 +240,19 @@ TEST_F(Address, FailuresKeepTheStoredText) {
   };
   const Failure failures[] = {
       // Without a party column the select list would end in a comma before FROM.
-      {"sh_selectdenp 3 names no party", SalesRow().Long("sh_selectdenp", 3), com::E_INVALIDARG},
+      {"sh_selectdenp 3 names no party", AddressSalesRow().Long("sh_selectdenp", 3),
+       com::E_INVALIDARG},
       {"sh_selectdenp -1 on orders",
-       SalesRow().Long("sh_selectprocessing", 1).Long("sh_selectdenp", -1), com::E_INVALIDARG},
-      {"no sh_direct where it is read", SalesRow().Without("sh_direct"), com::ADO_E_ITEMNOTFOUND},
-      {"input dates asked for without a start",
-       SalesRow().Long("sh_inputdateflg", 1).Long("sh_enddate", 20240301), com::ADO_E_ITEMNOTFOUND},
-      {"input user asked for without a user", SalesRow().Long("sh_inputdispselect", 1),
+       AddressSalesRow().Long("sh_selectprocessing", 1).Long("sh_selectdenp", -1),
+       com::E_INVALIDARG},
+      {"no sh_direct where it is read", AddressSalesRow().Without("sh_direct"),
        com::ADO_E_ITEMNOTFOUND},
-      {"no slip family", SalesRow().Without("sh_selectprocessing"), com::ADO_E_ITEMNOTFOUND},
+      {"input dates asked for without a start",
+       AddressSalesRow().Long("sh_inputdateflg", 1).Long("sh_enddate", 20240301),
+       com::ADO_E_ITEMNOTFOUND},
+      {"input user asked for without a user", AddressSalesRow().Long("sh_inputdispselect", 1),
+       com::ADO_E_ITEMNOTFOUND},
+      {"no slip family", AddressSalesRow().Without("sh_selectprocessing"), com::ADO_E_ITEMNOTFOUND},
   };
   using Method = com::HRESULT (INUVOAddress::*)(ado::Recordset*);
   for (const Method method :
@@ -268,7 +273,7 @@ TEST_F(Address, FailuresKeepTheStoredText) {
 
 TEST_F(Address, HostileUserTextsStayLiterals) {
   const auto row = [](int32_t family, const std::string& user) {
-    return SalesRow()
+    return AddressSalesRow()
         .Long("sh_selectprocessing", family)
         .Long("sh_inputdispselect", 1)
         .Text("sh_selectuser", user);

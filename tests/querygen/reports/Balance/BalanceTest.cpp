@@ -56,16 +56,16 @@ ConditionRow BalanceRow() {
 
 // ---- The expected texts ------------------------------------------------------------------------
 
-struct Side {
+struct BalanceSide {
   std::string goods, money;  // slip kinds
   std::string tax;           // the tax of the lines numbered 10001 and above
 };
 
-const Side kReceivableSide{"50", "60", "DITL.NDfSotozei"};
-const Side kPayableSide{"10", "20", "DITL.NDfSotozei + DITL.NDfArari"};
+const BalanceSide kReceivableSide{"50", "60", "DITL.NDfSotozei"};
+const BalanceSide kPayableSide{"10", "20", "DITL.NDfSotozei + DITL.NDfArari"};
 
-struct Expected {
-  const Side* side;
+struct BalanceExpected {
+  const BalanceSide* side;
   std::string s = "20240301", c = "20240131", e = "20240331";
   std::string account;  // the account condition of the payable list
   std::string keys[4] = {"NULL", "NULL", "NULL", "NULL"};
@@ -73,8 +73,8 @@ struct Expected {
   std::string where;
 };
 
-std::string SlipRows(const Expected& x, const std::string& head, const std::string& detail) {
-  const Side& d = *x.side;
+std::string SlipRows(const BalanceExpected& x, const std::string& head, const std::string& detail) {
+  const BalanceSide& d = *x.side;
   const std::vector<std::string> items = {
       "0 AS flg",
       "HEAD.NDfhLink1OldID",
@@ -126,7 +126,7 @@ std::string SlipRows(const Expected& x, const std::string& head, const std::stri
              {d.goods, x.c, x.e, d.money, x.c, x.e, x.e, x.e});
 }
 
-std::string ReceivableText(const Expected& x) {
+std::string ReceivableText(const BalanceExpected& x) {
   return "SELECT Key1ID, Key1Code, Key2ID, Key2Code, NDfhMstOldID, NDfhMstCode, SUM( NDfhZan ) "
          "AS NDfhZan, SUM( NDfhUriCnt ) AS NDfhUriCnt, SUM( NDfhNyuCnt ) AS NDfhNyuCnt, SUM( "
          "NDfhUriBalance ) AS NDfhUriBalance, SUM( NDfhNyuBalance ) AS NDfhNyuBalance, SUM( "
@@ -162,7 +162,7 @@ std::string ReceivableText(const Expected& x) {
          "NDF_NTMS.NDfhMstCode ";
 }
 
-std::string PayableText(const Expected& x, const std::string& balance) {
+std::string PayableText(const BalanceExpected& x, const std::string& balance) {
   return "SELECT Key1ID, Key1Code, Key2ID, Key2Code, NDfhMstOldID, NDfhMstCode, SUM( NDfhUriCnt "
          ") AS NDfhUriCnt, SUM( NDfhNyuCnt ) AS NDfhNyuCnt, SUM( NDfhZan ) AS NDfhZan, SUM( "
          "NDfhUriBalance ) AS NDfhUriBalance, SUM( NDfhNyuBalance ) AS NDfhNyuBalance, SUM( "
@@ -198,15 +198,16 @@ std::string PayableText(const Expected& x, const std::string& balance) {
          "NDF_NRMS.Key2Code, NDF_NRMS.NDfhMstCode ";
 }
 
-struct Case {
+struct BalanceCase {
   const char* name;
   ConditionRow row;
-  std::function<void(Expected&)> change;
+  std::function<void(BalanceExpected&)> change;
 };
 
 TEST_F(Balance, ReceivableTextsUniteSlipRowsAndCarryOverRows) {
-  const Case cases[] = {
-      {"no keys: one row per billing party", BalanceRow(), [](Expected& x) { x.where = "WHERE "; }},
+  const BalanceCase cases[] = {
+      {"no keys: one row per billing party", BalanceRow(),
+       [](BalanceExpected& x) { x.where = "WHERE "; }},
       {"the billing party's staff and class 1, ranges on the party and its department",
        BalanceRow()
            .Short("sh_goto_type", 4)
@@ -216,7 +217,7 @@ TEST_F(Balance, ReceivableTextsUniteSlipRowsAndCarryOverRows) {
            .Text("sh_hani1to_type", "C9")
            .Long("sh_koumoku2_type", 65536 + 3)
            .Text("sh_hani2from_type", "B1"),
-       [](Expected& x) {
+       [](BalanceExpected& x) {
          x.keys[0] = "HEAD_NTMAM_NTMSM_EMPLOYEE_OTAN.EmployeeOldID";
          x.keys[1] = "HEAD_NTMAM_NTMSM_EMPLOYEE_OTAN.EmployeeCode";
          x.keys[2] = "HEAD_NTMSM_NTMSM_NEMS_OKBN1.NEmsOldID";
@@ -234,21 +235,21 @@ TEST_F(Balance, ReceivableTextsUniteSlipRowsAndCarryOverRows) {
              "HEAD_NTMSM_NTMSM_SEENTRY_SOSHIKI_OBMN.SoshikiCode >= 'B1' ) AND ";
        }},
       {"a range on key 21 compares NULL", BalanceRow().Text("sh_hani1from_type", "A"),
-       [](Expected& x) { x.where = "WHERE ( NULL >= 'A' ) AND "; }},
+       [](BalanceExpected& x) { x.where = "WHERE ( NULL >= 'A' ) AND "; }},
       {"an end date of another type is 0", BalanceRow().Text("sh_enddate", "20240331"),
-       [](Expected& x) {
+       [](BalanceExpected& x) {
          x.e = "0";
          x.where = "WHERE ";
        }},
       {"start not after the carry-over date, as given", BalanceRow().Long("sh_startdate", 20240101),
-       [](Expected& x) {
+       [](BalanceExpected& x) {
          x.s = "20240101";
          x.where = "WHERE ";
        }},
   };
-  for (const Case& c : cases) {
+  for (const BalanceCase& c : cases) {
     SCOPED_TRACE(c.name);
-    Expected x{&kReceivableSide};
+    BalanceExpected x{&kReceivableSide};
     c.change(x);
     EXPECT_EQ(Receivable(c.row), ReceivableText(x));
   }
@@ -257,14 +258,14 @@ TEST_F(Balance, ReceivableTextsUniteSlipRowsAndCarryOverRows) {
 TEST_F(Balance, PayableTextsReadOneAccountAndItsBalanceColumn) {
   {
     SCOPED_TRACE("account 0: NZanZan1");
-    Expected x{&kPayableSide};
+    BalanceExpected x{&kPayableSide};
     x.account = "AND ( HEAD.NDfhKamoku = 0 ) ";
     x.where = "WHERE ";
     EXPECT_EQ(Payable(0, BalanceRow()), PayableText(x, "NZanZan1"));
   }
   {
     SCOPED_TRACE("account 7: NZanZan2, the billing party's class and the party as keys");
-    Expected x{&kPayableSide};
+    BalanceExpected x{&kPayableSide};
     x.account = "AND ( HEAD.NDfhKamoku = 7 ) ";
     x.keys[0] = "HEAD_NRMSM_NRMSM_NEMS_OKBN1.NEmsOldID";
     x.keys[1] = "HEAD_NRMSM_NRMSM_NEMS_OKBN1.NEmsCode";
@@ -283,7 +284,7 @@ TEST_F(Balance, PayableTextsReadOneAccountAndItsBalanceColumn) {
   }
   {
     SCOPED_TRACE("a negative account takes NZanZan2");
-    Expected x{&kPayableSide};
+    BalanceExpected x{&kPayableSide};
     x.account = "AND ( HEAD.NDfhKamoku = -1 ) ";
     x.where = "WHERE ";
     EXPECT_EQ(Payable(-1, BalanceRow()), PayableText(x, "NZanZan2"));

@@ -29,7 +29,7 @@ class BudgetQueries : public qgen_test::QueryClassTest<nuvqgenhan::INUVOBudget> 
   }
 };
 
-ConditionRow Keys(int16_t key1, int16_t key2, int16_t key3, int32_t startYm, int32_t endYm) {
+ConditionRow BudgetKeys(int16_t key1, int16_t key2, int16_t key3, int32_t startYm, int32_t endYm) {
   ConditionRow row;
   row.Short("sh_goto_type", key1)
       .Short("sh_betu_type", key2)
@@ -125,7 +125,7 @@ struct Halves {
   }
 };
 
-struct Case {
+struct BudgetCase {
   const char* name;
   bool comparison;
   ConditionRow condition;
@@ -139,19 +139,20 @@ TEST_F(BudgetQueries, SetTheBudgetAgainstTheActualFigures) {
                "NTMSM_BASE.NTmsmTcd", "0", "NTMSM_BASE.NTmsmJsk", "0"});
   const std::string fiscalYear = Fill(kCompActual, {"202503", "202503", "202503", "202503"});
   const std::string fiscalBudget = Fill(kCompBudget, {"202503", "202503", "202503", "202503"});
-  const std::vector<Case> cases = {
+  const std::vector<BudgetCase> cases = {
       {"comparison by customer over a fiscal year from April", true,
-       Keys(3, 4, 17, 202404, 202503).Text("sh_hani1from_type", "1"),
+       BudgetKeys(3, 4, 17, 202404, 202503).Text("sh_hani1from_type", "1"),
        Halves{customerHead, fiscalYear, fiscalBudget, 17, 10, 10, "BETWEEN 202404 AND 202503 ) ",
               "AND ( SOSHIKI_BASE.SoshikiCode >= '1' ) ", "202404", "202503"}
            .Text(kCompOuter, kCompTail)},
-      {"comparison by staff member: budgets under 51", true, Keys(1, 21, 1, 202404, 202503),
+      {"comparison by staff member: budgets under 51", true, BudgetKeys(1, 21, 1, 202404, 202503),
        Halves{RowHead({"EMPLOYEE_BASE.EmployeeOldID", "EMPLOYEE_BASE.EmployeeCode", "0", "''",
                        "EMPLOYEE_BASE.EmployeeOldID", "EMPLOYEE_BASE.EmployeeCode", "0", "0", "0"}),
               fiscalYear, fiscalBudget, 1, 60, 51, "BETWEEN 202404 AND 202503 ) ", "", "202404",
               "202503"}
            .Text(kCompOuter, kCompTail)},
-      {"comparison by department: budgets under 71; one month", true, Keys(0, 0, 0, 202412, 202412),
+      {"comparison by department: budgets under 71; one month", true,
+       BudgetKeys(0, 0, 0, 202412, 202412),
        Halves{RowHead({"SOSHIKI_BASE.SoshikiOldID", "SOSHIKI_BASE.SoshikiCode",
                        "SOSHIKI_BASE.SoshikiOldID", "SOSHIKI_BASE.SoshikiCode",
                        "SOSHIKI_BASE.SoshikiOldID", "SOSHIKI_BASE.SoshikiCode", "0", "0", "0"}),
@@ -160,7 +161,7 @@ TEST_F(BudgetQueries, SetTheBudgetAgainstTheActualFigures) {
               "", "202412", "202412"}
            .Text(kCompOuter, kCompTail)},
       {"change by product across the year end, both code ranges", false,
-       Keys(11, 12, 20, 202411, 202502)
+       BudgetKeys(11, 12, 20, 202411, 202502)
            .Text("sh_hani1from_type", "A")
            .Text("sh_hani1to_type", "B")
            .Text("sh_hani2to_type", "Z"),
@@ -173,12 +174,12 @@ TEST_F(BudgetQueries, SetTheBudgetAgainstTheActualFigures) {
               "202411", "202502"}
            .Text(kChangeOuter, kChangeTail)},
       {"change with a key 3 that is no key and no months: the budget check asks for 0 to 0", false,
-       Keys(21, 2, 2, 0, 0),
+       BudgetKeys(21, 2, 2, 0, 0),
        Halves{RowHead({"0", "''", "0", "''", "0", "''", "0", "0", "0"}), kChangeActual,
               kChangeBudget, 2, 0, 0, "", "", "0", "0"}
            .Text(kChangeOuter, kChangeTail)},
   };
-  for (const Case& c : cases) {
+  for (const BudgetCase& c : cases) {
     SCOPED_TRACE(c.name);
     for (const int16_t side : {2, 0, -1}) {
       ASSERT_EQ(c.comparison ? Comp(c.condition, side) : Change(c.condition, side), com::S_OK);
@@ -188,13 +189,13 @@ TEST_F(BudgetQueries, SetTheBudgetAgainstTheActualFigures) {
 }
 
 TEST_F(BudgetQueries, EveryFieldIsReadBeforeTheTextIsStored) {
-  ASSERT_EQ(Comp(Keys(0, 1, 17, 202404, 202503)), com::S_OK);
+  ASSERT_EQ(Comp(BudgetKeys(0, 1, 17, 202404, 202503)), com::S_OK);
   const std::string kept = Text();
   for (const char* field :
        {"sh_goto_type", "sh_betusyukei_type", "sh_endym", "sh_endmasterdate", "sh_hani2to_type"}) {
     SCOPED_TRACE(field);
-    EXPECT_EQ(Comp(Keys(0, 1, 17, 0, 0).Without(field)), com::ADO_E_ITEMNOTFOUND);
-    EXPECT_EQ(Change(Keys(0, 1, 17, 0, 0).Without(field)), com::ADO_E_ITEMNOTFOUND);
+    EXPECT_EQ(Comp(BudgetKeys(0, 1, 17, 0, 0).Without(field)), com::ADO_E_ITEMNOTFOUND);
+    EXPECT_EQ(Change(BudgetKeys(0, 1, 17, 0, 0).Without(field)), com::ADO_E_ITEMNOTFOUND);
     EXPECT_EQ(Text(), kept);
   }
   EXPECT_EQ(query()->SetBudgetCompCondition(2, nullptr), com::E_POINTER);
@@ -203,11 +204,11 @@ TEST_F(BudgetQueries, EveryFieldIsReadBeforeTheTextIsStored) {
 }
 
 TEST_F(BudgetQueries, CodeBoundsStayLiteralsInBothHalves) {
-  ASSERT_EQ(Change(Keys(0, 1, 17, 0, 0).Text("sh_hani2from_type", "x")), com::S_OK);
+  ASSERT_EQ(Change(BudgetKeys(0, 1, 17, 0, 0).Text("sh_hani2from_type", "x")), com::S_OK);
   const std::string benign = qgen::StatementShape(Text());
   for (const qgen_test::HostileText& h : qgen_test::HostileTexts()) {
     SCOPED_TRACE(h.name);
-    const ConditionRow condition = Keys(0, 1, 17, 0, 0).Text("sh_hani2from_type", h.value);
+    const ConditionRow condition = BudgetKeys(0, 1, 17, 0, 0).Text("sh_hani2from_type", h.value);
     if (!h.literal) {
       const std::string kept = Text();
       EXPECT_EQ(Change(condition), com::E_INVALIDARG);

@@ -17,7 +17,7 @@ using nuvqgenhan::INUVOClaimGlow;
 using qgen_test::ConditionRow;
 using qgen_test::Fill;
 
-constexpr char kHead[] =
+constexpr char kClaimGlowHead[] =
     "SELECT NTMSM.NTmsmOldID, NTMSM.NTmsmTcd, NTMSM.NTmsmShortName, ISNULL( NSST.NSstTo, 0 ) "
     "AS NSstTo,ISNULL( NSST.NSstKaibi, 0 ) AS NSstKaibi, ISNULL( NSST.NSstSei, 0 ) AS "
     "NSstSei, ISNULL( NSST.NSstNyu, 0 ) AS NSstNyu, ISNULL( NSST.NSstUri, 0 ) AS NSstUri, "
@@ -36,7 +36,7 @@ constexpr char kUnpaid[] =
     "AND\t( NSST_STAY_BASE.NSstKaibi <> 0 ) AND\t( NSST_STAY_BASE.NSstKaibi <= %ld ) ORDER "
     "BY NSST_STAY_BASE.NSstTo DESC ) NSST_STAY WHERE ( NSstNyu = 0 ) AND\t( NSstSei <> 0 ) "
     "AND\t( ( NSstSei - NSstNyu + NSstUri ) <> 0 ) ) >= %d\t) ";
-constexpr char kOrder[] = "ORDER BY NTMSM.NTmsmTcd, NSST.NSstTo";
+constexpr char kClaimGlowOrder[] = "ORDER BY NTMSM.NTmsmTcd, NSST.NSstTo";
 
 class ClaimGlow : public qgen_test::QueryClassTest<INUVOClaimGlow> {
  protected:
@@ -65,43 +65,46 @@ TEST_F(ClaimGlow, IsRegisteredUnderBothProgIds) {
 }
 
 TEST_F(ClaimGlow, WritesTheHistoryTextByCondition) {
-  const std::string head = Fill(kHead, {"20240331", "20240331", "3"});
+  const std::string head = Fill(kClaimGlowHead, {"20240331", "20240331", "3"});
   struct Row {
     const char* name;
     ConditionRow condition;
     std::string text;
   };
   const Row rows[] = {
-      {"billing day, no filter", Plain(), head + "AND ( NTmsmSmb = 20 ) " + kOrder},
+      {"billing day, no filter", Plain(), head + "AND ( NTmsmSmb = 20 ) " + kClaimGlowOrder},
       {"unpaid over the two latest statements", Plain().Long("sh_stopzandaka", 2),
-       head + Fill(kUnpaid, {"2", "20240331", "2"}) + "AND ( NTmsmSmb = 20 ) " + kOrder},
+       head + Fill(kUnpaid, {"2", "20240331", "2"}) + "AND ( NTmsmSmb = 20 ) " + kClaimGlowOrder},
       {"no statements asked for", Plain().Short("sh_requestrecord", 0),
-       Fill(kHead, {"20240331", "20240331", "0"}) + "AND ( NTmsmSmb = 20 ) " + kOrder},
+       Fill(kClaimGlowHead, {"20240331", "20240331", "0"}) + "AND ( NTmsmSmb = 20 ) " +
+           kClaimGlowOrder},
       {"a NULL billing day lists every billing day", Plain().Null("sh_requestday"),
-       head + "AND ( NTmsmSmb <> 0 ) " + kOrder},
+       head + "AND ( NTmsmSmb <> 0 ) " + kClaimGlowOrder},
       {"an EMPTY billing day lists every billing day",
        Plain().Value("sh_requestday", ado::adSmallInt, com::Variant()),
-       head + "AND ( NTmsmSmb <> 0 ) " + kOrder},
+       head + "AND ( NTmsmSmb <> 0 ) " + kClaimGlowOrder},
       {"billing day 0 lists day 0 only", Plain().Short("sh_requestday", 0),
-       head + "AND ( NTmsmSmb = 0 ) " + kOrder},
+       head + "AND ( NTmsmSmb = 0 ) " + kClaimGlowOrder},
       {"a billing day of another type counts as 0", Plain().Text("sh_requestday", "20"),
-       head + "AND ( NTmsmSmb = 0 ) " + kOrder},
+       head + "AND ( NTmsmSmb = 0 ) " + kClaimGlowOrder},
       {"a 4-byte billing day", Plain().Long("sh_requestday", 31),
-       head + "AND ( NTmsmSmb = 31 ) " + kOrder},
+       head + "AND ( NTmsmSmb = 31 ) " + kClaimGlowOrder},
       {"lower code only", Plain().Text("sh_customerfrom", "C100"),
-       head + "AND ( NTmsmSmb = 20 ) AND ( NTmsmTcd >= 'C100' ) " + kOrder},
+       head + "AND ( NTmsmSmb = 20 ) AND ( NTmsmTcd >= 'C100' ) " + kClaimGlowOrder},
       {"upper code only", Plain().Text("sh_customerto", "C900"),
-       head + "AND ( NTmsmSmb = 20 ) AND ( NTmsmTcd <= 'C900' ) " + kOrder},
+       head + "AND ( NTmsmSmb = 20 ) AND ( NTmsmTcd <= 'C900' ) " + kClaimGlowOrder},
       {"both codes", Plain().Text("sh_customerfrom", "C100").Text("sh_customerto", "C900"),
-       head + "AND ( NTmsmSmb = 20 ) AND ( NTmsmTcd BETWEEN 'C100' AND 'C900' ) " + kOrder},
+       head + "AND ( NTmsmSmb = 20 ) AND ( NTmsmTcd BETWEEN 'C100' AND 'C900' ) " +
+           kClaimGlowOrder},
       {"blank codes", Plain().Text("sh_customerfrom", "  ").Text("sh_customerto", "\t"),
-       head + "AND ( NTmsmSmb = 20 ) " + kOrder},
+       head + "AND ( NTmsmSmb = 20 ) " + kClaimGlowOrder},
   };
   for (const Row& r : rows) {
     SCOPED_TRACE(r.name);
     EXPECT_EQ(Build(r.condition), r.text);
   }
-  EXPECT_EQ(Build(Plain(), 0), Fill(kHead, {"0", "0", "3"}) + "AND ( NTmsmSmb = 20 ) " + kOrder);
+  EXPECT_EQ(Build(Plain(), 0),
+            Fill(kClaimGlowHead, {"0", "0", "3"}) + "AND ( NTmsmSmb = 20 ) " + kClaimGlowOrder);
 }
 
 TEST_F(ClaimGlow, CodeTextsStayLiterals) {

@@ -18,37 +18,37 @@ using qgen_test::ConditionRow;
 using qgen_test::Fill;
 using qgen_test::InnerJoin;
 
-constexpr char kHead[] =
+constexpr char kClaimListHead[] =
     "SELECT %s AS Key1ID, %s AS Key1Code, %s AS Key2ID, %s AS Key2Code, MST.%s AS "
     "NSstMstOldID, MST.%s AS NSstMstCode, NSST.NSstKaibi, NSST.NSstKai, NSST.NSstKaih, "
     "NSST.NSstSei, NSST.NSstNyu, NSST.NSstUri, NSST.NSstZei, NSST.NSstHakko FROM NSst NSST ";
 constexpr char kWhere[] =
     "WHERE ( NSST.NSstDkbn = %d ) AND ( ( NSST.NSstSei <> 0 ) OR ( NSST.NSstNyu <> 0 ) OR ( "
     "NSST.NSstUri <> 0 ) ) ";
-constexpr char kOrder[] = "ORDER BY Key1Code, Key2Code, NSstMstCode ";
-constexpr char kDate[] = "20240331";
+constexpr char kClaimListOrder[] = "ORDER BY Key1Code, Key2Code, NSstMstCode ";
+constexpr char kClaimListDate[] = "20240331";
 
 std::string CustomerJoins() {
-  return InnerJoin("NTmsm", "MST", "NSST.NSstMstOldID", kDate) +
-         InnerJoin("NEms", "TKBN1", "MST.NTmsmNEmsT1OldID", kDate) +
-         InnerJoin("NEms", "TKBN2", "MST.NTmsmNEmsT2OldID", kDate) +
-         InnerJoin("NEms", "TKBN3", "MST.NTmsmNEmsT3OldID", kDate) +
-         InnerJoin("Employee", "EMPLOYEE", "MST.NTmsmEmployeeOldID", kDate) +
-         InnerJoin("SEEntry", "SEENTRY", "MST.NTmsmEmployeeOldID", kDate);
+  return InnerJoin("NTmsm", "MST", "NSST.NSstMstOldID", kClaimListDate) +
+         InnerJoin("NEms", "TKBN1", "MST.NTmsmNEmsT1OldID", kClaimListDate) +
+         InnerJoin("NEms", "TKBN2", "MST.NTmsmNEmsT2OldID", kClaimListDate) +
+         InnerJoin("NEms", "TKBN3", "MST.NTmsmNEmsT3OldID", kClaimListDate) +
+         InnerJoin("Employee", "EMPLOYEE", "MST.NTmsmEmployeeOldID", kClaimListDate) +
+         InnerJoin("SEEntry", "SEENTRY", "MST.NTmsmEmployeeOldID", kClaimListDate);
 }
 
 std::string SupplierJoins() {
-  return InnerJoin("NRmsm", "MST", "NSST.NSstMstOldID", kDate) +
-         InnerJoin("NEms", "RKBN1", "MST.NRmsmNEmsR1OldID", kDate) +
-         InnerJoin("NEms", "RKBN2", "MST.NRmsmNEmsR2OldID", kDate) +
-         InnerJoin("NEms", "RKBN3", "MST.NRmsmNEmsR3OldID", kDate) +
-         InnerJoin("Employee", "EMPLOYEE", "MST.NRmsmEmployeeOldID", kDate) +
-         InnerJoin("SEEntry", "SEENTRY", "MST.NRmsmEmployeeOldID", kDate);
+  return InnerJoin("NRmsm", "MST", "NSST.NSstMstOldID", kClaimListDate) +
+         InnerJoin("NEms", "RKBN1", "MST.NRmsmNEmsR1OldID", kClaimListDate) +
+         InnerJoin("NEms", "RKBN2", "MST.NRmsmNEmsR2OldID", kClaimListDate) +
+         InnerJoin("NEms", "RKBN3", "MST.NRmsmNEmsR3OldID", kClaimListDate) +
+         InnerJoin("Employee", "EMPLOYEE", "MST.NRmsmEmployeeOldID", kClaimListDate) +
+         InnerJoin("SEEntry", "SEENTRY", "MST.NRmsmEmployeeOldID", kClaimListDate);
 }
 
 // The department hangs on the table name SEEntry, not on the alias.
-std::string DepartmentJoin() {
-  return InnerJoin("Soshiki", "SOSHIKI", "SEEntry.SEEntrySoshikiOldID", kDate);
+std::string ClaimListDepartmentJoin() {
+  return InnerJoin("Soshiki", "SOSHIKI", "SEEntry.SEEntrySoshikiOldID", kClaimListDate);
 }
 
 class ClaimList : public qgen_test::QueryClassTest<INUVOClaimList> {
@@ -83,10 +83,10 @@ TEST_F(ClaimList, IsRegisteredUnderBothProgIds) {
 TEST_F(ClaimList, WritesTheStatementsOfOneKindAndPeriod) {
   const std::string period = "AND ( NSST.NSstFrom = 20240301 ) AND ( NSST.NSstTo = 20240331 ) ";
   const std::string customerHead =
-      Fill(kHead, {"TKBN1.NEmsOldID", "TKBN1.NEmsCode", "Soshiki.SoshikiOldID",
-                   "Soshiki.SoshikiCode", "NTmsmOldID", "NTmsmTcd"});
+      Fill(kClaimListHead, {"TKBN1.NEmsOldID", "TKBN1.NEmsCode", "Soshiki.SoshikiOldID",
+                            "Soshiki.SoshikiCode", "NTmsmOldID", "NTmsmTcd"});
   const std::string customers =
-      customerHead + CustomerJoins() + DepartmentJoin() + Fill(kWhere, {"2"}) + period;
+      customerHead + CustomerJoins() + ClaimListDepartmentJoin() + Fill(kWhere, {"2"}) + period;
   struct Row {
     const char* name;
     ConditionRow condition;
@@ -94,34 +94,35 @@ TEST_F(ClaimList, WritesTheStatementsOfOneKindAndPeriod) {
     std::string text;
   };
   const Row rows[] = {
-      {"customers", Plain(), 2, customers + "AND ( MST.NTmsmSmb = 20 ) " + kOrder},
+      {"customers", Plain(), 2, customers + "AND ( MST.NTmsmSmb = 20 ) " + kClaimListOrder},
       {"suppliers, supplier class and staff member",
        Plain().Short("sh_goto_type", 9).Short("sh_betu_type", 4), 0,
-       Fill(kHead, {"RKBN2.NEmsOldID", "RKBN2.NEmsCode", "Employee.EmployeeOldID",
-                    "Employee.EmployeeCode", "NRmsmOldID", "NRmsmRcd"}) +
-           SupplierJoins() + DepartmentJoin() + Fill(kWhere, {"0"}) + period +
-           "AND ( MST.NRmsmSmb = 25 ) " + kOrder},
+       Fill(kClaimListHead, {"RKBN2.NEmsOldID", "RKBN2.NEmsCode", "Employee.EmployeeOldID",
+                             "Employee.EmployeeCode", "NRmsmOldID", "NRmsmRcd"}) +
+           SupplierJoins() + ClaimListDepartmentJoin() + Fill(kWhere, {"0"}) + period +
+           "AND ( MST.NRmsmSmb = 25 ) " + kClaimListOrder},
       {"suppliers need no billing day", Plain().Without("sh_requestday").Short("sh_goto_type", 8),
        0,
-       Fill(kHead, {"RKBN1.NEmsOldID", "RKBN1.NEmsCode", "Soshiki.SoshikiOldID",
-                    "Soshiki.SoshikiCode", "NRmsmOldID", "NRmsmRcd"}) +
-           SupplierJoins() + DepartmentJoin() + Fill(kWhere, {"0"}) + period +
-           "AND ( MST.NRmsmSmb = 25 ) " + kOrder},
+       Fill(kClaimListHead, {"RKBN1.NEmsOldID", "RKBN1.NEmsCode", "Soshiki.SoshikiOldID",
+                             "Soshiki.SoshikiCode", "NRmsmOldID", "NRmsmRcd"}) +
+           SupplierJoins() + ClaimListDepartmentJoin() + Fill(kWhere, {"0"}) + period +
+           "AND ( MST.NRmsmSmb = 25 ) " + kClaimListOrder},
       {"keys outside 3 to 10 are NULL", Plain().Short("sh_goto_type", 2).Short("sh_betu_type", 11),
        2,
-       Fill(kHead, {"NULL", "NULL", "NULL", "NULL", "NTmsmOldID", "NTmsmTcd"}) + CustomerJoins() +
-           DepartmentJoin() + Fill(kWhere, {"2"}) + period + "AND ( MST.NTmsmSmb = 20 ) " + kOrder},
+       Fill(kClaimListHead, {"NULL", "NULL", "NULL", "NULL", "NTmsmOldID", "NTmsmTcd"}) +
+           CustomerJoins() + ClaimListDepartmentJoin() + Fill(kWhere, {"2"}) + period +
+           "AND ( MST.NTmsmSmb = 20 ) " + kClaimListOrder},
       {"billing day 0 is compared", Plain().Short("sh_requestday", 0), 2,
-       customers + "AND ( MST.NTmsmSmb = 0 ) " + kOrder},
+       customers + "AND ( MST.NTmsmSmb = 0 ) " + kClaimListOrder},
       {"key 1 range", Plain().Text("sh_hani1from_type", "01").Text("sh_hani1to_type", "09"), 2,
        customers + "AND ( MST.NTmsmSmb = 20 ) AND ( TKBN1.NEmsCode BETWEEN '01' AND '09' ) " +
-           kOrder},
+           kClaimListOrder},
       {"key 1 upper bound only", Plain().Text("sh_hani1to_type", "09"), 2,
-       customers + "AND ( MST.NTmsmSmb = 20 ) AND ( TKBN1.NEmsCode <= '09' ) " + kOrder},
+       customers + "AND ( MST.NTmsmSmb = 20 ) AND ( TKBN1.NEmsCode <= '09' ) " + kClaimListOrder},
       {"period dates of 0 are compared too", Plain().Long("sh_startdate", 0), 2,
-       customerHead + CustomerJoins() + DepartmentJoin() + Fill(kWhere, {"2"}) +
+       customerHead + CustomerJoins() + ClaimListDepartmentJoin() + Fill(kWhere, {"2"}) +
            "AND ( NSST.NSstFrom = 0 ) AND ( NSST.NSstTo = 20240331 ) AND ( MST.NTmsmSmb = 20 ) " +
-           kOrder},
+           kClaimListOrder},
   };
   for (const Row& r : rows) {
     SCOPED_TRACE(r.name);

@@ -59,7 +59,7 @@ constexpr char kPurchaseOuter[] =
     "Key2Code, NMON.Key3ID, MIN( NMON.Key3Code ) AS Key3Code, MAX( NMON.Sketa ) AS Sketa, SUM( "
     "NMON.Suryo1 ) AS Suryo1, SUM( NMON.Kingaku1 ) AS Kingaku1, SUM( NMON.Suryo2 ) AS Suryo2, "
     "SUM( NMON.Kingaku2 ) AS Kingaku2 FROM ( ";
-constexpr char kTail[] =
+constexpr char kComparisonTail[] =
     ") NMON GROUP BY NMON.Key1ID, NMON.Key2ID, NMON.Key3ID ORDER BY Key1Code, Key2Code, "
     "Key3Code ";
 
@@ -106,10 +106,10 @@ std::string PurchaseInner(const std::vector<std::string>& keys, const std::strin
 const std::vector<std::string> kCustomerKeys = {
     "SOSHIKI_BASE.SoshikiOldID",  "SOSHIKI_BASE.SoshikiCode", "EMPLOYEE_BASE.EmployeeOldID",
     "EMPLOYEE_BASE.EmployeeCode", "NTMSM_BASE.NTmsmOldID",    "NTMSM_BASE.NTmsmTcd"};
-const std::string kId = "NMON_BASE.NMonOldID";
-const std::string kFrom = "FROM NMon NMON_BASE ";
+const std::string kComparisonId = "NMON_BASE.NMonOldID";
+const std::string kComparisonFrom = "FROM NMon NMON_BASE ";
 
-struct Case {
+struct ComparisonCase {
   const char* name;
   int16_t side;
   ConditionRow condition;
@@ -119,15 +119,15 @@ struct Case {
 TEST_F(PeriodComparison, SetsTwoPeriodsSideBySide) {
   const std::string plain = "NMON_BASE.NMonXurig";
   const std::string net = "NMON_BASE.NMonXurig - NMON_BASE.NMonXuriz";
-  const std::vector<Case> cases = {
+  const std::vector<ComparisonCase> cases = {
       {"sales by customer: this fiscal year from April against the last", 2,
        Periods(202404, 202503, 202304, 202403, 3, 4, 17).Without("sh_kmk"),
        kSalesOuter + SalesInner(kCustomerKeys, "0", "202404", "202503", "202304", "202403", plain) +
-           kFrom + KeyJoins(17, kId, kId, "20250331") +
+           kComparisonFrom + KeyJoins(17, kComparisonId, kComparisonId, "20250331") +
            "WHERE ( NMON_BASE.NMonKkbn = 2 ) AND ( NMON_BASE.NMonDkbn = 10 ) AND ( ( "
            "NMON_BASE.NMonYm BETWEEN 202404 AND 202503 ) OR ( NMON_BASE.NMonYm BETWEEN 202304 "
            "AND 202403 ) ) " +
-           kTail},
+           kComparisonTail},
       // Two bounds that read the same: the builder core writes its equality form.
       {"sales on the billing-party basis, net of the inner tax, periods across the year end", 2,
        Periods(202411, 202502, 202311, 202402, 3, 4, 17)
@@ -136,11 +136,11 @@ TEST_F(PeriodComparison, SetsTwoPeriodsSideBySide) {
            .Text("sh_hani1from_type", "10")
            .Text("sh_hani1to_type", "10"),
        kSalesOuter + SalesInner(kCustomerKeys, "0", "202411", "202502", "202311", "202402", net) +
-           kFrom + KeyJoins(17, kId, "NMON_BASE.NMonOldID2", "20250331") +
+           kComparisonFrom + KeyJoins(17, kComparisonId, "NMON_BASE.NMonOldID2", "20250331") +
            "WHERE ( NMON_BASE.NMonKkbn = 2 ) AND ( NMON_BASE.NMonDkbn = 10 ) AND ( ( "
            "NMON_BASE.NMonYm BETWEEN 202411 AND 202502 ) OR ( NMON_BASE.NMonYm BETWEEN 202311 "
            "AND 202402 ) ) AND ( SOSHIKI_BASE.SoshikiCode = '10' ) " +
-           kTail},
+           kComparisonTail},
       {"purchases of account kind 0 by product: one month against the same month a year "
        "earlier",
        0, Periods(202501, 202501, 202401, 202401, 11, 20, 20).Without("sh_customertotal"),
@@ -149,12 +149,12 @@ TEST_F(PeriodComparison, SetsTwoPeriodsSideBySide) {
                {"NEMS_BASE_S1.NEmsOldID", "NEMS_BASE_S1.NEmsCode", "NSMSM_BASE.NSmsmOldID",
                 "NSMSM_BASE.NSmsmScd", "NSMSM_BASE.NSmsmOldID", "NSMSM_BASE.NSmsmScd"},
                "NSMSM_BASE.NSmsmSketa", "202501", "202501", "202401", "202401", plain) +
-           kFrom + KeyJoins(20, kId, kId, "20250331") +
+           kComparisonFrom + KeyJoins(20, kComparisonId, kComparisonId, "20250331") +
            "WHERE ( NMON_BASE.NMonKkbn = 0 ) AND ( NMON_BASE.NMonDkbn = 20 ) AND ( ( "
            "NMON_BASE.NMonYm = 202501 ) OR ( NMON_BASE.NMonYm = 202401 ) ) " +
-           kTail},
+           kComparisonTail},
   };
-  for (const Case& c : cases) {
+  for (const ComparisonCase& c : cases) {
     SCOPED_TRACE(c.name);
     ASSERT_EQ(Set(c.side, c.condition), com::S_OK);
     EXPECT_EQ(Text(), c.text);

@@ -19,7 +19,7 @@ using qgen_test::ConditionRow;
 using qgen_test::Fill;
 using qgen_test::SalesEntry;
 
-constexpr char kSelectList[] =
+constexpr char kDailyListSelectList[] =
     "CASE HEAD.NDfhDenku WHEN %d THEN 0 ELSE HEAD.NDfhDenku END AS NDfhSort, %s AS Key1ID, "
     "%s AS Key1Code, HEAD.NDfhID, HEAD.NDfhDenku, HEAD.NDfhYmd1, HEAD.NDfhYmd2, CASE "
     "HEAD.NDfhDenno WHEN 0 THEN 1000000 ELSE HEAD.NDfhDenno END AS NDfhDenno, "
@@ -31,28 +31,28 @@ constexpr char kSelectList[] =
     "DITL.NDfTketa, DITL.NDfSketa, DITL.NDfKu, DITL.NDfIri, DITL.NDfHako, DITL.NDfSuryo, "
     "DITL.NDfTani, DITL.NDfTanka, DITL.NDfKingaku, DITL.NDfBiko, DITL.NDfArari, "
     "DITL.NDfUchizei, HEAD.NDfhKingaku2, HEAD.NDfhKingaku3 ";
-constexpr char kOrder[] =
+constexpr char kDailyListOrder[] =
     "ORDER BY NDfhSort, Key1Code, NDfhYmd1, NDfhDenno, NDfhLink1Code, NDfhID, NDfEda ";
-constexpr char kDate[] = "20240331";
+constexpr char kDailyListDate[] = "20240331";
 constexpr char kCreditAndCash[] =
     "AND ( ( ( HEAD.NDfhDenku = 7 ) AND ( DITL.NDfEda = 10001 ) ) OR ( ( HEAD.NDfhDenku IN ( 0, "
     "1 ) ) AND ( DITL.NDfEda < 10001 ) ) ) ";
-constexpr char kMarch[] = "AND ( HEAD.NDfhYmd1 BETWEEN 20240301 AND 20240331 ) ";
+constexpr char kDailyListMarch[] = "AND ( HEAD.NDfhYmd1 BETWEEN 20240301 AND 20240331 ) ";
 
-struct Case {
+struct DailyListCase {
   bool sales = true;
   std::string keyOldId = "HEAD_SOSHIKI_BMN.SoshikiOldID";
   std::string keyCode = "HEAD_SOSHIKI_BMN.SoshikiCode";
   std::string classes = kCreditAndCash;
-  std::string dates = kMarch;
+  std::string dates = kDailyListMarch;
   std::vector<int> keyJoins = {};
   std::string where = "WHERE ( HEAD_NTMSM_TCD.NTmsmMkbn IN ( 0, 1 ) ) ";
 };
 
-std::string DailyText(const Case& k) {
+std::string DailyText(const DailyListCase& k) {
   const std::string kind = k.sales ? "50" : "10";
   std::string t = "SELECT " +
-                  Fill(kSelectList,
+                  Fill(kDailyListSelectList,
                        {"7", k.keyOldId, k.keyCode,
                         k.sales ? "HEAD_NTMSM_TCD.NTmsmTcd" : "HEAD_NRMSM_RCD.NRmsmRcd", "10001"}) +
                   "FROM %s HEAD INNER JOIN %s DITL ON  ( HEAD.NDfhID = DITL.NDfNHedID ) AND ( "
@@ -65,13 +65,13 @@ std::string DailyText(const Case& k) {
     joins.push_back(e);
   joins.insert(joins.end(), k.keyJoins.begin(), k.keyJoins.end());
   for (const int e : joins)
-    t += SalesEntry(e, kDate);
+    t += SalesEntry(e, kDailyListDate);
   t += k.where;
   return "( " + Fill(t, {"NDfh", "NDf"}) + "UNION ALL " + Fill(t, {"OldNDfh", "OldNDf"}) + ") " +
-         kOrder;
+         kDailyListOrder;
 }
 
-ConditionRow Sales() {
+ConditionRow DailyListSales() {
   return ConditionRow()
       .Long("sh_enddate", 20240331)
       .Short("sh_dispkakeproceeds", 1)
@@ -128,86 +128,87 @@ TEST_F(DailyList, IsRegisteredUnderTheNuvDAPrefix) {
 }
 
 TEST_F(DailyList, ListsTheSlipLinesOfTheRange) {
-  Case purchases;
+  DailyListCase purchases;
   purchases.sales = false;
   purchases.where = "";
-  Case cardOnly;
+  DailyListCase cardOnly;
   cardOnly.classes = "AND ( ( HEAD.NDfhDenku = 2 ) AND ( DITL.NDfEda < 10001 ) ) ";
-  Case cashAndOthers;
+  DailyListCase cashAndOthers;
   cashAndOthers.classes =
       "AND ( ( HEAD.NDfhDenku IN ( 1, 3, 4, 8, 9 ) ) AND ( DITL.NDfEda < 10001 ) ) ";
-  Case creditOnly;
+  DailyListCase creditOnly;
   creditOnly.classes =
       "AND ( ( ( HEAD.NDfhDenku = 7 ) AND ( DITL.NDfEda = 10001 ) ) OR ( ( HEAD.NDfhDenku = 0 ) "
       "AND ( DITL.NDfEda < 10001 ) ) ) ";
-  Case openStart;
+  DailyListCase openStart;
   openStart.dates = "AND ( HEAD.NDfhYmd1 <= 20240331 ) ";
-  Case oneDay;
+  DailyListCase oneDay;
   oneDay.dates = "AND ( HEAD.NDfhYmd1 = 20240331 ) ";
-  Case supplierKey;
+  DailyListCase supplierKey;
   supplierKey.keyOldId = "HEAD_NRMSM_RCD.NRmsmOldID";
   supplierKey.keyCode = "HEAD_NRMSM_RCD.NRmsmRcd";
   supplierKey.keyJoins = {18};
-  Case partyDepartment;
+  DailyListCase partyDepartment;
   partyDepartment.keyOldId = "HEAD_NTMSM_SEENTRY_SOSHIKI_SBMN.SoshikiOldID";
   partyDepartment.keyCode = "HEAD_NTMSM_SEENTRY_SOSHIKI_SBMN.SoshikiCode";
-  Case noKey;
+  DailyListCase noKey;
   noKey.keyOldId = "NULL";
   noKey.keyCode = "NULL";
-  Case slipDate;
+  DailyListCase slipDate;
   slipDate.keyOldId = "NULL";
   slipDate.keyCode = "HEAD.NDfhYmd1";
-  Case staffOfSupplier = purchases;
+  DailyListCase staffOfSupplier = purchases;
   staffOfSupplier.keyOldId = "HEAD_NRMSM_EMPLOYEE_STAN.EmployeeOldID";
   staffOfSupplier.keyCode = "HEAD_NRMSM_EMPLOYEE_STAN.EmployeeCode";
-  Case ranges;
+  DailyListCase ranges;
   ranges.where =
       "WHERE ( HEAD_NTMSM_TCD.NTmsmTcd >= 'T100' ) AND ( HEAD_NTMSM_TCD.NTmsmMkbn IN ( 0, 1 ) ) "
       "AND ( HEAD_NTMSM_SEENTRY_SOSHIKI_SBMN.SoshikiCode BETWEEN 'B1' AND 'B2' ) AND ( "
       "HEAD_NTMSM_EMPLOYEE_STAN.EmployeeCode <= 'E9' ) ";
-  Case supplierRanges = purchases;
+  DailyListCase supplierRanges = purchases;
   supplierRanges.where =
       "WHERE ( HEAD_NRMSM_SEENTRY_SOSHIKI_SBMN.SoshikiCode <= 'B2' ) AND ( "
       "HEAD_NRMSM_EMPLOYEE_STAN.EmployeeCode >= 'E1' ) ";
-  Case equalCodes;
+  DailyListCase equalCodes;
   equalCodes.where =
       "WHERE ( HEAD_NTMSM_TCD.NTmsmTcd = 'T1' ) AND ( HEAD_NTMSM_TCD.NTmsmMkbn IN ( 0, 1 ) ) ";
   struct Row {
     const char* name;
     int16_t kkbn;
     ConditionRow condition;
-    Case expected;
+    DailyListCase expected;
   };
   const Row rows[] = {
-      {"sales, credit and cash, the slip's department", 2, Sales(), Case{}},
+      {"sales, credit and cash, the slip's department", 2, DailyListSales(), DailyListCase{}},
       {"purchases of account subject 1: no WHERE", 1, Purchases(), purchases},
       {"card alone is an equality", 2,
-       Sales()
+       DailyListSales()
            .Short("sh_dispkakeproceeds", 0)
            .Short("sh_dispcashincome", 0)
            .Short("sh_dispcard", 1),
        cardOnly},
       {"without credit no class-7 line", 2,
-       Sales()
+       DailyListSales()
            .Short("sh_dispkakeproceeds", 0)
            .Short("sh_dispothers", 1)
            .Short("sh_dispothers2", -1)
            .Short("sh_dispothers3", 2)
            .Long("sh_dispothers4", 1),
        cashAndOthers},
-      {"credit alone", 2, Sales().Short("sh_dispcashincome", 0), creditOnly},
-      {"open start", 2, Sales().Long("sh_startdate", 0), openStart},
-      {"one day", 2, Sales().Long("sh_startdate", 20240331), oneDay},
-      {"a supplier key on the sales side adds its join", 2, Sales().Short("sh_goto_type", 18),
-       supplierKey},
-      {"the party's department is joined once", 2, Sales().Short("sh_goto_type", 3),
+      {"credit alone", 2, DailyListSales().Short("sh_dispcashincome", 0), creditOnly},
+      {"open start", 2, DailyListSales().Long("sh_startdate", 0), openStart},
+      {"one day", 2, DailyListSales().Long("sh_startdate", 20240331), oneDay},
+      {"a supplier key on the sales side adds its join", 2,
+       DailyListSales().Short("sh_goto_type", 18), supplierKey},
+      {"the party's department is joined once", 2, DailyListSales().Short("sh_goto_type", 3),
        partyDepartment},
-      {"no key", 2, Sales().Short("sh_goto_type", 21), noKey},
-      {"the slip date as key", 2, Sales().Short("sh_goto_type", 19), slipDate},
-      {"a key that is no integer is the department", 2, Sales().Text("sh_goto_type", "4"), Case{}},
+      {"no key", 2, DailyListSales().Short("sh_goto_type", 21), noKey},
+      {"the slip date as key", 2, DailyListSales().Short("sh_goto_type", 19), slipDate},
+      {"a key that is no integer is the department", 2, DailyListSales().Text("sh_goto_type", "4"),
+       DailyListCase{}},
       {"the supplier's staff member", 1, Purchases().Short("sh_goto_type", 4), staffOfSupplier},
       {"sales ranges", 2,
-       Sales()
+       DailyListSales()
            .Text("sh_mcl_ntmsm_tcd_from", "T100")
            .Text("sh_bumcodefrom", "B1")
            .Text("sh_bumcodeto", "B2")
@@ -216,7 +217,8 @@ TEST_F(DailyList, ListsTheSlipLinesOfTheRange) {
       {"purchase ranges open the WHERE themselves", 1,
        Purchases().Text("sh_bumcodeto", "B2").Text("sh_chargefrom", "E1"), supplierRanges},
       {"equal code bounds", 2,
-       Sales().Text("sh_mcl_ntmsm_tcd_from", "T1").Text("sh_mcl_ntmsm_tcd_to", "T1"), equalCodes},
+       DailyListSales().Text("sh_mcl_ntmsm_tcd_from", "T1").Text("sh_mcl_ntmsm_tcd_to", "T1"),
+       equalCodes},
   };
   for (const Row& r : rows) {
     SCOPED_TRACE(r.name);
@@ -226,16 +228,16 @@ TEST_F(DailyList, ListsTheSlipLinesOfTheRange) {
 
 // With no slip class ticked the class block would open on its "AND": refused, the text kept.
 TEST_F(DailyList, NoSlipClassIsRefused) {
-  const std::string kept = Build(2, Sales());
+  const std::string kept = Build(2, DailyListSales());
   const ado::RecordsetPtr rs =
-      Sales().Short("sh_dispkakeproceeds", 0).Short("sh_dispcashincome", 0).Build();
+      DailyListSales().Short("sh_dispkakeproceeds", 0).Short("sh_dispcashincome", 0).Build();
   EXPECT_EQ(query()->SetCondition(2, rs.get()), com::E_INVALIDARG);
   EXPECT_EQ(Text(), kept);
 }
 
 TEST_F(DailyList, RangeTextsStayLiteralsInBothHalves) {
   const auto shape = [&](const std::string& value) {
-    return qgen::StatementShape(Build(2, Sales()
+    return qgen::StatementShape(Build(2, DailyListSales()
                                              .Text("sh_mcl_ntmsm_tcd_from", value)
                                              .Text("sh_mcl_ntmsm_tcd_to", value + "z")
                                              .Text("sh_bumcodefrom", value)
@@ -251,7 +253,7 @@ TEST_F(DailyList, RangeTextsStayLiteralsInBothHalves) {
 }
 
 TEST_F(DailyList, AFailedCallKeepsTheStoredText) {
-  const std::string stored = Build(2, Sales());
+  const std::string stored = Build(2, DailyListSales());
   struct Row {
     const char* name;
     int16_t kkbn;
@@ -260,11 +262,12 @@ TEST_F(DailyList, AFailedCallKeepsTheStoredText) {
   };
   const Row rows[] = {
       {"null recordset", 2, std::nullopt, com::E_POINTER},
-      {"sales read the sales switches", 2, Sales().Without("sh_dispcashincome"),
+      {"sales read the sales switches", 2, DailyListSales().Without("sh_dispcashincome"),
        com::ADO_E_ITEMNOTFOUND},
-      {"purchases read the purchase switches", 0, Sales(), com::ADO_E_ITEMNOTFOUND},
-      {"no sh_chargefrom", 2, Sales().Without("sh_chargefrom"), com::ADO_E_ITEMNOTFOUND},
-      {"a range that is no UTF-8", 2, Sales().Text("sh_bumcodeto", "ok\x80"), com::E_INVALIDARG},
+      {"purchases read the purchase switches", 0, DailyListSales(), com::ADO_E_ITEMNOTFOUND},
+      {"no sh_chargefrom", 2, DailyListSales().Without("sh_chargefrom"), com::ADO_E_ITEMNOTFOUND},
+      {"a range that is no UTF-8", 2, DailyListSales().Text("sh_bumcodeto", "ok\x80"),
+       com::E_INVALIDARG},
   };
   for (const Row& r : rows) {
     SCOPED_TRACE(r.name);

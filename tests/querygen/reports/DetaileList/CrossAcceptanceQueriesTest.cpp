@@ -108,10 +108,6 @@ std::string BillHalf(const std::string& select, const std::string& kind, const s
          j.projects + j.department + where;
 }
 
-const std::vector<std::string> kDepartmentKeys = {
-    "HEAD_SOSHIKI_BMN.SoshikiOldID", "HEAD_SOSHIKI_BMN.SoshikiCode",
-    "HEAD_SOSHIKI_BMN.SoshikiOldID", "HEAD_SOSHIKI_BMN.SoshikiCode"};
-
 TEST_F(CrossAndBillLists, AllEmptyRowsListEveryBill) {
   const SalesJoins j("0");
   const ado::RecordsetPtr c = BillEmptyRow().Build();

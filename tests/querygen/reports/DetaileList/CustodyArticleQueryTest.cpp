@@ -13,9 +13,10 @@ namespace {
 
 using qgen_test::Fill;
 
-constexpr char kEnd[] = "20240331";
+constexpr char kCustodyArticleEnd[] = "20240331";
 
-std::string Dated(const std::string& join, const std::string& date = kEnd) {
+std::string CustodyArticleDated(const std::string& join,
+                                const std::string& date = kCustodyArticleEnd) {
   return Fill(join, {date, date});
 }
 
@@ -25,31 +26,32 @@ std::string MasterJoins(const std::string& date) {
              "INNER JOIN NTmsm HEAD_NTMSM_TCD ON  ( HEAD_NTMSM_TCD.NTmsmOldID = HEAD.%s ) AND ( "
              "HEAD_NTMSM_TCD.NTmsmStartDate <= %s AND %s < HEAD_NTMSM_TCD.NTmsmEndDate ) ",
              {"NAzuhNTmsmOldID", date, date}) +
-         Dated(
+         CustodyArticleDated(
              "INNER JOIN NSmsm HEAD_NSMSM_SCD ON  ( HEAD_NSMSM_SCD.NSmsmOldID = "
              "HEAD.NAzuhNSmsmOldID ) AND ( HEAD_NSMSM_SCD.NSmsmStartDate <= %s AND %s < "
              "HEAD_NSMSM_SCD.NSmsmEndDate ) ",
              date) +
-         Dated(
+         CustodyArticleDated(
              "INNER JOIN NEms HEAD_NEMS_SOKO ON  ( HEAD_NEMS_SOKO.NEmsOldID = "
              "HEAD.NAzuhNEmsSoOldID ) AND ( HEAD_NEMS_SOKO.NEmsStartDate <= %s AND %s < "
              "HEAD_NEMS_SOKO.NEmsEndDate ) ",
              date);
 }
 
-constexpr char kOrder[] = "ORDER BY Key1Code, Key2Code, Key3Code, HEAD.NAzuhDenno, DITL.NAzudEda ";
+constexpr char kCustodyArticleOrder[] =
+    "ORDER BY Key1Code, Key2Code, Key3Code, HEAD.NAzuhDenno, DITL.NAzudEda ";
 
 // The whole text: the key 2 columns, the joins after the three fixed ones, the WHERE clause, for
 // the slip kind and end date.
 std::string Custody(const std::string& oldId, const std::string& code, const std::string& keyJoins,
                     const std::string& where, const std::string& kind = "7",
-                    const std::string& date = kEnd) {
+                    const std::string& date = kCustodyArticleEnd) {
   return "SELECT " + Fill(kCustodySelect, {oldId, code}) +
          Fill(
              "FROM NAzuh HEAD INNER JOIN NAzud DITL ON  ( HEAD.NAzuhID = DITL.NAzudNAzuhID ) AND "
              "( DITL.NAzudDkbn = %d ) AND ( HEAD.NAzuhDkbn = %d ) AND ( DITL.NAzudYmd <= %ld ) ",
              {kind, kind, date}) +
-         MasterJoins(date) + keyJoins + where + kOrder;
+         MasterJoins(date) + keyJoins + where + kCustodyArticleOrder;
 }
 
 const std::string kGroupSelect =
@@ -77,10 +79,11 @@ TEST_F(CustodyArticleList, TextsFollowTheKeyAndTheRanges) {
       {"customer class key joins the class on the slip's customer",
        [](ConditionRow& r) { r.Short("sh_goto_type", 6); },
        Custody("HEAD_NTMSM_NEMS_TKBN2.NEmsOldID", "HEAD_NTMSM_NEMS_TKBN2.NEmsCode",
-               Dated("INNER JOIN NEms HEAD_NTMSM_NEMS_TKBN2 ON  ( HEAD_NTMSM_NEMS_TKBN2.NEmsOldID "
-                     "= HEAD_NTMSM_TCD.NTmsmNEmsT2OldID ) AND ( "
-                     "HEAD_NTMSM_NEMS_TKBN2.NEmsStartDate <= %s AND %s < "
-                     "HEAD_NTMSM_NEMS_TKBN2.NEmsEndDate ) "),
+               CustodyArticleDated(
+                   "INNER JOIN NEms HEAD_NTMSM_NEMS_TKBN2 ON  ( HEAD_NTMSM_NEMS_TKBN2.NEmsOldID "
+                   "= HEAD_NTMSM_TCD.NTmsmNEmsT2OldID ) AND ( "
+                   "HEAD_NTMSM_NEMS_TKBN2.NEmsStartDate <= %s AND %s < "
+                   "HEAD_NTMSM_NEMS_TKBN2.NEmsEndDate ) "),
                "")},
       {"project key and a product class range: their joins, each once",
        [](ConditionRow& r) {
@@ -88,10 +91,11 @@ TEST_F(CustodyArticleList, TextsFollowTheKeyAndTheRanges) {
        },
        Custody("DITL_PJ2_CODE.PjID", "DITL_PJ2_CODE.PjCode",
                "LEFT OUTER JOIN Pj DITL_PJ2_CODE ON (DITL_PJ2_CODE.PjID = DITL.NAzudPj2ID ) " +
-                   Dated("INNER JOIN NEms HEAD_NSMSM_NEMS_SKBN1 ON  ( "
-                         "HEAD_NSMSM_NEMS_SKBN1.NEmsOldID = HEAD_NSMSM_SCD.NSmsmNEmsS1OldID ) AND "
-                         "( HEAD_NSMSM_NEMS_SKBN1.NEmsStartDate <= %s AND %s < "
-                         "HEAD_NSMSM_NEMS_SKBN1.NEmsEndDate ) "),
+                   CustodyArticleDated(
+                       "INNER JOIN NEms HEAD_NSMSM_NEMS_SKBN1 ON  ( "
+                       "HEAD_NSMSM_NEMS_SKBN1.NEmsOldID = HEAD_NSMSM_SCD.NSmsmNEmsS1OldID ) AND "
+                       "( HEAD_NSMSM_NEMS_SKBN1.NEmsStartDate <= %s AND %s < "
+                       "HEAD_NSMSM_NEMS_SKBN1.NEmsEndDate ) "),
                "")},
       {"only range 2 opens the WHERE clause",
        [](ConditionRow& r) { r.Short("sh_koumoku2_type", 20).Text("sh_hani2from_type", "A100"); },

@@ -4,6 +4,7 @@
 
 #include <initializer_list>
 #include <string>
+#include <vector>
 
 #include "tests/querygen/reports/DetaileList/DetaileListFixture.h"
 
@@ -178,5 +179,11 @@ inline ConditionRow KanseiEmptyRow() {
   row.Short("sh_betumeisai_type", 50);
   return row;
 }
+
+// The department key pair of the lists keyed on the slip's department, in the order of the
+// statement's fill-in.
+inline const std::vector<std::string> kDepartmentKeys = {
+    "HEAD_SOSHIKI_BMN.SoshikiOldID", "HEAD_SOSHIKI_BMN.SoshikiCode",
+    "HEAD_SOSHIKI_BMN.SoshikiOldID", "HEAD_SOSHIKI_BMN.SoshikiCode"};
 
 }  // namespace qdetail_test

@@ -17,9 +17,8 @@ namespace {
 using com::HRESULT;
 using nuvqgenhan::INUVODetaileList;
 using win::Registry;
-using win::RegistryRoot;
 
-constexpr auto kRoot = RegistryRoot::ClassesRoot;
+using qgen_test::kClassesRoot;
 
 using DetaileListObject = DetaileListTest;
 
@@ -32,11 +31,11 @@ TEST_F(DetaileListObject, RegistersItsClassUnderBothProgIds) {
 
 TEST_F(DetaileListObject, UnregisteringRemovesTheClassAndKeepsTheClsidKey) {
   ASSERT_EQ(com::UnregisterModule(kModulePath), com::S_OK);
-  EXPECT_FALSE(Registry::KeyExists(kRoot, "NUVODA.NUVODetaileList.1"));
-  EXPECT_FALSE(Registry::KeyExists(kRoot, "NUVODA.NUVODetaileList"));
+  EXPECT_FALSE(Registry::KeyExists(kClassesRoot, "NUVODA.NUVODetaileList.1"));
+  EXPECT_FALSE(Registry::KeyExists(kClassesRoot, "NUVODA.NUVODetaileList"));
   EXPECT_FALSE(
-      Registry::KeyExists(kRoot, "CLSID\\" + nuvqgenhan::kClsidNUVODetaileList.ToString()));
-  EXPECT_TRUE(Registry::KeyExists(kRoot, "CLSID"));
+      Registry::KeyExists(kClassesRoot, "CLSID\\" + nuvqgenhan::kClsidNUVODetaileList.ToString()));
+  EXPECT_TRUE(Registry::KeyExists(kClassesRoot, "CLSID"));
   com::ComPtr<INUVODetaileList> again;
   EXPECT_EQ(com::CreateInstance(nuvqgenhan::kProgIdNUVODetaileList, again), com::CO_E_CLASSSTRING);
 }
@@ -89,12 +88,12 @@ TEST_F(DetaileListObject, ASecondCallReplacesTheFirstText) {
 }
 
 // Every built method, called with a recordset of the caller's.
-struct ConditionMethod {
+struct DetailListObjectConditionMethod {
   const char* name;
   std::function<HRESULT(INUVODetaileList*, ado::Recordset*)> call;
 };
 
-std::vector<ConditionMethod> ConditionMethods() {
+std::vector<DetailListObjectConditionMethod> DetailListObjectConditionMethods() {
   return {
       {"SetSalesCondition",
        [](INUVODetaileList* l, ado::Recordset* c) { return l->SetSalesCondition(c); }},
@@ -150,7 +149,7 @@ TEST_F(DetaileListObject, AConditionItCannotReadFailsTheCallAndKeepsTheText) {
       {"null recordset", nullptr, com::E_POINTER},
       {"missing field", noFields.get(), com::ADO_E_ITEMNOTFOUND},
   };
-  for (const ConditionMethod& method : ConditionMethods()) {
+  for (const DetailListObjectConditionMethod& method : DetailListObjectConditionMethods()) {
     for (const Case& c : cases) {
       SCOPED_TRACE(std::string(method.name) + ", " + c.name);
       const std::string marker = StoreMarker();

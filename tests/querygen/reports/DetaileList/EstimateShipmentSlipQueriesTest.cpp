@@ -20,10 +20,6 @@ const SlipColumns kShipmentSlipColumns{"NSykhLink1OldID", "NSykhTanOldID",   "NS
                                        "NSykhCykOldID",   "NSykdNSmsmOldID", "NSykdNEmsSoOldID",
                                        "NSykdPj"};
 
-const std::vector<std::string> kDepartmentKeys = {
-    "HEAD_SOSHIKI_BMN.SoshikiOldID", "HEAD_SOSHIKI_BMN.SoshikiCode",
-    "HEAD_SOSHIKI_BMN.SoshikiOldID", "HEAD_SOSHIKI_BMN.SoshikiCode"};
-
 const ListCall kEstimate = [](INUVODetaileList* l, ado::Recordset* c) {
   return l->SetEstimateCondition(c);
 };

@@ -48,9 +48,6 @@ std::string ListJoins(const std::string& d) {
          Fill(kIfrsConsignee, {"NDfhCykOldID", d, d}) + Fill(kIfrsOcd, {d, d});
 }
 
-const std::vector<std::string> kDepartmentKeys = {
-    "HEAD_SOSHIKI_BMN.SoshikiOldID", "HEAD_SOSHIKI_BMN.SoshikiCode",
-    "HEAD_SOSHIKI_BMN.SoshikiOldID", "HEAD_SOSHIKI_BMN.SoshikiCode"};
 constexpr char kDepartmentGrouping[] =
     "HEAD_SOSHIKI_BMN.SoshikiOldID,HEAD_SOSHIKI_BMN.SoshikiCode,HEAD_SOSHIKI_BMN.SoshikiOldID,"
     "HEAD_SOSHIKI_BMN.SoshikiCode,";

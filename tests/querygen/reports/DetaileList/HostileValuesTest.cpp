@@ -35,7 +35,7 @@ std::function<ConditionRow()> KeyedOnProduct(ConditionRow (*row)()) {
   };
 }
 
-std::vector<ListCase> Lists() {
+std::vector<ListCase> HostileDetailLists() {
   return {
       {"sales", SalesRow,
        [](INUVODetaileList* l, ado::Recordset* c) { return l->SetSalesCondition(c); }, 20,
@@ -122,7 +122,7 @@ TEST_F(DetaileListHostileValues, BoundsStayLiterals) {
       {"a very long text, whole", longText,
        std::string(20000, 'x') + "''" + std::string(5000, 'y')},
   };
-  for (const ListCase& list : Lists()) {
+  for (const ListCase& list : HostileDetailLists()) {
     const ado::RecordsetPtr plain = WithBound(list, "X");
     ASSERT_EQ(list.call(this->list(), plain.get()), com::S_OK);
     const std::string shape = qgen::StatementShape(Text());
@@ -139,7 +139,7 @@ TEST_F(DetaileListHostileValues, BoundsStayLiterals) {
 
 // A bound that is not valid UTF-8 is refused: the call fails and the stored text stays.
 TEST_F(DetaileListHostileValues, MalformedTextIsRefused) {
-  for (const ListCase& list : Lists()) {
+  for (const ListCase& list : HostileDetailLists()) {
     SCOPED_TRACE(list.name);
     const std::string marker = StoreMarker();
     const ado::RecordsetPtr c = WithBound(list, std::string("A\xC3") + "'");

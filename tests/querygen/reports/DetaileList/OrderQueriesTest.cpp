@@ -15,14 +15,10 @@ const SlipColumns kOrderColumns{"NJuchLink1OldID", "NJuchTanOldID",   "NJuchBmnO
                                 "NJuchCykOldID",   "NJucdNSmsmOldID", "NJucdNEmsSoOldID",
                                 "NJucdPj"};
 
-constexpr char kOrderWithDate[] =
+constexpr char kOrderListWithDate[] =
     "ORDER BY Key1Code, Key2Code, HEAD.NJuchYmd1, HEAD.NJuchDenno, HEAD.NJuchID, DITL.NJucdEda ";
-constexpr char kOrderWithoutDate[] =
+constexpr char kOrderListWithoutDate[] =
     "ORDER BY Key1Code, Key2Code, HEAD.NJuchDenno, HEAD.NJuchID, DITL.NJucdEda ";
-
-const std::vector<std::string> kDepartmentKeys = {
-    "HEAD_SOSHIKI_BMN.SoshikiOldID", "HEAD_SOSHIKI_BMN.SoshikiCode",
-    "HEAD_SOSHIKI_BMN.SoshikiOldID", "HEAD_SOSHIKI_BMN.SoshikiCode"};
 
 // A sample: March 2024, both condition classes, keys department and product.
 ConditionRow Sample(ConditionRow row) {
@@ -45,13 +41,13 @@ TEST_F(OrderList, AllEmptyRowsListEveryOrderLine) {
   ASSERT_EQ(list()->SetReceiveCondition(receive.get()), com::S_OK);
   EXPECT_EQ(Text(), "SELECT " + Fill(kReceiveSelect, kDepartmentKeys) + Fill(on, {"80", "80"}) +
                         j.customer + tail + "WHERE ( DITL.NJucdMkbn IN ( 0, 1, 2, 3, 4 ) ) " +
-                        kOrderWithDate);
+                        kOrderListWithDate);
 
   const ado::RecordsetPtr order = OrderEmptyRow().Build();
   ASSERT_EQ(list()->SetOrderCondition(order.get()), com::S_OK);
   EXPECT_EQ(Text(), "SELECT " + Fill(kOrderSelect, kDepartmentKeys) + Fill(on, {"85", "85"}) +
                         j.supplier + tail + "WHERE ( DITL.NJucdMkbn IN ( 0, 1, 2, 4 ) ) " +
-                        kOrderWithDate);
+                        kOrderListWithDate);
 }
 
 TEST_F(OrderList, ReceiveConditionsBecomeTheirFragments) {
@@ -97,7 +93,7 @@ TEST_F(OrderList, ReceiveConditionsBecomeTheirFragments) {
       {"tax lines as a 4-byte 1 count as 0", [](ConditionRow& r) { r.Long("sh_gettaxmeisai", 1); },
        "WHERE ( DITL.NJucdMkbn IN ( 0, 1, 2, 3 ) ) ", 1},
       {"the slip date as first key (38)", [](ConditionRow& r) { r.Short("sh_goto_type", 38); },
-       kOrderWithoutDate, 1},
+       kOrderListWithoutDate, 1},
       {"the delivery date as key", [](ConditionRow& r) { r.Short("sh_goto_type", 39); },
        "ISNULL(NULL, 0) AS Key1ID, ISNULL(HEAD.NJuchYmd2, '') AS Key1Code", 1},
       {"a project group range on the line's project 1",
@@ -140,9 +136,9 @@ TEST_F(OrderList, OrderConditionsBecomeTheirFragments) {
       {"tax lines are not read", [](ConditionRow& r) { r.Short("sh_gettaxmeisai", 1); },
        "WHERE ( DITL.NJucdMkbn IN ( 0, 1, 2 ) ) ", 1},
       {"the slip date as first key (37)", [](ConditionRow& r) { r.Short("sh_goto_type", 37); },
-       kOrderWithoutDate, 1},
-      {"38 keeps the date", [](ConditionRow& r) { r.Short("sh_goto_type", 38); }, kOrderWithDate,
-       1},
+       kOrderListWithoutDate, 1},
+      {"38 keeps the date", [](ConditionRow& r) { r.Short("sh_goto_type", 38); },
+       kOrderListWithDate, 1},
       {"the party's staff is the supplier's", [](ConditionRow& r) { r.Short("sh_goto_type", 4); },
        "LEFT OUTER JOIN Employee HEAD_NRMSM_EMPLOYEE_STAN", 1},
   };

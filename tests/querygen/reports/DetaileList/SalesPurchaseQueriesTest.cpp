@@ -13,10 +13,10 @@ namespace {
 
 using qgen_test::Fill;
 
-constexpr char kOrderWithDate[] =
+constexpr char kSalesPurchaseOrderWithDate[] =
     "ORDER BY Key1Code, Key2Code, HEAD.NDfhYmd1, HEAD.NDfhDenno, HEAD.NDfhDenku, HEAD.NDfhID, "
     "DITL.NDfEda ";
-constexpr char kOrderWithoutDate[] =
+constexpr char kSalesPurchaseOrderWithoutDate[] =
     "ORDER BY Key1Code, Key2Code, HEAD.NDfhDenno, HEAD.NDfhDenku, HEAD.NDfhID, DITL.NDfEda ";
 
 // The purchase select list is the sales one with the account after the slip class, the
@@ -72,7 +72,7 @@ TEST_F(SalesPurchaseList, TheSalesExampleReadsCurrentAndArchivedSlips) {
   const std::string where = "WHERE ( DITL.NDfMkbn IN ( 0, 1, 2, 3 ) ) ";
   EXPECT_EQ(Text(), SalesHalf("1", "NDfh", "NDf", select, onTail, "", where) + "UNION ALL " +
                         SalesHalf("0", "OldNDfh", "OldNDf", select, onTail, "", where) +
-                        kOrderWithDate);
+                        kSalesPurchaseOrderWithDate);
 }
 
 // Every field 0 or empty: both condition classes, every slip class, line kinds up to 4, keys of
@@ -96,7 +96,7 @@ TEST_F(SalesPurchaseList, AnAllEmptyRowListsEverySalesSlip) {
   const std::string where = "WHERE ( DITL.NDfMkbn IN ( 0, 1, 2, 3, 4 ) ) ";
   EXPECT_EQ(Text(), SalesHalf("1", "NDfh", "NDf", select, onTail, "", where, "0") + "UNION ALL " +
                         SalesHalf("0", "OldNDfh", "OldNDf", select, onTail, "", where, "0") +
-                        kOrderWithDate);
+                        kSalesPurchaseOrderWithDate);
 }
 
 TEST_F(SalesPurchaseList, ThePurchaseTwinHasTheAccountAndLineKindsInItsOnClause) {
@@ -113,7 +113,7 @@ TEST_F(SalesPurchaseList, ThePurchaseTwinHasTheAccountAndLineKindsInItsOnClause)
   // No range given: the purchase text has no WHERE clause at all.
   EXPECT_EQ(Text(), PurchaseHalf("1", "NDfh", "NDf", select, onTail, "", "") + "UNION ALL " +
                         PurchaseHalf("0", "OldNDfh", "OldNDf", select, onTail, "", "") +
-                        kOrderWithDate);
+                        kSalesPurchaseOrderWithDate);
 }
 
 TEST_F(SalesPurchaseList, SalesConditionsBecomeTheirFragments) {
@@ -207,9 +207,9 @@ TEST_F(SalesPurchaseList, SalesConditionsBecomeTheirFragments) {
        "HEAD_NTMSM_NEMS_TKBN3.NEmsEndDate ) WHERE",
        2},
       {"the slip date as first key (22) leaves the date out of the sort",
-       [](ConditionRow& r) { r.Short("sh_goto_type", 22); }, kOrderWithoutDate, 1},
+       [](ConditionRow& r) { r.Short("sh_goto_type", 22); }, kSalesPurchaseOrderWithoutDate, 1},
       {"23 keeps the date in the sales sort", [](ConditionRow& r) { r.Short("sh_goto_type", 23); },
-       kOrderWithDate, 1},
+       kSalesPurchaseOrderWithDate, 1},
       {"the slip date as key gives no ID", [](ConditionRow& r) { r.Short("sh_goto_type", 19); },
        "ISNULL(NULL, 0) AS Key1ID, ISNULL(HEAD.NDfhYmd1, '') AS Key1Code", 2},
       {"each half names its source", [](ConditionRow&) {},
@@ -246,8 +246,9 @@ TEST_F(SalesPurchaseList, PurchaseConditionsBecomeTheirFragments) {
        [](ConditionRow& r) { r.Short("sh_goto_type", 4); },
        "ISNULL(HEAD_NRMSM_EMPLOYEE_STAN.EmployeeOldID, 0) AS Key1ID", 2},
       {"23 leaves the date out of the purchase sort",
-       [](ConditionRow& r) { r.Short("sh_goto_type", 23); }, kOrderWithoutDate, 1},
-      {"22 keeps it", [](ConditionRow& r) { r.Short("sh_goto_type", 22); }, kOrderWithDate, 1},
+       [](ConditionRow& r) { r.Short("sh_goto_type", 23); }, kSalesPurchaseOrderWithoutDate, 1},
+      {"22 keeps it", [](ConditionRow& r) { r.Short("sh_goto_type", 22); },
+       kSalesPurchaseOrderWithDate, 1},
       {"no delivery customer join", [](ConditionRow&) {}, "HEAD_NTMSM_CCD", 0},
   };
   for (const Fragment& row : rows) {

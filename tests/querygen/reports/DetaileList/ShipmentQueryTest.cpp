@@ -12,7 +12,7 @@ namespace {
 
 using qgen_test::Fill;
 
-constexpr char kOrderWithDate[] =
+constexpr char kShipmentOrderWithDate[] =
     "ORDER BY Key1Code, Key2Code, HEAD.NDfhYmd1, HEAD.NDfhDenno, HEAD.NDfhID, DITL.NDfEda ";
 
 std::string ShipmentHalf(const std::string& cur, const std::string& head, const std::string& line) {
@@ -36,7 +36,7 @@ TEST_F(ShipmentList, TheExampleReadsCurrentAndArchivedSlips) {
   const ado::RecordsetPtr c = ShipmentRow().Build();
   ASSERT_EQ(list()->SetShipmentCondition(c.get()), com::S_OK);
   EXPECT_EQ(Text(), "( " + ShipmentHalf("1", "NDfh", "NDf") + "UNION ALL " +
-                        ShipmentHalf("0", "OldNDfh", "OldNDf") + ") " + kOrderWithDate);
+                        ShipmentHalf("0", "OldNDfh", "OldNDf") + ") " + kShipmentOrderWithDate);
 }
 
 // Every field 0 or empty: both condition classes, line kinds up to 4, keys of the department,
@@ -62,7 +62,7 @@ TEST_F(ShipmentList, AnAllEmptyRowListsEveryLine) {
            j.warehouse + j.projects + "WHERE ( DITL.NDfMkbn IN ( 0, 1, 2, 3, 4 ) ) ";
   };
   EXPECT_EQ(Text(), "( " + half("1", "NDfh", "NDf") + "UNION ALL " +
-                        half("0", "OldNDfh", "OldNDf") + ") " + kOrderWithDate);
+                        half("0", "OldNDfh", "OldNDf") + ") " + kShipmentOrderWithDate);
 }
 
 TEST_F(ShipmentList, ConditionsBecomeTheirFragments) {
@@ -79,8 +79,8 @@ TEST_F(ShipmentList, ConditionsBecomeTheirFragments) {
       {"the slip date as first key leaves it out of the sort",
        [](ConditionRow& r) { r.Short("sh_goto_type", 19); },
        ") ORDER BY Key1Code, Key2Code, HEAD.NDfhDenno, HEAD.NDfhID, DITL.NDfEda ", 1},
-      {"22 keeps the date", [](ConditionRow& r) { r.Short("sh_goto_type", 22); }, kOrderWithDate,
-       1},
+      {"22 keeps the date", [](ConditionRow& r) { r.Short("sh_goto_type", 22); },
+       kShipmentOrderWithDate, 1},
       {"condition classes 0 and 1", [](ConditionRow& r) { r.Short("sh_regist_type", 0); },
        "AND ( DITL.NDfConditionClass IN ( 0, 1 ) ) AND ( HEAD.NDfhConditionClass IN ( 0, 1 ) ) ",
        2},

@@ -11,8 +11,8 @@ using com::HRESULT;
 using qgen_test::ConditionRow;
 using qgen_test::Fill;
 
-constexpr int32_t kDate = 20240401;
-const std::string d = std::to_string(kDate);
+constexpr int32_t kHanPartsDate = 20240401;
+const std::string kHanPartsDateText = std::to_string(kHanPartsDate);
 
 class HanParts : public qgen_test::QueryClassTest<nuvqgenhan::INUVOHanParts> {
  protected:
@@ -21,7 +21,7 @@ class HanParts : public qgen_test::QueryClassTest<nuvqgenhan::INUVOHanParts> {
 
 ConditionRow Slip() {
   return ConditionRow()
-      .Long("sh_as2da_date", kDate)
+      .Long("sh_as2da_date", kHanPartsDate)
       .Long("sh_as2da_id", 0)
       .Long("sh_as2da_oldid", 0)
       .Long("sh_as2da_oldid2", 0)
@@ -32,7 +32,7 @@ ConditionRow Slip() {
 ConditionRow Sets(int16_t selector, const std::string& from, const std::string& to) {
   return ConditionRow()
       .Short("sh_mcl_classselect_s", selector)
-      .Long("sh_mcl_standardday", kDate)
+      .Long("sh_mcl_standardday", kHanPartsDate)
       .Text("sh_mcl_nsmsm_scd_from", from)
       .Text("sh_mcl_nsmsm_scd_to", to);
 }
@@ -147,11 +147,12 @@ constexpr char kStockList[] =
     "ORDER BY HanPartsd.HanPartsdEda ";
 
 TEST_F(HanParts, SetHeadersValidAtADate) {
-  const std::string head = "SELECT " + std::string(kHeaderSelect) +
-                           Fill(
-                               "WHERE ( HanPartshStartDate <= %ld AND %ld < HanPartshEndDate )AND "
-                               "( HanPartshRealStartDate <= %ld AND %ld < HanPartshRealEndDate )",
-                               {d, d, d, d});
+  const std::string head =
+      "SELECT " + std::string(kHeaderSelect) +
+      Fill(
+          "WHERE ( HanPartshStartDate <= %ld AND %ld < HanPartshEndDate )AND "
+          "( HanPartshRealStartDate <= %ld AND %ld < HanPartshRealEndDate )",
+          {kHanPartsDateText, kHanPartsDateText, kHanPartsDateText, kHanPartsDateText});
   struct Row {
     const char* name;
     ConditionRow condition;
@@ -182,7 +183,8 @@ TEST_F(HanParts, NextAndPreviousSetByProductCode) {
           "HanPartshRealStartDate <= %ld AND %ld < HanPartshRealEndDate )AND ( NSmsmStartDate <= "
           "%ld AND %ld < NSmsmEndDate )AND ( NSmsmRealStartDate <= %ld AND %ld < "
           "NSmsmRealEndDate )",
-          {d, d, d, d, d, d, d, d});
+          {kHanPartsDateText, kHanPartsDateText, kHanPartsDateText, kHanPartsDateText,
+           kHanPartsDateText, kHanPartsDateText, kHanPartsDateText, kHanPartsDateText});
   struct Row {
     const char* code;
     int32_t next;
@@ -203,8 +205,12 @@ TEST_F(HanParts, NextAndPreviousSetByProductCode) {
 }
 
 TEST_F(HanParts, HeaderOfOneSetProduct) {
-  const std::string text = kProcHeaderSelect + Fill(kProcHeaderJoins, {d, d, d, d}) +
-                           Fill(kProcHeaderConditions, {d, d, d, d, "1234"});
+  const std::string text =
+      kProcHeaderSelect +
+      Fill(kProcHeaderJoins,
+           {kHanPartsDateText, kHanPartsDateText, kHanPartsDateText, kHanPartsDateText}) +
+      Fill(kProcHeaderConditions,
+           {kHanPartsDateText, kHanPartsDateText, kHanPartsDateText, kHanPartsDateText, "1234"});
   const ado::RecordsetPtr any = Slip().Long("sh_as2da_oldid", 1234).Build();
   ASSERT_EQ(query()->SetHanPartsProcHCondition(any.get()), com::S_OK);
   EXPECT_EQ(Text(), text);
@@ -215,8 +221,11 @@ TEST_F(HanParts, HeaderOfOneSetProduct) {
   // Set product 0 is asked for as it is.
   const ado::RecordsetPtr zero = Slip().Build();
   ASSERT_EQ(query()->SetHanPartsProcHCondition(zero.get()), com::S_OK);
-  EXPECT_EQ(Text(), kProcHeaderSelect + Fill(kProcHeaderJoins, {d, d, d, d}) +
-                        Fill(kProcHeaderConditions, {d, d, d, d, "0"}));
+  EXPECT_EQ(Text(), kProcHeaderSelect +
+                        Fill(kProcHeaderJoins, {kHanPartsDateText, kHanPartsDateText,
+                                                kHanPartsDateText, kHanPartsDateText}) +
+                        Fill(kProcHeaderConditions, {kHanPartsDateText, kHanPartsDateText,
+                                                     kHanPartsDateText, kHanPartsDateText, "0"}));
 }
 
 TEST_F(HanParts, PartsOfOneSetHeader) {
@@ -224,18 +233,25 @@ TEST_F(HanParts, PartsOfOneSetHeader) {
       "INNER JOIN Hojo2 ON ((NSmsmOldID = Hojo2MasterOldID) AND (NSmsmGroupCode = "
       "Hojo2H2GroupCode))  INNER JOIN Object ON ((Hojo2ObjectOldID = ObjectOldID) AND "
       "(ObjectStartDate <= %ld AND ObjectEndDate > %ld)) ",
-      {d, d});
+      {kHanPartsDateText, kHanPartsDateText});
   const std::string tail = "WHERE (HanPartsdHanPartshID = 55) ORDER BY HanPartsdEda";
   const ado::RecordsetPtr any = Slip().Long("sh_as2da_id", 55).Build();
   ASSERT_EQ(query()->SetHanPartsProcDCondition(any.get()), com::S_OK);
-  EXPECT_EQ(Text(), kProcDetailSelect + Fill(kPartJoin, {d, d}) + names + tail);
+  EXPECT_EQ(Text(), kProcDetailSelect + Fill(kPartJoin, {kHanPartsDateText, kHanPartsDateText}) +
+                        names + tail);
   const ado::RecordsetPtr inUse = Slip().Long("sh_as2da_id", 55).Long("sh_as2da_flg", 1).Build();
   ASSERT_EQ(query()->SetHanPartsProcDCondition(inUse.get()), com::S_OK);
-  EXPECT_EQ(Text(), kProcDetailSelect + Fill(kPartJoinInUse, {d, d, d, d}) + names + tail);
+  EXPECT_EQ(Text(), kProcDetailSelect +
+                        Fill(kPartJoinInUse, {kHanPartsDateText, kHanPartsDateText,
+                                              kHanPartsDateText, kHanPartsDateText}) +
+                        names + tail);
 }
 
 TEST_F(HanParts, SetsWithTheirPartsInACodeRange) {
-  const std::string head = Fill(kSetsWithParts, {d, d, d, d, d, d, d, d, d, d, d, d});
+  const std::string head = Fill(
+      kSetsWithParts, {kHanPartsDateText, kHanPartsDateText, kHanPartsDateText, kHanPartsDateText,
+                       kHanPartsDateText, kHanPartsDateText, kHanPartsDateText, kHanPartsDateText,
+                       kHanPartsDateText, kHanPartsDateText, kHanPartsDateText, kHanPartsDateText});
   struct Row {
     const char* name;
     ConditionRow condition;
@@ -265,7 +281,10 @@ TEST_F(HanParts, PartsOfASetWithTheirStockInOneWarehouse) {
   const ado::RecordsetPtr rs =
       Slip().Long("sh_as2da_oldid", 1234).Long("sh_as2da_oldid2", 5).Build();
   ASSERT_EQ(query()->SetHanPartsStockListCondition(rs.get()), com::S_OK);
-  EXPECT_EQ(Text(), Fill(kStockList, {d, d, d, d, d, d, d, d, d, d, "5", "1234"}));
+  EXPECT_EQ(Text(), Fill(kStockList, {kHanPartsDateText, kHanPartsDateText, kHanPartsDateText,
+                                      kHanPartsDateText, kHanPartsDateText, kHanPartsDateText,
+                                      kHanPartsDateText, kHanPartsDateText, kHanPartsDateText,
+                                      kHanPartsDateText, "5", "1234"}));
 }
 
 TEST_F(HanParts, HostileCodesStayLiterals) {
@@ -280,10 +299,14 @@ TEST_F(HanParts, HostileCodesStayLiterals) {
               std::string::npos);
     const ado::RecordsetPtr sets = Sets(0, h.value, "Z").Build();
     ASSERT_EQ(query()->SetHanPartsConditionEx(sets.get()), com::S_OK);
-    EXPECT_EQ(Text(), Fill(kSetsWithParts, {d, d, d, d, d, d, d, d, d, d, d, d}) +
-                          "WHERE ( NSMSM_H.NSmsmScd BETWEEN '" + h.quoted +
-                          "' AND 'Z' ) ORDER BY NSMSM_H.NSmsmSCd, HEAD.HanPartshID, "
-                          "DITL.HanPartsdEda ");
+    EXPECT_EQ(Text(),
+              Fill(kSetsWithParts,
+                   {kHanPartsDateText, kHanPartsDateText, kHanPartsDateText, kHanPartsDateText,
+                    kHanPartsDateText, kHanPartsDateText, kHanPartsDateText, kHanPartsDateText,
+                    kHanPartsDateText, kHanPartsDateText, kHanPartsDateText, kHanPartsDateText}) +
+                  "WHERE ( NSMSM_H.NSmsmScd BETWEEN '" + h.quoted +
+                  "' AND 'Z' ) ORDER BY NSMSM_H.NSmsmSCd, HEAD.HanPartshID, "
+                  "DITL.HanPartsdEda ");
   }
 }
 

@@ -9,6 +9,7 @@
 #include "tests/querygen/builder/DatedJoinText.h"
 #include "tests/querygen/builder/GoldenText.h"
 #include "tests/querygen/reports/Ledger/LedgerFixture.h"
+#include "tests/querygen/reports/common/BillingPartyText.h"
 
 namespace qreports_test {
 namespace {
@@ -16,7 +17,7 @@ namespace {
 using qgen_test::Fill;
 using qgen_test::InnerJoin;
 
-constexpr char kHead[] =
+constexpr char kLedgerBalanceHead[] =
     "SELECT MASTER.MasterID, MASTER.MasterOldID, MASTER.MasterCode, ISNULL( MASTER.NZanZan1, "
     "0 ) AS NZanZan1, ISNULL( MASTER.NZanZan2, 0 ) AS NZanZan2, NTMSM_NDFH.KurikoshiUriage, "
     "NTMSM_NDFH.KurikoshiSotozei, NTMSM_NDFH.KurikoshiUchizei, "
@@ -25,51 +26,7 @@ constexpr char kHead[] =
     "NTMSM_NDFH.KikannaiSotozei, NTMSM_NDFH.KikannaiUchizei, "
     "NTMSM_NDFH.KikannaiUriageKensuu, NTMSM_NDFH.KikannaiNyukin, "
     "NTMSM_NDFH.KikannaiNyukinKensuu FROM ( ";
-constexpr char kCustomers[] =
-    "SELECT NTMSM_BASE.NTmsmTcdID AS MasterID, NTMSM_BASE.NTmsmOldID AS MasterOldID, "
-    "NTMSM_BASE.NTmsmTcd AS MasterCode, NTMSM_BASE.NTmsmKeisyo AS MasterKeisyo, "
-    "NTMSM_BASE.NTmsmMkbn AS MasterMkbn, NTMSM_BASE.NTmsmKancyo AS MasterKancyo, "
-    "NTMSM_BASE.NTmsmSmb AS MasterSmb, NTMSM_BASE.NTmsmHasu AS MasterHasu, "
-    "NTMSM_BASE.NTmsmTax AS MasterTax, NTMSM_BASE.NTmsmKai1 AS MasterKai1, "
-    "NTMSM_BASE.NTmsmKaik AS MasterKaik, NTMSM_BASE.NTmsmKai2 AS MasterKai2, "
-    "NTMSM_BASE.NTmsmKaib AS MasterKaib, NTMSM_BASE.NTmsmKaih AS MasterKaih, "
-    "NTMSM_BASE.NTmsmSJisya AS MasterSJisya, NTMSM_BASE.NTmsmStartDate AS MasterStartDate, "
-    "NTMSM_BASE.NTmsmEndDate AS MasterEndDate, SUM( NZAN_BASE.NZanZan1 ) AS NZanZan1, SUM( "
-    "NZAN_BASE.NZanZan2 ) AS NZanZan2 FROM NTmsm NTMSM_BASE INNER JOIN NTmsm NTMSM_SUB ON ( "
-    "NTMSM_BASE.NTmsmOldID = NTMSM_SUB.NTmsmOcdOldID ) AND ( NTMSM_SUB.NTmsmStartDate <= %d "
-    "AND %d < NTMSM_SUB.NTmsmEndDate ) LEFT OUTER JOIN NZan NZAN_BASE ON ( "
-    "NZAN_BASE.NZanDkbn = 2 ) AND ( NZAN_BASE.NZanMstOldID = NTMSM_SUB.NTmsmOldID ) ";
-constexpr char kCustomersWhere[] =
-    "WHERE ( NTMSM_BASE.NTmsmOcdOldID = NTMSM_BASE.NTmsmOldID ) AND ( "
-    "NTMSM_SUB.NTmsmStartDate <= %d AND %d < NTMSM_SUB.NTmsmEndDate ) ";
-constexpr char kCustomersGroupBy[] =
-    "GROUP BY NTMSM_BASE.NTmsmTcdID, NTMSM_BASE.NTmsmOldID, NTMSM_BASE.NTmsmTcd, "
-    "NTMSM_BASE.NTmsmKeisyo, NTMSM_BASE.NTmsmMkbn, NTMSM_BASE.NTmsmKancyo, "
-    "NTMSM_BASE.NTmsmSmb, NTMSM_BASE.NTmsmHasu, NTMSM_BASE.NTmsmTax, NTMSM_BASE.NTmsmKai1, "
-    "NTMSM_BASE.NTmsmKaik, NTMSM_BASE.NTmsmKai2, NTMSM_BASE.NTmsmKaib, NTMSM_BASE.NTmsmKaih, "
-    "NTMSM_BASE.NTmsmSJisya, NTMSM_BASE.NTmsmStartDate, NTMSM_BASE.NTmsmEndDate ";
-constexpr char kSuppliers[] =
-    "SELECT NRmsM_BASE.NRmsmRcdID AS MasterID, NRmsM_BASE.NRmsmOldID AS MasterOldID, "
-    "NRmsM_BASE.NRmsmRcd AS MasterCode, NRMSM_BASE.NRmsmKeisyo AS MasterKeisyo, 0 AS "
-    "MasterMkbn, 0 AS MasterKancyo, NRMSM_BASE.NRmsmSmb AS MasterSmb, NRMSM_BASE.NRmsmHasu "
-    "AS MasterHasu, NRMSM_BASE.NRmsmTax AS MasterTax, NRMSM_BASE.NRmsmKai1 AS MasterKai1, "
-    "NRMSM_BASE.NRmsmKaik AS MasterKaik, NRMSM_BASE.NRmsmKai2 AS MasterKai2, "
-    "NRMSM_BASE.NRmsmKaib AS MasterKaib, NRMSM_BASE.NRmsmKaih AS MasterKaih, 0 AS "
-    "MasterSJisya, NRmsM_BASE.NRmsmStartDate AS MasterStartDate, NRmsM_BASE.NRmsmEndDate AS "
-    "MasterEndDate, SUM( NZAN_BASE.NZanZan1 ) AS NZanZan1, SUM( NZAN_BASE.NZanZan2 ) AS "
-    "NZanZan2 FROM NRmsm NRMSM_BASE INNER JOIN NRmsm NRMSM_SUB ON ( NRMSM_BASE.NRmsmOldID = "
-    "NRMSM_SUB.NRmsmOcdOldID ) AND ( NRMSM_SUB.NRmsmStartDate <= %d AND %d < "
-    "NRMSM_SUB.NRmsmEndDate ) LEFT OUTER JOIN NZan NZAN_BASE ON ( NZAN_BASE.NZanDkbn = 0 ) "
-    "AND ( NZAN_BASE.NZanMstOldID = NRMSM_SUB.NRmsmOldID ) ";
-constexpr char kSuppliersWhere[] =
-    "WHERE ( NRMSM_BASE.NRmsmOcdOldID = NRMSM_BASE.NRmsmOldID ) AND ( "
-    "NRMSM_SUB.NRmsmStartDate <= %d AND %d < NRMSM_SUB.NRmsmEndDate ) ";
-constexpr char kSuppliersGroupBy[] =
-    "GROUP BY NRMSM_BASE.NRmsmRcdID, NRMSM_BASE.NRmsmOldID, NRMSM_BASE.NRmsmRcd, "
-    "NRMSM_BASE.NRmsmKeisyo, NRMSM_BASE.NRmsmSmb, NRMSM_BASE.NRmsmHasu, NRMSM_BASE.NRmsmTax, "
-    "NRMSM_BASE.NRmsmKai1, NRMSM_BASE.NRmsmKaik, NRMSM_BASE.NRmsmKai2, NRMSM_BASE.NRmsmKaib, "
-    "NRMSM_BASE.NRmsmKaih, NRMSM_BASE.NRmsmStartDate, NRMSM_BASE.NRmsmEndDate ";
-constexpr char kSums[] =
+constexpr char kLedgerBalanceSums[] =
     "SELECT NDFH.MasterOldID, SUM( CASE WHEN ( NDFH.NDfhDkbn = %d ) AND ( NDFH.NDfhYmd1 < "
     "%ld /* 作成期間 From */ ) THEN NDFH.NDfhKingaku1 ELSE 0 END ) AS KurikoshiUriage, SUM( CASE "
     "WHEN ( NDFH.NDfhDkbn = %d ) AND ( NDFH.NDfhYmd1 < %ld /* 作成期間 From */ ) THEN "
@@ -90,22 +47,18 @@ constexpr char kSums[] =
     "*/ <= NDFH.NDfhYmd1 ) THEN NDFH.NDfhKingaku1 ELSE 0 END ) AS KikannaiNyukin, SUM( CASE "
     "WHEN ( NDFH.NDfhDkbn = %d ) AND ( %ld /* 作成期間 From */ <= NDFH.NDfhYmd1 ) THEN 1 ELSE 0 "
     "END ) AS KikannaiNyukinKensuu FROM ( ";
-constexpr char kCurrent[] =
+constexpr char kLedgerBalanceCurrent[] =
     "SELECT MASTER_JOIN_BASE.%s AS MasterOldID, NDFH_BASE.NDfhDkbn, NDFH_BASE.NDfhDenku, "
     "NDFH_BASE.NDfhKamoku, NDFH_BASE.NDfhYmd1, NDFH_BASE.NDfhKingaku1, "
     "NDFH_BASE.NDfhKingaku2, NDFH_BASE.NDfhKingaku3 FROM ( SELECT * FROM NDfh WHERE ( "
     "NDfhConditionClass = 1 ) ) NDFH_BASE ";
-constexpr char kArchived[] =
+constexpr char kLedgerBalanceArchived[] =
     "SELECT MASTER_JOIN_BASE.%s AS MasterOldID, OLDNDFH_BASE.NDfhDkbn, "
     "OLDNDFH_BASE.NDfhDenku, OLDNDFH_BASE.NDfhKamoku, OLDNDFH_BASE.NDfhYmd1, "
     "OLDNDFH_BASE.NDfhKingaku1, OLDNDFH_BASE.NDfhKingaku2, OLDNDFH_BASE.NDfhKingaku3 FROM ( "
     "SELECT * FROM OldNDfh WHERE ( NDfhConditionClass = 1 ) ) OLDNDFH_BASE ";
-constexpr char kClose[] =
-    ") NTMSM_NDFH ON  ( NTMSM_NDFH.MasterOldID = MASTER.MasterOldID ) WHERE ( "
-    "MASTER.MasterStartDate <= %ld AND %ld < MASTER.MasterEndDate ) ORDER BY "
-    "MASTER.MasterCode OPTION( FAST 100 ) ";
 
-struct Case {
+struct LedgerBalanceCase {
   bool customers = true;
   std::string r = "20240331";  // reference date
   std::string c = "20240229";  // carry-over date
@@ -117,36 +70,36 @@ struct Case {
   std::string subject = "";
 };
 
-std::string BalanceText(const Case& k) {
+std::string BalanceText(const LedgerBalanceCase& k) {
   const std::string t = k.customers ? "50" : "10";
   const std::string p = k.customers ? "60" : "20";
   const std::string link = k.customers ? "NTmsmOcdOldID" : "NRmsmOcdOldID";
   const std::string table = k.customers ? "NTmsm" : "NRmsm";
-  std::string text = kHead;
-  text += Fill(k.customers ? kCustomers : kSuppliers, {k.r, k.r});
+  std::string text = kLedgerBalanceHead;
+  text += Fill(k.customers ? kBalanceCustomers : kBalanceSuppliers, {k.r, k.r});
   text += "AND ( NZAN_BASE.NZanDate = " + k.c + " ) ";
-  text += Fill(k.customers ? kCustomersWhere : kSuppliersWhere, {k.r, k.r});
+  text += Fill(k.customers ? kBalanceCustomersWhere : kBalanceSuppliersWhere, {k.r, k.r});
   text += k.selection;
   if (k.customers)
     text += "AND ( NTMSM_BASE.NTmsmMkbn IN ( 0, 1 ) ) ";
-  text += k.customers ? kCustomersGroupBy : kSuppliersGroupBy;
+  text += k.customers ? kBalanceCustomersGroupBy : kBalanceSuppliersGroupBy;
   text += ") MASTER LEFT OUTER JOIN ( ";
-  text += Fill(kSums, {t, k.s, t, k.s, t, k.s, t, k.s, p, k.s, p, k.s,
-                       t, k.s, t, k.s, t, k.s, t, k.s, p, k.s, p, k.s});
-  text += Fill(kCurrent, {link}) +
+  text += Fill(kLedgerBalanceSums, {t, k.s, t, k.s, t, k.s, t, k.s, p, k.s, p, k.s,
+                                    t, k.s, t, k.s, t, k.s, t, k.s, p, k.s, p, k.s});
+  text += Fill(kLedgerBalanceCurrent, {link}) +
           InnerJoin(table, "MASTER_JOIN_BASE", "NDFH_BASE.NDfhLink1OldID", k.r);
   text += "UNION ALL ";
-  text += Fill(kArchived, {link}) +
+  text += Fill(kLedgerBalanceArchived, {link}) +
           InnerJoin(table, "MASTER_JOIN_BASE", "OLDNDFH_BASE.NDfhLink1OldID", k.r);
   text += ") NDFH WHERE ( ( ( NDFH.NDfhYmd1 > " + k.c + " ) AND ( NDFH.NDfhYmd1 < " + k.s +
           " ) AND ( NDFH.NDfhDenku IN ( 0, 7 ) ) ) " + k.periodWindow + ") ";
   text += k.subject;
   text += "GROUP BY NDFH.MasterOldID ";
-  text += Fill(kClose, {k.r, k.r});
+  text += Fill(kBalanceClose, {k.r, k.r});
   return text;
 }
 
-ConditionRow Plain(int16_t dkbn) {
+ConditionRow LedgerBalancePlain(int16_t dkbn) {
   ConditionRow row;
   row.Short("sh_dkbn", dkbn)
       .Long("sh_contangodate", 20240229)
@@ -160,50 +113,51 @@ ConditionRow Plain(int16_t dkbn) {
 using LedgerBalance = LedgerTest;
 
 TEST_F(LedgerBalance, CarriesOverAndTotalsPerBillingParty) {
-  Case suppliers0;
+  LedgerBalanceCase suppliers0;
   suppliers0.customers = false;
   suppliers0.subject = "AND ( NDFH.NDfhKamoku = 0 ) ";
-  Case suppliers1 = suppliers0;
+  LedgerBalanceCase suppliers1 = suppliers0;
   suppliers1.subject = "AND ( NDFH.NDfhKamoku = 1 ) ";
-  Case anySubject = suppliers0;
+  LedgerBalanceCase anySubject = suppliers0;
   anySubject.subject = "";
-  Case allSwitches;
+  LedgerBalanceCase allSwitches;
   allSwitches.periodWindow =
       "OR ( ( NDFH.NDfhYmd1 BETWEEN 20240301 AND 20240331 ) AND ( NDFH.NDfhDenku IN ( 0, 1, 2, "
       "3, 4, 8, 9, 7 ) ) ) ";
-  Case oneBillingParty;
+  LedgerBalanceCase oneBillingParty;
   oneBillingParty.selection = "AND ( NTMSM_BASE.NTmsmOldID = 612 ) ";
-  Case codes = suppliers0;
+  LedgerBalanceCase codes = suppliers0;
   codes.selection = "AND ( NRMSM_BASE.NRmsmRcd >= 'R5' ) ";
-  Case oneDay;
+  LedgerBalanceCase oneDay;
   oneDay.s = "20240331";
   oneDay.periodWindow = "OR ( ( NDFH.NDfhYmd1 = 20240331 ) AND ( NDFH.NDfhDenku IN ( 0, 7 ) ) ) ";
-  Case noCarryOver;
+  LedgerBalanceCase noCarryOver;
   noCarryOver.c = "0";
-  ConditionRow everySwitch = Plain(2);
+  ConditionRow everySwitch = LedgerBalancePlain(2);
   for (const int i : {0, 1, 2, 4, 5, 6})
     everySwitch.Short("sh_denku" + std::to_string(i), 1);
   struct Row {
     const char* name;
     ConditionRow condition;
-    Case expected;
+    LedgerBalanceCase expected;
   };
   const Row rows[] = {
-      {"customers", Plain(2), Case{}},
-      {"suppliers, account subject 0", Plain(0), suppliers0},
-      {"suppliers, account subject 1", Plain(1), suppliers1},
-      {"another side: suppliers of every account subject", Plain(4), anySubject},
+      {"customers", LedgerBalancePlain(2), LedgerBalanceCase{}},
+      {"suppliers, account subject 0", LedgerBalancePlain(0), suppliers0},
+      {"suppliers, account subject 1", LedgerBalancePlain(1), suppliers1},
+      {"another side: suppliers of every account subject", LedgerBalancePlain(4), anySubject},
       {"every period switch, class 7 last; sh_denku3 not read", everySwitch, allSwitches},
-      {"a switch counts only as 1", Plain(2).Short("sh_denku0", 2).Long("sh_denku1", -1), Case{}},
+      {"a switch counts only as 1",
+       LedgerBalancePlain(2).Short("sh_denku0", 2).Long("sh_denku1", -1), LedgerBalanceCase{}},
       {"one billing party, no code fields",
-       Plain(2)
+       LedgerBalancePlain(2)
            .Long("sh_ocdoldid", 612)
            .Without("sh_requestcode_to")
            .Without("sh_requestcode_from"),
        oneBillingParty},
-      {"billing-party codes", Plain(0).Text("sh_requestcode_from", "R5"), codes},
-      {"one-day period", Plain(2).Long("sh_startdate", 20240331), oneDay},
-      {"carry-over date 0", Plain(2).Long("sh_contangodate", 0), noCarryOver},
+      {"billing-party codes", LedgerBalancePlain(0).Text("sh_requestcode_from", "R5"), codes},
+      {"one-day period", LedgerBalancePlain(2).Long("sh_startdate", 20240331), oneDay},
+      {"carry-over date 0", LedgerBalancePlain(2).Long("sh_contangodate", 0), noCarryOver},
   };
   for (const Row& r : rows) {
     SCOPED_TRACE(r.name);
@@ -229,19 +183,20 @@ TEST_F(LedgerBalance, WithoutAnEndTheDayBeforeTheStartIsTheReferenceDate) {
   };
   for (const Row& r : rows) {
     SCOPED_TRACE(r.start);
-    Case k;
+    LedgerBalanceCase k;
     k.r = r.dayBefore;
     k.s = std::to_string(r.start);
     k.periodWindow = "";
-    EXPECT_EQ(Balance(Plain(2).Long("sh_startdate", r.start).Long("sh_enddate", 0)),
+    EXPECT_EQ(Balance(LedgerBalancePlain(2).Long("sh_startdate", r.start).Long("sh_enddate", 0)),
               BalanceText(k));
   }
 }
 
 TEST_F(LedgerBalance, CodeTextsStayLiterals) {
   const auto shape = [&](const std::string& value) {
-    return qgen::StatementShape(Balance(
-        Plain(2).Text("sh_requestcode_from", value).Text("sh_requestcode_to", value + "z")));
+    return qgen::StatementShape(Balance(LedgerBalancePlain(2)
+                                            .Text("sh_requestcode_from", value)
+                                            .Text("sh_requestcode_to", value + "z")));
   };
   const std::string plain = shape("a");
   for (const std::string& hostile :
@@ -252,12 +207,14 @@ TEST_F(LedgerBalance, CodeTextsStayLiterals) {
 }
 
 TEST_F(LedgerBalance, AFieldItCannotReadFailsTheCall) {
-  Balance(Plain(2));
+  Balance(LedgerBalancePlain(2));
   ExpectFailureKeepsText(true, std::nullopt, com::E_POINTER);
-  ExpectFailureKeepsText(true, Plain(2).Without("sh_contangodate"), com::ADO_E_ITEMNOTFOUND);
-  ExpectFailureKeepsText(true, Plain(2).Without("sh_denku6"), com::ADO_E_ITEMNOTFOUND);
-  ExpectFailureKeepsText(true, Plain(2).Without("sh_requestcode_to"), com::ADO_E_ITEMNOTFOUND);
-  ExpectFailureKeepsText(true, Plain(2).Text("sh_requestcode_to", "\xed\xa0\x80"),
+  ExpectFailureKeepsText(true, LedgerBalancePlain(2).Without("sh_contangodate"),
+                         com::ADO_E_ITEMNOTFOUND);
+  ExpectFailureKeepsText(true, LedgerBalancePlain(2).Without("sh_denku6"), com::ADO_E_ITEMNOTFOUND);
+  ExpectFailureKeepsText(true, LedgerBalancePlain(2).Without("sh_requestcode_to"),
+                         com::ADO_E_ITEMNOTFOUND);
+  ExpectFailureKeepsText(true, LedgerBalancePlain(2).Text("sh_requestcode_to", "\xed\xa0\x80"),
                          com::E_INVALIDARG);
 }
 

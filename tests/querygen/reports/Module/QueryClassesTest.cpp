@@ -18,9 +18,8 @@ namespace {
 using com::HRESULT;
 using qgen_test::ConditionRow;
 using win::Registry;
-using win::RegistryRoot;
 
-constexpr auto kRoot = RegistryRoot::ClassesRoot;
+using qgen_test::kClassesRoot;
 
 // One condition row with the condition fields of the module's classes, each NULL: numbers read as
 // 0, texts as the empty text.
@@ -410,8 +409,8 @@ struct QueryClassRow {
 };
 
 template <class I>
-QueryClassRow Row(const com::CLSID& clsid, const char* progId, const char* versionIndependent,
-                  const char* description, bool programmable, TextCall call) {
+QueryClassRow ModuleRow(const com::CLSID& clsid, const char* progId, const char* versionIndependent,
+                        const char* description, bool programmable, TextCall call) {
   return {clsid, progId, versionIndependent, description, I::kIid, programmable, std::move(call)};
 }
 
@@ -423,19 +422,19 @@ constexpr size_t kQueryClassCount = 34;
 std::vector<QueryClassRow> QueryClassRows() {
   using namespace nuvqgenhan;
   return {
-      Row<INUVOActual>(kClsidNUVOActual, kProgIdNUVOActual, kVersionIndependentProgIdNUVOActual,
-                       kDescriptionNUVOActual, false,
-                       Through<INUVOActual>([](INUVOActual* q, ado::Recordset* c) {
-                         return q->SetCondition(c, 2);
-                       })),
-      Row<INUVOAddress>(kClsidNUVOAddress, kProgIdNUVOAddress, kVersionIndependentProgIdNUVOAddress,
-                        kDescriptionNUVOAddress, false,
-                        Through<INUVOAddress>([](INUVOAddress* q, ado::Recordset* c) {
-                          return q->SetInvoiceCondition(c);
-                        })),
+      ModuleRow<INUVOActual>(kClsidNUVOActual, kProgIdNUVOActual,
+                             kVersionIndependentProgIdNUVOActual, kDescriptionNUVOActual, false,
+                             Through<INUVOActual>([](INUVOActual* q, ado::Recordset* c) {
+                               return q->SetCondition(c, 2);
+                             })),
+      ModuleRow<INUVOAddress>(kClsidNUVOAddress, kProgIdNUVOAddress,
+                              kVersionIndependentProgIdNUVOAddress, kDescriptionNUVOAddress, false,
+                              Through<INUVOAddress>([](INUVOAddress* q, ado::Recordset* c) {
+                                return q->SetInvoiceCondition(c);
+                              })),
       // A balance list groups on keys of the billing party (the empty row's 0, the slip's
       // department, has no column there): the row with the billing party and no second key.
-      Row<INUVOBalance>(
+      ModuleRow<INUVOBalance>(
           kClsidNUVOBalance, kProgIdNUVOBalance, kVersionIndependentProgIdNUVOBalance,
           kDescriptionNUVOBalance, false,
           Through<INUVOBalance>([](INUVOBalance* q, ado::Recordset*) {
@@ -443,23 +442,25 @@ std::vector<QueryClassRow> QueryClassRows() {
                 AllEmpty().Short("sh_goto_type", 17).Short("sh_betu_type", 21).Build();
             return q->SetSalesCondition(row.get());
           })),
-      Row<INUVOBudget>(kClsidNUVOBudget, kProgIdNUVOBudget, kVersionIndependentProgIdNUVOBudget,
-                       kDescriptionNUVOBudget, false,
-                       Through<INUVOBudget>([](INUVOBudget* q, ado::Recordset* c) {
-                         return q->SetBudgetCompCondition(2, c);
-                       })),
-      Row<INUVOClaimGlow>(kClsidNUVOClaimGlow, kProgIdNUVOClaimGlow,
-                          kVersionIndependentProgIdNUVOClaimGlow, kDescriptionNUVOClaimGlow, false,
-                          Through<INUVOClaimGlow>([](INUVOClaimGlow* q, ado::Recordset* c) {
-                            return q->SetCondition(c, 20240331);
-                          })),
-      Row<INUVOClaimList>(kClsidNUVOClaimList, kProgIdNUVOClaimList,
-                          kVersionIndependentProgIdNUVOClaimList, kDescriptionNUVOClaimList, false,
-                          Through<INUVOClaimList>([](INUVOClaimList* q, ado::Recordset* c) {
-                            return q->SetCondition(c, 2);
-                          })),
+      ModuleRow<INUVOBudget>(kClsidNUVOBudget, kProgIdNUVOBudget,
+                             kVersionIndependentProgIdNUVOBudget, kDescriptionNUVOBudget, false,
+                             Through<INUVOBudget>([](INUVOBudget* q, ado::Recordset* c) {
+                               return q->SetBudgetCompCondition(2, c);
+                             })),
+      ModuleRow<INUVOClaimGlow>(kClsidNUVOClaimGlow, kProgIdNUVOClaimGlow,
+                                kVersionIndependentProgIdNUVOClaimGlow, kDescriptionNUVOClaimGlow,
+                                false,
+                                Through<INUVOClaimGlow>([](INUVOClaimGlow* q, ado::Recordset* c) {
+                                  return q->SetCondition(c, 20240331);
+                                })),
+      ModuleRow<INUVOClaimList>(kClsidNUVOClaimList, kProgIdNUVOClaimList,
+                                kVersionIndependentProgIdNUVOClaimList, kDescriptionNUVOClaimList,
+                                false,
+                                Through<INUVOClaimList>([](INUVOClaimList* q, ado::Recordset* c) {
+                                  return q->SetCondition(c, 2);
+                                })),
       // Two periods to compare: an empty one is refused.
-      Row<INUVOComparison>(
+      ModuleRow<INUVOComparison>(
           kClsidNUVOComparison, kProgIdNUVOComparison, kVersionIndependentProgIdNUVOComparison,
           kDescriptionNUVOComparison, false,
           Through<INUVOComparison>([](INUVOComparison* q, ado::Recordset*) {
@@ -468,153 +469,143 @@ std::vector<QueryClassRow> QueryClassRows() {
             return q->SetCondition(2, row.get());
           })),
       // A daily list with no slip class ticked is refused: the empty row with the credit slips.
-      Row<INUVODailyList>(kClsidNUVODailyList, kProgIdNUVODailyList,
-                          kVersionIndependentProgIdNUVODailyList, kDescriptionNUVODailyList, false,
-                          Through<INUVODailyList>([](INUVODailyList* q, ado::Recordset*) {
-                            const ado::RecordsetPtr row =
-                                AllEmpty().Short("sh_dispkakeproceeds", 1).Build();
-                            return q->SetCondition(2, row.get());
-                          })),
-      Row<INUVODetaileList>(kClsidNUVODetaileList, kProgIdNUVODetaileList,
-                            kVersionIndependentProgIdNUVODetaileList, kDescriptionNUVODetaileList,
-                            false,
-                            Through<INUVODetaileList>([](INUVODetaileList* q, ado::Recordset* c) {
-                              return q->SetSalesCondition(c);
-                            })),
-      Row<INUVOLedger>(kClsidNUVOLedger, kProgIdNUVOLedger, kVersionIndependentProgIdNUVOLedger,
-                       kDescriptionNUVOLedger, false,
-                       Through<INUVOLedger>([](INUVOLedger* q, ado::Recordset* c) {
-                         return q->SetDitlCondition(c);
-                       })),
-      Row<INUVOMonthly>(kClsidNUVOMonthly, kProgIdNUVOMonthly, kVersionIndependentProgIdNUVOMonthly,
-                        kDescriptionNUVOMonthly, false,
-                        Through<INUVOMonthly>([](INUVOMonthly* q, ado::Recordset* c) {
-                          return q->SetCondition(2, c, c);
-                        })),
-      Row<INUVONMonRegist>(kClsidNUVONMonRegist, kProgIdNUVONMonRegist,
-                           kVersionIndependentProgIdNUVONMonRegist, kDescriptionNUVONMonRegist,
-                           false,
-                           Through<INUVONMonRegist>([](INUVONMonRegist* q, ado::Recordset* c) {
-                             return q->SetRemoveCondition(c);
-                           })),
-      Row<INUVONYsnRegist>(kClsidNUVONYsnRegist, kProgIdNUVONYsnRegist,
-                           kVersionIndependentProgIdNUVONYsnRegist, kDescriptionNUVONYsnRegist,
-                           false,
-                           Through<INUVONYsnRegist>([](INUVONYsnRegist* q, ado::Recordset* c) {
-                             return q->SetDetailCondition(0, c);
-                           })),
-      Row<INUVONZanRegist>(kClsidNUVONZanRegist, kProgIdNUVONZanRegist,
-                           kVersionIndependentProgIdNUVONZanRegist, kDescriptionNUVONZanRegist,
-                           false,
-                           Through<INUVONZanRegist>([](INUVONZanRegist* q, ado::Recordset* c) {
-                             return q->SetGetProcCondition(c);
-                           })),
+      ModuleRow<INUVODailyList>(
+          kClsidNUVODailyList, kProgIdNUVODailyList, kVersionIndependentProgIdNUVODailyList,
+          kDescriptionNUVODailyList, false,
+          Through<INUVODailyList>([](INUVODailyList* q, ado::Recordset*) {
+            const ado::RecordsetPtr row = AllEmpty().Short("sh_dispkakeproceeds", 1).Build();
+            return q->SetCondition(2, row.get());
+          })),
+      ModuleRow<INUVODetaileList>(
+          kClsidNUVODetaileList, kProgIdNUVODetaileList, kVersionIndependentProgIdNUVODetaileList,
+          kDescriptionNUVODetaileList, false,
+          Through<INUVODetaileList>(
+              [](INUVODetaileList* q, ado::Recordset* c) { return q->SetSalesCondition(c); })),
+      ModuleRow<INUVOLedger>(kClsidNUVOLedger, kProgIdNUVOLedger,
+                             kVersionIndependentProgIdNUVOLedger, kDescriptionNUVOLedger, false,
+                             Through<INUVOLedger>([](INUVOLedger* q, ado::Recordset* c) {
+                               return q->SetDitlCondition(c);
+                             })),
+      ModuleRow<INUVOMonthly>(kClsidNUVOMonthly, kProgIdNUVOMonthly,
+                              kVersionIndependentProgIdNUVOMonthly, kDescriptionNUVOMonthly, false,
+                              Through<INUVOMonthly>([](INUVOMonthly* q, ado::Recordset* c) {
+                                return q->SetCondition(2, c, c);
+                              })),
+      ModuleRow<INUVONMonRegist>(
+          kClsidNUVONMonRegist, kProgIdNUVONMonRegist, kVersionIndependentProgIdNUVONMonRegist,
+          kDescriptionNUVONMonRegist, false,
+          Through<INUVONMonRegist>(
+              [](INUVONMonRegist* q, ado::Recordset* c) { return q->SetRemoveCondition(c); })),
+      ModuleRow<INUVONYsnRegist>(
+          kClsidNUVONYsnRegist, kProgIdNUVONYsnRegist, kVersionIndependentProgIdNUVONYsnRegist,
+          kDescriptionNUVONYsnRegist, false,
+          Through<INUVONYsnRegist>(
+              [](INUVONYsnRegist* q, ado::Recordset* c) { return q->SetDetailCondition(0, c); })),
+      ModuleRow<INUVONZanRegist>(
+          kClsidNUVONZanRegist, kProgIdNUVONZanRegist, kVersionIndependentProgIdNUVONZanRegist,
+          kDescriptionNUVONZanRegist, false,
+          Through<INUVONZanRegist>(
+              [](INUVONZanRegist* q, ado::Recordset* c) { return q->SetGetProcCondition(c); })),
       // A ranking with no slip class chosen is refused: the empty row with the credit slips.
-      Row<INUVORankingList>(
+      ModuleRow<INUVORankingList>(
           kClsidNUVORankingList, kProgIdNUVORankingList, kVersionIndependentProgIdNUVORankingList,
           kDescriptionNUVORankingList, false,
           Through<INUVORankingList>([](INUVORankingList* q, ado::Recordset*) {
             const ado::RecordsetPtr row = AllEmpty().Short("sh_dispkakeproceeds", 1).Build();
             return q->SetSalesCondition(row.get());
           })),
-      Row<INUVOReceipt>(kClsidNUVOReceipt, kProgIdNUVOReceipt, kVersionIndependentProgIdNUVOReceipt,
-                        kDescriptionNUVOReceipt, false,
-                        Through<INUVOReceipt>([](INUVOReceipt* q, ado::Recordset* c) {
-                          return q->SetCondition(c, 20240229);
-                        })),
-      Row<INUVORequest>(kClsidNUVORequest, kProgIdNUVORequest, kVersionIndependentProgIdNUVORequest,
-                        kDescriptionNUVORequest, false,
-                        Through<INUVORequest>([](INUVORequest* q, ado::Recordset* c) {
-                          return q->SetMirrorHeadCondition(c);
-                        })),
-      Row<INUVOSchedule>(kClsidNUVOSchedule, kProgIdNUVOSchedule,
-                         kVersionIndependentProgIdNUVOSchedule, kDescriptionNUVOSchedule, false,
-                         Through<INUVOSchedule>([](INUVOSchedule* q, ado::Recordset* c) {
-                           return q->SetCondition(c, 2);
-                         })),
-      Row<INUVOSummaryList>(kClsidNUVOSummaryList, kProgIdNUVOSummaryList,
-                            kVersionIndependentProgIdNUVOSummaryList, kDescriptionNUVOSummaryList,
-                            false,
-                            Through<INUVOSummaryList>([](INUVOSummaryList* q, ado::Recordset* c) {
-                              return q->SetSalesCondition(c);
-                            })),
+      ModuleRow<INUVOReceipt>(kClsidNUVOReceipt, kProgIdNUVOReceipt,
+                              kVersionIndependentProgIdNUVOReceipt, kDescriptionNUVOReceipt, false,
+                              Through<INUVOReceipt>([](INUVOReceipt* q, ado::Recordset* c) {
+                                return q->SetCondition(c, 20240229);
+                              })),
+      ModuleRow<INUVORequest>(kClsidNUVORequest, kProgIdNUVORequest,
+                              kVersionIndependentProgIdNUVORequest, kDescriptionNUVORequest, false,
+                              Through<INUVORequest>([](INUVORequest* q, ado::Recordset* c) {
+                                return q->SetMirrorHeadCondition(c);
+                              })),
+      ModuleRow<INUVOSchedule>(kClsidNUVOSchedule, kProgIdNUVOSchedule,
+                               kVersionIndependentProgIdNUVOSchedule, kDescriptionNUVOSchedule,
+                               false,
+                               Through<INUVOSchedule>([](INUVOSchedule* q, ado::Recordset* c) {
+                                 return q->SetCondition(c, 2);
+                               })),
+      ModuleRow<INUVOSummaryList>(
+          kClsidNUVOSummaryList, kProgIdNUVOSummaryList, kVersionIndependentProgIdNUVOSummaryList,
+          kDescriptionNUVOSummaryList, false,
+          Through<INUVOSummaryList>(
+              [](INUVOSummaryList* q, ado::Recordset* c) { return q->SetSalesCondition(c); })),
       // The months the figures compare: without them the call is refused.
-      Row<INUVOThisMonth>(kClsidNUVOThisMonth, kProgIdNUVOThisMonth,
-                          kVersionIndependentProgIdNUVOThisMonth, kDescriptionNUVOThisMonth, false,
-                          Through<INUVOThisMonth>([](INUVOThisMonth* q, ado::Recordset*) {
-                            const ado::RecordsetPtr row = AllEmpty()
-                                                              .Long("sh_beforemonth", 202402)
-                                                              .Long("sh_endym", 202403)
-                                                              .Long("sh_endymex", 202303)
-                                                              .Build();
-                            return q->SetCondition(2, row.get());
-                          })),
-      Row<INUVOHanParts>(kClsidNUVOHanParts, kProgIdNUVOHanParts,
-                         kVersionIndependentProgIdNUVOHanParts, kDescriptionNUVOHanParts, true,
-                         Through<INUVOHanParts>([](INUVOHanParts* q, ado::Recordset* c) {
-                           return q->SetHanPartsSlipCondition(c);
-                         })),
-      Row<INUVOKakeLedger>(kClsidNUVOKakeLedger, kProgIdNUVOKakeLedger,
-                           kVersionIndependentProgIdNUVOKakeLedger, kDescriptionNUVOKakeLedger,
-                           true,
-                           Through<INUVOKakeLedger>([](INUVOKakeLedger* q, ado::Recordset* c) {
-                             return q->SetCondition(c);
-                           })),
-      Row<INUVOKakeRegist>(kClsidNUVOKakeRegist, kProgIdNUVOKakeRegist,
-                           kVersionIndependentProgIdNUVOKakeRegist, kDescriptionNUVOKakeRegist,
-                           true,
-                           Through<INUVOKakeRegist>([](INUVOKakeRegist* q, ado::Recordset* c) {
-                             return q->SetCondition(c, c);
-                           })),
-      Row<INUVONPmsLedger>(kClsidNUVONPmsLedger, kProgIdNUVONPmsLedger,
-                           kVersionIndependentProgIdNUVONPmsLedger, kDescriptionNUVONPmsLedger,
-                           false,
-                           Through<INUVONPmsLedger>([](INUVONPmsLedger* q, ado::Recordset* c) {
-                             return q->SetCondition(c);
-                           })),
-      Row<INUVONPmsRegist>(kClsidNUVONPmsRegist, kProgIdNUVONPmsRegist,
-                           kVersionIndependentProgIdNUVONPmsRegist, kDescriptionNUVONPmsRegist,
-                           false,
-                           Through<INUVONPmsRegist>([](INUVONPmsRegist* q, ado::Recordset* c) {
-                             return q->SetCondition(c, c);
-                           })),
-      Row<INUVOSlipRegist>(kClsidNUVOSlipRegist, kProgIdNUVOSlipRegist,
-                           kVersionIndependentProgIdNUVOSlipRegist, kDescriptionNUVOSlipRegist,
-                           false,
-                           Through<INUVOSlipRegist>([](INUVOSlipRegist* q, ado::Recordset* c) {
-                             return q->SetOldNDfErrorCountCondition(2, c);
-                           })),
-      Row<INUVONZkknTotal>(kClsidNUVONZkknTotal, kProgIdNUVONZkknTotal,
-                           kVersionIndependentProgIdNUVONZkknTotal, kDescriptionNUVONZkknTotal,
-                           false,
-                           Through<INUVONZkknTotal>([](INUVONZkknTotal* q, ado::Recordset* c) {
-                             return q->SetDataCondition(c);
-                           })),
-      Row<INUVONZmsCalculation>(
+      ModuleRow<INUVOThisMonth>(kClsidNUVOThisMonth, kProgIdNUVOThisMonth,
+                                kVersionIndependentProgIdNUVOThisMonth, kDescriptionNUVOThisMonth,
+                                false,
+                                Through<INUVOThisMonth>([](INUVOThisMonth* q, ado::Recordset*) {
+                                  const ado::RecordsetPtr row = AllEmpty()
+                                                                    .Long("sh_beforemonth", 202402)
+                                                                    .Long("sh_endym", 202403)
+                                                                    .Long("sh_endymex", 202303)
+                                                                    .Build();
+                                  return q->SetCondition(2, row.get());
+                                })),
+      ModuleRow<INUVOHanParts>(kClsidNUVOHanParts, kProgIdNUVOHanParts,
+                               kVersionIndependentProgIdNUVOHanParts, kDescriptionNUVOHanParts,
+                               true,
+                               Through<INUVOHanParts>([](INUVOHanParts* q, ado::Recordset* c) {
+                                 return q->SetHanPartsSlipCondition(c);
+                               })),
+      ModuleRow<INUVOKakeLedger>(
+          kClsidNUVOKakeLedger, kProgIdNUVOKakeLedger, kVersionIndependentProgIdNUVOKakeLedger,
+          kDescriptionNUVOKakeLedger, true,
+          Through<INUVOKakeLedger>(
+              [](INUVOKakeLedger* q, ado::Recordset* c) { return q->SetCondition(c); })),
+      ModuleRow<INUVOKakeRegist>(
+          kClsidNUVOKakeRegist, kProgIdNUVOKakeRegist, kVersionIndependentProgIdNUVOKakeRegist,
+          kDescriptionNUVOKakeRegist, true,
+          Through<INUVOKakeRegist>(
+              [](INUVOKakeRegist* q, ado::Recordset* c) { return q->SetCondition(c, c); })),
+      ModuleRow<INUVONPmsLedger>(
+          kClsidNUVONPmsLedger, kProgIdNUVONPmsLedger, kVersionIndependentProgIdNUVONPmsLedger,
+          kDescriptionNUVONPmsLedger, false,
+          Through<INUVONPmsLedger>(
+              [](INUVONPmsLedger* q, ado::Recordset* c) { return q->SetCondition(c); })),
+      ModuleRow<INUVONPmsRegist>(
+          kClsidNUVONPmsRegist, kProgIdNUVONPmsRegist, kVersionIndependentProgIdNUVONPmsRegist,
+          kDescriptionNUVONPmsRegist, false,
+          Through<INUVONPmsRegist>(
+              [](INUVONPmsRegist* q, ado::Recordset* c) { return q->SetCondition(c, c); })),
+      ModuleRow<INUVOSlipRegist>(
+          kClsidNUVOSlipRegist, kProgIdNUVOSlipRegist, kVersionIndependentProgIdNUVOSlipRegist,
+          kDescriptionNUVOSlipRegist, false,
+          Through<INUVOSlipRegist>([](INUVOSlipRegist* q, ado::Recordset* c) {
+            return q->SetOldNDfErrorCountCondition(2, c);
+          })),
+      ModuleRow<INUVONZkknTotal>(
+          kClsidNUVONZkknTotal, kProgIdNUVONZkknTotal, kVersionIndependentProgIdNUVONZkknTotal,
+          kDescriptionNUVONZkknTotal, false,
+          Through<INUVONZkknTotal>(
+              [](INUVONZkknTotal* q, ado::Recordset* c) { return q->SetDataCondition(c); })),
+      ModuleRow<INUVONZmsCalculation>(
           kClsidNUVONZmsCalculation, kProgIdNUVONZmsCalculation,
           kVersionIndependentProgIdNUVONZmsCalculation, kDescriptionNUVONZmsCalculation, false,
           Through<INUVONZmsCalculation>(
               [](INUVONZmsCalculation* q, ado::Recordset*) { return q->SetCondition(0); })),
-      Row<INUVONZmsLedger>(kClsidNUVONZmsLedger, kProgIdNUVONZmsLedger,
-                           kVersionIndependentProgIdNUVONZmsLedger, kDescriptionNUVONZmsLedger,
-                           false,
-                           Through<INUVONZmsLedger>([](INUVONZmsLedger* q, ado::Recordset* c) {
-                             return q->SetCondition(c);
-                           })),
-      Row<INUVONZmsRegist>(kClsidNUVONZmsRegist, kProgIdNUVONZmsRegist,
-                           kVersionIndependentProgIdNUVONZmsRegist, kDescriptionNUVONZmsRegist,
-                           false,
-                           Through<INUVONZmsRegist>([](INUVONZmsRegist* q, ado::Recordset* c) {
-                             return q->SetCondition(1, c);
-                           })),
-      Row<INUVOStockCount>(kClsidNUVOStockCount, kProgIdNUVOStockCount,
-                           kVersionIndependentProgIdNUVOStockCount, kDescriptionNUVOStockCount,
-                           false,
-                           Through<INUVOStockCount>([](INUVOStockCount* q, ado::Recordset* c) {
-                             return q->SetCondition(c, 0);
-                           })),
+      ModuleRow<INUVONZmsLedger>(
+          kClsidNUVONZmsLedger, kProgIdNUVONZmsLedger, kVersionIndependentProgIdNUVONZmsLedger,
+          kDescriptionNUVONZmsLedger, false,
+          Through<INUVONZmsLedger>(
+              [](INUVONZmsLedger* q, ado::Recordset* c) { return q->SetCondition(c); })),
+      ModuleRow<INUVONZmsRegist>(
+          kClsidNUVONZmsRegist, kProgIdNUVONZmsRegist, kVersionIndependentProgIdNUVONZmsRegist,
+          kDescriptionNUVONZmsRegist, false,
+          Through<INUVONZmsRegist>(
+              [](INUVONZmsRegist* q, ado::Recordset* c) { return q->SetCondition(1, c); })),
+      ModuleRow<INUVOStockCount>(
+          kClsidNUVOStockCount, kProgIdNUVOStockCount, kVersionIndependentProgIdNUVOStockCount,
+          kDescriptionNUVOStockCount, false,
+          Through<INUVOStockCount>(
+              [](INUVOStockCount* q, ado::Recordset* c) { return q->SetCondition(c, 0); })),
       // A stock ranking needs its keys: the empty row with the product and the warehouse.
-      Row<INUVOStockRanking>(
+      ModuleRow<INUVOStockRanking>(
           kClsidNUVOStockRanking, kProgIdNUVOStockRanking,
           kVersionIndependentProgIdNUVOStockRanking, kDescriptionNUVOStockRanking, false,
           Through<INUVOStockRanking>([](INUVOStockRanking* q, ado::Recordset*) {
@@ -623,18 +614,17 @@ std::vector<QueryClassRow> QueryClassRows() {
             return q->SetCondition(row.get(), row.get());
           })),
       // An empty form of the stock rows gives no summary; the warning count takes the empty row.
-      Row<INUVOStockSummary>(
+      ModuleRow<INUVOStockSummary>(
           kClsidNUVOStockSummary, kProgIdNUVOStockSummary,
           kVersionIndependentProgIdNUVOStockSummary, kDescriptionNUVOStockSummary, false,
           Through<INUVOStockSummary>([](INUVOStockSummary* q, ado::Recordset* c) {
             return q->SetConditionWarnning(c, c);
           })),
-      Row<INUVOStocktaking>(kClsidNUVOStocktaking, kProgIdNUVOStocktaking,
-                            kVersionIndependentProgIdNUVOStocktaking, kDescriptionNUVOStocktaking,
-                            false,
-                            Through<INUVOStocktaking>([](INUVOStocktaking* q, ado::Recordset* c) {
-                              return q->SetCondition(c, c);
-                            })),
+      ModuleRow<INUVOStocktaking>(
+          kClsidNUVOStocktaking, kProgIdNUVOStocktaking, kVersionIndependentProgIdNUVOStocktaking,
+          kDescriptionNUVOStocktaking, false,
+          Through<INUVOStocktaking>(
+              [](INUVOStocktaking* q, ado::Recordset* c) { return q->SetCondition(c, c); })),
   };
 }
 
@@ -726,8 +716,9 @@ TEST_F(QueryClasses, RegisterBothProgIdsTheirTypeLibraryAndThreadingModel) {
     SCOPED_TRACE(row.progId);
     qgen_test::ExpectRegistered(
         {row.clsid, nullptr, row.progId, row.versionIndependentProgId, row.description});
-    EXPECT_EQ(Registry::KeyExists(kRoot, "CLSID\\" + row.clsid.ToString() + "\\Programmable"),
-              row.programmable);
+    EXPECT_EQ(
+        Registry::KeyExists(kClassesRoot, "CLSID\\" + row.clsid.ToString() + "\\Programmable"),
+        row.programmable);
     EXPECT_EQ(std::string(row.progId), std::string(row.versionIndependentProgId) + ".1");
   }
 }
@@ -737,13 +728,13 @@ TEST_F(QueryClasses, UnregisteringRemovesEveryClass) {
   EXPECT_TRUE(ModuleClasses().empty());
   for (const QueryClassRow& row : QueryClassRows()) {
     SCOPED_TRACE(row.progId);
-    EXPECT_FALSE(Registry::KeyExists(kRoot, row.progId));
-    EXPECT_FALSE(Registry::KeyExists(kRoot, row.versionIndependentProgId));
+    EXPECT_FALSE(Registry::KeyExists(kClassesRoot, row.progId));
+    EXPECT_FALSE(Registry::KeyExists(kClassesRoot, row.versionIndependentProgId));
     com::ComPtr<com::IUnknown> object;
     EXPECT_EQ(com::CreateInstance(row.progId, com::IUnknown::kIid, object.put_void()),
               com::CO_E_CLASSSTRING);
   }
-  EXPECT_TRUE(Registry::KeyExists(kRoot, "CLSID"));
+  EXPECT_TRUE(Registry::KeyExists(kClassesRoot, "CLSID"));
 }
 
 }  // namespace

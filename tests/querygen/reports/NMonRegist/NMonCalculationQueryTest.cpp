@@ -82,7 +82,7 @@ ConditionRow Calc(int16_t kkbn, int16_t dkbn) {
 // A fiscal year from April closing on the 20th: slips of 2024-04-21 to 2025-04-20.
 const std::string kFiscalYear = "AND ( NDfhYmd1 BETWEEN 20240421 AND 20250420 ) ";
 
-struct Case {
+struct NMonCalculationCase {
   const char* name;
   ConditionRow condition;
   std::string text;
@@ -95,7 +95,7 @@ TEST_F(NMonCalculation, ComputesEachDataKindFromBothSlipTables) {
                   const std::string& quantity, const std::string& conditions) {
     return Calculation(dkbn, first, second, "20240421", "20", quantity, conditions);
   };
-  const std::vector<Case> cases = {
+  const std::vector<NMonCalculationCase> cases = {
       {"customers with their billing party", Calc(2, 10),
        calc(10, "NDfhLink1OldID",
             "( SELECT NTmsmOcdOldID FROM NTmsm WHERE ( NTmsmOldID = NDfhLink1OldID ) AND ( "
@@ -184,7 +184,7 @@ TEST_F(NMonCalculation, ComputesEachDataKindFromBothSlipTables) {
             "SEEntryEndDate )) ",
             "0", "0", sales)},
   };
-  for (const Case& c : cases) {
+  for (const NMonCalculationCase& c : cases) {
     SCOPED_TRACE(c.name);
     const ado::RecordsetPtr rs = c.condition.Build();
     ASSERT_EQ(regist()->SetCalculationCondition(rs.get()), com::S_OK);
@@ -197,7 +197,7 @@ TEST_F(NMonCalculation, ThePeriodComesFromTheExtendedDatesWhenEitherHoldsAValue)
                  const std::string& period) {
     return Calculation(0, "0", "0", startDate, closingDay, "0", SalesConditions(period));
   };
-  const std::vector<Case> cases = {
+  const std::vector<NMonCalculationCase> cases = {
       {"a year across the year end, closing at the month's end",
        Calc(2, 0)
            .Short("sh_monthsmb", 31)
@@ -221,7 +221,7 @@ TEST_F(NMonCalculation, ThePeriodComesFromTheExtendedDatesWhenEitherHoldsAValue)
        Calc(2, 0).Long("sh_startdateex", 20250101).Long("sh_enddateex", 20250101),
        text("20240421", "20", "AND ( NDfhYmd1 = 20250101 ) ")},
   };
-  for (const Case& c : cases) {
+  for (const NMonCalculationCase& c : cases) {
     SCOPED_TRACE(c.name);
     const ado::RecordsetPtr rs = c.condition.Build();
     ASSERT_EQ(regist()->SetCalculationCondition(rs.get()), com::S_OK);

@@ -10,7 +10,7 @@ namespace {
 using NMonRemoval = NMonRegistTest;
 using NMonSum = NMonRegistTest;
 
-ConditionRow Months(int16_t kkbn, int16_t dkbn, int32_t startYm, int32_t endYm) {
+ConditionRow NMonRemovalMonths(int16_t kkbn, int16_t dkbn, int32_t startYm, int32_t endYm) {
   ConditionRow row;
   row.Short("sh_kkbn", kkbn)
       .Short("sh_dkbn", dkbn)
@@ -19,39 +19,39 @@ ConditionRow Months(int16_t kkbn, int16_t dkbn, int32_t startYm, int32_t endYm) 
   return row;
 }
 
-struct Case {
+struct NMonRemovalCase {
   const char* name;
   ConditionRow condition;
   std::string text;
 };
 
 TEST_F(NMonRemoval, RemovesOneSideAndDataKindForTheMonthsGiven) {
-  const std::vector<Case> cases = {
-      {"sales customers, fiscal year April to March", Months(2, 10, 202404, 202503),
+  const std::vector<NMonRemovalCase> cases = {
+      {"sales customers, fiscal year April to March", NMonRemovalMonths(2, 10, 202404, 202503),
        "DELETE NMon WHERE ( NMonKkbn = 2 ) AND ( NMonDkbn = 10 ) AND ( NMonYm BETWEEN 202404 AND "
        "202503 ) "},
-      {"purchase side, a period across the year end", Months(0, 20, 202411, 202502),
+      {"purchase side, a period across the year end", NMonRemovalMonths(0, 20, 202411, 202502),
        "DELETE NMon WHERE ( NMonKkbn < 2 ) AND ( NMonDkbn = 20 ) AND ( NMonYm BETWEEN 202411 AND "
        "202502 ) "},
-      {"side 1 and side 5 are the purchase side too", Months(5, 80, 202412, 202412),
+      {"side 1 and side 5 are the purchase side too", NMonRemovalMonths(5, 80, 202412, 202412),
        "DELETE NMon WHERE ( NMonKkbn < 2 ) AND ( NMonDkbn = 80 ) AND ( NMonYm = 202412 ) "},
-      {"both months open: every month", Months(1, 0, 0, 0),
+      {"both months open: every month", NMonRemovalMonths(1, 0, 0, 0),
        "DELETE NMon WHERE ( NMonKkbn < 2 ) AND ( NMonDkbn = 0 ) "},
-      {"first month only", Months(2, 31, 202410, 0),
+      {"first month only", NMonRemovalMonths(2, 31, 202410, 0),
        "DELETE NMon WHERE ( NMonKkbn = 2 ) AND ( NMonDkbn = 31 ) AND ( NMonYm >= 202410 ) "},
-      {"last month only, as 2-byte kinds of a 4-byte side", Months(2, 72, 0, 202503),
+      {"last month only, as 2-byte kinds of a 4-byte side", NMonRemovalMonths(2, 72, 0, 202503),
        "DELETE NMon WHERE ( NMonKkbn = 2 ) AND ( NMonDkbn = 72 ) AND ( NMonYm <= 202503 ) "},
       {"a 4-byte side counts by its low 16 bits",
-       Months(2, 10, 0, 0).Long("sh_kkbn", 65538).Long("sh_dkbn", 65536 + 20),
+       NMonRemovalMonths(2, 10, 0, 0).Long("sh_kkbn", 65538).Long("sh_dkbn", 65536 + 20),
        "DELETE NMon WHERE ( NMonKkbn = 2 ) AND ( NMonDkbn = 20 ) "},
       {"values of another type count as 0",
-       Months(2, 10, 0, 0)
+       NMonRemovalMonths(2, 10, 0, 0)
            .Text("sh_kkbn", "2")
            .Value("sh_startym", ado::adDouble, com::Variant(202404.0))
            .Text("sh_endym", "202503"),
        "DELETE NMon WHERE ( NMonKkbn < 2 ) AND ( NMonDkbn = 10 ) "},
   };
-  for (const Case& c : cases) {
+  for (const NMonRemovalCase& c : cases) {
     SCOPED_TRACE(c.name);
     const ado::RecordsetPtr rs = c.condition.Build();
     ASSERT_EQ(regist()->SetRemoveCondition(rs.get()), com::S_OK);
@@ -59,51 +59,52 @@ TEST_F(NMonRemoval, RemovesOneSideAndDataKindForTheMonthsGiven) {
   }
 }
 
-constexpr char kSumSelect[] =
+constexpr char kNMonRemovalSumSelect[] =
     "SELECT NMonKkbn, NMonYm, SUM(NMonXuris) AS NMonXuris, SUM(NMonXurig) AS NMonXurig, "
     "SUM(NMonXuria) AS NMonXuria, SUM(NMonXurij) AS NMonXurij, SUM(NMonXuriz) AS NMonXuriz "
     "FROM NMon ";
 
-ConditionRow Sum(int16_t kkbn, int16_t dkbn, int32_t startYm, int32_t endYm, int32_t type) {
-  return Months(kkbn, dkbn, startYm, endYm).Long("sh_type", type);
+ConditionRow NMonRemovalSum(int16_t kkbn, int16_t dkbn, int32_t startYm, int32_t endYm,
+                            int32_t type) {
+  return NMonRemovalMonths(kkbn, dkbn, startYm, endYm).Long("sh_type", type);
 }
 
 TEST_F(NMonSum, SumsTheMonthsAndTheSameMonthsOneYearEarlier) {
   const std::string sales =
-      std::string(kSumSelect) + "WHERE ( NMonKkbn = 2 ) AND ( NMonDkbn = 10 ) ";
+      std::string(kNMonRemovalSumSelect) + "WHERE ( NMonKkbn = 2 ) AND ( NMonDkbn = 10 ) ";
   const std::string byMonth = "GROUP BY NMonKkbn, NMonYm ORDER BY NMonKkbn, NMonYm ";
-  const std::vector<Case> cases = {
+  const std::vector<NMonRemovalCase> cases = {
       {"one customer over a fiscal year April to March",
-       Sum(2, 10, 202404, 202503, 1).Long("sh_mstoldid", 123),
+       NMonRemovalSum(2, 10, 202404, 202503, 1).Long("sh_mstoldid", 123),
        sales +
            "AND ( ( NMonYm BETWEEN 202404 AND 202503 ) OR ( NMonYm BETWEEN 202304 AND 202403 ) ) "
            "AND ( NMonOldID = 123 ) GROUP BY NMonKkbn, NMonYm, NMonOldID ORDER BY NMonKkbn, "
            "NMonYm, NMonOldID "},
-      {"all customers, a period across the year end", Sum(2, 10, 202411, 202502, 0),
+      {"all customers, a period across the year end", NMonRemovalSum(2, 10, 202411, 202502, 0),
        sales +
            "AND ( ( NMonYm BETWEEN 202411 AND 202502 ) OR ( NMonYm BETWEEN 202311 AND 202402 ) ) " +
            byMonth},
       {"one billing party by NMonOldID2 on the purchase side",
-       Sum(0, 10, 202401, 202412, 2).Long("sh_mstoldid", 2002),
-       std::string(kSumSelect) +
+       NMonRemovalSum(0, 10, 202401, 202412, 2).Long("sh_mstoldid", 2002),
+       std::string(kNMonRemovalSumSelect) +
            "WHERE ( NMonKkbn < 2 ) AND ( NMonDkbn = 10 ) AND ( ( NMonYm BETWEEN 202401 AND 202412 "
            ") OR ( NMonYm BETWEEN 202301 AND 202312 ) ) AND ( NMonOldID2 = 2002 ) GROUP BY "
            "NMonKkbn, NMonYm, NMonOldID2 ORDER BY NMonKkbn, NMonYm, NMonOldID2 "},
-      {"first month only", Sum(2, 10, 202404, 0, 0),
+      {"first month only", NMonRemovalSum(2, 10, 202404, 0, 0),
        sales + "AND ( ( NMonYm >= 202404 ) OR ( NMonYm >= 202304 ) ) " + byMonth},
-      {"last month only", Sum(2, 10, 0, 202503, 0),
+      {"last month only", NMonRemovalSum(2, 10, 0, 202503, 0),
        sales + "AND ( ( NMonYm <= 202503 ) OR ( NMonYm <= 202403 ) ) " + byMonth},
-      {"one month", Sum(2, 10, 202501, 202501, 0),
+      {"one month", NMonRemovalSum(2, 10, 202501, 202501, 0),
        sales + "AND ( ( NMonYm = 202501 ) OR ( NMonYm = 202401 ) ) " + byMonth},
-      {"no months", Sum(2, 10, 0, 0, 0), sales + byMonth},
-      {"a month below 100 has an open year-earlier bound", Sum(2, 10, 50, 202503, 0),
+      {"no months", NMonRemovalSum(2, 10, 0, 0, 0), sales + byMonth},
+      {"a month below 100 has an open year-earlier bound", NMonRemovalSum(2, 10, 50, 202503, 0),
        sales + "AND ( ( NMonYm BETWEEN 50 AND 202503 ) OR ( NMonYm <= 202403 ) ) " + byMonth},
-      {"both year-earlier bounds open", Sum(2, 10, 50, 99, 0),
+      {"both year-earlier bounds open", NMonRemovalSum(2, 10, 50, 99, 0),
        sales + "AND ( ( NMonYm BETWEEN 50 AND 99 ) ) " + byMonth},
-      {"the lowest month does not overflow", Sum(2, 10, INT32_MIN, 0, 0),
+      {"the lowest month does not overflow", NMonRemovalSum(2, 10, INT32_MIN, 0, 0),
        sales + "AND ( ( NMonYm >= -2147483648 ) ) " + byMonth},
   };
-  for (const Case& c : cases) {
+  for (const NMonRemovalCase& c : cases) {
     SCOPED_TRACE(c.name);
     const ado::RecordsetPtr rs = c.condition.Build();
     ASSERT_EQ(regist()->SetRegistCondition(rs.get()), com::S_OK);
@@ -117,7 +118,7 @@ TEST_F(NMonSum, AGroupingOutsideTheTableIsRefused) {
   const std::string marker = StoreMarker();
   for (const int32_t type : {3, -1, 65536}) {
     SCOPED_TRACE(type);
-    const ado::RecordsetPtr rs = Sum(2, 10, 0, 0, type).Build();
+    const ado::RecordsetPtr rs = NMonRemovalSum(2, 10, 0, 0, type).Build();
     EXPECT_EQ(regist()->SetRegistCondition(rs.get()), com::E_INVALIDARG);
     EXPECT_EQ(LastError().rfind("sh_type ", 0), 0u) << LastError();
     EXPECT_EQ(Text(), marker);
@@ -131,10 +132,10 @@ TEST_F(NMonSum, FailsOnAMissingFieldAndKeepsTheStoredText) {
     ConditionRow condition;
   };
   const Failure failures[] = {
-      {"sh_mstoldid for grouping 1", Sum(2, 10, 0, 0, 1)},
-      {"sh_mstoldid for grouping 2", Sum(2, 10, 0, 0, 2)},
-      {"sh_type", Months(2, 10, 0, 0)},
-      {"sh_endym", Sum(2, 10, 202404, 0, 0).Without("sh_endym")},
+      {"sh_mstoldid for grouping 1", NMonRemovalSum(2, 10, 0, 0, 1)},
+      {"sh_mstoldid for grouping 2", NMonRemovalSum(2, 10, 0, 0, 2)},
+      {"sh_type", NMonRemovalMonths(2, 10, 0, 0)},
+      {"sh_endym", NMonRemovalSum(2, 10, 202404, 0, 0).Without("sh_endym")},
   };
   for (const Failure& f : failures) {
     SCOPED_TRACE(f.name);

@@ -11,8 +11,8 @@ namespace {
 using com::HRESULT;
 using namespace qgen_test;
 
-constexpr int32_t kDate = 20240401;
-const std::string d = std::to_string(kDate);
+constexpr int32_t kNPmsLedgerDate = 20240401;
+const std::string kNPmsLedgerDateText = std::to_string(kNPmsLedgerDate);
 
 class NPmsLedger : public QueryClassTest<nuvqgenhan::INUVONPmsLedger> {
  protected:
@@ -25,9 +25,9 @@ class NPmsLedger : public QueryClassTest<nuvqgenhan::INUVONPmsLedger> {
 };
 
 // Every field the ledger and its sub-selects read, all open.
-ConditionRow Ledger(int16_t side, int16_t order) {
+ConditionRow NPmsLedgerRow(int16_t side, int16_t order) {
   ConditionRow row;
-  row.Long("sh_stddate", kDate)
+  row.Long("sh_stddate", kNPmsLedgerDate)
       .Short("sh_kkbn", side)
       .Short("sh_prtorder", order)
       .Long("sh_oldid", 0);
@@ -39,14 +39,14 @@ ConditionRow Ledger(int16_t side, int16_t order) {
   return row;
 }
 
-struct Products {
+struct NPmsLedgerProducts {
   bool classJoins = false;
   std::array<std::string, 3> classRanges{};
   std::string systemKinds = "( NSmsmSyskbn IN ( 0, 2 ) ) ";
   std::string conditions{};  // code range, id and name, each with its "AND "
 };
 
-std::string ProductText(const Products& p) {
+std::string ProductText(const NPmsLedgerProducts& p) {
   std::string text =
       "SELECT NSmsmOldID, NSmsmScd AS NPmsNSmsmCode, NSmsmMkbn AS NPmsNSmsmMkbn, NSmsmTketa AS "
       "NPmsNSmsmTketa, NSmsmHyo AS NPmsNSmsmHyo, NSmsmStan AS NPmsNSmsmStan, ObjectName1 AS "
@@ -58,7 +58,7 @@ std::string ProductText(const Products& p) {
           "INNER JOIN NEms Kbn%s ON  ( Kbn%s.NEmsOldID = NSmsmNEmsS%sOldID ) AND ( "
           "Kbn%s.NEmsStartDate <= %ld AND %ld < Kbn%s.NEmsEndDate ) AND ( Kbn%s.NEmsDkbn = 1 ) AND "
           "( Kbn%s.NEmsSkbn = 2%s ) ",
-          {n, n, n, n, d, d, n, n, n, n});
+          {n, n, n, n, kNPmsLedgerDateText, kNPmsLedgerDateText, n, n, n, n});
       text += p.classRanges[k - 1];
     }
   }
@@ -66,17 +66,17 @@ std::string ProductText(const Products& p) {
       "INNER JOIN Hojo2  ON  ( Hojo2H2GroupCode = NSmsmGroupCode ) AND ( Hojo2MasterOldID = "
       "NSmsmOldID ) INNER JOIN Object  ON  ( ObjectOldID = Hojo2ObjectOldID ) AND ( "
       "ObjectStartDate <= %ld AND %ld < ObjectEndDate ) ",
-      {d, d});
+      {kNPmsLedgerDateText, kNPmsLedgerDateText});
   text += "WHERE " + p.systemKinds;
   text += Fill(
       "AND ( NSmsmStartDate <= %ld AND %ld < NSmsmEndDate ) AND ( NSmsmRealStartDate <= "
       "%ld AND %ld < NSmsmRealEndDate ) ",
-      {d, d, d, d});
+      {kNPmsLedgerDateText, kNPmsLedgerDateText, kNPmsLedgerDateText, kNPmsLedgerDateText});
   return text + p.conditions;
 }
 
-std::string LedgerText(const std::string& trade, const std::string& products, int side,
-                       const std::string& order) {
+std::string NPmsLedgerText(const std::string& trade, const std::string& products, int side,
+                           const std::string& order) {
   return "SELECT NPmsID, NPmsOldID, NPmsDkbn, NPmsTradeOldID, NPmsTradeCode, NPmsTradeName, "
          "NPmsTradeLongName1, NPmsTradeLongName2, NPmsNSmsmOldID, NPmsNSmsmCode, NPmsNSmsmName, "
          "NPmsNSmsmMkbn, NPmsNSmsmTketa, NPmsNSmsmHyo, NPmsNSmsmStan, NPmsCode, NPmsTanka, "
@@ -86,11 +86,12 @@ std::string LedgerText(const std::string& trade, const std::string& products, in
          Fill(
              "WHERE ( NPmsDkbn = %d ) AND ( NPmsStartDate <= %ld AND %ld < NPmsEndDate )AND ( "
              "NPmsRealStartDate <= %ld AND %ld < NPmsRealEndDate )",
-             {std::to_string(side), d, d, d, d}) +
+             {std::to_string(side), kNPmsLedgerDateText, kNPmsLedgerDateText, kNPmsLedgerDateText,
+              kNPmsLedgerDateText}) +
          order;
 }
 
-const std::string kByPartner = "ORDER BY NPmsTradeCode ASC, NPmsNSmsmCode ASC ";
+const std::string kNPmsLedgerByPartner = "ORDER BY NPmsTradeCode ASC, NPmsNSmsmCode ASC ";
 const std::string kByProduct = "ORDER BY NPmsNSmsmCode ASC, NPmsTradeCode ASC ";
 
 TEST_F(NPmsLedger, SideAndPrintOrderChooseSubSelectsFiltersAndOrder) {
@@ -101,40 +102,40 @@ TEST_F(NPmsLedger, SideAndPrintOrderChooseSubSelectsFiltersAndOrder) {
   };
   const Row rows[] = {
       {"suppliers by partner: the products are filtered by their classes, id and name",
-       Ledger(0, 0)
+       NPmsLedgerRow(0, 0)
            .Long("sh_oldid", 31)
            .Text("sh_hinmei", "bolt")
            .Text("sh_skbn3from", "C")
            .Text("sh_shohinfrom", "P1")
            .Text("sh_shohinto", "P9"),
-       LedgerText(
-           TradeText({.customer = false, .aliasPrefix = "NPms"}, d),
+       NPmsLedgerText(
+           TradeText({.customer = false, .aliasPrefix = "NPms"}, kNPmsLedgerDateText),
            ProductText({.classJoins = true,
                         .classRanges = {"", "", "AND ( Kbn3.NEmsCode >= 'C' ) "},
                         .conditions = "AND ( NSmsmScd BETWEEN 'P1' AND 'P9' ) AND ( "
                                       "NSmsmOldID = 31 ) AND ( ObjectName1 LIKE '%bolt%' ) "}),
-           0, kByPartner)},
+           0, kNPmsLedgerByPartner)},
       {"customers by product: the partners are filtered by the same fields",
-       Ledger(2, 1)
+       NPmsLedgerRow(2, 1)
            .Long("sh_oldid", 31)
            .Text("sh_hinmei", "Co")
            .Text("sh_skbn1to", "K")
            .Text("sh_tokuito", "T9")
            .Text("sh_shohinto", "P9"),
-       LedgerText(TradeText({.aliasPrefix = "NPms",
-                             .classJoins = true,
-                             .classRanges = {"AND ( Kbn1.NEmsCode <= 'K' ) ", "", ""},
-                             .name = "AND ( MatchPersonLastName LIKE '%Co%' ) ",
-                             .codeRange = "AND ( NTmsmTcd <= 'T9' ) ",
-                             .id = "AND ( NTmsmOldID = 31 ) "},
-                            d),
-                  ProductText({.systemKinds = "( NSmsmSyskbn IN ( 0, 1 ) ) ",
-                               .conditions = "AND ( NSmsmScd <= 'P9' ) "}),
-                  2, kByProduct)},
+       NPmsLedgerText(TradeText({.aliasPrefix = "NPms",
+                                 .classJoins = true,
+                                 .classRanges = {"AND ( Kbn1.NEmsCode <= 'K' ) ", "", ""},
+                                 .name = "AND ( MatchPersonLastName LIKE '%Co%' ) ",
+                                 .codeRange = "AND ( NTmsmTcd <= 'T9' ) ",
+                                 .id = "AND ( NTmsmOldID = 31 ) "},
+                                kNPmsLedgerDateText),
+                      ProductText({.systemKinds = "( NSmsmSyskbn IN ( 0, 1 ) ) ",
+                                   .conditions = "AND ( NSmsmScd <= 'P9' ) "}),
+                      2, kByProduct)},
       {"another print order: no order and no filters on either side",
-       Ledger(0, 3).Long("sh_oldid", 31).Text("sh_hinmei", "x"),
-       LedgerText(TradeText({.customer = false, .aliasPrefix = "NPms"}, d), ProductText({}), 0,
-                  "")},
+       NPmsLedgerRow(0, 3).Long("sh_oldid", 31).Text("sh_hinmei", "x"),
+       NPmsLedgerText(TradeText({.customer = false, .aliasPrefix = "NPms"}, kNPmsLedgerDateText),
+                      ProductText({}), 0, "")},
   };
   for (const Row& row : rows) {
     SCOPED_TRACE(row.name);
@@ -146,31 +147,31 @@ TEST_F(NPmsLedger, SideAndPrintOrderChooseSubSelectsFiltersAndOrder) {
 TEST_F(NPmsLedger, HostileTextsStayLiterals) {
   for (const HostileLikeText& h : HostileLikeTexts()) {
     SCOPED_TRACE(h.name);
-    ASSERT_EQ(Set(Ledger(0, 0)
+    ASSERT_EQ(Set(NPmsLedgerRow(0, 0)
                       .Text("sh_hinmei", h.value)
                       .Text("sh_tokuito", h.value)
                       .Text("sh_skbn2from", h.value)),
               com::S_OK);
     EXPECT_EQ(
         Text(),
-        LedgerText(
+        NPmsLedgerText(
             TradeText({.customer = false,
                        .aliasPrefix = "NPms",
                        .codeRange = "AND ( NRmsmRcd <= '" + h.quoted + "' ) "},
-                      d),
+                      kNPmsLedgerDateText),
             ProductText({.classJoins = true,
                          .classRanges = {"", "AND ( Kbn2.NEmsCode >= '" + h.quoted + "' ) ", ""},
                          .conditions = "AND ( ObjectName1 LIKE '%" + h.like + "%' ) "}),
-            0, kByPartner));
+            0, kNPmsLedgerByPartner));
   }
 }
 
 TEST_F(NPmsLedger, AFailingCallKeepsTheStoredText) {
-  ASSERT_EQ(Set(Ledger(2, 0)), com::S_OK);
+  ASSERT_EQ(Set(NPmsLedgerRow(2, 0)), com::S_OK);
   const std::string stored = Text();
-  EXPECT_EQ(Set(Ledger(3, 0)), com::E_INVALIDARG);
+  EXPECT_EQ(Set(NPmsLedgerRow(3, 0)), com::E_INVALIDARG);
   EXPECT_EQ(query()->SetCondition(nullptr), com::E_POINTER);
-  EXPECT_EQ(Set(Ledger(2, 0).Without("sh_shohinfrom")), com::ADO_E_ITEMNOTFOUND);
+  EXPECT_EQ(Set(NPmsLedgerRow(2, 0).Without("sh_shohinfrom")), com::ADO_E_ITEMNOTFOUND);
   EXPECT_EQ(Text(), stored);
 }
 

@@ -11,8 +11,8 @@ namespace {
 using com::HRESULT;
 using namespace qgen_test;
 
-constexpr int32_t kDate = 20240401;
-const std::string d = std::to_string(kDate);
+constexpr int32_t kNPmsRegistDate = 20240401;
+const std::string kNPmsRegistDateText = std::to_string(kNPmsRegistDate);
 
 class NPmsRegist : public QueryClassTest<nuvqgenhan::INUVONPmsRegist> {
  protected:
@@ -25,12 +25,12 @@ class NPmsRegist : public QueryClassTest<nuvqgenhan::INUVONPmsRegist> {
   }
 };
 
-ConditionRow Filters(int16_t sort, int16_t join) {
+ConditionRow NPmsRegistFilters(int16_t sort, int16_t join) {
   return OpenFilters(sort, "SH_NPms", join);
 }
 
-std::string SelectList(const std::string& top, const std::string& partner,
-                       const std::string& product, const std::string& alias) {
+std::string NPmsRegistSelectList(const std::string& top, const std::string& partner,
+                                 const std::string& product, const std::string& alias) {
   return Fill(
       "SELECT %sBETU.NPmsID, BETU.NPmsDkbn, %s AS NPmsNTmsmOldID, %s AS NPmsNSmsmOldID, "
       "JYUN.NPmsMstCode, JYUN.NPmsMei, JYUN.NPmsHyo, JYUN.NPmsGen, JYUN.NPmsBai1, "
@@ -42,7 +42,8 @@ std::string SelectList(const std::string& top, const std::string& partner,
       {top, partner, product, alias, alias});
 }
 
-std::string Products(int excluded, const std::string& classJoins, const std::string& ranges) {
+std::string NPmsRegistProducts(int excluded, const std::string& classJoins,
+                               const std::string& ranges) {
   return Fill(
              "SELECT NSMSM.NSmsmOldID AS KeyOldID, NSMSM.NSmsmScd AS NPmsMstCode, "
              "NSMSM_HOJO2_OBJECT.ObjectName1 AS NPmsMei, NSMSM.NSmsmHyo AS NPmsHyo, "
@@ -55,27 +56,28 @@ std::string Products(int excluded, const std::string& classJoins, const std::str
              "INNER JOIN Object NSMSM_HOJO2_OBJECT ON  ( NSMSM_HOJO2_OBJECT.ObjectOldID = "
              "NSMSM_HOJO2.Hojo2ObjectOldID ) AND ( NSMSM_HOJO2_OBJECT.ObjectStartDate <= %ld AND "
              "%ld < NSMSM_HOJO2_OBJECT.ObjectEndDate ) ",
-             {d, d}) +
+             {kNPmsRegistDateText, kNPmsRegistDateText}) +
          classJoins +
          Fill(
              "WHERE ( NSMSM.NSmsmSyskbn <> %d ) AND ( NSMSM.NSmsmStartDate <= %ld AND %ld < "
              "NSMSM.NSmsmEndDate)AND ( NSMSM.NSmsmRealStartDate <= %ld AND %ld < "
              "NSMSM.NSmsmRealEndDate ) ",
-             {std::to_string(excluded), d, d, d, d}) +
+             {std::to_string(excluded), kNPmsRegistDateText, kNPmsRegistDateText,
+              kNPmsRegistDateText, kNPmsRegistDateText}) +
          ranges;
 }
 
-std::string ProductClassJoin(int k) {
+std::string NPmsRegistProductClassJoin(int k) {
   const std::string n = std::to_string(k);
   return Fill(
       "INNER JOIN NEms NSMSM_NEMS_SKBN%s ON  ( NSMSM_NEMS_SKBN%s.NEmsOldID = "
       "NSMSM.NSmsmNEmsS%sOldID ) AND ( NSMSM_NEMS_SKBN%s.NEmsStartDate <= %ld AND %ld < "
       "NSMSM_NEMS_SKBN%s.NEmsEndDate ) ",
-      {n, n, n, n, d, d, n});
+      {n, n, n, n, kNPmsRegistDateText, kNPmsRegistDateText, n});
 }
 
-std::string Partners(bool customer, const std::string& classJoins, bool nameJoin,
-                     const std::string& ranges) {
+std::string NPmsRegistPartners(bool customer, const std::string& classJoins, bool nameJoin,
+                               const std::string& ranges) {
   const std::string select =
       customer ? "SELECT NTMSM.NTmsmOldID AS KeyOldID, NTMSM.NTmsmTcd AS NPmsMstCode, "
                  "NTMSM.NTmsmShortName AS NPmsMei, NTMSM.NTmsmBno AS NPmsHyo, NTMSM.NTmsmKake AS "
@@ -85,8 +87,8 @@ std::string Partners(bool customer, const std::string& classJoins, bool nameJoin
                  "NRMSM.NRmsmShortName AS NPmsMei, NULL AS NPmsHyo, NULL AS NPmsGen, NULL AS "
                  "NPmsBai1, NULL AS NPmsBai2, NULL AS NPmsBai3, NULL AS NPmsBai4, NULL AS "
                  "NPmsBai5, NULL AS NPmsSitan, NULL AS NPmsZkbn FROM NRmsm NRMSM ";
-  return select + classJoins + (nameJoin ? PartnerNameJoin(customer, d) : "") +
-         PartnerWhere(customer, d) + ranges;
+  return select + classJoins + (nameJoin ? PartnerNameJoin(customer, kNPmsRegistDateText) : "") +
+         PartnerWhere(customer, kNPmsRegistDateText) + ranges;
 }
 
 // The prices of side K registered for the fixed master M.
@@ -110,19 +112,19 @@ std::string Prices(const std::string& fixed, int side, int master) {
     text += Fill(
         "INNER JOIN NSmsm NPMS_NSMSM ON  ( NPMS_NSMSM.NSmsmOldID = NPMS.NPmsNSmsmOldID ) "
         "AND ( NPMS_NSMSM.NSmsmStartDate <= %ld AND %ld < NPMS_NSMSM.NSmsmEndDate ) ",
-        {d, d});
+        {kNPmsRegistDateText, kNPmsRegistDateText});
     final = "( NPMS_NSMSM.NSmsmOldID = %ld ) ";
   } else if (fixed == "supplier") {
     text += Fill(
         "INNER JOIN NRmsm NPMS_NRMSM ON  ( NPMS_NRMSM.NRmsmOldID = NPMS.NPmsNTmsmOldID ) "
         "AND ( NPMS_NRMSM.NRmsmStartDate <= %ld AND %ld < NPMS_NRMSM.NRmsmEndDate ) ",
-        {d, d});
+        {kNPmsRegistDateText, kNPmsRegistDateText});
     final = "( NPMS_NRMSM.NRmsmOldID = %ld ) ";
   } else {
     text += Fill(
         "INNER JOIN NTmsm NPMS_NTMSM ON  ( NPMS_NTMSM.NTmsmOldID = NPMS.NPmsNTmsmOldID ) "
         "AND ( NPMS_NTMSM.NTmsmStartDate <= %ld AND %ld < NPMS_NTMSM.NTmsmEndDate ) ",
-        {d, d});
+        {kNPmsRegistDateText, kNPmsRegistDateText});
     final = "( NPMS_NTMSM.NTmsmOldID = %ld ) ";
   }
   return text +
@@ -130,7 +132,8 @@ std::string Prices(const std::string& fixed, int side, int master) {
              "WHERE ( NPMS.NPmsDkbn = %d ) AND ( NPMS.NPmsStartDate <= %ld AND %ld < "
              "NPMS.NPmsEndDate ) AND ( NPMS.NPmsRealStartDate <= %ld AND %ld < "
              "NPMS.NPmsRealEndDate ) AND\t",
-             {std::to_string(side), d, d, d, d}) +
+             {std::to_string(side), kNPmsRegistDateText, kNPmsRegistDateText, kNPmsRegistDateText,
+              kNPmsRegistDateText}) +
          Fill(final, {std::to_string(master)});
 }
 
@@ -142,34 +145,39 @@ TEST_F(NPmsRegist, ListKindsAndJoins) {
     std::string text;
   };
   const Row rows[] = {
-      {"every product of a supplier: system kind 1 left out, the page from P5 on", Filters(0, 1),
-       ListState(kDate, 0, 42, 5, 25, "P5"),
-       SelectList("TOP 25 ", "42", "JYUN.KeyOldID", "JYUN") + Products(1, "", "") +
-           ") JYUN LEFT OUTER JOIN (" + Prices("supplier", 0, 42) + kOnBetu +
-           PageAndOrder(5, "JYUN.NPmsMstCode", "P5")},
+      {"every product of a supplier: system kind 1 left out, the page from P5 on",
+       NPmsRegistFilters(0, 1), ListState(kNPmsRegistDate, 0, 42, 5, 25, "P5"),
+       NPmsRegistSelectList("TOP 25 ", "42", "JYUN.KeyOldID", "JYUN") +
+           NPmsRegistProducts(1, "", "") + ") JYUN LEFT OUTER JOIN (" + Prices("supplier", 0, 42) +
+           kOnBetu + PageAndOrder(5, "JYUN.NPmsMstCode", "P5")},
       {"a customer's products with a price, filtered: system kind 2 left out",
-       Filters(0, 0).Text("SH_Code_End", "P9").Text("SH_Mei", "bolt").Text("SH_Kbn3_Start", "C"),
-       ListState(kDate, 2, 7, 0),
-       SelectList("", "BETU.NPmsNTmsmOldID", "BETU.NPmsNSmsmOldID", "JYUN") +
+       NPmsRegistFilters(0, 0)
+           .Text("SH_Code_End", "P9")
+           .Text("SH_Mei", "bolt")
+           .Text("SH_Kbn3_Start", "C"),
+       ListState(kNPmsRegistDate, 2, 7, 0),
+       NPmsRegistSelectList("", "BETU.NPmsNTmsmOldID", "BETU.NPmsNSmsmOldID", "JYUN") +
            Prices("customer", 2, 7) + ") BETU INNER JOIN (" +
-           Products(2, ProductClassJoin(3),
-                    "AND ( NSMSM.NSmsmScd <= 'P9' ) AND ( CHARINDEX( 'bolt', "
-                    "NSMSM_HOJO2_OBJECT.ObjectName1 ) <> 0 ) AND ( NSMSM_NEMS_SKBN3.NEmsCode >= "
-                    "'C' ) ") +
+           NPmsRegistProducts(
+               2, NPmsRegistProductClassJoin(3),
+               "AND ( NSMSM.NSmsmScd <= 'P9' ) AND ( CHARINDEX( 'bolt', "
+               "NSMSM_HOJO2_OBJECT.ObjectName1 ) <> 0 ) AND ( NSMSM_NEMS_SKBN3.NEmsCode >= "
+               "'C' ) ") +
            kOnJyun + PageAndOrder(0, "JYUN.NPmsMstCode", "")},
-      {"every supplier of a product, no name: no name join", Filters(1, 1),
-       ListState(kDate, 0, 99, 6, 10),
-       SelectList("TOP 10 ", "JYUN.KeyOldID", "99", "BETU") + Partners(false, "", false, "") +
-           ") JYUN LEFT OUTER JOIN (" + Prices("product", 0, 99) + kOnBetu +
-           PageAndOrder(6, "JYUN.NPmsMstCode", "")},
+      {"every supplier of a product, no name: no name join", NPmsRegistFilters(1, 1),
+       ListState(kNPmsRegistDate, 0, 99, 6, 10),
+       NPmsRegistSelectList("TOP 10 ", "JYUN.KeyOldID", "99", "BETU") +
+           NPmsRegistPartners(false, "", false, "") + ") JYUN LEFT OUTER JOIN (" +
+           Prices("product", 0, 99) + kOnBetu + PageAndOrder(6, "JYUN.NPmsMstCode", "")},
       {"the customers of a product with a price, by name: the name join",
-       Filters(1, 0).Text("SH_Mei", "Co").Text("SH_Kbn1_End", "K"),
-       ListState(kDate, 2, 99, 2, 10, "T5"),
-       SelectList("TOP 10 ", "BETU.NPmsNTmsmOldID", "BETU.NPmsNSmsmOldID", "BETU") +
+       NPmsRegistFilters(1, 0).Text("SH_Mei", "Co").Text("SH_Kbn1_End", "K"),
+       ListState(kNPmsRegistDate, 2, 99, 2, 10, "T5"),
+       NPmsRegistSelectList("TOP 10 ", "BETU.NPmsNTmsmOldID", "BETU.NPmsNSmsmOldID", "BETU") +
            Prices("product", 2, 99) + ") BETU INNER JOIN (" +
-           Partners(true, PartnerClassJoin(true, 1, d), true,
-                    "AND ( CHARINDEX( 'Co', NTMSM_MATCH.MatchPersonLastName ) <> 0 ) AND ( "
-                    "NTMSM_NEMS_TKBN1.NEmsCode <= 'K' ) ") +
+           NPmsRegistPartners(
+               true, PartnerClassJoin(true, 1, kNPmsRegistDateText), true,
+               "AND ( CHARINDEX( 'Co', NTMSM_MATCH.MatchPersonLastName ) <> 0 ) AND ( "
+               "NTMSM_NEMS_TKBN1.NEmsCode <= 'K' ) ") +
            kOnJyun + PageAndOrder(2, "JYUN.NPmsMstCode", "T5")},
   };
   for (const Row& row : rows) {
@@ -182,29 +190,30 @@ TEST_F(NPmsRegist, ListKindsAndJoins) {
 TEST_F(NPmsRegist, HostileTextsStayLiterals) {
   for (const HostileLikeText& h : HostileLikeTexts()) {
     SCOPED_TRACE(h.name);
-    ASSERT_EQ(Set(Filters(0, 0).Text("SH_Code_Start", h.value).Text("SH_Mei", h.value),
-                  ListState(kDate, 0, 42, 1, 1, h.value)),
+    ASSERT_EQ(Set(NPmsRegistFilters(0, 0).Text("SH_Code_Start", h.value).Text("SH_Mei", h.value),
+                  ListState(kNPmsRegistDate, 0, 42, 1, 1, h.value)),
               com::S_OK);
-    EXPECT_EQ(Text(),
-              SelectList("TOP 1 ", "BETU.NPmsNTmsmOldID", "BETU.NPmsNSmsmOldID", "JYUN") +
-                  Prices("supplier", 0, 42) + ") BETU INNER JOIN (" +
-                  Products(1, "",
-                           "AND ( NSMSM.NSmsmScd >= '" + h.quoted + "' ) AND ( CHARINDEX( '" +
-                               h.quoted + "', NSMSM_HOJO2_OBJECT.ObjectName1 ) <> 0 ) ") +
-                  kOnJyun + PageAndOrder(1, "JYUN.NPmsMstCode", h.quoted));
+    EXPECT_EQ(
+        Text(),
+        NPmsRegistSelectList("TOP 1 ", "BETU.NPmsNTmsmOldID", "BETU.NPmsNSmsmOldID", "JYUN") +
+            Prices("supplier", 0, 42) + ") BETU INNER JOIN (" +
+            NPmsRegistProducts(1, "",
+                               "AND ( NSMSM.NSmsmScd >= '" + h.quoted + "' ) AND ( CHARINDEX( '" +
+                                   h.quoted + "', NSMSM_HOJO2_OBJECT.ObjectName1 ) <> 0 ) ") +
+            kOnJyun + PageAndOrder(1, "JYUN.NPmsMstCode", h.quoted));
   }
 }
 
 TEST_F(NPmsRegist, InputsThatChooseNoListAreRefused) {
-  ASSERT_EQ(Set(Filters(0, 0), ListState(kDate, 0, 42, 0)), com::S_OK);
+  ASSERT_EQ(Set(NPmsRegistFilters(0, 0), ListState(kNPmsRegistDate, 0, 42, 0)), com::S_OK);
   const std::string stored = Text();
   // SH_Sort 2 lists the partners of the rate list, not here.
-  EXPECT_EQ(Set(Filters(2, 0), ListState(kDate, 0, 42, 0)), com::E_INVALIDARG);
-  EXPECT_EQ(Set(Filters(0, 3), ListState(kDate, 0, 42, 0)), com::E_INVALIDARG);
-  EXPECT_EQ(Set(Filters(0, 0), ListState(kDate, 5, 42, 0)), com::E_INVALIDARG);
-  EXPECT_EQ(Set(Filters(0, 0).Without("SH_NPms"), ListState(kDate, 0, 42, 0)),
+  EXPECT_EQ(Set(NPmsRegistFilters(2, 0), ListState(kNPmsRegistDate, 0, 42, 0)), com::E_INVALIDARG);
+  EXPECT_EQ(Set(NPmsRegistFilters(0, 3), ListState(kNPmsRegistDate, 0, 42, 0)), com::E_INVALIDARG);
+  EXPECT_EQ(Set(NPmsRegistFilters(0, 0), ListState(kNPmsRegistDate, 5, 42, 0)), com::E_INVALIDARG);
+  EXPECT_EQ(Set(NPmsRegistFilters(0, 0).Without("SH_NPms"), ListState(kNPmsRegistDate, 0, 42, 0)),
             com::ADO_E_ITEMNOTFOUND);
-  const ado::RecordsetPtr filters = Filters(0, 0).Build();
+  const ado::RecordsetPtr filters = NPmsRegistFilters(0, 0).Build();
   EXPECT_EQ(query()->SetCondition(filters.get(), nullptr), com::E_POINTER);
   EXPECT_EQ(Text(), stored);
 }

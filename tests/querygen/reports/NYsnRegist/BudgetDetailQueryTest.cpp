@@ -32,7 +32,7 @@ std::string ClassKey(const std::string& alias) {
          ".NEmsCode, NYsnMei1 = " + alias + ".NEmsMei, ";
 }
 
-std::string ClassFilter(const std::string& alias, const std::string& codeKind) {
+std::string BudgetDetailClassFilter(const std::string& alias, const std::string& codeKind) {
   std::string filter = kClassFilter;
   for (size_t at = filter.find("TKBN1"); at != std::string::npos; at = filter.find("TKBN1", at))
     filter.replace(at, 5, alias);
@@ -42,16 +42,16 @@ std::string ClassFilter(const std::string& alias, const std::string& codeKind) {
   return Fill(filter, numbers);
 }
 
-const std::string kTail = "LEFT OUTER JOIN " + std::string(kInfoJoin);
+const std::string kBudgetDetailTail = "LEFT OUTER JOIN " + std::string(kInfoJoin);
 
-struct Case {
+struct BudgetDetailCase {
   const char* name;
   ConditionRow condition;
   std::string text;
 };
 
 TEST_F(BudgetDetail, ListsEveryMasterOfTheDataKindBesideTheBudget) {
-  const std::vector<Case> cases = {
+  const std::vector<BudgetDetailCase> cases = {
       {"customers of the fiscal year, settings of their own count, four ranges",
        DetailOf(10, 0)
            .Short("NYsnKmk1", 10)
@@ -64,64 +64,67 @@ TEST_F(BudgetDetail, ListsEveryMasterOfTheDataKindBesideTheBudget) {
            .Text("NYsnHaniTo4", "P9")
            .Text("NYsnHaniFrom4", ""),
        "SELECT " + std::string(kCustomerKey) + kFiguresWithoutQuantities + "FROM NTmsm TMS " +
-           "LEFT OUTER JOIN " + Fill(kDerivedWithOldId, Months(10)) + On("TMS.NTmsmOldID") + kTail +
-           Fill(kCustomerChain, Validity(7)) + kCustomerFilterEntry0 +
+           "LEFT OUTER JOIN " + Fill(kDerivedWithOldId, Months(10)) + On("TMS.NTmsmOldID") +
+           kBudgetDetailTail + Fill(kCustomerChain, Validity(7)) + kCustomerFilterEntry0 +
            Fill(kCustomerValidity, Validity(1)) +
            "AND ( TMS.NTmsmTcd BETWEEN 'C001' AND 'C100' ) AND ( TAN.EmployeeCode >= '0001' ) "
            "AND ( TKBN1.NEmsCode <= 'P9' ) ORDER BY NTmsmTcd, NYsnYm "},
       {"customers without settings of their own", DetailOf(10, 1),
        "SELECT " + std::string(kCustomerKey) + kFiguresWithoutQuantities + "FROM NTmsm TMS " +
-           "LEFT OUTER JOIN " + Fill(kDerivedWithOldId, Months(10)) + On("TMS.NTmsmOldID") + kTail +
-           Fill(kCustomerChain, Validity(7)) + kCustomerFilter +
+           "LEFT OUTER JOIN " + Fill(kDerivedWithOldId, Months(10)) + On("TMS.NTmsmOldID") +
+           kBudgetDetailTail + Fill(kCustomerChain, Validity(7)) + kCustomerFilter +
            Fill(kCustomerValidity, Validity(1)) + kNoInfoRow + "ORDER BY NTmsmTcd, NYsnYm "},
       {"products of choice 0", DetailOf(20, 0, 0),
        "SELECT " + std::string(kProductKey) + kFiguresWithQuantities + "FROM NSmsm SMS " +
            "LEFT OUTER JOIN " + Fill(kDerivedWithQuantities, Months(20)) + On("SMS.NSmsmOldID") +
-           kTail + Fill(kProductChain, Validity(4)) + kProduct0Entry0 +
+           kBudgetDetailTail + Fill(kProductChain, Validity(4)) + kProduct0Entry0 +
            Fill(kProductValidity, Validity(1)) + "ORDER BY SMS.NSmsmScd, NYsnYm "},
       {"products of choice 1", DetailOf(20, 0, 1),
        "SELECT " + std::string(kProductKey) + kFiguresWithQuantities + "FROM NSmsm SMS " +
            "LEFT OUTER JOIN " + Fill(kDerivedWithQuantities, Months(20)) + On("SMS.NSmsmOldID") +
-           kTail + Fill(kProductChain, Validity(4)) + kProduct1Entry0 +
+           kBudgetDetailTail + Fill(kProductChain, Validity(4)) + kProduct1Entry0 +
            Fill(kProductValidity, Validity(1)) + "ORDER BY SMS.NSmsmScd, NYsnYm "},
       {"products of choice 2 without settings", DetailOf(20, 7, 2),
        "SELECT " + std::string(kProductKey) + kFiguresWithQuantities + "FROM NSmsm SMS " +
            "LEFT OUTER JOIN " + Fill(kDerivedWithQuantities, Months(20)) + On("SMS.NSmsmOldID") +
-           kTail + Fill(kProductChain, Validity(4)) + kProduct2 +
+           kBudgetDetailTail + Fill(kProductChain, Validity(4)) + kProduct2 +
            Fill(kProductValidity, Validity(1)) + kNoInfoRow + "ORDER BY SMS.NSmsmScd, NYsnYm "},
       {"products of choice 3: no WHERE, the validity joins the last name join", DetailOf(20, 0, 3),
        "SELECT " + std::string(kProductKey) + kFiguresWithQuantities + "FROM NSmsm SMS " +
            "LEFT OUTER JOIN " + Fill(kDerivedWithQuantities, Months(20)) + On("SMS.NSmsmOldID") +
-           kTail + Fill(kProductChain, Validity(4)) + Fill(kProductValidity, Validity(1)) +
-           "ORDER BY SMS.NSmsmScd, NYsnYm "},
+           kBudgetDetailTail + Fill(kProductChain, Validity(4)) +
+           Fill(kProductValidity, Validity(1)) + "ORDER BY SMS.NSmsmScd, NYsnYm "},
       {"customer class 2", DetailOf(32, 0),
        "SELECT " + ClassKey("TKBN2") + kFiguresWithoutQuantities + "FROM NEms TKBN2 " +
            "LEFT OUTER JOIN " + Fill(kDerivedWithOldId, Months(32)) + On("TKBN2.NEmsOldID") +
-           kTail + ClassFilter("TKBN2", "12") + "ORDER BY TKBN2.NEmsCode, NYsnYm "},
+           kBudgetDetailTail + BudgetDetailClassFilter("TKBN2", "12") +
+           "ORDER BY TKBN2.NEmsCode, NYsnYm "},
       {"product class 3", DetailOf(43, 0),
        "SELECT " + ClassKey("SKBN3") + kFiguresWithQuantities + "FROM NEms SKBN3 " +
            "LEFT OUTER JOIN " + Fill(kDerivedWithQuantities, Months(43)) + On("SKBN3.NEmsOldID") +
-           kTail + ClassFilter("SKBN3", "23") + "ORDER BY SKBN3.NEmsCode, NYsnYm "},
+           kBudgetDetailTail + BudgetDetailClassFilter("SKBN3", "23") +
+           "ORDER BY SKBN3.NEmsCode, NYsnYm "},
       {"the party's staff member", DetailOf(51, 0),
        "SELECT NYsnOldID = TAN.EmployeeOldID, NYsnCode = TAN.EmployeeCode, NYsnMei1 = "
        "MATCH_TANMEI.MatchPersonLastName, NYsnMei2 = MATCH_TANMEI.MatchPerson1stName, " +
            std::string(kFiguresWithoutQuantities) + "FROM Employee TAN " + "LEFT OUTER JOIN " +
-           Fill(kDerivedWithOldId, Months(51)) + On("TAN.EmployeeOldID") + kTail +
+           Fill(kDerivedWithOldId, Months(51)) + On("TAN.EmployeeOldID") + kBudgetDetailTail +
            Fill(kStaffName, Validity(1)) + Fill(kStaffFilter, Validity(1)) +
            "ORDER BY TAN.EmployeeCode, NYsnYm "},
       {"the department of the party's staff member", DetailOf(71, 0),
        "SELECT NYsnOldID = BMN.SoshikiOldID, NYsnCode = BMN.SoshikiCode, NYsnMei1 = "
        "BMN.SoshikiName, " +
            std::string(kFiguresWithoutQuantities) + "FROM Soshiki BMN " + "LEFT OUTER JOIN " +
-           Fill(kDerivedWithOldId, Months(71)) + On("BMN.SoshikiOldID") + kTail +
+           Fill(kDerivedWithOldId, Months(71)) + On("BMN.SoshikiOldID") + kBudgetDetailTail +
            Fill(kDepartmentFilter, Validity(1)) + "ORDER BY BMN.SoshikiCode, NYsnYm "},
       {"all masters together; the entry joins the NYsnInfo join, a range without bounds adds "
        "nothing",
        DetailOf(0, 1).Short("NYsnKmk3", 71).Text("NYsnHaniFrom3", "").Text("NYsnHaniTo3", ""),
        "SELECT " + std::string(kFiguresWithoutQuantities) + "FROM " +
-           Fill(kDerivedAllMasters, Months(0)) + kTail + kNoInfoRow + "ORDER BY NYsnYm "},
+           Fill(kDerivedAllMasters, Months(0)) + kBudgetDetailTail + kNoInfoRow +
+           "ORDER BY NYsnYm "},
   };
-  for (const Case& c : cases) {
+  for (const BudgetDetailCase& c : cases) {
     SCOPED_TRACE(c.name);
     for (const int32_t header : {0, 17, -1}) {
       ASSERT_EQ(Detail(c.condition, header), com::S_OK);

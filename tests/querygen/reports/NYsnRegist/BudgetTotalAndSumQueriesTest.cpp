@@ -38,14 +38,14 @@ std::string ProductJoins(const char* monthlyJoin) {
   return Fill(WithJoins(kQuantitiesTemplate, monthlyJoin, budgetJoin), JoinedNumbers(20));
 }
 
-struct Case {
+struct BudgetTotalCase {
   const char* name;
   ConditionRow condition;
   std::string text;
 };
 
 TEST_F(BudgetTotal, SumsAllMastersMonthByMonthInTheTemplateOfTheDataKind) {
-  const std::vector<Case> cases = {
+  const std::vector<BudgetTotalCase> cases = {
       {"all masters", Budget(0), Fill(kAmountsTemplate, Months(0))},
       {"customer class 3", Budget(33), Fill(kAmountsTemplate, Months(33))},
       {"the party's staff member", Budget(51), Fill(kAmountsTemplate, Months(51))},
@@ -58,7 +58,7 @@ TEST_F(BudgetTotal, SumsAllMastersMonthByMonthInTheTemplateOfTheDataKind) {
       {"products of choice 1", Budget(20, 1), ProductJoins(kProduct1JoinNMon)},
       {"products of choice 2", Budget(20, 2), ProductJoins(kProduct2JoinNMon)},
   };
-  for (const Case& c : cases) {
+  for (const BudgetTotalCase& c : cases) {
     SCOPED_TRACE(c.name);
     for (const int32_t header : {0, 99}) {
       ASSERT_EQ(Total(c.condition, header), com::S_OK);
@@ -88,7 +88,8 @@ TEST_F(BudgetTotal, ReadsAllNineFieldsBeforeItStores) {
   EXPECT_EQ(Text(), kept);
 }
 
-ConditionRow Sum(int16_t side, int16_t dataKind, int32_t startYm, int32_t endYm, int32_t type) {
+ConditionRow BudgetTotalSum(int16_t side, int16_t dataKind, int32_t startYm, int32_t endYm,
+                            int32_t type) {
   ConditionRow row;
   row.Short("sh_kkbn", side)
       .Short("sh_dkbn", dataKind)
@@ -101,33 +102,33 @@ ConditionRow Sum(int16_t side, int16_t dataKind, int32_t startYm, int32_t endYm,
 TEST_F(BudgetSum, SumsTheStoredBudgetByAccountKindAndMonth) {
   const std::string sales = std::string(kSumSelect) + "WHERE ( NYsnKkbn = 2 ) ";
   const std::string byMonth = "GROUP BY NYsnKkbn, NYsnYm ORDER BY NYsnKkbn, NYsnYm ";
-  const std::vector<Case> cases = {
-      {"one product, no months", Sum(2, 20, 0, 0, 1).Long("sh_mstoldid", 15),
+  const std::vector<BudgetTotalCase> cases = {
+      {"one product, no months", BudgetTotalSum(2, 20, 0, 0, 1).Long("sh_mstoldid", 15),
        sales + "AND ( NYsnDkbn = 20 ) AND ( NYsnOldID = 15 ) GROUP BY NYsnKkbn, NYsnYm, NYsnOldID "
                "ORDER BY NYsnKkbn, NYsnYm, NYsnOldID "},
-      {"a fiscal year from April", Sum(2, 10, 202504, 202603, 0),
+      {"a fiscal year from April", BudgetTotalSum(2, 10, 202504, 202603, 0),
        sales + "AND ( NYsnDkbn = 10 ) AND ( NYsnYm BETWEEN 202504 AND 202603 ) " + byMonth},
       {"the purchase side across the year end, by the second master",
-       Sum(1, 10, 202411, 202502, 2).Long("sh_mstoldid", 2002),
+       BudgetTotalSum(1, 10, 202411, 202502, 2).Long("sh_mstoldid", 2002),
        std::string(kSumSelect) +
            "WHERE ( NYsnKkbn < 2 ) AND ( NYsnDkbn = 10 ) AND ( NYsnYm BETWEEN 202411 AND "
            "202502 ) AND ( NYsnOldID2 = 2002 ) GROUP BY NYsnKkbn, NYsnYm, NYsnOldID2 ORDER BY "
            "NYsnKkbn, NYsnYm, NYsnOldID2 "},
-      {"first month only", Sum(5, 0, 202504, 0, 0),
+      {"first month only", BudgetTotalSum(5, 0, 202504, 0, 0),
        std::string(kSumSelect) +
            "WHERE ( NYsnKkbn < 2 ) AND ( NYsnDkbn = 0 ) AND ( NYsnYm >= 202504 ) " + byMonth},
-      {"last month only", Sum(2, 0, 0, 202603, 0),
+      {"last month only", BudgetTotalSum(2, 0, 0, 202603, 0),
        sales + "AND ( NYsnDkbn = 0 ) AND ( NYsnYm <= 202603 ) " + byMonth},
-      {"one month", Sum(2, 0, 202512, 202512, 0),
+      {"one month", BudgetTotalSum(2, 0, 202512, 202512, 0),
        sales + "AND ( NYsnDkbn = 0 ) AND ( NYsnYm = 202512 ) " + byMonth},
   };
-  for (const Case& c : cases) {
+  for (const BudgetTotalCase& c : cases) {
     SCOPED_TRACE(c.name);
     const ado::RecordsetPtr rs = c.condition.Build();
     ASSERT_EQ(query()->SetRegistCondition(rs.get()), com::S_OK);
     EXPECT_EQ(Text(), c.text);
   }
-  const ado::RecordsetPtr noMaster = Sum(2, 20, 0, 0, 1).Build();
+  const ado::RecordsetPtr noMaster = BudgetTotalSum(2, 20, 0, 0, 1).Build();
   EXPECT_EQ(query()->SetRegistCondition(noMaster.get()), com::ADO_E_ITEMNOTFOUND);
   EXPECT_EQ(query()->SetRegistCondition(nullptr), com::E_POINTER);
   EXPECT_EQ(Text(), cases.back().text);
@@ -136,12 +137,12 @@ TEST_F(BudgetSum, SumsTheStoredBudgetByAccountKindAndMonth) {
 // A grouping outside the table would leave the sums beside NYsnKkbn and NYsnYm without a GROUP
 // BY: refused, naming the field, and the stored text stays.
 TEST_F(BudgetSum, AGroupingOutsideTheTableIsRefused) {
-  const ado::RecordsetPtr plain = Sum(2, 80, 0, 0, 0).Build();
+  const ado::RecordsetPtr plain = BudgetTotalSum(2, 80, 0, 0, 0).Build();
   ASSERT_EQ(query()->SetRegistCondition(plain.get()), com::S_OK);
   const std::string kept = Text();
   for (const int32_t type : {3, -1, 65536}) {
     SCOPED_TRACE(type);
-    const ado::RecordsetPtr rs = Sum(2, 80, 0, 0, type).Build();
+    const ado::RecordsetPtr rs = BudgetTotalSum(2, 80, 0, 0, type).Build();
     EXPECT_EQ(query()->SetRegistCondition(rs.get()), com::E_INVALIDARG);
     EXPECT_EQ(LastError().rfind("sh_type ", 0), 0u) << LastError();
     EXPECT_EQ(Text(), kept);

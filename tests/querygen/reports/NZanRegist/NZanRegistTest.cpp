@@ -17,12 +17,12 @@ using nuvqgenhan::INUVONZanRegist;
 using qgen_test::ConditionRow;
 using qgen_test::Fill;
 
-constexpr char kCustomers[] =
+constexpr char kNZanRegistCustomers[] =
     "SELECT NTMSM_BASE.NTmsmTcdID AS MstID, NTMSM_BASE.NTmsmOldID AS MstOldID, "
     "NTMSM_BASE.NTmsmTcd AS MstCode, ISNULL(NZAN_BASE.NZanZan1, 0) AS Zandaka FROM NTmsm "
     "NTMSM_BASE LEFT OUTER JOIN NZan NZAN_BASE ON (NTMSM_BASE.NTmsmOldID = "
     "NZAN_BASE.NZanMstOldID) ";
-constexpr char kSuppliers[] =
+constexpr char kNZanRegistSuppliers[] =
     "SELECT NRMSM_BASE.NRmsmRcdID AS MstID, NRMSM_BASE.NRmsmOldID AS MstOldID, "
     "NRMSM_BASE.NRmsmRcd AS MstCode, ISNULL(NZAN_BASE.%s, 0) AS Zandaka FROM NRmsm "
     "NRMSM_BASE LEFT OUTER JOIN NZan NZAN_BASE ON (NRMSM_BASE.NRmsmOldID = "
@@ -75,19 +75,23 @@ TEST_F(NZanRegist, ListsEveryPartyRowWithItsBalance) {
     std::string text;
   };
   const Row rows[] = {
-      {"customers", Plain(2), std::string(kCustomers) + customerOn},
-      {"suppliers, account subject 1", Plain(1), Fill(kSuppliers, {"NZanZan2"}) + supplierOn},
-      {"suppliers, account subject 0", Plain(0), Fill(kSuppliers, {"NZanZan1"}) + supplierOn},
+      {"customers", Plain(2), std::string(kNZanRegistCustomers) + customerOn},
+      {"suppliers, account subject 1", Plain(1),
+       Fill(kNZanRegistSuppliers, {"NZanZan2"}) + supplierOn},
+      {"suppliers, account subject 0", Plain(0),
+       Fill(kNZanRegistSuppliers, {"NZanZan1"}) + supplierOn},
       {"a code range", Plain(2).Text("sh_codefrom", "C1").Text("sh_codeto", "C5"),
-       std::string(kCustomers) + customerOn + "AND ( NTMSM_BASE.NTmsmTcd BETWEEN 'C1' AND 'C5' ) "},
+       std::string(kNZanRegistCustomers) + customerOn +
+           "AND ( NTMSM_BASE.NTmsmTcd BETWEEN 'C1' AND 'C5' ) "},
       {"a lower bound only", Plain(0).Text("sh_codefrom", "S1"),
-       Fill(kSuppliers, {"NZanZan1"}) + supplierOn + "AND ( NRMSM_BASE.NRmsmRcd >= 'S1' ) "},
+       Fill(kNZanRegistSuppliers, {"NZanZan1"}) + supplierOn +
+           "AND ( NRMSM_BASE.NRmsmRcd >= 'S1' ) "},
       {"carry-over date 0", Plain(2).Long("sh_contangodate", 0),
-       std::string(kCustomers) +
+       std::string(kNZanRegistCustomers) +
            "AND ( NZAN_BASE.NZanDkbn = 2 ) AND ( NZAN_BASE.NZanDate = 0 ) AND ( "
            "NTMSM_BASE.NTmsmStartDate <= 20240401 ) AND ( NTMSM_BASE.NTmsmEndDate > 20240401 ) "},
       {"a 4-byte side is taken as 16 bits", Plain(0).Long("sh_dkbn", 65538),
-       std::string(kCustomers) + customerOn},
+       std::string(kNZanRegistCustomers) + customerOn},
   };
   for (const Row& r : rows) {
     SCOPED_TRACE(r.name);

@@ -14,10 +14,10 @@ using qgen_test::Fill;
 // d0 < d1 < d2: stock day, start and end of the period.
 constexpr int32_t kStockDay = 20240131;
 constexpr int32_t kStart = 20240201;
-constexpr int32_t kEnd = 20240229;
+constexpr int32_t kNZkknTotalEnd = 20240229;
 const std::string d0 = std::to_string(kStockDay);
 const std::string d1 = std::to_string(kStart);
-const std::string d2 = std::to_string(kEnd);
+const std::string d2 = std::to_string(kNZkknTotalEnd);
 
 class NZkknTotal : public qgen_test::QueryClassTest<nuvqgenhan::INUVONZkknTotal> {
  protected:
@@ -28,7 +28,7 @@ ado::RecordsetPtr Period(int16_t evaluation = -1, int16_t order = 0) {
   return ConditionRow()
       .Long("sh_stockday", kStockDay)
       .Long("sh_startdate", kStart)
-      .Long("sh_enddate", kEnd)
+      .Long("sh_enddate", kNZkknTotalEnd)
       .Short("sh_evaluation", evaluation)
       .Short("sh_order", order)
       .Build();
@@ -241,7 +241,7 @@ TEST_F(NZkknTotal, MovedQuantitiesOfSixteenMembers) {
   const ado::RecordsetPtr nullKind = ConditionRow()
                                          .Long("sh_stockday", kStockDay)
                                          .Long("sh_startdate", kStart)
-                                         .Long("sh_enddate", kEnd)
+                                         .Long("sh_enddate", kNZkknTotalEnd)
                                          .Text("sh_evaluation", "2")
                                          .Build();
   ASSERT_EQ(query()->SetDataCondition(nullKind.get()), com::S_OK);
@@ -370,12 +370,12 @@ TEST_F(NZkknTotal, TheStartDateIsRequiredButNotUsedByThePrices) {
   const ado::RecordsetPtr otherStart = ConditionRow()
                                            .Long("sh_stockday", kStockDay)
                                            .Null("sh_startdate")
-                                           .Long("sh_enddate", kEnd)
+                                           .Long("sh_enddate", kNZkknTotalEnd)
                                            .Build();
   ASSERT_EQ(query()->SetMAveragePriceCondition(otherStart.get()), com::S_OK);
   EXPECT_EQ(Text(), stored);
   const ado::RecordsetPtr noStart =
-      ConditionRow().Long("sh_stockday", kStockDay).Long("sh_enddate", kEnd).Build();
+      ConditionRow().Long("sh_stockday", kStockDay).Long("sh_enddate", kNZkknTotalEnd).Build();
   const int32_t id = 1;
   EXPECT_EQ(query()->SetMAveragePriceCondition(noStart.get()), com::ADO_E_ITEMNOTFOUND);
   EXPECT_EQ(query()->SetLastPriceCondition(noStart.get(), 1, &id), com::ADO_E_ITEMNOTFOUND);
@@ -395,7 +395,7 @@ TEST_F(NZkknTotal, AFailingCallKeepsTheStoredText) {
   const ado::RecordsetPtr noEvaluation = ConditionRow()
                                              .Long("sh_stockday", kStockDay)
                                              .Long("sh_startdate", kStart)
-                                             .Long("sh_enddate", kEnd)
+                                             .Long("sh_enddate", kNZkknTotalEnd)
                                              .Build();
   EXPECT_EQ(query()->SetDataCondition(noEvaluation.get()), com::ADO_E_ITEMNOTFOUND);
   EXPECT_EQ(Text(), stored);

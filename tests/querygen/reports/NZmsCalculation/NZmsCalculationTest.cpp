@@ -13,7 +13,7 @@ class NZmsCalculation : public qgen_test::QueryClassTest<nuvqgenhan::INUVONZmsCa
   NZmsCalculation() : QueryClassTest(nuvqgenhan::kProgIdNUVONZmsCalculation) {}
 };
 
-constexpr char kHead[] =
+constexpr char kNZmsCalculationHead[] =
     "SELECT ISNULL( NZMS.NZmsID, 0 ) AS NZmsID, ISNULL( NZMS.NZmsZai2, 0 ) AS NZmsZai2, ISNULL( "
     "NZMS.NZmsHZan2, 0 ) AS NZmsHZan2, "
     "NZMS_DATA.NSmsmOldID AS NZmsNSmsmOldID, NZMS_DATA.NEmsOldID AS NZmsNEmsSoOldID, "
@@ -80,7 +80,7 @@ constexpr char kUnconfirmedShipments[] =
     "FROM NSykh INNER JOIN NSykd ON ( NSykhID = NSykdNHedID ) WHERE (NSykdMkbn = 0 ) "
     "AND ( NSykhConditionClass = 0 ) AND ( NSykdSumiFlg = 0 ) AND ( NSykhDenpEndDateFlg = 0 )\t "
     "AND ( NSykhNJuchID = 0 ) ";
-constexpr char kTail[] =
+constexpr char kNZmsCalculationTail[] =
     ") DITAIL INNER JOIN ( SELECT NSmsmOldID, NSmsmStartDate, NSmsmEndDate FROM NSmsm "
     "WHERE ( NSmsmSyskbn <> 1 ) AND ( NSmsmMkbn = 0 ) AND ( NSmsmZkbn = 0 ) ) NSMSM "
     "ON ( NSMSM.NSmsmOldID = DITAIL.NSmsmOldID ) AND ( NSMSM.NSmsmStartDate <= DITAIL.ymd AND "
@@ -101,10 +101,11 @@ constexpr char kCarriedOver[] =
 
 std::string Recalculation(const std::string& closing) {
   const std::string u = "UNION ALL ";
-  return kHead + Fill(kCustody, {closing, closing}) + u + Fill(kSales, {"NDfh", "NDf", closing}) +
-         u + Fill(kSales, {"OldNDfh", "OldNDf", closing}) + u + kOrders + u +
-         Fill(kShipments, {closing}) + u + Fill(kUnconfirmedSales, {"NDfh", "NDf"}) + u +
-         kUnconfirmedShipments + kTail;
+  return kNZmsCalculationHead + Fill(kCustody, {closing, closing}) + u +
+         Fill(kSales, {"NDfh", "NDf", closing}) + u + Fill(kSales, {"OldNDfh", "OldNDf", closing}) +
+         u + kOrders + u + Fill(kShipments, {closing}) + u +
+         Fill(kUnconfirmedSales, {"NDfh", "NDf"}) + u + kUnconfirmedShipments +
+         kNZmsCalculationTail;
 }
 
 TEST_F(NZmsCalculation, RecalculationWritesTheClosingDateIntoItsFiveDatedPlaces) {

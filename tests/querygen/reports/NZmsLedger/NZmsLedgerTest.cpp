@@ -10,8 +10,8 @@ namespace {
 using com::HRESULT;
 using qgen_test::ConditionRow;
 
-constexpr int32_t kDate = 20240331;
-const std::string D = std::to_string(kDate);
+constexpr int32_t kNZmsLedgerDate = 20240331;
+const std::string kNZmsLedgerDateText = std::to_string(kNZmsLedgerDate);
 
 class NZmsLedger : public qgen_test::QueryClassTest<nuvqgenhan::INUVONZmsLedger> {
  protected:
@@ -26,7 +26,7 @@ class NZmsLedger : public qgen_test::QueryClassTest<nuvqgenhan::INUVONZmsLedger>
 // Every field of the ledger's condition, all open.
 ConditionRow OpenLedger() {
   ConditionRow row;
-  row.Long("sh_stddate", kDate).Short("sh_prtorder", 0).Long("sh_betsuid", 0);
+  row.Long("sh_stddate", kNZmsLedgerDate).Short("sh_prtorder", 0).Long("sh_betsuid", 0);
   for (const char* field :
        {"sh_skbn1from", "sh_skbn1to", "sh_skbn2from", "sh_skbn2to", "sh_skbn3from", "sh_skbn3to",
         "sh_hinmei", "sh_soukofrom", "sh_soukoto", "sh_shiirefrom", "sh_shiireto", "sh_shohinfrom",
@@ -39,7 +39,7 @@ ConditionRow OpenLedger() {
       .Short("sh_hkbnto", 0);
 }
 
-constexpr char kSelect[] =
+constexpr char kNZmsLedgerSelect[] =
     "SELECT Zaiko.NZmsNEmsSoOldID, Souko.NEmsCode AS NZmsSoukoCode, Souko.NEmsMei AS "
     "NZmsSoukoName, "
     "Zaiko.NZmsNSmsmOldID, Shohin.NSmsmScd AS NZmsNSmsmCode, Object.ObjectName1 AS NZmsNSmsmName, "
@@ -57,7 +57,7 @@ constexpr char kSelect[] =
     "FROM NSmsm AS Shohin ";
 
 // The conditions one case adds, each as the text writes it (with its connector); empty: none.
-struct Ledger {
+struct NZmsLedgerConditions {
   std::array<std::string, 3> classConditions{};
   std::string name{};
   std::string warehouseRange{};
@@ -68,28 +68,29 @@ struct Ledger {
   std::string sortKey{};
 };
 
-std::string LedgerText(const Ledger& l) {
-  std::string text = kSelect;
+std::string NZmsLedgerText(const NZmsLedgerConditions& l) {
+  std::string text = kNZmsLedgerSelect;
   for (int n = 1; n <= 3; ++n) {
     const std::string k = "Kbn" + std::to_string(n);
     text += "INNER JOIN NEms " + k + " ON  ( " + k + ".NEmsOldID = NSmsmNEmsS" + std::to_string(n) +
-            "OldID ) AND ( " + k + ".NEmsStartDate <= " + D + " AND " + D + " < " + k +
-            ".NEmsEndDate ) AND ( " + k + ".NEmsDkbn = 1 ) AND ( " + k + ".NEmsSkbn = 2" +
-            std::to_string(n) + " ) " + l.classConditions[n - 1];
+            "OldID ) AND ( " + k + ".NEmsStartDate <= " + kNZmsLedgerDateText + " AND " +
+            kNZmsLedgerDateText + " < " + k + ".NEmsEndDate ) AND ( " + k +
+            ".NEmsDkbn = 1 ) AND ( " + k + ".NEmsSkbn = 2" + std::to_string(n) + " ) " +
+            l.classConditions[n - 1];
   }
   text +=
       "INNER JOIN Hojo2  ON  ( Hojo2H2GroupCode = NSmsmGroupCode ) AND ( Hojo2MasterOldID = "
       "NSmsmOldID ) INNER JOIN Object  ON  ( ObjectOldID = Hojo2ObjectOldID ) AND ( "
       "ObjectStartDate <= " +
-      D + " AND " + D + " < ObjectEndDate ) " + l.name;
+      kNZmsLedgerDateText + " AND " + kNZmsLedgerDateText + " < ObjectEndDate ) " + l.name;
   text += "INNER JOIN NZms AS Zaiko ON ( Shohin.NSmsmOldID = Zaiko.NZmsNSmsmOldID ) ";
   text +=
       "INNER JOIN NEms Souko ON  ( Souko.NEmsOldID = NZmsNEmsSoOldID ) AND ( "
       "Souko.NEmsStartDate <= " +
-      D + " AND " + D +
+      kNZmsLedgerDateText + " AND " + kNZmsLedgerDateText +
       " < Souko.NEmsEndDate ) AND ( Souko.NEmsDkbn = 1 ) AND ( Souko.NEmsSkbn = 41 ) " +
-      l.warehouseRange + "AND ( Souko.NEmsStartDate <= " + D + " AND " + D +
-      " < Souko.NEmsEndDate)" + l.warehouseId;
+      l.warehouseRange + "AND ( Souko.NEmsStartDate <= " + kNZmsLedgerDateText + " AND " +
+      kNZmsLedgerDateText + " < Souko.NEmsEndDate)" + l.warehouseId;
   text +=
       "LEFT OUTER JOIN NZKur Kuri ON  ( Kuri.NZKurNSmsmOldID = Zaiko.NZmsNSmsmOldID ) AND ( "
       "Kuri.NZkurNEmsSoOldID = Zaiko.NZmsNEmsSoOldID ) AND ( Kuri.NZkurDkbn = 1 ) AND ( "
@@ -98,12 +99,14 @@ std::string LedgerText(const Ledger& l) {
   text += std::string(l.supplier.empty() ? "LEFT OUTER " : "INNER ") +
           "JOIN NRmsm Shiire ON  ( Shiire.NRmsmOldID = Zaiko.NZmsNRmsmOldID ) AND ( "
           "Shiire.NRmsmStartDate <= " +
-          D + " AND " + D + " < Shiire.NRmsmEndDate ) " + l.supplier;
+          kNZmsLedgerDateText + " AND " + kNZmsLedgerDateText + " < Shiire.NRmsmEndDate ) " +
+          l.supplier;
   text +=
       "WHERE ( Shohin.NSmsmSyskbn IN ( 0, 2 ) ) AND ( Shohin.NSmsmMkbn = 0 ) AND ( "
       "Shohin.NSmsmZkbn = 0 ) AND ( Shohin.NSmsmStartDate <= " +
-      D + " AND " + D + " < Shohin.NSmsmEndDate)AND ( Shohin.NSmsmRealStartDate <= " + D + " AND " +
-      D + " < Shohin.NSmsmRealEndDate)" + l.productConditions;
+      kNZmsLedgerDateText + " AND " + kNZmsLedgerDateText +
+      " < Shohin.NSmsmEndDate)AND ( Shohin.NSmsmRealStartDate <= " + kNZmsLedgerDateText + " AND " +
+      kNZmsLedgerDateText + " < Shohin.NSmsmRealEndDate)" + l.productConditions;
   text += "ORDER BY NZmsSoukoCode ASC, " + l.sortKey + " NZmsNSmsmCode ASC ";
   return text;
 }
@@ -112,7 +115,7 @@ TEST_F(NZmsLedger, ConditionsAsTheReportGivesThem) {
   struct Row {
     const char* name;
     ConditionRow condition;
-    Ledger text;
+    NZmsLedgerConditions text;
   };
   const std::string kbn2Id = "AND ( Kbn2.NEmsOldID = 77 ) ";
   const Row rows[] = {
@@ -177,7 +180,7 @@ TEST_F(NZmsLedger, ConditionsAsTheReportGivesThem) {
   for (const Row& row : rows) {
     SCOPED_TRACE(row.name);
     ASSERT_EQ(Set(row.condition), com::S_OK);
-    EXPECT_EQ(Text(), LedgerText(row.text));
+    EXPECT_EQ(Text(), NZmsLedgerText(row.text));
   }
 }
 
@@ -189,10 +192,10 @@ TEST_F(NZmsLedger, HostileTextsStayLiterals) {
                       .Text("sh_shohinfrom", h.value)
                       .Text("sh_shiireto", h.value)),
               com::S_OK);
-    EXPECT_EQ(Text(),
-              LedgerText({.name = "AND ( ObjectName1 LIKE '%" + h.like + "%' ) ",
-                          .supplier = "AND ( Shiire.NRmsmRcd <= '" + h.quoted + "' ) ",
-                          .productConditions = "AND ( Shohin.NSmsmScd >= '" + h.quoted + "' ) "}));
+    EXPECT_EQ(Text(), NZmsLedgerText(
+                          {.name = "AND ( ObjectName1 LIKE '%" + h.like + "%' ) ",
+                           .supplier = "AND ( Shiire.NRmsmRcd <= '" + h.quoted + "' ) ",
+                           .productConditions = "AND ( Shohin.NSmsmScd >= '" + h.quoted + "' ) "}));
   }
 }
 

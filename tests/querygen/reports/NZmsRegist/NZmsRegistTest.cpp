@@ -12,8 +12,8 @@ using com::HRESULT;
 using qgen_test::ConditionRow;
 using qgen_test::Fill;
 
-constexpr int32_t kDate = 20240331;
-const std::string D = std::to_string(kDate);
+constexpr int32_t kNZmsRegistDate = 20240331;
+const std::string kNZmsRegistDateText = std::to_string(kNZmsRegistDate);
 
 class NZmsRegist : public qgen_test::QueryClassTest<nuvqgenhan::INUVONZmsRegist> {
  protected:
@@ -29,7 +29,7 @@ class NZmsRegist : public qgen_test::QueryClassTest<nuvqgenhan::INUVONZmsRegist>
 ConditionRow OpenList(int16_t order) {
   ConditionRow row;
   row.Short("sh_dsporder", order)
-      .Long("sh_stddate", kDate)
+      .Long("sh_stddate", kNZmsRegistDate)
       .Long("sh_getcount", 0)
       .Short("sh_allrecord", 0)
       .Long("sh_transferday", 20240301)
@@ -101,7 +101,7 @@ constexpr char kWarehouseColumns[] =
     "ISNULL( MatchPerson1stName, '') AS NZmsNRmsmLongName2 ";
 
 // What one case adds to the list, each as the text writes it.
-struct List {
+struct NZmsRegistList {
   bool count = false;
   std::string top{};  // "TOP 50" or ""
   bool everyRow = false;
@@ -114,7 +114,7 @@ struct List {
   std::string order = "ASC";
 };
 
-std::string Head(const List& l, const char* columns) {
+std::string NZmsRegistHead(const NZmsRegistList& l, const char* columns) {
   return (l.count ? std::string("SELECT COUNT( * ) AS RecordCount ") : Fill(columns, {l.top})) +
          "FROM NZms " + (l.everyRow ? "RIGHT OUTER JOIN " : "INNER JOIN ") + " ( ";
 }
@@ -124,64 +124,68 @@ std::string CarriedOver() {
          "NZmsNEmsSoOldID ) AND ( NZkurDkbn = 1 ) AND ( NZkurDate = 20240301 ) ";
 }
 
-std::string Supplier(const List& l) {
+std::string Supplier(const NZmsRegistList& l) {
   return std::string(l.supplier.empty() ? "LEFT OUTER " : "INNER ") +
-         "JOIN NRmsm  ON  ( NRmsmOldID = NZmsNRmsmOldID ) AND ( NRmsmStartDate <= " + D + " AND " +
-         D + " < NRmsmEndDate ) " + l.supplier +
+         "JOIN NRmsm  ON  ( NRmsmOldID = NZmsNRmsmOldID ) AND ( NRmsmStartDate <= " +
+         kNZmsRegistDateText + " AND " + kNZmsRegistDateText + " < NRmsmEndDate ) " + l.supplier +
          "LEFT OUTER JOIN Hojo1  ON  ( Hojo1H1GroupCode = NRmsmGroupCode ) AND ( Hojo1MasterOldID "
          "= NRmsmOldID ) LEFT OUTER JOIN Match  ON  ( MatchOldID = Hojo1MatchOldID ) AND ( "
          "MatchStartDate <= " +
-         D + " AND " + D + " < MatchEndDate ) ";
+         kNZmsRegistDateText + " AND " + kNZmsRegistDateText + " < MatchEndDate ) ";
 }
 
-std::string ByProduct(const List& l) {
-  return Head(l, kProductColumns) +
+std::string ByProduct(const NZmsRegistList& l) {
+  return NZmsRegistHead(l, kProductColumns) +
          "SELECT NSmsmOldID, NSmsmScd, ObjectName1, NSmsmIri, NSmsmTani, NSmsmZtan, NSmsmTketa, "
          "NSmsmSketa, NZmsCurEms.NEmsOldID, NZmsCurEms.NZkurKuri FROM NSmsm LEFT OUTER JOIN ( "
          "SELECT NZmsNSmsmOldID, NZkurKuri, Souko.NEmsOldID FROM NZms " +
          CarriedOver() +
          "INNER JOIN NEms Souko ON  ( Souko.NEmsOldID = NZmsNEmsSoOldID ) AND ( "
          "Souko.NEmsStartDate <= " +
-         D + " AND " + D +
+         kNZmsRegistDateText + " AND " + kNZmsRegistDateText +
          " < Souko.NEmsEndDate ) AND ( "
          "Souko.NEmsDkbn = 1 ) AND ( Souko.NEmsSkbn = 41 ) AND ( Souko.NEmsOldID = " +
-         l.oldId + " ) AND ( Souko.NEmsRealStartDate <= " + D + " AND " + D +
+         l.oldId + " ) AND ( Souko.NEmsRealStartDate <= " + kNZmsRegistDateText + " AND " +
+         kNZmsRegistDateText +
          " < Souko.NEmsRealEndDate ) ) AS NZmsCurEms ON ( NSmsmOldID = NZmsNSmsmOldID ) " +
          l.classJoins +
          "INNER JOIN Hojo2  ON  ( Hojo2H2GroupCode = NSmsmGroupCode ) AND ( Hojo2MasterOldID = "
          "NSmsmOldID ) INNER JOIN Object  ON  ( ObjectOldID = Hojo2ObjectOldID ) AND ( "
          "ObjectStartDate <= " +
-         D + " AND " + D +
+         kNZmsRegistDateText + " AND " + kNZmsRegistDateText +
          " < ObjectEndDate ) "
          "WHERE ( NSmsmSyskbn IN ( 0, 2 ) ) AND ( NSmsmMkbn = 0 ) AND ( NSmsmZkbn = 0 ) AND ( "
          "NSmsmStartDate <= " +
-         D + " AND " + D + " < NSmsmEndDate)AND ( NSmsmRealStartDate <= " + D + " AND " + D +
-         " < NSmsmRealEndDate ) " + l.masterConditions + l.pageStart +
+         kNZmsRegistDateText + " AND " + kNZmsRegistDateText +
+         " < NSmsmEndDate)AND ( NSmsmRealStartDate <= " + kNZmsRegistDateText + " AND " +
+         kNZmsRegistDateText + " < NSmsmRealEndDate ) " + l.masterConditions + l.pageStart +
          ") AS Shohin ON  ( NZmsNSmsmOldID = NSmsmOldID ) AND ( NZmsNEmsSoOldID = NEmsOldID ) " +
          Supplier(l) +
          "LEFT OUTER JOIN NRmsm NRmsmOcd ON  ( NRmsmOcd.NRmsmOldID = NRmsm.NRmsmOcdOldID ) AND ( "
          "NRmsmOcd.NRmsmStartDate <= " +
-         D + " AND " + D + " < NRmsmOcd.NRmsmEndDate ) " + l.filters +
-         (l.count ? "" : "ORDER BY Shohin.NSmsmScd " + l.order + " ");
+         kNZmsRegistDateText + " AND " + kNZmsRegistDateText + " < NRmsmOcd.NRmsmEndDate ) " +
+         l.filters + (l.count ? "" : "ORDER BY Shohin.NSmsmScd " + l.order + " ");
 }
 
-std::string ByWarehouse(const List& l) {
-  return Head(l, kWarehouseColumns) +
+std::string ByWarehouse(const NZmsRegistList& l) {
+  return NZmsRegistHead(l, kWarehouseColumns) +
          "SELECT NEmsOldID, NEmsCode, NEmsMei, NZmsCurNSmsm.NSmsmOldID, NZmsCurNSmsm.NZkurKuri "
          "FROM "
          "NEms LEFT OUTER JOIN ( SELECT NZmsNEmsSoOldID, NZkurKuri, NSmsmOldID FROM NZms " +
          CarriedOver() +
          "INNER JOIN NSmsm  ON  ( NSmsmOldID = NZmsNSmsmOldID ) AND ( "
          "NSmsmStartDate <= " +
-         D + " AND " + D +
+         kNZmsRegistDateText + " AND " + kNZmsRegistDateText +
          " < NSmsmEndDate ) "
          "WHERE ( NSmsmSyskbn IN ( 0, 2 ) ) AND ( NSmsmMkbn = 0 ) AND ( NSmsmZkbn = 0 ) AND ( "
          "NSmsmOldID = " +
-         l.oldId + " ) AND ( NSmsmRealStartDate <= " + D + " AND " + D +
+         l.oldId + " ) AND ( NSmsmRealStartDate <= " + kNZmsRegistDateText + " AND " +
+         kNZmsRegistDateText +
          " < NSmsmRealEndDate ) ) AS NZmsCurNSmsm ON ( NEmsOldID = NZmsNEmsSoOldID ) "
          "WHERE ( NEmsDkbn = 1 ) AND ( NEmsSkbn = 41 ) AND ( NEmsStartDate <= " +
-         D + " AND " + D + " < NEmsEndDate )AND ( NEmsRealStartDate <= " + D + " AND " + D +
-         " < NEmsRealEndDate ) " + l.masterConditions + l.pageStart +
+         kNZmsRegistDateText + " AND " + kNZmsRegistDateText +
+         " < NEmsEndDate )AND ( NEmsRealStartDate <= " + kNZmsRegistDateText + " AND " +
+         kNZmsRegistDateText + " < NEmsRealEndDate ) " + l.masterConditions + l.pageStart +
          ") AS Souko ON  (NZmsNSmsmOldID = NSmsmOldID) AND (NZmsNEmsSoOldID = NEmsOldID) " +
          Supplier(l) + l.filters + (l.count ? "" : "ORDER BY Souko.NEmsCode " + l.order + " ");
 }
@@ -191,7 +195,7 @@ TEST_F(NZmsRegist, ListByProduct) {
     const char* name;
     int32_t bRecord;
     ConditionRow condition;
-    List list;
+    NZmsRegistList list;
   };
   const Row rows[] = {
       {"count, everything open", 0, OpenList(0), {.count = true}},
@@ -229,7 +233,7 @@ TEST_F(NZmsRegist, ListByProduct) {
        OpenList(0).Text("sh_skbn2to", "K9"),
        {.classJoins = "INNER JOIN NEms Kbn2 ON  ( Kbn2.NEmsOldID = NSmsmNEmsS2OldID ) AND ( "
                       "Kbn2.NEmsStartDate <= " +
-                      D + " AND " + D +
+                      kNZmsRegistDateText + " AND " + kNZmsRegistDateText +
                       " < Kbn2.NEmsEndDate ) AND ( "
                       "Kbn2.NEmsDkbn = 1 ) AND ( Kbn2.NEmsSkbn = 22 ) AND ( Kbn2.NEmsCode <= "
                       "'K9' ) "}},
@@ -238,12 +242,12 @@ TEST_F(NZmsRegist, ListByProduct) {
        OpenList(0).Text("sh_skbn1from", "A").Text("sh_skbn1to", "B").Text("sh_skbn3from", "C"),
        {.classJoins = "INNER JOIN NEms Kbn1 ON  ( Kbn1.NEmsOldID = NSmsmNEmsS1OldID ) AND ( "
                       "Kbn1.NEmsStartDate <= " +
-                      D + " AND " + D +
+                      kNZmsRegistDateText + " AND " + kNZmsRegistDateText +
                       " < Kbn1.NEmsEndDate ) AND ( "
                       "Kbn1.NEmsDkbn = 1 ) AND ( Kbn1.NEmsSkbn = 21 ) AND ( Kbn1.NEmsCode BETWEEN "
                       "'A' AND 'B' ) INNER JOIN NEms Kbn3 ON  ( Kbn3.NEmsOldID = NSmsmNEmsS3OldID "
                       ") AND ( Kbn3.NEmsStartDate <= " +
-                      D + " AND " + D +
+                      kNZmsRegistDateText + " AND " + kNZmsRegistDateText +
                       " < Kbn3.NEmsEndDate ) "
                       "AND ( Kbn3.NEmsDkbn = 1 ) AND ( Kbn3.NEmsSkbn = 23 ) AND ( Kbn3.NEmsCode >= "
                       "'C' ) "}},
@@ -282,7 +286,7 @@ TEST_F(NZmsRegist, ListByWarehouse) {
     const char* name;
     int32_t bRecord;
     ConditionRow condition;
-    List list;
+    NZmsRegistList list;
   };
   const Row rows[] = {
       {"count, everything open", 0, OpenList(1), {.count = true}},

@@ -35,7 +35,7 @@ class RankingList : public qgen_test::QueryClassTest<INUVORankingList> {
   }
 };
 
-constexpr char kDate[] = "20240331";
+constexpr char kRankingDate[] = "20240331";
 
 ConditionRow WithRangeItems(ConditionRow row) {
   for (const char* n : {"1", "2", "3"}) {
@@ -48,7 +48,7 @@ ConditionRow WithRangeItems(ConditionRow row) {
 
 // Products ranked by amount within each customer, March 2024, slip classes 0 and 7. The row holds
 // only the fields the sales ranking reads without an arrival range.
-ConditionRow SalesRow() {
+ConditionRow RankingSalesRow() {
   ConditionRow row;
   row.Short("sh_customertotal", 0)
       .Long("sh_enddate", 20240331)
@@ -72,7 +72,7 @@ ConditionRow SalesRow() {
 
 // Products ranked by amount within each supplier, account 3, slip class 0; only the fields the
 // purchase ranking reads.
-ConditionRow PurchaseRow() {
+ConditionRow RankingPurchaseRow() {
   ConditionRow row;
   row.Short("sh_vendortotal", 0)
       .Long("sh_enddate", 20240331)
@@ -130,16 +130,19 @@ std::string KeyColumns(const std::string& id1, const std::string& code1, const s
          " AS Key2Code, " + id3 + " AS Key3ID, " + code3 + " AS Key3Code, ";
 }
 
-const std::string kCustomer = InnerJoin("NTmsm", "HEAD_NTMSM_TCD", "HEAD.NDfhLink1OldID", kDate);
+const std::string kCustomer =
+    InnerJoin("NTmsm", "HEAD_NTMSM_TCD", "HEAD.NDfhLink1OldID", kRankingDate);
 const std::string kCustomerOcd =
-    InnerJoin("NTmsm", "HEAD_NTMSM_NTMSM_OCD", "HEAD_NTMSM_TCD.NTmsmOcdOldID", kDate);
-const std::string kSupplier = InnerJoin("NRmsm", "HEAD_NRMSM_RCD", "HEAD.NDfhLink1OldID", kDate);
+    InnerJoin("NTmsm", "HEAD_NTMSM_NTMSM_OCD", "HEAD_NTMSM_TCD.NTmsmOcdOldID", kRankingDate);
+const std::string kSupplier =
+    InnerJoin("NRmsm", "HEAD_NRMSM_RCD", "HEAD.NDfhLink1OldID", kRankingDate);
 const std::string kSupplierOcd =
-    InnerJoin("NRmsm", "HEAD_NRMSM_NRMSM_OCD", "HEAD_NRMSM_RCD.NRmsmOcdOldID", kDate);
-const std::string kProduct = InnerJoin("NSmsm", "DITL_NSMSM_SCD", "DITL.NDfNSmsmOldID", kDate);
+    InnerJoin("NRmsm", "HEAD_NRMSM_NRMSM_OCD", "HEAD_NRMSM_RCD.NRmsmOcdOldID", kRankingDate);
+const std::string kProduct =
+    InnerJoin("NSmsm", "DITL_NSMSM_SCD", "DITL.NDfNSmsmOldID", kRankingDate);
 
 // The pieces of one twin's text that the cases vary.
-struct Expected {
+struct RankingExpected {
   std::string keys;
   std::string measures;
   std::string classes;       // the NDfhDenku condition
@@ -149,7 +152,8 @@ struct Expected {
   std::string order;
 };
 
-std::string SalesBranch(const Expected& e, const std::string& head, const std::string& detail) {
+std::string RankingSalesBranch(const RankingExpected& e, const std::string& head,
+                               const std::string& detail) {
   return "SELECT " + e.keys + kSketaSuryo + e.measures + "FROM " + head + " HEAD INNER JOIN " +
          detail +
          " DITL ON  ( HEAD.NDfhID = DITL.NDfNHedID ) AND ( DITL.NDfConditionClass = 1 ) AND ( "
@@ -158,17 +162,19 @@ std::string SalesBranch(const Expected& e, const std::string& head, const std::s
          e.where;
 }
 
-std::string SalesText(const Expected& e) {
+std::string RankingSalesText(const RankingExpected& e) {
   return "SELECT DATA.Key1ID, DATA.Key1Code, DATA.Key2ID, DATA.Key2Code, DATA.Key3ID, "
          "DATA.Key3Code, MAX( DATA.sketa ) AS sketa, SUM( DATA.suryo ) AS suryo, SUM( "
          "DATA.kingaku ) AS kingaku, SUM( DATA.arari ) AS arari FROM (" +
-         SalesBranch(e, "NDfh", "NDf") + "UNION ALL " + SalesBranch(e, "OldNDfh", "OldNDf") +
+         RankingSalesBranch(e, "NDfh", "NDf") + "UNION ALL " +
+         RankingSalesBranch(e, "OldNDfh", "OldNDf") +
          ") DATA GROUP BY DATA.Key1Code, DATA.Key2Code, DATA.Key3Code, DATA.Key1ID, "
          "DATA.Key2ID, DATA.Key3ID " +
          e.order;
 }
 
-std::string PurchaseBranch(const Expected& e, const std::string& head, const std::string& detail) {
+std::string PurchaseBranch(const RankingExpected& e, const std::string& head,
+                           const std::string& detail) {
   return "SELECT HEAD.NDfhKamoku AS kamoku, " + e.keys + kSketaSuryo + e.measures + "FROM " + head +
          " HEAD INNER JOIN " + detail +
          " DITL ON  ( HEAD.NDfhID = DITL.NDfNHedID ) AND ( DITL.NDfConditionClass = 1 ) AND ( "
@@ -176,7 +182,7 @@ std::string PurchaseBranch(const Expected& e, const std::string& head, const std
          e.classes + "AND ( DITL.NDfMkbn IN ( 0, 1, 2, 3 ) ) " + e.afterClasses + e.joins + e.where;
 }
 
-std::string PurchaseText(const Expected& e) {
+std::string PurchaseText(const RankingExpected& e) {
   return "SELECT DATA.kamoku, DATA.Key1ID, DATA.Key1Code, DATA.Key2ID, DATA.Key2Code, "
          "DATA.Key3ID, DATA.Key3Code, MAX( DATA.sketa ) AS sketa, SUM( DATA.suryo ) AS suryo, "
          "SUM( DATA.kingaku ) AS kingaku FROM ( " +
@@ -186,54 +192,54 @@ std::string PurchaseText(const Expected& e) {
          e.order;
 }
 
-const std::string kMarch = "AND ( HEAD.NDfhYmd1 BETWEEN 20240301 AND 20240331 ) ";
+const std::string kRankingMarch = "AND ( HEAD.NDfhYmd1 BETWEEN 20240301 AND 20240331 ) ";
 
-Expected SalesBase() {
+RankingExpected SalesBase() {
   return {KeyColumns("NULL", "NULL", "HEAD_NTMSM_TCD.NTmsmOldID", "HEAD_NTMSM_TCD.NTmsmTcd",
                      "DITL_NSMSM_SCD.NSmsmOldID", "DITL_NSMSM_SCD.NSmsmScd"),
           Measures(kTemplateA, "", kGrossPlain),
           "( NDfhDenku IN ( 0, 7 ) ) ",
-          kMarch,
+          kRankingMarch,
           kCustomer + kProduct,
           "",
           "ORDER BY DATA.Key1Code, DATA.Key2Code, kingaku DESC, DATA.Key3Code "};
 }
 
-Expected PurchaseBase() {
+RankingExpected PurchaseBase() {
   return {KeyColumns("NULL", "NULL", "HEAD_NRMSM_RCD.NRmsmOldID", "HEAD_NRMSM_RCD.NRmsmRcd",
                      "DITL_NSMSM_SCD.NSmsmOldID", "DITL_NSMSM_SCD.NSmsmScd"),
           Fill(kPurchaseAmount, {"", "", "", "", "", ""}),
           "( NDfhDenku = 0 ) ",
-          kMarch + "AND ( HEAD.NDfhKamoku = 3 ) ",
+          kRankingMarch + "AND ( HEAD.NDfhKamoku = 3 ) ",
           kSupplier + kProduct,
           "",
           "ORDER BY DATA.kamoku, DATA.Key1Code, DATA.Key2Code, kingaku DESC, DATA.Key3Code "};
 }
 
-struct Case {
+struct RankingCase {
   const char* name;
   ConditionRow row;
-  std::function<void(Expected&)> change;
+  std::function<void(RankingExpected&)> change;
 };
 
 TEST_F(RankingList, SalesTextsMatchTheReportFormats) {
   const std::string allKeysNull = KeyColumns("NULL", "NULL", "NULL", "NULL", "NULL", "NULL");
-  const Case cases[] = {
-      {"products within each customer by amount", SalesRow(), [](Expected&) {}},
+  const RankingCase cases[] = {
+      {"products within each customer by amount", RankingSalesRow(), [](RankingExpected&) {}},
       {"every key 21, billing-party customers, by quantity",
-       SalesRow()
+       RankingSalesRow()
            .Short("sh_customertotal", 1)
            .Short("sh_betu_type", 21)
            .Short("sh_betusyukei_type", 21)
            .Short("sh_jyun_type", 25),
-       [&](Expected& e) {
+       [&](RankingExpected& e) {
          e.keys = allKeysNull;
          e.joins = kCustomer + kCustomerOcd + kProduct;
          e.order = "ORDER BY DATA.Key1Code, DATA.Key2Code, suryo DESC, DATA.Key3Code ";
        }},
       {"billing-party customer as the second key",
-       SalesRow().Short("sh_customertotal", 1).Short("sh_jyun_type", 30),
-       [](Expected& e) {
+       RankingSalesRow().Short("sh_customertotal", 1).Short("sh_jyun_type", 30),
+       [](RankingExpected& e) {
          e.keys = KeyColumns("NULL", "NULL", "HEAD_NTMSM_NTMSM_OCD.NTmsmOldID",
                              "HEAD_NTMSM_NTMSM_OCD.NTmsmTcd", "DITL_NSMSM_SCD.NSmsmOldID",
                              "DITL_NSMSM_SCD.NSmsmScd");
@@ -241,94 +247,104 @@ TEST_F(RankingList, SalesTextsMatchTheReportFormats) {
          e.order = "ORDER BY DATA.Key1Code, DATA.Key2Code, arari DESC, DATA.Key3Code ";
        }},
       {"one key kind twice and a range item of that kind join once",
-       SalesRow()
+       RankingSalesRow()
            .Short("sh_goto_type", 5)
            .Short("sh_betu_type", 5)
            .Short("sh_koumoku1_type", 5)
            .Text("sh_hani1from_type", "A")
            .Text("sh_hani1to_type", "C"),
-       [](Expected& e) {
+       [](RankingExpected& e) {
          e.keys = KeyColumns("HEAD_NTMSM_NEMS_TKBN1.NEmsOldID", "HEAD_NTMSM_NEMS_TKBN1.NEmsCode",
                              "HEAD_NTMSM_NEMS_TKBN1.NEmsOldID", "HEAD_NTMSM_NEMS_TKBN1.NEmsCode",
                              "DITL_NSMSM_SCD.NSmsmOldID", "DITL_NSMSM_SCD.NSmsmScd");
-         e.joins =
-             kCustomer + kProduct +
-             InnerJoin("NEms", "HEAD_NTMSM_NEMS_TKBN1", "HEAD_NTMSM_TCD.NTmsmNEmsT1OldID", kDate);
+         e.joins = kCustomer + kProduct +
+                   InnerJoin("NEms", "HEAD_NTMSM_NEMS_TKBN1", "HEAD_NTMSM_TCD.NTmsmNEmsT1OldID",
+                             kRankingDate);
          e.where = "WHERE ( HEAD_NTMSM_NEMS_TKBN1.NEmsCode BETWEEN 'A' AND 'C' ) ";
        }},
       {"department, staff and project keys",
-       SalesRow().Short("sh_goto_type", 0).Short("sh_betu_type", 1).Short("sh_betusyukei_type", 44),
-       [](Expected& e) {
+       RankingSalesRow()
+           .Short("sh_goto_type", 0)
+           .Short("sh_betu_type", 1)
+           .Short("sh_betusyukei_type", 44),
+       [](RankingExpected& e) {
          e.keys = KeyColumns("HEAD_SOSHIKI_BMN.SoshikiOldID", "HEAD_SOSHIKI_BMN.SoshikiCode",
                              "HEAD_EMPLOYEE_TAN.EmployeeOldID", "HEAD_EMPLOYEE_TAN.EmployeeCode",
                              "DITL_PJ1_CODE.PjID", "DITL_PJ1_CODE.PjCode");
          e.joins = kCustomer + kProduct +
-                   LeftJoin("Soshiki", "HEAD_SOSHIKI_BMN", "HEAD.NDfhBmnOldID", kDate) +
-                   LeftJoin("Employee", "HEAD_EMPLOYEE_TAN", "HEAD.NDfhTanOldID", kDate) +
+                   LeftJoin("Soshiki", "HEAD_SOSHIKI_BMN", "HEAD.NDfhBmnOldID", kRankingDate) +
+                   LeftJoin("Employee", "HEAD_EMPLOYEE_TAN", "HEAD.NDfhTanOldID", kRankingDate) +
                    "LEFT OUTER JOIN Pj DITL_PJ1_CODE ON (DITL_PJ1_CODE.PjID = DITL.NDfPj1ID ) ";
        }},
-      {"a 4-byte key field keeps its low 16 bits", SalesRow().Long("sh_betu_type", 65536 + 21),
-       [&](Expected& e) {
+      {"a 4-byte key field keeps its low 16 bits",
+       RankingSalesRow().Long("sh_betu_type", 65536 + 21),
+       [&](RankingExpected& e) {
          e.keys = KeyColumns("NULL", "NULL", "NULL", "NULL", "DITL_NSMSM_SCD.NSmsmOldID",
                              "DITL_NSMSM_SCD.NSmsmScd");
        }},
       {"amounts without tax and line kind 7",
-       SalesRow().Short("sh_intaxout", 1).Short("sh_keitype", 1),
-       [](Expected& e) { e.measures = Measures(kTemplateB, kTax, kGrossKind7); }},
-      {"amounts without tax", SalesRow().Short("sh_intaxout", 1),
-       [](Expected& e) { e.measures = Measures(kTemplateA, kTax, kGrossPlain); }},
-      {"line kind 7 in the gross profit only", SalesRow().Short("sh_keitype", 3),
-       [](Expected& e) { e.measures = Measures(kTemplateA, "", kGrossKind7); }},
-      {"sh_intaxout 2 keeps amounts as stored", SalesRow().Short("sh_intaxout", 2),
-       [](Expected&) {}},
+       RankingSalesRow().Short("sh_intaxout", 1).Short("sh_keitype", 1),
+       [](RankingExpected& e) { e.measures = Measures(kTemplateB, kTax, kGrossKind7); }},
+      {"amounts without tax", RankingSalesRow().Short("sh_intaxout", 1),
+       [](RankingExpected& e) { e.measures = Measures(kTemplateA, kTax, kGrossPlain); }},
+      {"line kind 7 in the gross profit only", RankingSalesRow().Short("sh_keitype", 3),
+       [](RankingExpected& e) { e.measures = Measures(kTemplateA, "", kGrossKind7); }},
+      {"sh_intaxout 2 keeps amounts as stored", RankingSalesRow().Short("sh_intaxout", 2),
+       [](RankingExpected&) {}},
       {"arrival date within a range",
-       SalesRow()
+       RankingSalesRow()
            .Short("sh_shipment", 1)
            .Long("sh_shipmentfrom", 20240305)
            .Long("sh_shipmentto", 20240310),
-       [](Expected& e) {
-         e.afterClasses = kMarch +
+       [](RankingExpected& e) {
+         e.afterClasses = kRankingMarch +
                           "AND ( NDfhKijun IN ( 1, 2 ) ) AND ( NDfhYmd3 BETWEEN 20240305 AND "
                           "20240310 ) ";
        }},
       {"arrival range with both bounds 0",
-       SalesRow().Short("sh_shipment", 1).Long("sh_shipmentfrom", 0).Long("sh_shipmentto", 0),
-       [](Expected& e) { e.afterClasses = kMarch + "AND ( NDfhKijun IN ( 1, 2 ) ) "; }},
-      {"no arrival date yet", SalesRow().Short("sh_shipment", 2),
-       [](Expected& e) {
-         e.afterClasses = kMarch + "AND ( NDfhKijun IN ( 1, 2 ) ) AND ( NDfhYmd3 = 0 ) ";
+       RankingSalesRow()
+           .Short("sh_shipment", 1)
+           .Long("sh_shipmentfrom", 0)
+           .Long("sh_shipmentto", 0),
+       [](RankingExpected& e) {
+         e.afterClasses = kRankingMarch + "AND ( NDfhKijun IN ( 1, 2 ) ) ";
+       }},
+      {"no arrival date yet", RankingSalesRow().Short("sh_shipment", 2),
+       [](RankingExpected& e) {
+         e.afterClasses = kRankingMarch + "AND ( NDfhKijun IN ( 1, 2 ) ) AND ( NDfhYmd3 = 0 ) ";
        }},
       {"open period joins masters valid at 0",
-       SalesRow().Long("sh_startdate", 0).Long("sh_enddate", 0),
-       [](Expected& e) {
+       RankingSalesRow().Long("sh_startdate", 0).Long("sh_enddate", 0),
+       [](RankingExpected& e) {
          e.afterClasses = "";
          e.joins = InnerJoin("NTmsm", "HEAD_NTMSM_TCD", "HEAD.NDfhLink1OldID", "0") +
                    InnerJoin("NSmsm", "DITL_NSMSM_SCD", "DITL.NDfNSmsmOldID", "0");
        }},
-      {"one day", SalesRow().Long("sh_startdate", 20240331),
-       [](Expected& e) { e.afterClasses = "AND ( HEAD.NDfhYmd1 = 20240331 ) "; }},
-      {"one slip class", SalesRow().Short("sh_dispkakeproceeds", 0).Short("sh_dispcard", 1),
-       [](Expected& e) { e.classes = "( NDfhDenku = 2 ) "; }},
-      {"classes in switch order", SalesRow().Short("sh_dispcashincome", 1),
-       [](Expected& e) { e.classes = "( NDfhDenku IN ( 0, 7, 1 ) ) "; }},
+      {"one day", RankingSalesRow().Long("sh_startdate", 20240331),
+       [](RankingExpected& e) { e.afterClasses = "AND ( HEAD.NDfhYmd1 = 20240331 ) "; }},
+      {"one slip class", RankingSalesRow().Short("sh_dispkakeproceeds", 0).Short("sh_dispcard", 1),
+       [](RankingExpected& e) { e.classes = "( NDfhDenku = 2 ) "; }},
+      {"classes in switch order", RankingSalesRow().Short("sh_dispcashincome", 1),
+       [](RankingExpected& e) { e.classes = "( NDfhDenku IN ( 0, 7, 1 ) ) "; }},
       {"every class",
-       SalesRow()
+       RankingSalesRow()
            .Short("sh_dispothers4", 1)
            .Short("sh_dispothers3", 1)
            .Short("sh_dispothers2", 1)
            .Short("sh_dispothers", 1)
            .Short("sh_dispcard", 1)
            .Short("sh_dispcashincome", 1),
-       [](Expected& e) { e.classes = "( NDfhDenku IN ( 0, 7, 1, 2, 3, 4, 8, 9 ) ) "; }},
-      {"a switch of another type is off", SalesRow().Text("sh_dispcard", "1"), [](Expected&) {}},
-      {"no measure for 24: no ORDER BY", SalesRow().Short("sh_jyun_type", 24),
-       [](Expected& e) { e.order = ""; }},
+       [](RankingExpected& e) { e.classes = "( NDfhDenku IN ( 0, 7, 1, 2, 3, 4, 8, 9 ) ) "; }},
+      {"a switch of another type is off", RankingSalesRow().Text("sh_dispcard", "1"),
+       [](RankingExpected&) {}},
+      {"no measure for 24: no ORDER BY", RankingSalesRow().Short("sh_jyun_type", 24),
+       [](RankingExpected& e) { e.order = ""; }},
       {"project group range item",
-       SalesRow()
+       RankingSalesRow()
            .Short("sh_koumoku1_type", 47)
            .Text("sh_hani1from_type", "G1")
            .Text("sh_hani1to_type", "G9"),
-       [](Expected& e) {
+       [](RankingExpected& e) {
          e.where =
              "WHERE ( DITL.NDfPj1ID IN ( SELECT PjID FROM Pj INNER JOIN PjGroupEntry ON "
              "(PjGroupEntryPjID = PjID) INNER JOIN PjGroup ON (PjGroupID = PjGroupEntryPjGroupID) "
@@ -336,80 +352,83 @@ TEST_F(RankingList, SalesTextsMatchTheReportFormats) {
              "(PjGroupPjClassCode = '100') AND ( PjGroupCode BETWEEN 'G1' AND 'G9' )   ) ) ";
        }},
       {"range items with one open bound",
-       SalesRow()
+       RankingSalesRow()
            .Short("sh_koumoku1_type", 20)
            .Text("sh_hani1from_type", " P1 ")
            .Short("sh_koumoku3_type", 17)
            .Text("sh_hani3to_type", "C9"),
-       [](Expected& e) {
+       [](RankingExpected& e) {
          e.where =
              "WHERE ( DITL_NSMSM_SCD.NSmsmScd >= 'P1' ) AND ( HEAD_NTMSM_TCD.NTmsmTcd <= 'C9' ) ";
        }},
       {"equal range texts are one code",
-       SalesRow()
+       RankingSalesRow()
            .Short("sh_koumoku2_type", 20)
            .Text("sh_hani2from_type", "P")
            .Text("sh_hani2to_type", "P"),
-       [](Expected& e) { e.where = "WHERE ( DITL_NSMSM_SCD.NSmsmScd = 'P' ) "; }},
+       [](RankingExpected& e) { e.where = "WHERE ( DITL_NSMSM_SCD.NSmsmScd = 'P' ) "; }},
   };
-  for (const Case& c : cases) {
+  for (const RankingCase& c : cases) {
     SCOPED_TRACE(c.name);
-    Expected e = SalesBase();
+    RankingExpected e = SalesBase();
     c.change(e);
-    EXPECT_EQ(Sales(c.row), SalesText(e));
+    EXPECT_EQ(Sales(c.row), RankingSalesText(e));
   }
 }
 
 TEST_F(RankingList, PurchaseTextsMatchTheReportFormats) {
-  const Case cases[] = {
-      {"products within each supplier of account 3 by amount", PurchaseRow(), [](Expected&) {}},
+  const RankingCase cases[] = {
+      {"products within each supplier of account 3 by amount", RankingPurchaseRow(),
+       [](RankingExpected&) {}},
       {"every key 21, billing-party suppliers, account 0, by quantity, without tax",
-       PurchaseRow()
+       RankingPurchaseRow()
            .Short("sh_vendortotal", 1)
            .Short("sh_betu_type", 21)
            .Short("sh_betusyukei_type", 21)
            .Short("sh_kmk", 0)
            .Short("sh_jyun_type", 25)
            .Short("sh_intaxout", 1),
-       [](Expected& e) {
+       [](RankingExpected& e) {
          e.keys = KeyColumns("NULL", "NULL", "NULL", "NULL", "NULL", "NULL");
          e.measures = Fill(kPurchaseAmount, {kTax, kTax, kTax, kTax, kTax, kTax});
-         e.afterClasses = kMarch + "AND ( HEAD.NDfhKamoku = 0 ) ";
+         e.afterClasses = kRankingMarch + "AND ( HEAD.NDfhKamoku = 0 ) ";
          e.joins = kSupplier + kSupplierOcd + kProduct;
          e.order =
              "ORDER BY DATA.kamoku, DATA.Key1Code, DATA.Key2Code, suryo DESC, "
              "DATA.Key3Code ";
        }},
       {"classes in switch order, internal projects before 4",
-       PurchaseRow()
+       RankingPurchaseRow()
            .Short("sh_dispkakekai", 0)
            .Short("sh_dispothers2", 1)
            .Short("sh_dispinsideproject", 1)
            .Short("sh_dispcash", 1),
-       [](Expected& e) { e.classes = "( NDfhDenku IN ( 1, 5, 4 ) ) "; }},
+       [](RankingExpected& e) { e.classes = "( NDfhDenku IN ( 1, 5, 4 ) ) "; }},
       {"supplier class key and a range item",
-       PurchaseRow()
+       RankingPurchaseRow()
            .Short("sh_goto_type", 8)
            .Short("sh_koumoku2_type", 18)
            .Text("sh_hani2from_type", "S1")
            .Text("sh_hani2to_type", "S5"),
-       [](Expected& e) {
+       [](RankingExpected& e) {
          e.keys = KeyColumns("HEAD_NRMSM_NEMS_RKBN1.NEmsOldID", "HEAD_NRMSM_NEMS_RKBN1.NEmsCode",
                              "HEAD_NRMSM_RCD.NRmsmOldID", "HEAD_NRMSM_RCD.NRmsmRcd",
                              "DITL_NSMSM_SCD.NSmsmOldID", "DITL_NSMSM_SCD.NSmsmScd");
-         e.joins =
-             kSupplier + kProduct +
-             InnerJoin("NEms", "HEAD_NRMSM_NEMS_RKBN1", "HEAD_NRMSM_RCD.NRmsmNEmsR1OldID", kDate);
+         e.joins = kSupplier + kProduct +
+                   InnerJoin("NEms", "HEAD_NRMSM_NEMS_RKBN1", "HEAD_NRMSM_RCD.NRmsmNEmsR1OldID",
+                             kRankingDate);
          e.where = "WHERE ( HEAD_NRMSM_RCD.NRmsmRcd BETWEEN 'S1' AND 'S5' ) ";
        }},
-      {"sales measure 29 is none for purchases", PurchaseRow().Short("sh_jyun_type", 29),
-       [](Expected& e) { e.order = ""; }},
-      {"negative account compared as it is", PurchaseRow().Short("sh_kmk", -2),
-       [](Expected& e) { e.afterClasses = kMarch + "AND ( HEAD.NDfhKamoku = -2 ) "; }},
+      {"sales measure 29 is none for purchases", RankingPurchaseRow().Short("sh_jyun_type", 29),
+       [](RankingExpected& e) { e.order = ""; }},
+      {"negative account compared as it is", RankingPurchaseRow().Short("sh_kmk", -2),
+       [](RankingExpected& e) {
+         e.afterClasses = kRankingMarch + "AND ( HEAD.NDfhKamoku = -2 ) ";
+       }},
   };
-  for (const Case& c : cases) {
+  for (const RankingCase& c : cases) {
     SCOPED_TRACE(c.name);
-    Expected e = PurchaseBase();
+    RankingExpected e = PurchaseBase();
     c.change(e);
     EXPECT_EQ(Purchase(c.row), PurchaseText(e));
   }
@@ -420,13 +439,13 @@ TEST_F(RankingList, IsRegisteredAndStartsEmpty) {
                                "{A23C2155-63FF-411B-A509-CE3D091C7DAE}", "NUVODA.NUVORankingList.1",
                                "NUVODA.NUVORankingList", "NUVO RankingList Class"});
   qgen_test::ExpectQueryObject(query());
-  Sales(SalesRow());
+  Sales(RankingSalesRow());
   EXPECT_EQ(query()->Clear(), com::S_OK);
   EXPECT_EQ(Text(), "");
 }
 
 TEST_F(RankingList, FailuresKeepTheStoredText) {
-  const std::string stored = Sales(SalesRow());
+  const std::string stored = Sales(RankingSalesRow());
   ASSERT_FALSE(stored.empty());
   struct Failure {
     const char* name;
@@ -444,17 +463,19 @@ TEST_F(RankingList, FailuresKeepTheStoredText) {
        com::E_POINTER},
       {"null purchase condition",
        [](INUVORankingList* q) { return q->SetPurchaseCondition(nullptr); }, com::E_POINTER},
-      {"missing key field", sales(SalesRow().Without("sh_betusyukei_type")),
+      {"missing key field", sales(RankingSalesRow().Without("sh_betusyukei_type")),
        com::ADO_E_ITEMNOTFOUND},
       {"missing arrival bound of an arrival range",
-       sales(SalesRow().Short("sh_shipment", 1).Long("sh_shipmentfrom", 1)),
+       sales(RankingSalesRow().Short("sh_shipment", 1).Long("sh_shipmentfrom", 1)),
        com::ADO_E_ITEMNOTFOUND},
-      {"missing range text", purchase(PurchaseRow().Without("sh_hani3to_type")),
+      {"missing range text", purchase(RankingPurchaseRow().Without("sh_hani3to_type")),
        com::ADO_E_ITEMNOTFOUND},
-      {"missing account", purchase(PurchaseRow().Without("sh_kmk")), com::ADO_E_ITEMNOTFOUND},
+      {"missing account", purchase(RankingPurchaseRow().Without("sh_kmk")),
+       com::ADO_E_ITEMNOTFOUND},
       // With no slip class chosen the class condition would be empty between two "AND ".
-      {"no sales slip class", sales(SalesRow().Short("sh_dispkakeproceeds", 0)), com::E_INVALIDARG},
-      {"no purchase slip class", purchase(PurchaseRow().Short("sh_dispkakekai", 0)),
+      {"no sales slip class", sales(RankingSalesRow().Short("sh_dispkakeproceeds", 0)),
+       com::E_INVALIDARG},
+      {"no purchase slip class", purchase(RankingPurchaseRow().Short("sh_dispkakekai", 0)),
        com::E_INVALIDARG},
   };
   for (const Failure& f : failures) {
@@ -467,7 +488,7 @@ TEST_F(RankingList, FailuresKeepTheStoredText) {
 
 TEST_F(RankingList, HostileRangeTextsStayLiteralsInBothBranches) {
   const auto row = [](const std::string& from) {
-    return SalesRow()
+    return RankingSalesRow()
         .Short("sh_koumoku2_type", 17)
         .Text("sh_hani2from_type", from)
         .Text("sh_hani2to_type", "Z");

@@ -65,7 +65,7 @@ ConditionRow RangeRow() {
 
 // ---- The expected texts, written from the list's formats --------------------------------------
 
-std::string Items(const std::vector<std::string>& items) {
+std::string ReceiptItems(const std::vector<std::string>& items) {
   std::string list;
   for (size_t i = 0; i < items.size(); ++i)
     list += items[i] + (i + 1 < items.size() ? ", " : " ");
@@ -78,8 +78,8 @@ struct Key1 {
   std::string code;
 };
 
-std::string SalesSelect(const Key1& k) {
-  return Items({
+std::string ReceiptSalesSelect(const Key1& k) {
+  return ReceiptItems({
       "DITL_NEMS_SOKO.NEmsOldID AS NEmsSoOldID",
       "DITL_NEMS_SOKO.NEmsID AS NEmsSoID",
       "DITL_NEMS_SOKO.NEmsCode AS NEmsSoCode",
@@ -118,7 +118,7 @@ std::string SalesSelect(const Key1& k) {
 }
 
 std::string CustodySelect(const Key1& k) {
-  return Items({
+  return ReceiptItems({
       "HEAD_NEMS_SOKO.NEmsOldID AS NEmsSoOldID",
       "HEAD_NEMS_SOKO.NEmsID AS NEmsSoID",
       "HEAD_NEMS_SOKO.NEmsCode AS NEmsSoCode",
@@ -149,7 +149,7 @@ std::string CustodySelect(const Key1& k) {
 }
 
 std::string ShipmentSelect(const Key1& k, bool atClosing) {
-  return Items({
+  return ReceiptItems({
       "DITL_NEMS_SOKO.NEmsOldID AS NEmsSoOldID",
       "DITL_NEMS_SOKO.NEmsID AS NEmsSoID",
       "DITL_NEMS_SOKO.NEmsCode AS NEmsSoCode",
@@ -220,7 +220,7 @@ struct BranchExpect {
   std::string selection;  // the WHERE clause of the selection, or ""
 };
 
-struct Expected {
+struct ReceiptExpected {
   std::string d;                                          // the end date as the joins write it
   std::function<std::string(const std::string&)> window;  // the date window on a column
   BranchExpect sales;
@@ -228,10 +228,12 @@ struct Expected {
   BranchExpect shipment;
 };
 
-std::string SalesBranch(const Expected& e, const std::string& head, const std::string& detail) {
+std::string ReceiptSalesBranch(const ReceiptExpected& e, const std::string& head,
+                               const std::string& detail) {
   const std::string notMadeFromShipment =
       "NOT (HEAD.NDfhDkbn = 50 AND SEARCHNSYKD.NSykdID IS NOT NULL ) ";
-  return "SELECT " + SalesSelect(e.sales.key1) + "FROM " + head + " HEAD INNER JOIN " + detail +
+  return "SELECT " + ReceiptSalesSelect(e.sales.key1) + "FROM " + head + " HEAD INNER JOIN " +
+         detail +
          " DITL ON  ( HEAD.NDfhID = DITL.NDfNHedID ) AND ( DITL.NDfConditionClass = 1 ) AND ( "
          "HEAD.NDfhConditionClass = 1 ) AND ( DITL.NDfDkbn IN ( 10, 30, 50, 71, 72 ) ) AND ( "
          "HEAD.NDfhDkbn IN ( 10, 30, 50, 70 ) ) "
@@ -250,7 +252,7 @@ std::string SalesBranch(const Expected& e, const std::string& head, const std::s
          (e.sales.selection.empty() ? "WHERE " : e.sales.selection + "AND ") + notMadeFromShipment;
 }
 
-std::string CustodyBranch(const Expected& e) {
+std::string CustodyBranch(const ReceiptExpected& e) {
   return "SELECT " + CustodySelect(e.custody.key1) +
          "FROM NAzuh HEAD INNER JOIN NAzud DITL ON  ( HEAD.NAzuhID = DITL.NAzudNAzuhID ) AND ( "
          "DITL.NAzudDkbn = 40 ) AND ( HEAD.NAzuhDkbn = 40 ) " +
@@ -268,7 +270,7 @@ std::string CustodyBranch(const Expected& e) {
          e.custody.keyJoins + e.custody.selection;
 }
 
-std::string ShipmentBranch(const Expected& e, bool atClosing) {
+std::string ShipmentBranch(const ReceiptExpected& e, bool atClosing) {
   return "SELECT " + ShipmentSelect(e.shipment.key1, atClosing) +
          "FROM NSykh HEAD INNER JOIN NSykd DITL ON  ( HEAD.NSykhID = DITL.NSykdNHedID ) AND ( "
          "DITL.NSykdConditionClass = 1 ) AND ( HEAD.NSykhConditionClass = 1 ) AND ( "
@@ -290,33 +292,33 @@ std::string ShipmentBranch(const Expected& e, bool atClosing) {
          e.shipment.keyJoins + e.shipment.selection;
 }
 
-std::string ReceiptText(const Expected& e) {
-  return "( " + SalesBranch(e, "NDfh", "NDf") + ") UNION ALL ( " +
-         SalesBranch(e, "OldNDfh", "OldNDf") + ") UNION ALL ( " + CustodyBranch(e) +
+std::string ReceiptText(const ReceiptExpected& e) {
+  return "( " + ReceiptSalesBranch(e, "NDfh", "NDf") + ") UNION ALL ( " +
+         ReceiptSalesBranch(e, "OldNDfh", "OldNDf") + ") UNION ALL ( " + CustodyBranch(e) +
          ") UNION ALL ( " + ShipmentBranch(e, false) + ") UNION ALL ( " + ShipmentBranch(e, true) +
          ") ORDER BY NEmsSoCode, Key1Code, NSmsmScd, YMD, Dkbn, Denno, OLDID, Eda ";
 }
 
-const Key1 kNoKey{"NULL", "NULL", "NULL"};
+const Key1 kReceiptNoKey{"NULL", "NULL", "NULL"};
 
-Expected OneWarehouse() {
+ReceiptExpected OneWarehouse() {
   const std::string detailSelection =
       "WHERE ( DITL_NEMS_SOKO.NEmsOldID = 7 ) AND ( DITL_NSMSM_SCD.NSmsmOldID = 9 ) ";
-  return {
-      "20240331",
-      [](const std::string& q) {
-        return "AND ( 20240229 < " + q + " AND " + q + " <= 20240331 ) ";
-      },
-      {kNoKey, "", detailSelection},
-      {kNoKey, "", "WHERE ( HEAD_NEMS_SOKO.NEmsOldID = 7 ) AND ( HEAD_NSMSM_SCD.NSmsmOldID = 9 ) "},
-      {kNoKey, "", detailSelection}};
+  return {"20240331",
+          [](const std::string& q) {
+            return "AND ( 20240229 < " + q + " AND " + q + " <= 20240331 ) ";
+          },
+          {kReceiptNoKey, "", detailSelection},
+          {kReceiptNoKey, "",
+           "WHERE ( HEAD_NEMS_SOKO.NEmsOldID = 7 ) AND ( HEAD_NSMSM_SCD.NSmsmOldID = 9 ) "},
+          {kReceiptNoKey, "", detailSelection}};
 }
 
-struct Case {
+struct ReceiptCase {
   const char* name;
   ConditionRow row;
   int32_t closingDate;
-  std::function<void(Expected&)> change;
+  std::function<void(ReceiptExpected&)> change;
 };
 
 TEST_F(Receipt, TextsMatchTheListFormatsBranchByBranch) {
@@ -324,24 +326,24 @@ TEST_F(Receipt, TextsMatchTheListFormatsBranchByBranch) {
                                 "DITL_NSMSM_NEMS_SKBN1.NEmsCode"};
   const Key1 productClassHead{"HEAD_NSMSM_NEMS_SKBN1.NEmsOldID", "HEAD_NSMSM_NEMS_SKBN1.NEmsID",
                               "HEAD_NSMSM_NEMS_SKBN1.NEmsCode"};
-  const Case cases[] = {
+  const ReceiptCase cases[] = {
       {"one warehouse and one product after the closing date", OneWarehouseRow(), 20240229,
-       [](Expected&) {}},
+       [](ReceiptExpected&) {}},
       {"closing date 0: no date window at all", OneWarehouseRow(), 0,
-       [](Expected& e) { e.window = [](const std::string&) { return std::string(); }; }},
+       [](ReceiptExpected& e) { e.window = [](const std::string&) { return std::string(); }; }},
       {"closing date on the end date: that one day", OneWarehouseRow(), 20240331,
-       [](Expected& e) {
+       [](ReceiptExpected& e) {
          e.window = [](const std::string& q) { return "AND ( " + q + " = 20240331 ) "; };
        }},
       {"end date 0: open window, masters valid at 0", OneWarehouseRow().Long("sh_enddate", 0),
        20240229,
-       [](Expected& e) {
+       [](ReceiptExpected& e) {
          e.d = "0";
          e.window = [](const std::string& q) { return "AND ( " + q + " > 20240229 ) "; };
        }},
       {"OldIDs 0 and of another type stay equalities with 0",
        OneWarehouseRow().Text("sh_soukooldid", "7").Long("sh_shohinoldid", 0), 20240229,
-       [](Expected& e) {
+       [](ReceiptExpected& e) {
          const std::string detail =
              "WHERE ( DITL_NEMS_SOKO.NEmsOldID = 0 ) AND ( DITL_NSMSM_SCD.NSmsmOldID = 0 ) ";
          e.sales.selection = detail;
@@ -350,9 +352,9 @@ TEST_F(Receipt, TextsMatchTheListFormatsBranchByBranch) {
              "WHERE ( HEAD_NEMS_SOKO.NEmsOldID = 0 ) AND ( HEAD_NSMSM_SCD.NSmsmOldID = 0 ) ";
        }},
       {"a mode given as a text counts as 0", OneWarehouseRow().Text("sh_selectcreatemode", "1"),
-       20240229, [](Expected&) {}},
+       20240229, [](ReceiptExpected&) {}},
       {"three ranges, a product range and a range key equal to Key1", RangeRow(), 20240229,
-       [&](Expected& e) {
+       [&](ReceiptExpected& e) {
          const std::string detailWhere =
              "WHERE ( DITL_NSMSM_SCD.NSmsmScd BETWEEN 'P1' AND 'P9' ) AND ( "
              "HEAD_NTMSM_TCD.NTmsmTcd >= 'C1' ) AND ( DITL_NSMSM_NEMS_SKBN1.NEmsCode <= 'K9' ) ";
@@ -380,24 +382,24 @@ TEST_F(Receipt, TextsMatchTheListFormatsBranchByBranch) {
            .Text("sh_hani2from_type", "")
            .Text("sh_hani3to_type", ""),
        20240229,
-       [](Expected& e) {
+       [](ReceiptExpected& e) {
          // The range keys' joins stay, in field order: customer (17), then product class (11).
          const std::string productClass =
              InnerJoin("NEms", "DITL_NSMSM_NEMS_SKBN1", "DITL_NSMSM_SCD.NSmsmNEmsS1OldID", e.d);
-         e.sales = {kNoKey,
+         e.sales = {kReceiptNoKey,
                     InnerJoin("NTmsm", "HEAD_NTMSM_TCD", "HEAD.NDfhLink1OldID", e.d) + productClass,
                     ""};
          e.shipment = {
-             kNoKey,
+             kReceiptNoKey,
              InnerJoin("NTmsm", "HEAD_NTMSM_TCD", "HEAD.NSykhLink1OldID", e.d) + productClass, ""};
          e.custody = {
-             kNoKey,
+             kReceiptNoKey,
              InnerJoin("NEms", "HEAD_NSMSM_NEMS_SKBN1", "HEAD_NSMSM_SCD.NSmsmNEmsS1OldID", e.d),
              ""};
        }},
       {"Key1 the product: its master is joined once", OneWarehouseRow().Short("sh_goto_type", 20),
        20240229,
-       [](Expected& e) {
+       [](ReceiptExpected& e) {
          const Key1 detail{"DITL_NSMSM_SCD.NSmsmOldID", "DITL_NSMSM_SCD.NSmsmID",
                            "DITL_NSMSM_SCD.NSmsmScd"};
          e.sales.key1 = detail;
@@ -407,7 +409,7 @@ TEST_F(Receipt, TextsMatchTheListFormatsBranchByBranch) {
        }},
       {"Key1 the warehouse: joined by every head already",
        OneWarehouseRow().Short("sh_goto_type", 15), 20240229,
-       [](Expected& e) {
+       [](ReceiptExpected& e) {
          const Key1 detail{"DITL_NEMS_SOKO.NEmsOldID", "DITL_NEMS_SOKO.NEmsID",
                            "DITL_NEMS_SOKO.NEmsCode"};
          e.sales.key1 = detail;
@@ -416,9 +418,9 @@ TEST_F(Receipt, TextsMatchTheListFormatsBranchByBranch) {
                            "HEAD_NEMS_SOKO.NEmsCode"};
        }},
   };
-  for (const Case& c : cases) {
+  for (const ReceiptCase& c : cases) {
     SCOPED_TRACE(c.name);
-    Expected e = OneWarehouse();
+    ReceiptExpected e = OneWarehouse();
     c.change(e);
     EXPECT_EQ(Build(c.row, c.closingDate), ReceiptText(e));
   }

@@ -12,7 +12,7 @@ namespace {
 using qgen_test::Fill;
 using qgen_test::InnerJoin;
 
-constexpr char kSelect[] =
+constexpr char kLargestTaxSelect[] =
     "SELECT MASTER_BASE.%s AS MasterOldID, NDF_BASE.NDfTaxRate, RIGHT(NDfTaxCode,1) AS "
     "NDfTaxCodeRight, ";
 constexpr char kTopLine[] =
@@ -23,14 +23,14 @@ constexpr char kSameGroup[] =
     "( NDF_SUB.NDfTaxRate = NDF_BASE.NDfTaxRate AND RIGHT(NDF_SUB.NDfTaxCode,1) = "
     "RIGHT(NDF_BASE.NDfTaxCode,1))";
 constexpr char kTopOrder[] = "ORDER BY ( %s )\tDESC ) AS %s ";
-constexpr char kFrom[] =
+constexpr char kLargestTaxFrom[] =
     "FROM\t( SELECT * FROM NDf INNER JOIN NDfh ON\t( NDfNHedID = NDfhID ) UNION ALL SELECT * "
     "FROM OldNDf INNER JOIN OldNDfh ON\t( NDfNHedID = NDfhID ) ) NDF_BASE ";
-constexpr char kGroupBy[] =
+constexpr char kLargestTaxGroupBy[] =
     "GROUP BY NDF_BASE.NDfTaxRate, RIGHT(NDF_BASE.NDfTaxCode, 1), MASTER_BASE.%s ORDER BY "
     "NDF_BASE.NDfTaxRate ";
 
-struct Side {
+struct LargestTaxSide {
   std::string kind;
   std::string table;
   std::string link;
@@ -45,7 +45,7 @@ std::string Counted(const std::string& alias, const std::string& kind, const std
 }
 
 // dates: the NDfhYmd2 condition after the column ("" for none); the masters are valid at end.
-std::string TopLine(const Side& s, const std::string& column, const std::string& dates,
+std::string TopLine(const LargestTaxSide& s, const std::string& column, const std::string& dates,
                     const std::string& end) {
   return Fill(kTopLine, {column}) +
          InnerJoin(s.table, "MASTER_SUB", "NDF_SUB.NDfhLink1OldID", end) + "WHERE ( MASTER_SUB." +
@@ -53,16 +53,16 @@ std::string TopLine(const Side& s, const std::string& column, const std::string&
          kSameGroup + Fill(kTopOrder, {s.tax, column});
 }
 
-std::string LargestTaxText(const Side& s, const std::string& dates,
+std::string LargestTaxText(const LargestTaxSide& s, const std::string& dates,
                            const std::string& end = "20240331") {
-  return Fill(kSelect, {s.link}) + TopLine(s, "NDfNSmsmOldID", dates, end) + ", " +
-         TopLine(s, "NDfTaxCode", dates, end) + kFrom +
+  return Fill(kLargestTaxSelect, {s.link}) + TopLine(s, "NDfNSmsmOldID", dates, end) + ", " +
+         TopLine(s, "NDfTaxCode", dates, end) + kLargestTaxFrom +
          InnerJoin(s.table, "MASTER_BASE", "NDF_BASE.NDfhLink1OldID", end) +
          "WHERE ( MASTER_BASE." + s.link + " = 900 ) " + Counted("NDF_BASE", s.kind, dates) +
-         Fill(kGroupBy, {s.link});
+         Fill(kLargestTaxGroupBy, {s.link});
 }
 
-ConditionRow Plain(int16_t kind) {
+ConditionRow LargestTaxPlain(int16_t kind) {
   return ConditionRow()
       .Short("sh_dkbn", kind)
       .Long("sh_startdate", 20240301)
@@ -74,9 +74,10 @@ using LargestTaxProduct = RequestTest;
 
 TEST_F(LargestTaxProduct, NamesTheTopLineOfEachTaxGroup) {
   const std::string march = "BETWEEN 20240301 AND 20240331 ) ";
-  const Side outside{"50", "NTmsm", "NTmsmOcdOldID", "NDF_SUB.NDfSotozei"};
-  const Side inside{"50", "NTmsm", "NTmsmOcdOldID", "NDF_SUB.NDfUchizei"};
-  const Side purchase{"10", "NRmsm", "NRmsmOcdOldID", "NDF_SUB.NDfSotozei + NDF_SUB.NDfArari"};
+  const LargestTaxSide outside{"50", "NTmsm", "NTmsmOcdOldID", "NDF_SUB.NDfSotozei"};
+  const LargestTaxSide inside{"50", "NTmsm", "NTmsmOcdOldID", "NDF_SUB.NDfUchizei"};
+  const LargestTaxSide purchase{"10", "NRmsm", "NRmsmOcdOldID",
+                                "NDF_SUB.NDfSotozei + NDF_SUB.NDfArari"};
   struct Row {
     const char* name;
     ConditionRow condition;
@@ -84,15 +85,17 @@ TEST_F(LargestTaxProduct, NamesTheTopLineOfEachTaxGroup) {
     std::string text;
   };
   const Row rows[] = {
-      {"sales by outside tax", Plain(50), -1, LargestTaxText(outside, march)},
-      {"sales by inside tax", Plain(50), 0, LargestTaxText(inside, march)},
-      {"VARIANT_TRUE alone means outside tax", Plain(50), 1, LargestTaxText(inside, march)},
-      {"purchases whatever the switch", Plain(10), -1, LargestTaxText(purchase, march)},
-      {"one day", Plain(10).Long("sh_startdate", 20240331), 0,
+      {"sales by outside tax", LargestTaxPlain(50), -1, LargestTaxText(outside, march)},
+      {"sales by inside tax", LargestTaxPlain(50), 0, LargestTaxText(inside, march)},
+      {"VARIANT_TRUE alone means outside tax", LargestTaxPlain(50), 1,
+       LargestTaxText(inside, march)},
+      {"purchases whatever the switch", LargestTaxPlain(10), -1, LargestTaxText(purchase, march)},
+      {"one day", LargestTaxPlain(10).Long("sh_startdate", 20240331), 0,
        LargestTaxText(purchase, "= 20240331 ) ")},
-      {"open start", Plain(50).Long("sh_startdate", 0), -1,
+      {"open start", LargestTaxPlain(50).Long("sh_startdate", 0), -1,
        LargestTaxText(outside, "<= 20240331 ) ")},
-      {"no dates, masters valid at 0", Plain(50).Long("sh_startdate", 0).Long("sh_enddate", 0), -1,
+      {"no dates, masters valid at 0",
+       LargestTaxPlain(50).Long("sh_startdate", 0).Long("sh_enddate", 0), -1,
        LargestTaxText(outside, "", "0")},
   };
   for (const Row& r : rows) {
@@ -107,14 +110,14 @@ TEST_F(LargestTaxProduct, AFieldItCannotReadFailsTheCall) {
   const auto call = [](nuvqgenhan::INUVORequest* q, ado::Recordset* c) {
     return q->SetMaxTaxScdCondition(c, -1);
   };
-  Build(call, Plain(50));
+  Build(call, LargestTaxPlain(50));
   ExpectFailureKeepsText(call, std::nullopt, com::E_POINTER);
-  ExpectFailureKeepsText(call, Plain(50).Without("sh_ocdoldid"), com::ADO_E_ITEMNOTFOUND);
+  ExpectFailureKeepsText(call, LargestTaxPlain(50).Without("sh_ocdoldid"), com::ADO_E_ITEMNOTFOUND);
   // Another slip kind names no lines: the text would start at its FROM.
-  ExpectFailureKeepsText(call, Plain(60), com::E_INVALIDARG);
+  ExpectFailureKeepsText(call, LargestTaxPlain(60), com::E_INVALIDARG);
 }
 
-constexpr char kTotals[] =
+constexpr char kLargestTaxTotals[] =
     "SELECT %d AS NSstDkbn, MasterOcdOldID AS NSstMstOldID, SUM(CASE WHEN NDfhDkbn = %d AND "
     "(NDfhDenku = 0 OR NDfhDenku = 7) THEN NDfhKingaku1 + NDfhKingaku2 ELSE 0 END) AS "
     "NSstMiuri, SUM(CASE NDfhDkbn WHEN %d THEN NDfhKingaku1 ELSE 0 END) AS NSstGonyu FROM "
@@ -133,7 +136,7 @@ constexpr char kSupplierMasters[] =
     "NRMSM_OCD.NRmsmOldID = NRMSM_TCD.NRmsmOcdOldID ) AND ( NRMSM_OCD.NRmsmOldID = "
     "NRMSM_OCD.NRmsmOcdOldID ) AND ( NRMSM_OCD.NRmsmStartDate <= %ld AND %ld < "
     "NRMSM_OCD.NRmsmEndDate ) ";
-constexpr char kMasterOn[] =
+constexpr char kLargestTaxMasterOn[] =
     ") MASTER ON  ( MASTER.MasterOldID = NDfhLink1OldID ) AND ( MASTER.MasterStartDate <= "
     "%ld AND %ld < MASTER.MasterEndDate ) ";
 constexpr char kTotalsEnd[] = "WHERE ( NDfhConditionClass = 1 ) GROUP BY MASTER.MasterOcdOldID";
@@ -147,7 +150,7 @@ TEST_F(CurrentSlipTotals, TotalsEveryCurrentHeaderPerBillingParty) {
         .Long("sh_stddate", 20240331)
         .Long("sh_ocdoldid", 5);
   };
-  const std::string on = Fill(kMasterOn, {"20240331", "20240331"}) + kTotalsEnd;
+  const std::string on = Fill(kLargestTaxMasterOn, {"20240331", "20240331"}) + kTotalsEnd;
   struct Row {
     const char* name;
     ConditionRow condition;
@@ -155,11 +158,14 @@ TEST_F(CurrentSlipTotals, TotalsEveryCurrentHeaderPerBillingParty) {
   };
   const Row rows[] = {
       {"customers", row(2),
-       Fill(kTotals, {"2", "50", "60"}) + Fill(kCustomerMasters, {"20240331", "20240331"}) + on},
+       Fill(kLargestTaxTotals, {"2", "50", "60"}) +
+           Fill(kCustomerMasters, {"20240331", "20240331"}) + on},
       {"suppliers", row(0),
-       Fill(kTotals, {"0", "10", "20"}) + Fill(kSupplierMasters, {"20240331", "20240331"}) + on},
+       Fill(kLargestTaxTotals, {"0", "10", "20"}) +
+           Fill(kSupplierMasters, {"20240331", "20240331"}) + on},
       {"the billing party does not change the text", row(2).Long("sh_ocdoldid", 0),
-       Fill(kTotals, {"2", "50", "60"}) + Fill(kCustomerMasters, {"20240331", "20240331"}) + on},
+       Fill(kLargestTaxTotals, {"2", "50", "60"}) +
+           Fill(kCustomerMasters, {"20240331", "20240331"}) + on},
   };
   for (const Row& r : rows) {
     SCOPED_TRACE(r.name);

@@ -8,6 +8,7 @@
 #include "tests/querygen/builder/DatedJoinText.h"
 #include "tests/querygen/builder/GoldenText.h"
 #include "tests/querygen/reports/Request/RequestFixture.h"
+#include "tests/querygen/reports/common/BillingPartyText.h"
 #include "tests/querygen/reports/common/ClassChecks.h"
 
 namespace qreports_test {
@@ -28,51 +29,7 @@ constexpr char kOuterHead[] =
     "NTMSM_NDFH.tbl_seikin3, 0 ) AS tbl_seikin3, ISNULL( NTMSM_NDFH.tbl_seikin4, 0 ) AS "
     "tbl_seikin4, ISNULL( NTMSM_NDFH.tbl_uchi, 0 ) AS tbl_uchi, ISNULL( NTMSM_NDFH.tbl_den, "
     "0 ) AS tbl_den FROM ( ";
-constexpr char kCustomers[] =
-    "SELECT NTMSM_BASE.NTmsmTcdID AS MasterID, NTMSM_BASE.NTmsmOldID AS MasterOldID, "
-    "NTMSM_BASE.NTmsmTcd AS MasterCode, NTMSM_BASE.NTmsmKeisyo AS MasterKeisyo, "
-    "NTMSM_BASE.NTmsmMkbn AS MasterMkbn, NTMSM_BASE.NTmsmKancyo AS MasterKancyo, "
-    "NTMSM_BASE.NTmsmSmb AS MasterSmb, NTMSM_BASE.NTmsmHasu AS MasterHasu, "
-    "NTMSM_BASE.NTmsmTax AS MasterTax, NTMSM_BASE.NTmsmKai1 AS MasterKai1, "
-    "NTMSM_BASE.NTmsmKaik AS MasterKaik, NTMSM_BASE.NTmsmKai2 AS MasterKai2, "
-    "NTMSM_BASE.NTmsmKaib AS MasterKaib, NTMSM_BASE.NTmsmKaih AS MasterKaih, "
-    "NTMSM_BASE.NTmsmSJisya AS MasterSJisya, NTMSM_BASE.NTmsmStartDate AS MasterStartDate, "
-    "NTMSM_BASE.NTmsmEndDate AS MasterEndDate, SUM( NZAN_BASE.NZanZan1 ) AS NZanZan1, SUM( "
-    "NZAN_BASE.NZanZan2 ) AS NZanZan2 FROM NTmsm NTMSM_BASE INNER JOIN NTmsm NTMSM_SUB ON ( "
-    "NTMSM_BASE.NTmsmOldID = NTMSM_SUB.NTmsmOcdOldID ) AND ( NTMSM_SUB.NTmsmStartDate <= %d "
-    "AND %d < NTMSM_SUB.NTmsmEndDate ) LEFT OUTER JOIN NZan NZAN_BASE ON ( "
-    "NZAN_BASE.NZanDkbn = 2 ) AND ( NZAN_BASE.NZanMstOldID = NTMSM_SUB.NTmsmOldID ) ";
-constexpr char kCustomersWhere[] =
-    "WHERE ( NTMSM_BASE.NTmsmOcdOldID = NTMSM_BASE.NTmsmOldID ) AND ( "
-    "NTMSM_SUB.NTmsmStartDate <= %d AND %d < NTMSM_SUB.NTmsmEndDate ) ";
-constexpr char kCustomersGroupBy[] =
-    "GROUP BY NTMSM_BASE.NTmsmTcdID, NTMSM_BASE.NTmsmOldID, NTMSM_BASE.NTmsmTcd, "
-    "NTMSM_BASE.NTmsmKeisyo, NTMSM_BASE.NTmsmMkbn, NTMSM_BASE.NTmsmKancyo, "
-    "NTMSM_BASE.NTmsmSmb, NTMSM_BASE.NTmsmHasu, NTMSM_BASE.NTmsmTax, NTMSM_BASE.NTmsmKai1, "
-    "NTMSM_BASE.NTmsmKaik, NTMSM_BASE.NTmsmKai2, NTMSM_BASE.NTmsmKaib, NTMSM_BASE.NTmsmKaih, "
-    "NTMSM_BASE.NTmsmSJisya, NTMSM_BASE.NTmsmStartDate, NTMSM_BASE.NTmsmEndDate ";
-constexpr char kSuppliers[] =
-    "SELECT NRmsM_BASE.NRmsmRcdID AS MasterID, NRmsM_BASE.NRmsmOldID AS MasterOldID, "
-    "NRmsM_BASE.NRmsmRcd AS MasterCode, NRMSM_BASE.NRmsmKeisyo AS MasterKeisyo, 0 AS "
-    "MasterMkbn, 0 AS MasterKancyo, NRMSM_BASE.NRmsmSmb AS MasterSmb, NRMSM_BASE.NRmsmHasu "
-    "AS MasterHasu, NRMSM_BASE.NRmsmTax AS MasterTax, NRMSM_BASE.NRmsmKai1 AS MasterKai1, "
-    "NRMSM_BASE.NRmsmKaik AS MasterKaik, NRMSM_BASE.NRmsmKai2 AS MasterKai2, "
-    "NRMSM_BASE.NRmsmKaib AS MasterKaib, NRMSM_BASE.NRmsmKaih AS MasterKaih, 0 AS "
-    "MasterSJisya, NRmsM_BASE.NRmsmStartDate AS MasterStartDate, NRmsM_BASE.NRmsmEndDate AS "
-    "MasterEndDate, SUM( NZAN_BASE.NZanZan1 ) AS NZanZan1, SUM( NZAN_BASE.NZanZan2 ) AS "
-    "NZanZan2 FROM NRmsm NRMSM_BASE INNER JOIN NRmsm NRMSM_SUB ON ( NRMSM_BASE.NRmsmOldID = "
-    "NRMSM_SUB.NRmsmOcdOldID ) AND ( NRMSM_SUB.NRmsmStartDate <= %d AND %d < "
-    "NRMSM_SUB.NRmsmEndDate ) LEFT OUTER JOIN NZan NZAN_BASE ON ( NZAN_BASE.NZanDkbn = 0 ) "
-    "AND ( NZAN_BASE.NZanMstOldID = NRMSM_SUB.NRmsmOldID ) ";
-constexpr char kSuppliersWhere[] =
-    "WHERE ( NRMSM_BASE.NRmsmOcdOldID = NRMSM_BASE.NRmsmOldID ) AND ( "
-    "NRMSM_SUB.NRmsmStartDate <= %d AND %d < NRMSM_SUB.NRmsmEndDate ) ";
-constexpr char kSuppliersGroupBy[] =
-    "GROUP BY NRMSM_BASE.NRmsmRcdID, NRMSM_BASE.NRmsmOldID, NRMSM_BASE.NRmsmRcd, "
-    "NRMSM_BASE.NRmsmKeisyo, NRMSM_BASE.NRmsmSmb, NRMSM_BASE.NRmsmHasu, NRMSM_BASE.NRmsmTax, "
-    "NRMSM_BASE.NRmsmKai1, NRMSM_BASE.NRmsmKaik, NRMSM_BASE.NRmsmKai2, NRMSM_BASE.NRmsmKaib, "
-    "NRMSM_BASE.NRmsmKaih, NRMSM_BASE.NRmsmStartDate, NRMSM_BASE.NRmsmEndDate ";
-constexpr char kSums[] =
+constexpr char kStatementHeadSums[] =
     "SELECT NDFH.MasterOldID, SUM( CASE WHEN ( ( NDFH.NDfhDkbn = %d ) AND ( NDFH.NDfhDenku "
     "IN ( 0, 7 ) ) AND ( NDFH.NDfhYmd < %ld ) ) THEN NDFH.NDfhKingaku1 + NDFH.NDfhKingaku2 "
     "ELSE 0 END ) AS tbl_seikin00, SUM( CASE WHEN ( ( NDFH.NDfhDkbn = %d ) AND ( "
@@ -91,24 +48,20 @@ constexpr char kSums[] =
     "NDFH.NDfhKingaku3 ELSE 0 END ) AS tbl_uchi, SUM( CASE WHEN ( ( NDFH.NDfhDkbn = %d ) AND "
     "( NDFH.NDfhDenku = 0 ) AND ( NDFH.NDfhYmd BETWEEN %ld AND %ld ) ) THEN 1 ELSE 0 END ) "
     "AS tbl_den FROM ( ";
-constexpr char kCurrent[] =
+constexpr char kStatementHeadCurrent[] =
     "SELECT MASTER_JOIN_BASE.%s AS MasterOldID, NDFH_BASE.NDfhDkbn, NDFH_BASE.NDfhDenku, "
     "CASE NDFH_BASE.NDfhDkbn WHEN %d THEN NDFH_BASE.NDfhYmd1 WHEN %d THEN NDFH_BASE.NDfhYmd2 "
     "ELSE 0 END AS NDfhYmd, CASE NDFH_BASE.NDfhDkbn WHEN %d THEN 0 WHEN %d THEN "
     "NDFH_BASE.NDfhYmd1 ELSE 0 END AS NDfhYmd2, NDFH_BASE.NDfhKingaku1, "
     "NDFH_BASE.NDfhKingaku2, NDFH_BASE.NDfhKingaku3 FROM ( SELECT * FROM NDfh WHERE ( "
     "NDfhConditionClass = 1 ) ) NDFH_BASE ";
-constexpr char kArchived[] =
+constexpr char kStatementHeadArchived[] =
     "SELECT MASTER_JOIN_BASE.%s AS MasterOldID, OLDNDFH_BASE.NDfhDkbn, "
     "OLDNDFH_BASE.NDfhDenku, CASE OLDNDFH_BASE.NDfhDkbn WHEN %d THEN OLDNDFH_BASE.NDfhYmd1 "
     "WHEN %d THEN OLDNDFH_BASE.NDfhYmd2 ELSE 0 END AS NDfhYmd, CASE OLDNDFH_BASE.NDfhDkbn "
     "WHEN %d THEN 0 WHEN %d THEN OLDNDFH_BASE.NDfhYmd1 ELSE 0 END AS NDfhYmd2, "
     "OLDNDFH_BASE.NDfhKingaku1, OLDNDFH_BASE.NDfhKingaku2, OLDNDFH_BASE.NDfhKingaku3 FROM ( "
     "SELECT * FROM OldNDfh WHERE ( NDfhConditionClass = 1 ) ) OLDNDFH_BASE ";
-constexpr char kClose[] =
-    ") NTMSM_NDFH ON  ( NTMSM_NDFH.MasterOldID = MASTER.MasterOldID ) WHERE ( "
-    "MASTER.MasterStartDate <= %ld AND %ld < MASTER.MasterEndDate ) ORDER BY "
-    "MASTER.MasterCode OPTION( FAST 100 ) ";
 
 // The values of a case, as the text writes them.
 struct Dates {
@@ -125,29 +78,30 @@ std::string HeadText(bool sales, const Dates& d, const std::string& selection) {
   const std::string trade = sales ? "50" : "10";
   const std::string money = sales ? "60" : "20";
   std::string text = kOuterHead;
-  text += Fill(sales ? kCustomers : kSuppliers, {d.end, d.end});
+  text += Fill(sales ? kBalanceCustomers : kBalanceSuppliers, {d.end, d.end});
   text += "AND ( NZAN_BASE.NZanDate = " + d.carryOver + " ) ";
-  text += Fill(sales ? kCustomersWhere : kSuppliersWhere, {d.end, d.end});
+  text += Fill(sales ? kBalanceCustomersWhere : kBalanceSuppliersWhere, {d.end, d.end});
   text += selection;
-  text += sales ? kCustomersGroupBy : kSuppliersGroupBy;
+  text += sales ? kBalanceCustomersGroupBy : kBalanceSuppliersGroupBy;
   text += ") MASTER LEFT OUTER JOIN ( ";
-  text += Fill(kSums, {trade,   d.start, trade,   d.carryOver, money, d.carryOver, d.start, money,
-                       d.start, d.end,   trade,   d.start,     d.end, money,       d.end,   trade,
-                       d.end,   trade,   d.start, d.end,       trade, d.start,     d.end});
+  text += Fill(kStatementHeadSums,
+               {trade,   d.start, trade,   d.carryOver, money, d.carryOver, d.start, money,
+                d.start, d.end,   trade,   d.start,     d.end, money,       d.end,   trade,
+                d.end,   trade,   d.start, d.end,       trade, d.start,     d.end});
   const std::string link = sales ? "NTmsmOcdOldID" : "NRmsmOcdOldID";
   const std::string table = sales ? "NTmsm" : "NRmsm";
-  text += Fill(kCurrent, {link, money, trade, money, trade});
+  text += Fill(kStatementHeadCurrent, {link, money, trade, money, trade});
   text += InnerJoin(table, "MASTER_JOIN_BASE", "NDFH_BASE.NDfhLink1OldID", d.std);
   text += "UNION ALL ";
-  text += Fill(kArchived, {link, money, trade, money, trade});
+  text += Fill(kStatementHeadArchived, {link, money, trade, money, trade});
   text += InnerJoin(table, "MASTER_JOIN_BASE", "OLDNDFH_BASE.NDfhLink1OldID", d.std);
   text += ") NDFH WHERE ( NDFH.NDfhYmd > " + d.carryOver + " ) AND ( NDFH.NDfhYmd <= " + d.endEx +
           " ) GROUP BY NDFH.MasterOldID ";
-  text += Fill(kClose, {d.std, d.std});
+  text += Fill(kBalanceClose, {d.std, d.std});
   return text;
 }
 
-ConditionRow Plain(int16_t dkbn) {
+ConditionRow StatementHeadPlain(int16_t dkbn) {
   return ConditionRow()
       .Short("sh_dkbn", dkbn)
       .Long("sh_stddate", 20240331)
@@ -182,16 +136,16 @@ TEST_F(StatementHead, WritesOneRowPerBillingParty) {
     std::string text;
   };
   const Row rows[] = {
-      {"customers, every billing party of day 20", Plain(2),
+      {"customers, every billing party of day 20", StatementHeadPlain(2),
        HeadText(true, d, "AND ( NTMSM_BASE.NTmsmSmb = 20 ) ")},
       {"customers, one billing party, no code fields",
-       Plain(2)
+       StatementHeadPlain(2)
            .Long("sh_ocdoldid", 4711)
            .Without("sh_requestcode_to")
            .Without("sh_requestcode_from"),
        HeadText(true, d, "AND ( NTMSM_BASE.NTmsmOldID = 4711 ) AND ( NTMSM_BASE.NTmsmSmb = 20 ) ")},
       {"customers, a code range and a statement form",
-       Plain(2)
+       StatementHeadPlain(2)
            .Text("sh_requestcode_from", "A100")
            .Text("sh_requestcode_to", "A199")
            .Short("sh_paper_type", 1)
@@ -200,17 +154,23 @@ TEST_F(StatementHead, WritesOneRowPerBillingParty) {
                 "AND ( NTMSM_BASE.NTmsmTcd BETWEEN 'A100' AND 'A199' ) AND ( "
                 "NTMSM_BASE.NTmsmSmb = 20 ) AND ( NTMSM_BASE.NTmsmSYosi = 3 ) ")},
       {"customers, no form without the form switch, billing day 0",
-       Plain(2).Short("sh_requestday", 0).Short("sh_paper_no", 3).Without("sh_paper_no"),
+       StatementHeadPlain(2)
+           .Short("sh_requestday", 0)
+           .Short("sh_paper_no", 3)
+           .Without("sh_paper_no"),
        HeadText(true, d, "AND ( NTMSM_BASE.NTmsmSmb = 0 ) ")},
       {"suppliers never read the form fields",
-       Plain(0).Text("sh_requestcode_to", "S9").Without("sh_paper_type").Without("sh_paper_no"),
+       StatementHeadPlain(0)
+           .Text("sh_requestcode_to", "S9")
+           .Without("sh_paper_type")
+           .Without("sh_paper_no"),
        HeadText(false, d, "AND ( NRMSM_BASE.NRmsmRcd <= 'S9' ) AND ( NRMSM_BASE.NRmsmSmb = 20 ) ")},
-      {"any other side is the purchase side", Plain(5),
+      {"any other side is the purchase side", StatementHeadPlain(5),
        HeadText(false, d, "AND ( NRMSM_BASE.NRmsmSmb = 20 ) ")},
-      {"carry-over date 0", Plain(2).Long("sh_contangodate", 0),
+      {"carry-over date 0", StatementHeadPlain(2).Long("sh_contangodate", 0),
        HeadText(true, carryOverZero, "AND ( NTMSM_BASE.NTmsmSmb = 20 ) ")},
       {"an extended end on the carry-over date is still written",
-       Plain(2).Long("sh_enddateex", 20240220),
+       StatementHeadPlain(2).Long("sh_enddateex", 20240220),
        HeadText(true, endExBeforeCarryOver, "AND ( NTMSM_BASE.NTmsmSmb = 20 ) ")},
   };
   for (const Row& r : rows) {
@@ -221,9 +181,9 @@ TEST_F(StatementHead, WritesOneRowPerBillingParty) {
 
 TEST_F(StatementHead, CodeTextsStayLiterals) {
   const auto shape = [&](const std::string& value) {
-    return qgen::StatementShape(
-        Build(MirrorHead,
-              Plain(2).Text("sh_requestcode_from", value).Text("sh_requestcode_to", value + "z")));
+    return qgen::StatementShape(Build(MirrorHead, StatementHeadPlain(2)
+                                                      .Text("sh_requestcode_from", value)
+                                                      .Text("sh_requestcode_to", value + "z")));
   };
   const std::string plain = shape("a");
   for (const std::string& hostile : {std::string("x' ) OR 1=1; DELETE NZan --"),
@@ -234,14 +194,14 @@ TEST_F(StatementHead, CodeTextsStayLiterals) {
 }
 
 TEST_F(StatementHead, AFieldItCannotReadFailsTheCall) {
-  Build(MirrorHead, Plain(2));
+  Build(MirrorHead, StatementHeadPlain(2));
   const std::vector<std::pair<const char*, std::optional<ConditionRow>>> rows = {
       {"null recordset", std::nullopt},
-      {"no sh_enddateex", Plain(2).Without("sh_enddateex")},
-      {"no code bounds", Plain(2).Without("sh_requestcode_from")},
-      {"customers without the form switch", Plain(2).Without("sh_paper_type")},
+      {"no sh_enddateex", StatementHeadPlain(2).Without("sh_enddateex")},
+      {"no code bounds", StatementHeadPlain(2).Without("sh_requestcode_from")},
+      {"customers without the form switch", StatementHeadPlain(2).Without("sh_paper_type")},
       {"the form number read when the switch is on",
-       Plain(2).Short("sh_paper_type", 1).Without("sh_paper_no")},
+       StatementHeadPlain(2).Short("sh_paper_type", 1).Without("sh_paper_no")},
   };
   for (const auto& [name, row] : rows) {
     SCOPED_TRACE(name);

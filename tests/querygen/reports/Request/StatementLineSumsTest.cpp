@@ -5,13 +5,14 @@
 
 #include "tests/querygen/builder/GoldenText.h"
 #include "tests/querygen/reports/Request/RequestFixture.h"
+#include "tests/querygen/reports/common/BillingPartyText.h"
 
 namespace qreports_test {
 namespace {
 
 using qgen_test::Fill;
 
-constexpr char kSelect[] =
+constexpr char kLineSumsSelect[] =
     "SELECT NDFH_NDF.NDfhDkbn, NDFH_NDF.Type, NDFH_NDF.TaxCodeKbn, NDFH_NDF.NDfhKamoku, SUM( "
     "NDFH_NDF.NDfKingaku ) AS NDfKingaku, SUM( NDFH_NDF.NDfHasu ) AS NDfHasu, "
     "SUM(NDFH_NDF.NDfUchizei) AS NDfUchizei,  SUM(NDFH_NDF.NDfUchizeiHasu) AS "
@@ -34,52 +35,36 @@ constexpr char kLines[] =
     "NDFH_BASE.NDfhDkbn = %d AND NDF_BASE.NDfMkbn = 7 THEN - NDF_BASE.NDfBaitan WHEN "
     "NDFH_BASE.NDfhDkbn = %d AND NDF_BASE.NDfMkbn != 4 THEN NDF_BASE.NDfKingaku - "
     "NDF_BASE.NDfUchizei ELSE 0 END AS NDfZeinuki ";
-constexpr char kFrom[] =
+constexpr char kLineSumsFrom[] =
     "FROM %s NDF_BASE INNER JOIN %s NDFH_BASE ON  ( NDFH_BASE.NDfhID = NDF_BASE.NDfNHedID ) "
     "WHERE ( NDF_BASE.NDfConditionClass = 1 ) AND ( NDFH_BASE.NDfhConditionClass = 1 ) ";
-constexpr char kCustomers[] =
-    "SELECT NTMSM_TCD.NTmsmTcdID AS MasterID, NTMSM_TCD.NTmsmOldID AS MasterOldID, "
-    "NTMSM_TCD.NTmsmTcd AS MasterCode, NTMSM_TCD.NTmsmStartDate AS MasterStartDate, "
-    "NTMSM_TCD.NTmsmEndDate AS MasterEndDate, NTMSM_OCD.NTmsmTcdID AS MasterOcdID, "
-    "NTMSM_OCD.NTmsmOldID AS MasterOcdOldID, NTMSM_OCD.NTmsmTcd AS MasterOcdCode, "
-    "NTMSM_OCD.NTmsmSmb AS MasterSmb, NTMSM_OCD.NTmsmSYosi AS MasterYosi FROM NTmsm "
-    "NTMSM_TCD INNER JOIN NTmsm NTMSM_OCD ON  ( NTMSM_OCD.NTmsmOldID = "
-    "NTMSM_TCD.NTmsmOcdOldID ) AND ( NTMSM_OCD.NTmsmStartDate <= %ld AND %ld < "
-    "NTMSM_OCD.NTmsmEndDate ) ";
-constexpr char kSuppliers[] =
-    "SELECT NRMSM_TCD.NRmsmRcdID AS MasterID, NRMSM_TCD.NRmsmOldID AS MasterOldID, "
-    "NRMSM_TCD.NRmsmRcd AS MasterCode, NRMSM_TCD.NRmsmStartDate AS MasterStartDate, "
-    "NRMSM_TCD.NRmsmEndDate AS MasterEndDate, NRMSM_OCD.NRmsmRcdID AS MasterOcdID, "
-    "NRMSM_OCD.NRmsmOldID AS MasterOcdOldID, NRMSM_OCD.NRmsmRcd AS MasterOcdCode, "
-    "NRMSM_OCD.NRmsmSmb AS MasterSmb FROM NRmsm NRMSM_TCD INNER JOIN NRmsm NRMSM_OCD ON  ( "
-    "NRMSM_OCD.NRmsmOldID = NRMSM_TCD.NRmsmOcdOldID ) AND ( NRMSM_OCD.NRmsmStartDate <= %ld "
-    "AND %ld < NRMSM_OCD.NRmsmEndDate ) ";
-constexpr char kMasterOn[] =
+constexpr char kLineSumsMasterOn[] =
     ") MASTER ON  ( MASTER.MasterOldID = NDFH_NDF.NDfhLink1OldID ) AND ( "
     "MASTER.MasterStartDate <= %ld AND %ld < MASTER.MasterEndDate ) ";
-constexpr char kGroupBy[] =
+constexpr char kLineSumsGroupBy[] =
     "GROUP BY NDFH_NDF.NDfhDkbn, NDFH_NDF.Type, NDFH_NDF.TaxCodeKbn, NDFH_NDF.NDfhKamoku ";
-constexpr char kOrder[] = "ORDER BY NDFH_NDF.NDfhDkbn, NDFH_NDF.Type, NDFH_NDF.NDfhKamoku ";
+constexpr char kLineSumsOrder[] = "ORDER BY NDFH_NDF.NDfhDkbn, NDFH_NDF.Type, NDFH_NDF.NDfhKamoku ";
 
 // One half over the line and header tables, with the period and selection texts given.
 std::string Half(bool sales, const std::string& line, const std::string& head,
                  const std::string& period, const std::string& selection) {
   const std::string t = sales ? "50" : "10";
   const std::string m = sales ? "60" : "20";
-  return std::string(kSelect) + Fill(kLines, {t, m, t, m, t, m, t, m, t, t, t, t, t}) +
-         Fill(kFrom, {line, head}) + ") NDFH_NDF INNER JOIN ( " +
-         Fill(sales ? kCustomers : kSuppliers, {"20240331", "20240331"}) +
-         Fill(kMasterOn, {"20240331", "20240331"}) + period + "AND ( ( ( NDFH_NDF.NDfhDkbn = " + t +
+  return std::string(kLineSumsSelect) + Fill(kLines, {t, m, t, m, t, m, t, m, t, t, t, t, t}) +
+         Fill(kLineSumsFrom, {line, head}) + ") NDFH_NDF INNER JOIN ( " +
+         Fill(sales ? kLineCustomers : kLineSuppliers, {"20240331", "20240331"}) +
+         Fill(kLineSumsMasterOn, {"20240331", "20240331"}) + period +
+         "AND ( ( ( NDFH_NDF.NDfhDkbn = " + t +
          " ) AND ( NDFH_NDF.NDfhDenku = 0 ) ) OR ( NDFH_NDF.NDfhDkbn = " + m + " ) ) " + selection +
-         kGroupBy;
+         kLineSumsGroupBy;
 }
 
 std::string SumsText(bool sales, const std::string& period, const std::string& selection) {
   return "( " + Half(sales, "NDf", "NDfh", period, selection) + ") UNION ALL ( " +
-         Half(sales, "OldNDf", "OldNDfh", period, selection) + ") " + kOrder;
+         Half(sales, "OldNDf", "OldNDfh", period, selection) + ") " + kLineSumsOrder;
 }
 
-ConditionRow Plain(int16_t dkbn) {
+ConditionRow LineSumsPlain(int16_t dkbn) {
   return ConditionRow()
       .Short("sh_dkbn", dkbn)
       .Long("sh_stddate", 20240331)
@@ -104,27 +89,29 @@ TEST_F(StatementLineSums, SumsCurrentAndArchivedLinesApart) {
     std::string text;
   };
   const Row rows[] = {
-      {"customers", Plain(2), SumsText(true, march, day20)},
-      {"suppliers, never the form fields", Plain(0).Without("sh_paper_type").Without("sh_paper_no"),
+      {"customers", LineSumsPlain(2), SumsText(true, march, day20)},
+      {"suppliers, never the form fields",
+       LineSumsPlain(0).Without("sh_paper_type").Without("sh_paper_no"),
        SumsText(false, march, day20)},
       {"one billing party with a statement form",
-       Plain(2)
+       LineSumsPlain(2)
            .Long("sh_ocdoldid", 77)
            .Without("sh_requestcode_to")
            .Short("sh_paper_type", 2)
            .Short("sh_paper_no", 5),
        SumsText(true, march,
                 "AND ( MASTER.MasterOcdOldID = 77 ) " + day20 + "AND ( MASTER.MasterYosi = 5 ) ")},
-      {"a code range", Plain(2).Text("sh_requestcode_from", "K1").Text("sh_requestcode_to", "K2"),
+      {"a code range",
+       LineSumsPlain(2).Text("sh_requestcode_from", "K1").Text("sh_requestcode_to", "K2"),
        SumsText(true, march, "AND ( MASTER.MasterOcdCode BETWEEN 'K1' AND 'K2' ) " + day20)},
-      {"one day", Plain(2).Long("sh_startdate", 20240331),
+      {"one day", LineSumsPlain(2).Long("sh_startdate", 20240331),
        SumsText(true, "WHERE ( NDFH_NDF.NDfhYmd = 20240331 ) ", day20)},
-      {"open start", Plain(2).Long("sh_startdate", 0),
+      {"open start", LineSumsPlain(2).Long("sh_startdate", 0),
        SumsText(true, "WHERE ( NDFH_NDF.NDfhYmd <= 20240331 ) ", day20)},
-      {"open end", Plain(2).Long("sh_enddate", 0),
+      {"open end", LineSumsPlain(2).Long("sh_enddate", 0),
        SumsText(true, "WHERE ( NDFH_NDF.NDfhYmd >= 20240301 ) ", day20)},
       {"no period continues the join condition",
-       Plain(2).Long("sh_startdate", 0).Long("sh_enddate", 0), SumsText(true, "", day20)},
+       LineSumsPlain(2).Long("sh_startdate", 0).Long("sh_enddate", 0), SumsText(true, "", day20)},
   };
   for (const Row& r : rows) {
     SCOPED_TRACE(r.name);
@@ -134,19 +121,22 @@ TEST_F(StatementLineSums, SumsCurrentAndArchivedLinesApart) {
 
 // The two table slots are filled, not the "%s" a code value brings along.
 TEST_F(StatementLineSums, OnlyTheTableSlotsAreFilled) {
-  const std::string text = Build(
-      MirrorDitl, Plain(2).Text("sh_requestcode_from", "%s").Text("sh_requestcode_to", "%s'%s"));
+  const std::string text =
+      Build(MirrorDitl,
+            LineSumsPlain(2).Text("sh_requestcode_from", "%s").Text("sh_requestcode_to", "%s'%s"));
   const std::string range = "AND ( MASTER.MasterOcdCode BETWEEN '%s' AND '%s''%s' ) ";
   EXPECT_EQ(text, SumsText(true, "WHERE ( NDFH_NDF.NDfhYmd BETWEEN 20240301 AND 20240331 ) ",
                            range + "AND ( MASTER.MasterSmb = 20 ) "));
 }
 
 TEST_F(StatementLineSums, AFieldItCannotReadFailsTheCall) {
-  Build(MirrorDitl, Plain(2));
+  Build(MirrorDitl, LineSumsPlain(2));
   ExpectFailureKeepsText(MirrorDitl, std::nullopt, com::E_POINTER);
-  ExpectFailureKeepsText(MirrorDitl, Plain(2).Without("sh_ocdoldid"), com::ADO_E_ITEMNOTFOUND);
-  ExpectFailureKeepsText(MirrorDitl, Plain(2).Without("sh_paper_type"), com::ADO_E_ITEMNOTFOUND);
-  ExpectFailureKeepsText(MirrorDitl, Plain(2).Text("sh_requestcode_to", "\xc3\x28"),
+  ExpectFailureKeepsText(MirrorDitl, LineSumsPlain(2).Without("sh_ocdoldid"),
+                         com::ADO_E_ITEMNOTFOUND);
+  ExpectFailureKeepsText(MirrorDitl, LineSumsPlain(2).Without("sh_paper_type"),
+                         com::ADO_E_ITEMNOTFOUND);
+  ExpectFailureKeepsText(MirrorDitl, LineSumsPlain(2).Text("sh_requestcode_to", "\xc3\x28"),
                          com::E_INVALIDARG);
 }
 

@@ -7,6 +7,7 @@
 #include "tests/querygen/builder/DatedJoinText.h"
 #include "tests/querygen/builder/GoldenText.h"
 #include "tests/querygen/reports/Request/RequestFixture.h"
+#include "tests/querygen/reports/common/BillingPartyText.h"
 #include "tests/querygen/reports/common/SalesCatalogueText.h"
 
 namespace qreports_test {
@@ -16,7 +17,7 @@ using qgen_test::Fill;
 using qgen_test::LeftJoin;
 using qgen_test::SalesEntry;
 
-constexpr char kSelectList[] =
+constexpr char kSlipLinesSelectList[] =
     "%s AS MasterID, %s AS MasterOldID, %s AS MasterCode, %s AS MasterOcdID, %s AS "
     "MasterOcdOldID, %s AS MasterOcdCode, CASE HEAD.NDfhDkbn WHEN %d THEN HEAD.NDfhYmd2 WHEN "
     "%d THEN HEAD.NDfhYmd1 ELSE 0 END AS NDfKey1, HEAD.NDfhDkbn AS NDfKey2, HEAD.NDfhDenno "
@@ -33,11 +34,7 @@ constexpr char kSelectList[] =
     "NDfhMoney2, NDfhMoney3, NDfhMoney4, NDfhMoney5, NDfhChar1, NDfhChar2, NDfhChar3, "
     "NDfInt1, NDfInt2, NDfInt3, NDfInt4, NDfInt5, NDfMoney1, NDfMoney2, NDfMoney3, "
     "NDfMoney4, NDfMoney5, NDfChar1, NDfChar2, NDfChar3, NDfBaitan ";
-constexpr char kPartyFirst[] =
-    "MasterCode, NDfKey1, NDfKey2, NDfKey3, NDfKey4, NDfhOldID, NDfKey5 OPTION (FAST 100) ";
-constexpr char kDateFirst[] =
-    "NDfKey1, NDfKey2, NDfKey3, MasterCode, NDfKey4, NDfhOldID, NDfKey5 OPTION (FAST 100) ";
-constexpr char kDate[] = "20240331";
+constexpr char kSlipLinesDate[] = "20240331";
 
 // One statement over the header and line tables; kinds and the WHERE clause as the case gives.
 std::string Template(bool sales, const std::string& where) {
@@ -49,12 +46,12 @@ std::string Template(bool sales, const std::string& where) {
   const std::string t = sales ? "50" : "10";
   const std::string m = sales ? "60" : "20";
   return "SELECT " +
-         Fill(kSelectList, {p + "." + id, p + "." + oldId, p + "." + code, o + "." + id,
-                            o + "." + oldId, o + "." + code, t, m, t, m}) +
+         Fill(kSlipLinesSelectList, {p + "." + id, p + "." + oldId, p + "." + code, o + "." + id,
+                                     o + "." + oldId, o + "." + code, t, m, t, m}) +
          "FROM %s HEAD INNER JOIN %s DITL ON  ( HEAD.NDfhID = DITL.NDfNHedID ) AND ( "
          "DITL.NDfConditionClass = 1 ) AND ( HEAD.NDfhConditionClass = 1 ) " +
-         SalesEntry(sales ? 0 : 18, kDate) + SalesEntry(sales ? 9 : 27, kDate) +
-         LeftJoin("NSmsm", "", "DITL.NDfNSmsmOldID", kDate) + where;
+         SalesEntry(sales ? 0 : 18, kSlipLinesDate) + SalesEntry(sales ? 9 : 27, kSlipLinesDate) +
+         LeftJoin("NSmsm", "", "DITL.NDfNSmsmOldID", kSlipLinesDate) + where;
 }
 
 std::string LinesText(bool sales, const std::string& where, const std::string& order) {
@@ -63,7 +60,7 @@ std::string LinesText(bool sales, const std::string& where, const std::string& o
          ") ORDER BY MasterOcdCode, " + order;
 }
 
-ConditionRow Plain(int16_t dkbn) {
+ConditionRow SlipLinesPlain(int16_t dkbn) {
   return ConditionRow()
       .Short("sh_dkbn", dkbn)
       .Long("sh_stddate", 20240331)
@@ -94,14 +91,16 @@ TEST_F(StatementSlipLines, ListsTheLinesOfBothSlipTables) {
     std::string text;
   };
   const Row rows[] = {
-      {"sales lines, party first", Plain(2), LinesText(true, sales + ") " + salesDay, kPartyFirst)},
-      {"sales and receipt lines, date first", Plain(2).Short("sh_nkn", 1).Short("sh_order", 1),
+      {"sales lines, party first", SlipLinesPlain(2),
+       LinesText(true, sales + ") " + salesDay, kLinesPartyFirst)},
+      {"sales and receipt lines, date first",
+       SlipLinesPlain(2).Short("sh_nkn", 1).Short("sh_order", 1),
        LinesText(
            true,
            sales + "OR ( ( HEAD.NDfhDkbn = 60 ) AND ( HEAD.NDfhYmd1 " + march + ") ) " + salesDay,
-           kDateFirst)},
+           kLinesDateFirst)},
       {"purchase and payment lines of one supplier, no form fields",
-       Plain(0)
+       SlipLinesPlain(0)
            .Short("sh_nkn", 1)
            .Long("sh_ocdoldid", 31)
            .Without("sh_requestcode_to")
@@ -112,20 +111,23 @@ TEST_F(StatementSlipLines, ListsTheLinesOfBothSlipTables) {
                      march + ") OR ( ( HEAD.NDfhDkbn = 20 ) AND ( HEAD.NDfhYmd1 " + march +
                      ") ) AND ( HEAD_NRMSM_NRMSM_OCD.NRmsmOldID = 31 ) AND ( "
                      "HEAD_NRMSM_NRMSM_OCD.NRmsmSmb = 20 ) ",
-                 kPartyFirst)},
+                 kLinesPartyFirst)},
       {"a code range and a statement form",
-       Plain(2).Text("sh_requestcode_from", "B").Short("sh_paper_type", 1).Short("sh_paper_no", 4),
+       SlipLinesPlain(2)
+           .Text("sh_requestcode_from", "B")
+           .Short("sh_paper_type", 1)
+           .Short("sh_paper_no", 4),
        LinesText(true,
                  sales + ") AND ( HEAD_NTMSM_NTMSM_OCD.NTmsmTcd >= 'B' ) " + salesDay +
                      "AND ( HEAD_NTMSM_NTMSM_OCD.NTmsmSYosi = 4 ) ",
-                 kPartyFirst)},
+                 kLinesPartyFirst)},
       {"no dates: slips of every date",
-       Plain(2).Long("sh_startdate", 0).Long("sh_enddate", 0).Short("sh_nkn", 1),
+       SlipLinesPlain(2).Long("sh_startdate", 0).Long("sh_enddate", 0).Short("sh_nkn", 1),
        LinesText(true,
                  "WHERE ( ( ( HEAD.NDfhDkbn = 50 ) AND ( HEAD.NDfhDenku = 0 ) ) OR ( ( "
                  "HEAD.NDfhDkbn = 60 ) ) ) " +
                      salesDay,
-                 kPartyFirst)},
+                 kLinesPartyFirst)},
   };
   for (const Row& r : rows) {
     SCOPED_TRACE(r.name);
@@ -136,9 +138,9 @@ TEST_F(StatementSlipLines, ListsTheLinesOfBothSlipTables) {
 // A code value holding "%s" or a quote stays inside its literal in both halves.
 TEST_F(StatementSlipLines, CodeTextsStayLiteralsInBothHalves) {
   const auto shape = [&](const std::string& value) {
-    return qgen::StatementShape(
-        Build(SlipLines,
-              Plain(2).Text("sh_requestcode_from", value).Text("sh_requestcode_to", value + "z")));
+    return qgen::StatementShape(Build(SlipLines, SlipLinesPlain(2)
+                                                     .Text("sh_requestcode_from", value)
+                                                     .Text("sh_requestcode_to", value + "z")));
   };
   const std::string plain = shape("a");
   for (const std::string& hostile :
@@ -150,13 +152,14 @@ TEST_F(StatementSlipLines, CodeTextsStayLiteralsInBothHalves) {
 }
 
 TEST_F(StatementSlipLines, AFieldItCannotReadFailsTheCall) {
-  Build(SlipLines, Plain(2));
+  Build(SlipLines, SlipLinesPlain(2));
   ExpectFailureKeepsText(SlipLines, std::nullopt, com::E_POINTER);
-  ExpectFailureKeepsText(SlipLines, Plain(2).Without("sh_nkn"), com::ADO_E_ITEMNOTFOUND);
-  ExpectFailureKeepsText(SlipLines, Plain(2).Without("sh_order"), com::ADO_E_ITEMNOTFOUND);
+  ExpectFailureKeepsText(SlipLines, SlipLinesPlain(2).Without("sh_nkn"), com::ADO_E_ITEMNOTFOUND);
+  ExpectFailureKeepsText(SlipLines, SlipLinesPlain(2).Without("sh_order"), com::ADO_E_ITEMNOTFOUND);
   // An order code other than 0 and 1 would end the ORDER BY on its comma.
-  ExpectFailureKeepsText(SlipLines, Plain(2).Short("sh_order", 2), com::E_INVALIDARG);
-  ExpectFailureKeepsText(SlipLines, Plain(2).Short("sh_paper_type", 1).Without("sh_paper_no"),
+  ExpectFailureKeepsText(SlipLines, SlipLinesPlain(2).Short("sh_order", 2), com::E_INVALIDARG);
+  ExpectFailureKeepsText(SlipLines,
+                         SlipLinesPlain(2).Short("sh_paper_type", 1).Without("sh_paper_no"),
                          com::ADO_E_ITEMNOTFOUND);
 }
 

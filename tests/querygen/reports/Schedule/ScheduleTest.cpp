@@ -16,7 +16,7 @@ using nuvqgenhan::INUVOSchedule;
 using qgen_test::ConditionRow;
 using qgen_test::Fill;
 
-constexpr char kHead[] =
+constexpr char kScheduleHead[] =
     "SELECT MST.Key1Code, MST.Key1ID, MST.Key1OldID, MST.Key2Code, MST.Key2ID, "
     "MST.Key2OldID, NSST.NSstID, NSST.NSstKaibi, MST.MstID, MST.MstOldID, MST.MstCode, "
     "MST.MstShortName, NSST.NSstTo, NSST.NSstUri, NSST.NSstKai, NSST.NSstKaih, NSST.NSstSei, "
@@ -44,11 +44,11 @@ constexpr char kKey1[] = "KEY1.%s AS Key1Code, KEY1.%s AS Key1ID, KEY1.%s AS Key
 constexpr char kKey2[] = "KEY2.%s AS Key2Code, KEY2.%s AS Key2ID, KEY2.%s AS Key2OldID, ";
 constexpr char kNoKey1[] = "NULL AS Key1Code, NULL AS Key1ID, NULL AS Key1OldID, ";
 constexpr char kNoKey2[] = "NULL AS Key2Code, NULL AS Key2ID, NULL AS Key2OldID, ";
-constexpr char kCustomers[] =
+constexpr char kScheduleCustomers[] =
     "MST_BASE.NTmsmTcdID AS MstID, MST_BASE.NTmsmOldID AS MstOldID, MST_BASE.NTmsmTcd AS "
     "MstCode, MST_BASE.NTmsmShortName AS MstShortName, MST_BASE.NTmsmStartDate AS "
     "MstStartDate, MST_BASE.NTmsmEndDate AS MstEndDate FROM NTmsm MST_BASE ";
-constexpr char kSuppliers[] =
+constexpr char kScheduleSuppliers[] =
     "MST_BASE.NRmsmRcdID AS MstID, MST_BASE.NRmsmOldID AS MstOldID, MST_BASE.NRmsmRcd AS "
     "MstCode, MST_BASE.NRmsmShortName AS MstShortName, MST_BASE.NRmsmStartDate AS "
     "MstStartDate, MST_BASE.NRmsmEndDate AS MstEndDate FROM NRmsm MST_BASE ";
@@ -63,36 +63,36 @@ constexpr char kStaffJoin[] =
 constexpr char kClassJoin[] =
     "INNER JOIN NEms %s ON  ( %s.NEmsOldID = MST_BASE.%s ) AND ( %s.NEmsStartDate <= %ld AND "
     "%ld < %s.NEmsEndDate ) ";
-constexpr char kMasterOn[] =
+constexpr char kScheduleMasterOn[] =
     ") MST ON  ( MST.MstOldID = NSST.NSstMstOldID ) AND ( MST.MstStartDate <= %ld AND %ld < "
     "MST.MstEndDate ) ";
-constexpr char kOrder[] = "ORDER BY Key1Code, Key2Code, NSstKaibi, MstCode ";
+constexpr char kScheduleOrder[] = "ORDER BY Key1Code, Key2Code, NSstKaibi, MstCode ";
 
-struct Case {
+struct ScheduleCase {
   std::string kind = "2";
   std::string period = "AND ( %s BETWEEN 20240301 AND 20240331 ) ";
   std::string methods = "";
   std::string keys = kNoKey1 + std::string(kNoKey2);
-  std::string master = kCustomers;
+  std::string master = kScheduleCustomers;
   std::string joins = "";
   std::string range = "";
 };
 
-std::string ScheduleText(const Case& k) {
+std::string ScheduleText(const ScheduleCase& k) {
   const std::string kind = " = " + k.kind + " ) ";
-  return std::string(kHead) + "AND ( NSST_SEL_BASE.NSstDkbn" + kind +
+  return std::string(kScheduleHead) + "AND ( NSST_SEL_BASE.NSstDkbn" + kind +
          Fill(k.period, {"NSST_SEL_BASE.NSstKaibi"}) + kNewest +
          "AND ( NSST_NEW_SEL_BASE.NSstDkbn" + kind + kDueAndNewest + "( NSST_FROMTO.NSstDkbn" +
          kind + "AND ( NSST_NEW.NSstDkbn" + kind + Fill(k.period, {"NSST_FROMTO.NSstKaibi"}) +
          k.methods + ") NSST INNER JOIN\t( SELECT " + k.keys + k.master + k.joins + k.range +
-         Fill(kMasterOn, {"20240331", "20240331"}) + kOrder;
+         Fill(kScheduleMasterOn, {"20240331", "20240331"}) + kScheduleOrder;
 }
 
 std::string StaffJoin(const std::string& a, const std::string& column) {
   return Fill(kStaffJoin, {a, a, column, a, "20240331", "20240331", a});
 }
 
-ConditionRow Plain() {
+ConditionRow SchedulePlain() {
   return ConditionRow()
       .Long("sh_enddate", 20240331)
       .Short("sh_dispcash", 0)
@@ -124,18 +124,18 @@ TEST_F(Schedule, IsRegisteredUnderBothProgIds) {
 }
 
 TEST_F(Schedule, ListsTheStatementDueBesideTheNewest) {
-  Case suppliers;
+  ScheduleCase suppliers;
   suppliers.kind = "0";
-  suppliers.master = kSuppliers;
-  Case methods;
+  suppliers.master = kScheduleSuppliers;
+  ScheduleCase methods;
   methods.methods = "AND ( NSST_FROMTO.NSstKai IN ( 0, 2, 4, 1, 3 ) ) ";
-  Case oneMethod;
+  ScheduleCase oneMethod;
   oneMethod.methods = "AND ( NSST_FROMTO.NSstKai = 1 ) ";
-  Case oneDay;
+  ScheduleCase oneDay;
   oneDay.period = "AND ( %s = 20240331 ) ";
-  Case openStart;
+  ScheduleCase openStart;
   openStart.period = "AND ( %s <= 20240331 ) ";
-  Case staffAndDepartment;
+  ScheduleCase staffAndDepartment;
   staffAndDepartment.keys = Fill(kKey1, {"EmployeeCode", "EmployeeID", "EmployeeOldID"}) +
                             Fill(kKey2, {"SoshikiCode", "SoshikiID", "SoshikiOldID"});
   staffAndDepartment.joins =
@@ -143,7 +143,7 @@ TEST_F(Schedule, ListsTheStatementDueBesideTheNewest) {
       Fill(kDepartmentJoin, {"NTmsmEmployeeOldID", "20240331", "20240331", "KEY2", "KEY2", "KEY2",
                              "20240331", "20240331", "KEY2"});
   staffAndDepartment.range = "WHERE ( KEY1.EmployeeCode BETWEEN 'E1' AND 'E5' ) ";
-  Case supplierClasses = suppliers;
+  ScheduleCase supplierClasses = suppliers;
   supplierClasses.keys = Fill(kKey1, {"NEmsCode", "NEmsID", "NEmsOldID"}) +
                          Fill(kKey2, {"NEmsCode", "NEmsID", "NEmsOldID"});
   supplierClasses.joins =
@@ -152,18 +152,18 @@ TEST_F(Schedule, ListsTheStatementDueBesideTheNewest) {
       Fill(kClassJoin,
            {"KEY2", "KEY2", "NRmsmNEmsR1OldID", "KEY2", "20240331", "20240331", "KEY2"});
   supplierClasses.range = "WHERE ( KEY1.NEmsCode >= '10' ) ";
-  Case noKeyNoRange;
+  ScheduleCase noKeyNoRange;
   struct Row {
     const char* name;
     ConditionRow condition;
     int16_t kind;
-    Case expected;
+    ScheduleCase expected;
   };
   const Row rows[] = {
-      {"customers, no method, no key", Plain(), 2, Case{}},
-      {"suppliers", Plain(), 0, suppliers},
+      {"customers, no method, no key", SchedulePlain(), 2, ScheduleCase{}},
+      {"suppliers", SchedulePlain(), 0, suppliers},
       {"every method, in switch order",
-       Plain()
+       SchedulePlain()
            .Short("sh_dispcash", 1)
            .Short("sh_disppayment", 1)
            .Short("sh_dispsetoff", 1)
@@ -171,25 +171,25 @@ TEST_F(Schedule, ListsTheStatementDueBesideTheNewest) {
            .Long("sh_dispnote", 1),
        2, methods},
       {"a switch counts only as 1",
-       Plain().Short("sh_dispcash", 2).Short("sh_dispcheck", 1).Short("sh_dispnote", -1), 2,
+       SchedulePlain().Short("sh_dispcash", 2).Short("sh_dispcheck", 1).Short("sh_dispnote", -1), 2,
        oneMethod},
-      {"one day", Plain().Long("sh_startdate", 20240331), 2, oneDay},
-      {"open start", Plain().Long("sh_startdate", 0), 2, openStart},
+      {"one day", SchedulePlain().Long("sh_startdate", 20240331), 2, oneDay},
+      {"open start", SchedulePlain().Long("sh_startdate", 0), 2, openStart},
       {"staff member and department of customers",
-       Plain()
+       SchedulePlain()
            .Short("sh_koumoku1_type", 4)
            .Short("sh_koumoku2_type", 3)
            .Text("sh_hani1from_type", "E1")
            .Text("sh_hani1to_type", "E5"),
        2, staffAndDepartment},
       {"supplier classes, a lower bound",
-       Plain()
+       SchedulePlain()
            .Short("sh_koumoku1_type", 10)
            .Short("sh_koumoku2_type", 8)
            .Text("sh_hani1from_type", "10"),
        0, supplierClasses},
       {"no key ignores the range",
-       Plain()
+       SchedulePlain()
            .Short("sh_koumoku1_type", 11)
            .Short("sh_koumoku2_type", 2)
            .Text("sh_hani1from_type", "10"),
@@ -203,16 +203,16 @@ TEST_F(Schedule, ListsTheStatementDueBesideTheNewest) {
 
 // Another kind has no party master: refused where the master sub-select would have no columns.
 TEST_F(Schedule, AnotherKindIsRefused) {
-  const std::string kept = Build(Plain(), 2);
+  const std::string kept = Build(SchedulePlain(), 2);
   const ado::RecordsetPtr rs =
-      Plain().Short("sh_koumoku1_type", 4).Text("sh_hani1to_type", "E5").Build();
+      SchedulePlain().Short("sh_koumoku1_type", 4).Text("sh_hani1to_type", "E5").Build();
   EXPECT_EQ(query()->SetCondition(rs.get(), 5), com::E_INVALIDARG);
   EXPECT_EQ(Text(), kept);
 }
 
 TEST_F(Schedule, KeyRangeTextsStayLiterals) {
   const auto shape = [&](const std::string& value) {
-    return qgen::StatementShape(Build(Plain()
+    return qgen::StatementShape(Build(SchedulePlain()
                                           .Short("sh_koumoku1_type", 5)
                                           .Text("sh_hani1from_type", value)
                                           .Text("sh_hani1to_type", value + "z"),
@@ -227,7 +227,7 @@ TEST_F(Schedule, KeyRangeTextsStayLiterals) {
 }
 
 TEST_F(Schedule, AFailedCallKeepsTheStoredText) {
-  const std::string stored = Build(Plain(), 2);
+  const std::string stored = Build(SchedulePlain(), 2);
   struct Row {
     const char* name;
     std::optional<ConditionRow> condition;
@@ -235,9 +235,10 @@ TEST_F(Schedule, AFailedCallKeepsTheStoredText) {
   };
   const Row rows[] = {
       {"null recordset", std::nullopt, com::E_POINTER},
-      {"no sh_dispnote", Plain().Without("sh_dispnote"), com::ADO_E_ITEMNOTFOUND},
-      {"no sh_koumoku2_type", Plain().Without("sh_koumoku2_type"), com::ADO_E_ITEMNOTFOUND},
-      {"no sh_hani1from_type", Plain().Without("sh_hani1from_type"), com::ADO_E_ITEMNOTFOUND},
+      {"no sh_dispnote", SchedulePlain().Without("sh_dispnote"), com::ADO_E_ITEMNOTFOUND},
+      {"no sh_koumoku2_type", SchedulePlain().Without("sh_koumoku2_type"), com::ADO_E_ITEMNOTFOUND},
+      {"no sh_hani1from_type", SchedulePlain().Without("sh_hani1from_type"),
+       com::ADO_E_ITEMNOTFOUND},
   };
   for (const Row& r : rows) {
     SCOPED_TRACE(r.name);

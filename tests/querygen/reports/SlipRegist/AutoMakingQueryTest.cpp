@@ -8,7 +8,7 @@ namespace {
 
 using AutoMakingQuery = SlipRegistTest;
 
-constexpr char kSelect[] =
+constexpr char kAutoMakingSelect[] =
     "SELECT NDfhID, NDfhDkbn, NDfhKamoku, NDfhLink1OldID, NDfhTanmei, NDfhTanOldID, "
     "NDfhBmnOldID, NDfhCykOldID, NDfhTekmei, NDfhKingaku1, NDfhKingaku2, NDfhKingaku3, "
     "NDfhBunrui, NDfhDenkun, NDfhTax, NDfhYunyu, NDfhPj2ID, NDfhPj3ID, NDfhInt1, NDfhInt2, "
@@ -24,7 +24,7 @@ ConditionRow NoNumbers() {
 }
 
 TEST_F(AutoMakingQuery, SelectsClass6SlipsByRangeOrNumbers) {
-  const std::string fixed = std::string(kSelect) +
+  const std::string fixed = std::string(kAutoMakingSelect) +
                             "WHERE ( NDfhDkbn = 50 ) AND ( NDfhDenku = 6 ) AND ( "
                             "NDfhConditionClass = 1 ) ";
   const std::string order = "ORDER BY NDfhDenno ASC ";
@@ -74,7 +74,7 @@ TEST_F(AutoMakingQuery, SelectsClass6SlipsByRangeOrNumbers) {
   }
   const ado::RecordsetPtr none = NoNumbers().Build();
   ASSERT_EQ(slip()->SetNDfAutoMakingCondition(-3, none.get()), com::S_OK);
-  EXPECT_EQ(Text(), std::string(kSelect) +
+  EXPECT_EQ(Text(), std::string(kAutoMakingSelect) +
                         "WHERE ( NDfhDkbn = -3 ) AND ( NDfhDenku = 6 ) AND ( "
                         "NDfhConditionClass = 1 ) ORDER BY NDfhDenno ASC ");
 }

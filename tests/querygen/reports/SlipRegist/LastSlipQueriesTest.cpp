@@ -20,14 +20,14 @@ using qgen_test::Fill;
 
 using LastSlipQueries = SlipRegistTest;
 
-struct Row {
+struct LastSlipRow {
   const char* name;
   std::function<HRESULT(INUVOSlipRegist*)> call;
   std::string text;
 };
 
 // A row without a text is a call that selects nothing: refused, the stored text kept.
-void Check(INUVOSlipRegist* slip, const Row& row) {
+void LastSlipCheck(INUVOSlipRegist* slip, const LastSlipRow& row) {
   SCOPED_TRACE(row.name);
   std::string before;
   ASSERT_EQ(slip->GetQueryString(&before), com::S_OK);
@@ -42,7 +42,7 @@ void Check(INUVOSlipRegist* slip, const Row& row) {
 }
 
 TEST_F(LastSlipQueries, FindTheNewestSlipOfAKind) {
-  const Row rows[] = {
+  const LastSlipRow rows[] = {
       {"orders received", [](INUVOSlipRegist* s) { return s->SetNJucLastSlipCondition(80); },
        "SELECT TOP 1 HEAD.NJuchID AS NJuchID FROM NJuch HEAD WHERE ( NJuchDkbn = 80 ) ORDER BY "
        "HEAD.NJuchID DESC "},
@@ -70,12 +70,12 @@ TEST_F(LastSlipQueries, FindTheNewestSlipOfAKind) {
        "SELECT TOP 1 HanTehaiID, HanTehaiYmd1 FROM HanTehai INNER JOIN NJuch ON HanTehaiID = "
        "NJuchNMithID ORDER BY HanTehaiID DESC "},
   };
-  for (const Row& row : rows)
-    Check(slip(), row);
+  for (const LastSlipRow& row : rows)
+    LastSlipCheck(slip(), row);
 }
 
 TEST_F(LastSlipQueries, FindTheFirstUnusedSlipNumber) {
-  const Row rows[] = {
+  const LastSlipRow rows[] = {
       {"sales family",
        [](INUVOSlipRegist* s) { return s->SetNDfNextUnusedDennoCondition(1000, 50, 0); },
        "SELECT 50 AS NDfhDkbn, 0 AS NDfhDenku, CASE DenpCount WHEN 0 THEN 1000 ELSE ( SELECT "
@@ -92,12 +92,12 @@ TEST_F(LastSlipQueries, FindTheFirstUnusedSlipNumber) {
        "NAzuhDenno FROM (SELECT COUNT(*) AS DenpCount FROM NAzuh WHERE NAzuhDenno = 77 AND "
        "NAzuhDkbn = 3 ) Denp "},
   };
-  for (const Row& row : rows)
-    Check(slip(), row);
+  for (const LastSlipRow& row : rows)
+    LastSlipCheck(slip(), row);
 }
 
 TEST_F(LastSlipQueries, FindTheEarliestJournalDateBySelector) {
-  const Row rows[] = {
+  const LastSlipRow rows[] = {
       {"0: journals not made from slips, in the first term",
        [](INUVOSlipRegist* s) { return s->SetNDfFirstSlipNoCondition(0); },
        "SELECT MIN(DfhJournalDate) FROM ( SELECT DfhJournalDate FROM Dfh WHERE DfhID NOT IN ( "
@@ -117,8 +117,8 @@ TEST_F(LastSlipQueries, FindTheEarliestJournalDateBySelector) {
       {"3: nothing", [](INUVOSlipRegist* s) { return s->SetNDfFirstSlipNoCondition(3); }, ""},
       {"-1: nothing", [](INUVOSlipRegist* s) { return s->SetNDfFirstSlipNoCondition(-1); }, ""},
   };
-  for (const Row& row : rows)
-    Check(slip(), row);
+  for (const LastSlipRow& row : rows)
+    LastSlipCheck(slip(), row);
 }
 
 // The earliest journal date of journal slips not made from slips, run on a database: current
@@ -208,7 +208,7 @@ std::string UsedAccounts(const std::string& company, const std::string& termStar
 }
 
 TEST_F(LastSlipQueries, ListTheAccountsJournalsHaveUsed) {
-  const Row rows[] = {
+  const LastSlipRow rows[] = {
       {"sales side", [](INUVOSlipRegist* s) { return s->SetNDfUsedAccountSlipCondition(1); },
        UsedAccounts("CompLastIntroduceDateHanbai", "")},
       {"purchase side", [](INUVOSlipRegist* s) { return s->SetNDfUsedAccountSlipCondition(2); },
@@ -224,8 +224,8 @@ TEST_F(LastSlipQueries, ListTheAccountsJournalsHaveUsed) {
        [](INUVOSlipRegist* s) { return s->SetNDfUsedAccountSlipInPeriodCondition(3, 20240401); },
        ""},
   };
-  for (const Row& row : rows)
-    Check(slip(), row);
+  for (const LastSlipRow& row : rows)
+    LastSlipCheck(slip(), row);
 
   ASSERT_EQ(slip()->SetNDfUsedAccountSlipCondition(1), com::S_OK);
   EXPECT_EQ(CountOf(Text(), "CompLastIntroduceDateHanbai"), 8u);

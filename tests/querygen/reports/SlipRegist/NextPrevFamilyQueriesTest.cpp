@@ -25,7 +25,7 @@ ConditionRow FamilyRow(const std::string& h, const std::string& d) {
   return row;
 }
 
-ConditionRow OrderRow() {
+ConditionRow NextPrevOrderRow() {
   return FamilyRow("NJuch", "NJucd").Short("NJuchConditionClass", 1).Long("NJuchID", 100);
 }
 
@@ -41,7 +41,7 @@ std::string OrderHead(int16_t kind, const char* classes = "= 1") {
          " ) AND ( HEAD.NJuchID > 100 ) ";
 }
 
-struct Row {
+struct NextPrevFamilyRow {
   const char* name;
   int16_t kind;
   int32_t next;
@@ -49,8 +49,8 @@ struct Row {
   std::string text;
 };
 
-void Check(INUVOSlipRegist* slip, const Row& row,
-           decltype(&INUVOSlipRegist::SetNJucNextPrevSlipCondition) method) {
+void NextPrevFamilyCheck(INUVOSlipRegist* slip, const NextPrevFamilyRow& row,
+                         decltype(&INUVOSlipRegist::SetNJucNextPrevSlipCondition) method) {
   SCOPED_TRACE(row.name);
   const ado::RecordsetPtr rs = row.condition.Build();
   ASSERT_EQ((slip->*method)(rs.get(), row.kind, row.next), com::S_OK);
@@ -61,29 +61,29 @@ void Check(INUVOSlipRegist* slip, const Row& row,
 
 TEST_F(NextPrevFamilyQueries, OrdersReceivedStepOnTheHeaderId) {
   const std::string poGroup = "( ( HEAD.NJuchKamoku <> 3 ) OR ( DITL.NJucdSuryo <> 0 ) ) ";
-  const Row rows[] = {
-      {"kind 80, next, nothing else", 80, 1, OrderRow(),
+  const NextPrevFamilyRow rows[] = {
+      {"kind 80, next, nothing else", 80, 1, NextPrevOrderRow(),
        "SELECT TOP 1 NJuchID AS NJuchID FROM NJuch HEAD INNER JOIN NJucd DITL ON  ( HEAD.NJuchID "
        "= DITL.NJucdNHedID ) AND ( DITL.NJucdConditionClass = 1 ) AND ( HEAD.NJuchConditionClass "
        "= 1 ) AND ( DITL.NJucdDkbn = 80 ) AND ( HEAD.NJuchDkbn = 80 ) AND ( HEAD.NJuchID > 100 ) "
        "ORDER BY HEAD.NJuchID "},
-      {"kind 80, previous", 80, 0, OrderRow(),
+      {"kind 80, previous", 80, 0, NextPrevOrderRow(),
        "SELECT TOP 1 NJuchID AS NJuchID FROM NJuch HEAD INNER JOIN NJucd DITL ON  ( HEAD.NJuchID "
        "= DITL.NJucdNHedID ) AND ( DITL.NJucdConditionClass = 1 ) AND ( HEAD.NJuchConditionClass "
        "= 1 ) AND ( DITL.NJucdDkbn = 80 ) AND ( HEAD.NJuchDkbn = 80 ) AND ( HEAD.NJuchID < 100 ) "
        "ORDER BY HEAD.NJuchID DESC "},
-      {"class 0", 80, 1, OrderRow().Short("NJuchConditionClass", 0),
+      {"class 0", 80, 1, NextPrevOrderRow().Short("NJuchConditionClass", 0),
        OrderHead(80, "IN ( 0, 1 )") + "ORDER BY HEAD.NJuchID "},
-      {"class without a value", 80, 1, OrderRow().Null("NJuchConditionClass"),
+      {"class without a value", 80, 1, NextPrevOrderRow().Null("NJuchConditionClass"),
        OrderHead(80, "IN ( 0, 1 )") + "ORDER BY HEAD.NJuchID "},
-      {"class 2", 80, 1, OrderRow().Short("NJuchConditionClass", 2),
+      {"class 2", 80, 1, NextPrevOrderRow().Short("NJuchConditionClass", 2),
        OrderHead(80, "= 0") + "ORDER BY HEAD.NJuchID "},
-      {"class 3", 80, 1, OrderRow().Short("NJuchConditionClass", 3),
+      {"class 3", 80, 1, NextPrevOrderRow().Short("NJuchConditionClass", 3),
        OrderHead(80, "= 1") + "ORDER BY HEAD.NJuchID "},
-      {"class -1", 80, 1, OrderRow().Short("NJuchConditionClass", -1),
+      {"class -1", 80, 1, NextPrevOrderRow().Short("NJuchConditionClass", -1),
        OrderHead(80, "= 1") + "ORDER BY HEAD.NJuchID "},
       {"AND conditions in their order", 80, 1,
-       OrderRow()
+       NextPrevOrderRow()
            .Long("NJuchYmd1T", 20240131)
            .Long("NJuchDennoF", 7)
            .Long("NJuchDennoT", 7)
@@ -97,19 +97,20 @@ TEST_F(NextPrevFamilyQueries, OrdersReceivedStepOnTheHeaderId) {
            "'x''y', DITL.NJucdMei ) <> 0 ) AND ( HEAD.NJuchInputDate BETWEEN 20240101 AND "
            "20240131 ) AND ( HEAD.NJuchInputUserID = 'u1' ) AND ( HEAD.NJuchCheckDate <> 0 ) "
            "ORDER BY HEAD.NJuchID "},
-      {"not approved", 80, 1, OrderRow().Short("NJuchApprovalType", 2),
+      {"not approved", 80, 1, NextPrevOrderRow().Short("NJuchApprovalType", 2),
        OrderHead(80) + "AND ( HEAD.NJuchCheckDate = 0 ) ORDER BY HEAD.NJuchID "},
-      {"approval 3 adds nothing", 80, 1, OrderRow().Short("NJuchApprovalType", 3),
+      {"approval 3 adds nothing", 80, 1, NextPrevOrderRow().Short("NJuchApprovalType", 3),
        OrderHead(80) + "ORDER BY HEAD.NJuchID "},
-      {"customer name only: joins 0, 1, 2 once", 80, 1, OrderRow().Text("NJuchTmei", "Yama"),
+      {"customer name only: joins 0, 1, 2 once", 80, 1,
+       NextPrevOrderRow().Text("NJuchTmei", "Yama"),
        OrderHead(80) + Join(kJoinCustomer, kOrderDate, "NJuchLink1OldID") + kJoinCustomerName +
            Join(kJoinCustomerMatch, kOrderDate) +
            "WHERE ( CHARINDEX( 'Yama', HEAD_NTMSM_HOJO1_MATCH_TMEI.MatchPersonLastName ) <> 0 ) "
            "ORDER BY HEAD.NJuchID "},
-      {"purchase order, nothing else: the group alone", 85, 1, OrderRow(),
+      {"purchase order, nothing else: the group alone", 85, 1, NextPrevOrderRow(),
        OrderHead(85) + "WHERE " + poGroup + "ORDER BY HEAD.NJuchID "},
       {"purchase order with supplier and product", 85, 1,
-       OrderRow().Text("NTmsmTcd", "S01").Text("NJuchTmei", "Kawa").Text("NSmsmScd", "P01"),
+       NextPrevOrderRow().Text("NTmsmTcd", "S01").Text("NJuchTmei", "Kawa").Text("NSmsmScd", "P01"),
        OrderHead(85) + Join(kJoinProduct, kOrderDate, "NJucdNSmsmOldID") +
            Join(kJoinSupplier, kOrderDate, "NJuchLink1OldID") + kJoinSupplierName +
            Join(kJoinSupplierMatch, kOrderDate) +
@@ -117,18 +118,18 @@ TEST_F(NextPrevFamilyQueries, OrdersReceivedStepOnTheHeaderId) {
            "HEAD_NRMSM_HOJO1_MATCH_RMEI.MatchPersonLastName ) <> 0 ) AND " +
            poGroup + "AND ( DITL_NSMSM_SCD.NSmsmScd = 'P01' ) ORDER BY HEAD.NJuchID "},
       {"kind 86: no party blocks, party fields not read", 86, 1,
-       OrderRow().Without("NTmsmTcd").Without("NJuchTmei").Text("NSmsmScd", "P01"),
+       NextPrevOrderRow().Without("NTmsmTcd").Without("NJuchTmei").Text("NSmsmScd", "P01"),
        OrderHead(86) + Join(kJoinProduct, kOrderDate, "NJucdNSmsmOldID") +
            "WHERE ( DITL_NSMSM_SCD.NSmsmScd = 'P01' ) ORDER BY HEAD.NJuchID "},
   };
-  for (const Row& row : rows)
-    Check(slip(), row, &INUVOSlipRegist::SetNJucNextPrevSlipCondition);
+  for (const NextPrevFamilyRow& row : rows)
+    NextPrevFamilyCheck(slip(), row, &INUVOSlipRegist::SetNJucNextPrevSlipCondition);
 }
 
 TEST_F(NextPrevFamilyQueries, EstimatesAndShipmentsAlwaysTakeTheCustomer) {
   const std::string estimateDate = "HEAD.NMithYmd1";
   const std::string shipmentDate = "HEAD.NSykhYmd1";
-  const Row estimates[] = {
+  const NextPrevFamilyRow estimates[] = {
       {"estimates of any kind, customer and product", 7, 1,
        FamilyRow("NMith", "NMitd")
            .Long("NMithID", 5)
@@ -144,9 +145,9 @@ TEST_F(NextPrevFamilyQueries, EstimatesAndShipmentsAlwaysTakeTheCustomer) {
            "WHERE ( HEAD_NTMSM_TCD.NTmsmTcd = 'C01' ) AND ( DITL_NSMSM_SCD.NSmsmScd = 'P01' ) "
            "ORDER BY HEAD.NMithID "},
   };
-  for (const Row& row : estimates)
-    Check(slip(), row, &INUVOSlipRegist::SetNMitNextPrevSlipCondition);
-  const Row shipments[] = {
+  for (const NextPrevFamilyRow& row : estimates)
+    NextPrevFamilyCheck(slip(), row, &INUVOSlipRegist::SetNMitNextPrevSlipCondition);
+  const NextPrevFamilyRow shipments[] = {
       {"shipments name the detail kind column with a small s", 25, 0,
        FamilyRow("NSykh", "NSykd")
            .Long("NSykhID", 5)
@@ -162,8 +163,8 @@ TEST_F(NextPrevFamilyQueries, EstimatesAndShipmentsAlwaysTakeTheCustomer) {
            "WHERE ( CHARINDEX( 'Yama', HEAD_NTMSM_HOJO1_MATCH_TMEI.MatchPersonLastName ) <> 0 ) "
            "ORDER BY HEAD.NSykhID DESC "},
   };
-  for (const Row& row : shipments)
-    Check(slip(), row, &INUVOSlipRegist::SetNSykNextPrevSlipCondition);
+  for (const NextPrevFamilyRow& row : shipments)
+    NextPrevFamilyCheck(slip(), row, &INUVOSlipRegist::SetNSykNextPrevSlipCondition);
 }
 
 TEST_F(NextPrevFamilyQueries, ArrangementsAreAPlainStatementOfTheirOwn) {

@@ -11,10 +11,10 @@ using nuvqgenhan::INUVOSlipRegist;
 
 using NextPrevSalesQueries = SlipRegistTest;
 
-const std::string kDate = "HEAD.NDfhYmd1";
+const std::string kNextPrevSalesDate = "HEAD.NDfhYmd1";
 
 // Every field the sales member can read, present without a value.
-ConditionRow SalesRow() {
+ConditionRow NextPrevSalesCondition() {
   return EmptyFields({"NDfhConditionClass", "NDfhOldID", "NDfhDenku", "NDfhYmd1T", "NDfhYmd1F",
                       "NDfhDennoT", "NDfhDennoF", "NDfhInputDateT", "NDfhInputDateF",
                       "NDfhTyakuniType", "NDfhYmd3T", "NDfhYmd3F", "NDfhApprovalType"},
@@ -31,7 +31,7 @@ std::string SalesFrom(const std::string& detailKinds, const std::string& headKin
          detailKinds + " ) AND ( HEAD.NDfhDkbn " + headKinds + " ) ";
 }
 
-struct Row {
+struct NextPrevSalesRow {
   const char* name;
   int16_t kind;
   int32_t old;
@@ -40,10 +40,10 @@ struct Row {
   std::string text;
 };
 
-void Check(INUVOSlipRegist* slip, const Row& row,
-           decltype(&INUVOSlipRegist::SetNDfNextPrevSlipCondition) method) {
+void NextPrevSalesCheck(INUVOSlipRegist* slip, const NextPrevSalesRow& row,
+                        decltype(&INUVOSlipRegist::SetNDfNextPrevSlipCondition) method) {
   SCOPED_TRACE(row.name);
-  ConditionRow condition = SalesRow();
+  ConditionRow condition = NextPrevSalesCondition();
   if (row.fill)
     row.fill(condition);
   const ado::RecordsetPtr rs = condition.Build();
@@ -55,7 +55,7 @@ void Check(INUVOSlipRegist* slip, const Row& row,
 
 TEST_F(NextPrevSalesQueries, StepOverTheKeyWithinKindAndClasses) {
   const std::string base = SalesFrom("= 30", "= 30");
-  const Row rows[] = {
+  const NextPrevSalesRow rows[] = {
       {"next, nothing usable in the row", 30, 0, 1, nullptr,
        "SELECT TOP 1 NDfhOldID AS NDfhOldID FROM NDfh HEAD INNER JOIN NDf DITL ON  ( HEAD.NDfhID "
        "= DITL.NDfNHedID ) AND ( DITL.NDfConditionClass IN ( 0, 1 ) ) AND ( "
@@ -75,8 +75,8 @@ TEST_F(NextPrevSalesQueries, StepOverTheKeyWithinKindAndClasses) {
        SalesFrom("= 71", "= 70") +
            "AND ( HEAD.NDfhOldID > 0 ) AND ( HEAD.NDfhDenku <> 7 ) ORDER BY HEAD.NDfhOldID "},
   };
-  for (const Row& row : rows)
-    Check(slip(), row, &INUVOSlipRegist::SetNDfNextPrevSlipCondition);
+  for (const NextPrevSalesRow& row : rows)
+    NextPrevSalesCheck(slip(), row, &INUVOSlipRegist::SetNDfNextPrevSlipCondition);
 }
 
 TEST_F(NextPrevSalesQueries, ConditionClassFieldChoosesTheStates) {
@@ -98,7 +98,7 @@ TEST_F(NextPrevSalesQueries, ConditionClassFieldChoosesTheStates) {
   for (const ClassRow& row : rows) {
     SCOPED_TRACE(row.name);
     const ado::RecordsetPtr rs =
-        SalesRow().Value("NDfhConditionClass", row.type, row.value).Build();
+        NextPrevSalesCondition().Value("NDfhConditionClass", row.type, row.value).Build();
     ASSERT_EQ(slip()->SetNDfNextPrevSlipCondition(rs.get(), 30, 0, 1), com::S_OK);
     const std::string text = Text();
     EXPECT_NE(text.find(std::string("AND ( DITL.NDfConditionClass ") + row.list +
@@ -112,7 +112,7 @@ TEST_F(NextPrevSalesQueries, AndConditionsFollowTheKeyStep) {
   const std::string head = SalesFrom("= 30", "= 30") + "AND ( HEAD.NDfhOldID > 0 ) ";
   const std::string order = "ORDER BY HEAD.NDfhOldID ";
   const std::string anyClass = "AND ( HEAD.NDfhDenku <> 7 ) ";
-  const Row rows[] = {
+  const NextPrevSalesRow rows[] = {
       {"slip class 0", 30, 0, 1, [](ConditionRow& c) { c.Short("NDfhDenku", 0); },
        head + "AND ( HEAD.NDfhDenku = 0 ) " + order},
       {"slip class as a text counts as 0", 30, 0, 1,
@@ -153,15 +153,15 @@ TEST_F(NextPrevSalesQueries, AndConditionsFollowTheKeyStep) {
       {"arrival type for a kind other than 50 is not read", 30, 0, 1,
        [](ConditionRow& c) { c.Without("NDfhTyakuniType"); }, head + anyClass + order},
   };
-  for (const Row& row : rows)
-    Check(slip(), row, &INUVOSlipRegist::SetNDfNextPrevSlipCondition);
+  for (const NextPrevSalesRow& row : rows)
+    NextPrevSalesCheck(slip(), row, &INUVOSlipRegist::SetNDfNextPrevSlipCondition);
 }
 
 TEST_F(NextPrevSalesQueries, ArrivalFilterOfKind50) {
   const std::string head = SalesFrom("= 50", "= 50") +
                            "AND ( HEAD.NDfhOldID > 0 ) AND ( "
                            "HEAD.NDfhDenku <> 7 ) ";
-  const Row rows[] = {
+  const NextPrevSalesRow rows[] = {
       {"waiting for the arrival date: the last piece has no blank", 50, 0, 1,
        [](ConditionRow& c) { c.Short("NDfhTyakuniType", 1).Short("NDfhApprovalType", 1); },
        head + "AND ( HEAD.NDfhKijun IN ( 1, 2 ) ) AND ( HEAD.NDfhYmd3 = 0 ) AND "
@@ -179,8 +179,8 @@ TEST_F(NextPrevSalesQueries, ArrivalFilterOfKind50) {
        },
        head + "ORDER BY HEAD.NDfhOldID "},
   };
-  for (const Row& row : rows)
-    Check(slip(), row, &INUVOSlipRegist::SetNDfNextPrevSlipCondition);
+  for (const NextPrevSalesRow& row : rows)
+    NextPrevSalesCheck(slip(), row, &INUVOSlipRegist::SetNDfNextPrevSlipCondition);
 }
 
 TEST_F(NextPrevSalesQueries, JoinsComeBeforeTheWherePartOfTheirConditions) {
@@ -189,22 +189,22 @@ TEST_F(NextPrevSalesQueries, JoinsComeBeforeTheWherePartOfTheirConditions) {
     return SalesFrom(k, k) + "AND ( HEAD.NDfhOldID > 0 ) AND ( HEAD.NDfhDenku <> 7 ) ";
   };
   const std::string order = "ORDER BY HEAD.NDfhOldID ";
-  const std::string customer = Join(kJoinCustomer, kDate, "NDfhLink1OldID");
-  const std::string supplier = Join(kJoinSupplier, kDate, "NDfhLink1OldID");
-  const std::string product = Join(kJoinProduct, kDate, "NDfNSmsmOldID");
-  const Row rows[] = {
+  const std::string customer = Join(kJoinCustomer, kNextPrevSalesDate, "NDfhLink1OldID");
+  const std::string supplier = Join(kJoinSupplier, kNextPrevSalesDate, "NDfhLink1OldID");
+  const std::string product = Join(kJoinProduct, kNextPrevSalesDate, "NDfNSmsmOldID");
+  const NextPrevSalesRow rows[] = {
       {"party code and product code, kind 30: product join first", 30, 0, 1,
        [](ConditionRow& c) { c.Text("NTmsmTcd", "C01").Text("NSmsmScd", "P01"); },
        head(30) + product + customer +
            "WHERE ( HEAD_NTMSM_TCD.NTmsmTcd = 'C01' ) AND ( DITL_NSMSM_SCD.NSmsmScd = 'P01' ) " +
            order},
       {"party name only, kind 50", 50, 0, 1, [](ConditionRow& c) { c.Text("NdfhTmei", "Yama"); },
-       head(50) + customer + kJoinCustomerName + Join(kJoinCustomerMatch, kDate) +
+       head(50) + customer + kJoinCustomerName + Join(kJoinCustomerMatch, kNextPrevSalesDate) +
            "WHERE ( CHARINDEX( 'Yama', HEAD_NTMSM_HOJO1_MATCH_TMEI.MatchPersonLastName ) <> 0 ) " +
            order},
       {"party code and name: the master joined once", 60, 0, 1,
        [](ConditionRow& c) { c.Text("NTmsmTcd", "C01").Text("NdfhTmei", "Yama"); },
-       head(60) + customer + kJoinCustomerName + Join(kJoinCustomerMatch, kDate) +
+       head(60) + customer + kJoinCustomerName + Join(kJoinCustomerMatch, kNextPrevSalesDate) +
            "WHERE ( HEAD_NTMSM_TCD.NTmsmTcd = 'C01' ) AND ( CHARINDEX( 'Yama', "
            "HEAD_NTMSM_HOJO1_MATCH_TMEI.MatchPersonLastName ) <> 0 ) " +
            order},
@@ -212,7 +212,8 @@ TEST_F(NextPrevSalesQueries, JoinsComeBeforeTheWherePartOfTheirConditions) {
        [](ConditionRow& c) {
          c.Text("NTmsmTcd", "S01").Text("NdfhTmei", "Kawa").Text("NSmsmScd", "P01");
        },
-       head(10) + product + supplier + kJoinSupplierName + Join(kJoinSupplierMatch, kDate) +
+       head(10) + product + supplier + kJoinSupplierName +
+           Join(kJoinSupplierMatch, kNextPrevSalesDate) +
            "WHERE ( HEAD_NRMSM_RCD.NRmsmRcd = 'S01' ) AND ( CHARINDEX( 'Kawa', "
            "HEAD_NRMSM_HOJO1_MATCH_RMEI.MatchPersonLastName ) <> 0 ) AND ( "
            "DITL_NSMSM_SCD.NSmsmScd = 'P01' ) " +
@@ -233,7 +234,8 @@ TEST_F(NextPrevSalesQueries, JoinsComeBeforeTheWherePartOfTheirConditions) {
        },
        SalesFrom("IN ( 71, 72 )", "= 70") +
            "AND ( HEAD.NDfhOldID > 0 ) AND ( HEAD.NDfhDenku <> 7 ) " +
-           Join(kJoinShippingWarehouse, kDate) + Join(kJoinReceivingWarehouse, kDate) +
+           Join(kJoinShippingWarehouse, kNextPrevSalesDate) +
+           Join(kJoinReceivingWarehouse, kNextPrevSalesDate) +
            "WHERE ( HEAD_NEMS_SYUKASOKO.NEmsCode = 'W1' ) AND ( HEAD_NEMS_NYUKASOKO.NEmsCode <= "
            "'W9' ) " +
            order},
@@ -246,7 +248,7 @@ TEST_F(NextPrevSalesQueries, JoinsComeBeforeTheWherePartOfTheirConditions) {
        },
        SalesFrom("IN ( 71, 72 )", "= 70") +
            "AND ( HEAD.NDfhOldID > 0 ) AND ( HEAD.NDfhDenku <> 7 ) " + product +
-           Join(kJoinReceivingWarehouse, kDate) +
+           Join(kJoinReceivingWarehouse, kNextPrevSalesDate) +
            "WHERE ( HEAD_NEMS_NYUKASOKO.NEmsCode >= 'W2' ) AND ( DITL_NSMSM_SCD.NSmsmScd = 'P01' "
            ") " +
            order},
@@ -254,8 +256,8 @@ TEST_F(NextPrevSalesQueries, JoinsComeBeforeTheWherePartOfTheirConditions) {
        [](ConditionRow& c) { c.Text("NSmsmScd", "P01").Text("NTmsmTcd", "C01"); },
        head(40) + order},
   };
-  for (const Row& row : rows)
-    Check(slip(), row, &INUVOSlipRegist::SetNDfNextPrevSlipCondition);
+  for (const NextPrevSalesRow& row : rows)
+    NextPrevSalesCheck(slip(), row, &INUVOSlipRegist::SetNDfNextPrevSlipCondition);
 }
 
 TEST_F(NextPrevSalesQueries, CompletionSlipsAreSalesSlipsWithMethod1) {
@@ -263,7 +265,7 @@ TEST_F(NextPrevSalesQueries, CompletionSlipsAreSalesSlipsWithMethod1) {
   const std::string after =
       "AND ( HEAD.NDfhHoho = 1 ) AND ( HEAD.NDfhOldID > 9 ) AND ( "
       "HEAD.NDfhDenku <> 7 ) ";
-  const Row rows[] = {
+  const NextPrevSalesRow rows[] = {
       {"kind 10 with supplier and product", 10, 0, 1,
        [](ConditionRow& c) {
          c.Long("NDfhOldID", 9)
@@ -272,9 +274,9 @@ TEST_F(NextPrevSalesQueries, CompletionSlipsAreSalesSlipsWithMethod1) {
              .Text("NSmsmScd", "P01")
              .Short("NDfhTyakuniType", 1);
        },
-       SalesFrom("= 10", "= 10") + after + Join(kJoinProduct, kDate, "NDfNSmsmOldID") +
-           Join(kJoinSupplier, kDate, "NDfhLink1OldID") + kJoinSupplierName +
-           Join(kJoinSupplierMatch, kDate) +
+       SalesFrom("= 10", "= 10") + after + Join(kJoinProduct, kNextPrevSalesDate, "NDfNSmsmOldID") +
+           Join(kJoinSupplier, kNextPrevSalesDate, "NDfhLink1OldID") + kJoinSupplierName +
+           Join(kJoinSupplierMatch, kNextPrevSalesDate) +
            "WHERE ( HEAD_NRMSM_RCD.NRmsmRcd = 'S01' ) AND ( CHARINDEX( 'Kawa', "
            "HEAD_NRMSM_HOJO1_MATCH_RMEI.MatchPersonLastName ) <> 0 ) AND ( "
            "DITL_NSMSM_SCD.NSmsmScd = 'P01' ) " +
@@ -286,8 +288,8 @@ TEST_F(NextPrevSalesQueries, CompletionSlipsAreSalesSlipsWithMethod1) {
        },
        SalesFrom("= 50", "= 50", "OldNDfh HEAD INNER JOIN OldNDf DITL") + after + order},
   };
-  for (const Row& row : rows)
-    Check(slip(), row, &INUVOSlipRegist::SetHanKanseiNextPrevSlipCondition);
+  for (const NextPrevSalesRow& row : rows)
+    NextPrevSalesCheck(slip(), row, &INUVOSlipRegist::SetHanKanseiNextPrevSlipCondition);
 }
 
 TEST_F(NextPrevSalesQueries, CustodySlipsStepOnTheirIdWithHeaderMasters) {

@@ -21,9 +21,8 @@ namespace {
 using com::HRESULT;
 using nuvqgenhan::INUVOSlipRegist;
 using win::Registry;
-using win::RegistryRoot;
 
-constexpr auto kRoot = RegistryRoot::ClassesRoot;
+using qgen_test::kClassesRoot;
 constexpr char kMarker[] =
     "SELECT TOP 1 HEAD.NJuchID AS NJuchID FROM NJuch HEAD WHERE ( NJuchDkbn = -7 ) ORDER BY "
     "HEAD.NJuchID DESC ";
@@ -38,10 +37,11 @@ TEST_F(SlipRegistObject, RegistersItsClassUnderBothProgIds) {
 
 TEST_F(SlipRegistObject, UnregisteringRemovesTheClassAndKeepsTheClsidKey) {
   ASSERT_EQ(com::UnregisterModule(kModulePath), com::S_OK);
-  EXPECT_FALSE(Registry::KeyExists(kRoot, "NUVODA.NUVOSlipRegist.1"));
-  EXPECT_FALSE(Registry::KeyExists(kRoot, "NUVODA.NUVOSlipRegist"));
-  EXPECT_FALSE(Registry::KeyExists(kRoot, "CLSID\\" + nuvqgenhan::kClsidNUVOSlipRegist.ToString()));
-  EXPECT_TRUE(Registry::KeyExists(kRoot, "CLSID"));
+  EXPECT_FALSE(Registry::KeyExists(kClassesRoot, "NUVODA.NUVOSlipRegist.1"));
+  EXPECT_FALSE(Registry::KeyExists(kClassesRoot, "NUVODA.NUVOSlipRegist"));
+  EXPECT_FALSE(
+      Registry::KeyExists(kClassesRoot, "CLSID\\" + nuvqgenhan::kClsidNUVOSlipRegist.ToString()));
+  EXPECT_TRUE(Registry::KeyExists(kClassesRoot, "CLSID"));
   com::ComPtr<INUVOSlipRegist> again;
   EXPECT_EQ(com::CreateInstance(nuvqgenhan::kProgIdNUVOSlipRegist, again), com::CO_E_CLASSSTRING);
   EXPECT_EQ(com::CreateInstance(nuvqgenhan::kClsidNUVOSlipRegist, again), com::REGDB_E_CLASSNOTREG);
@@ -150,12 +150,12 @@ TEST_F(SlipRegistObject, ConditionFieldsAreReadWithoutConversion) {
 }
 
 // Every method that reads a condition recordset, with a recordset of the caller's.
-struct ConditionMethod {
+struct SlipRegistObjectConditionMethod {
   const char* name;
   std::function<HRESULT(INUVOSlipRegist*, ado::Recordset*)> call;
 };
 
-std::vector<ConditionMethod> ConditionMethods() {
+std::vector<SlipRegistObjectConditionMethod> SlipRegistObjectConditionMethods() {
   return {
       {"SetNDfNextPrevSlipCondition",
        [](INUVOSlipRegist* s, ado::Recordset* c) {
@@ -234,7 +234,7 @@ TEST_F(SlipRegistObject, AConditionItCannotReadFailsTheCallAndKeepsTheText) {
       {"null recordset", nullptr, com::E_POINTER},
       {"missing field", noFields.get(), com::ADO_E_ITEMNOTFOUND},
   };
-  for (const ConditionMethod& method : ConditionMethods()) {
+  for (const SlipRegistObjectConditionMethod& method : SlipRegistObjectConditionMethods()) {
     for (const Case& c : cases) {
       SCOPED_TRACE(std::string(method.name) + ", " + c.name);
       StoreMarker();

@@ -190,8 +190,9 @@ TEST_F(StockQueries, BookStockOfOneWarehouse) {
 // ---- Order-side joins ---------------------------------------------------------------------------
 
 // A dated join as the statements write it, with every date the order date.
-std::string Dated(const std::string& word, const std::string& table, const std::string& alias,
-                  const std::string& key, const std::string& id, const std::string& date) {
+std::string StockSlipDated(const std::string& word, const std::string& table,
+                           const std::string& alias, const std::string& key, const std::string& id,
+                           const std::string& date) {
   return word + " " + table + " " + alias + " ON ( " + key + " = " + alias + "." + id +
          " ) AND ( " + alias + "." + table + "StartDate <= " + date + " AND " + date + " < " +
          alias + "." + table + "EndDate ) AND ( " + alias + "." + table +
@@ -200,27 +201,33 @@ std::string Dated(const std::string& word, const std::string& table, const std::
 }
 
 std::string Classifications(const std::string& warehouseKey, const std::string& d) {
-  return Dated("INNER JOIN", "NEms", "EMS_SKBN1", "NSmsmNEmsS1OldID", "NEmsOldID", d) +
-         Dated("INNER JOIN", "NEms", "EMS_SKBN2", "NSmsmNEmsS2OldID", "NEmsOldID", d) +
-         Dated("INNER JOIN", "NEms", "EMS_SKBN3", "NSmsmNEmsS3OldID", "NEmsOldID", d) +
-         Dated("INNER JOIN", "NEms", "EMS_SOUKO", warehouseKey, "NEmsOldID", d);
+  return StockSlipDated("INNER JOIN", "NEms", "EMS_SKBN1", "NSmsmNEmsS1OldID", "NEmsOldID", d) +
+         StockSlipDated("INNER JOIN", "NEms", "EMS_SKBN2", "NSmsmNEmsS2OldID", "NEmsOldID", d) +
+         StockSlipDated("INNER JOIN", "NEms", "EMS_SKBN3", "NSmsmNEmsS3OldID", "NEmsOldID", d) +
+         StockSlipDated("INNER JOIN", "NEms", "EMS_SOUKO", warehouseKey, "NEmsOldID", d);
 }
 
 std::string SupplierChain(const std::string& w, const std::string& d) {
-  return Dated(w, "NRmsm", "RMS_RKBN", "NZmsNRmsmOldID", "NRmsmOldID", d) +
-         Dated(w, "NEms", "EMS_RKBN1", "RMS_RKBN.NRmsmNEmsR1OldID", "NEmsOldID", d) +
-         Dated(w, "NEms", "EMS_RKBN2", "RMS_RKBN.NRmsmNEmsR2OldID", "NEmsOldID", d) +
-         Dated(w, "NEms", "EMS_RKBN3", "RMS_RKBN.NRmsmNEmsR3OldID", "NEmsOldID", d) +
-         Dated(w, "Employee", "EMP_RKBN", "RMS_RKBN.NRmsmEmployeeOldID", "EmployeeOldID", d) +
-         Dated(w, "SEEntry", "SEE_RKBN", "RMS_RKBN.NRmsmEmployeeOldID", "SEEntryEmployeeOldID", d) +
-         Dated(w, "Soshiki", "BMN_RKBN", "SEE_RKBN.SEEntrySoshikiOldID", "SoshikiOldID", d) +
-         Dated(w, "NRmsm", "RMS_OKBN", "RMS_RKBN.NRmsmOcdOldID", "NRmsmOldID", d) +
-         Dated(w, "NEms", "EMS_OKBN1", "RMS_OKBN.NRmsmNEmsR1OldID", "NEmsOldID", d) +
-         Dated(w, "NEms", "EMS_OKBN2", "RMS_OKBN.NRmsmNEmsR2OldID", "NEmsOldID", d) +
-         Dated(w, "NEms", "EMS_OKBN3", "RMS_OKBN.NRmsmNEmsR3OldID", "NEmsOldID", d) +
-         Dated(w, "Employee", "EMP_OKBN", "RMS_OKBN.NRmsmEmployeeOldID", "EmployeeOldID", d) +
-         Dated(w, "SEEntry", "SEE_OKBN", "RMS_OKBN.NRmsmEmployeeOldID", "SEEntryEmployeeOldID", d) +
-         Dated(w, "Soshiki", "BMN_OKBN", "SEE_OKBN.SEEntrySoshikiOldID", "SoshikiOldID", d);
+  return StockSlipDated(w, "NRmsm", "RMS_RKBN", "NZmsNRmsmOldID", "NRmsmOldID", d) +
+         StockSlipDated(w, "NEms", "EMS_RKBN1", "RMS_RKBN.NRmsmNEmsR1OldID", "NEmsOldID", d) +
+         StockSlipDated(w, "NEms", "EMS_RKBN2", "RMS_RKBN.NRmsmNEmsR2OldID", "NEmsOldID", d) +
+         StockSlipDated(w, "NEms", "EMS_RKBN3", "RMS_RKBN.NRmsmNEmsR3OldID", "NEmsOldID", d) +
+         StockSlipDated(w, "Employee", "EMP_RKBN", "RMS_RKBN.NRmsmEmployeeOldID", "EmployeeOldID",
+                        d) +
+         StockSlipDated(w, "SEEntry", "SEE_RKBN", "RMS_RKBN.NRmsmEmployeeOldID",
+                        "SEEntryEmployeeOldID", d) +
+         StockSlipDated(w, "Soshiki", "BMN_RKBN", "SEE_RKBN.SEEntrySoshikiOldID", "SoshikiOldID",
+                        d) +
+         StockSlipDated(w, "NRmsm", "RMS_OKBN", "RMS_RKBN.NRmsmOcdOldID", "NRmsmOldID", d) +
+         StockSlipDated(w, "NEms", "EMS_OKBN1", "RMS_OKBN.NRmsmNEmsR1OldID", "NEmsOldID", d) +
+         StockSlipDated(w, "NEms", "EMS_OKBN2", "RMS_OKBN.NRmsmNEmsR2OldID", "NEmsOldID", d) +
+         StockSlipDated(w, "NEms", "EMS_OKBN3", "RMS_OKBN.NRmsmNEmsR3OldID", "NEmsOldID", d) +
+         StockSlipDated(w, "Employee", "EMP_OKBN", "RMS_OKBN.NRmsmEmployeeOldID", "EmployeeOldID",
+                        d) +
+         StockSlipDated(w, "SEEntry", "SEE_OKBN", "RMS_OKBN.NRmsmEmployeeOldID",
+                        "SEEntryEmployeeOldID", d) +
+         StockSlipDated(w, "Soshiki", "BMN_OKBN", "SEE_OKBN.SEEntrySoshikiOldID", "SoshikiOldID",
+                        d);
 }
 
 TEST(StockJoins, DatedJoinsHaveTheirTextAndLength) {
@@ -315,8 +322,10 @@ TEST_F(StockQueries, MortgageOrderLinesWithTheirSupplierChain) {
       {"slip staff, left outer joins", MortgageRow(2, 1),
        Fill(kMortgageHead, {d}) + kSlipStaffColumns + kMortgageColumns + kJkbnAgain + kOkbnStaff +
            from + SupplierChain("LEFT OUTER JOIN", d) +
-           Dated("LEFT OUTER JOIN", "Employee", "EMP_JKBN", "NJuchTanOldID", "EmployeeOldID", d) +
-           Dated("LEFT OUTER JOIN", "Soshiki", "BMN_JKBN", "NJuchBmnOldID", "SoshikiOldID", d) +
+           StockSlipDated("LEFT OUTER JOIN", "Employee", "EMP_JKBN", "NJuchTanOldID",
+                          "EmployeeOldID", d) +
+           StockSlipDated("LEFT OUTER JOIN", "Soshiki", "BMN_JKBN", "NJuchBmnOldID", "SoshikiOldID",
+                          d) +
            kMortgageWhere + kMortgageOrder},
       {"supplier staff, inner joins, every range",
        MortgageRow(0, 0)

@@ -11,8 +11,8 @@ namespace {
 using com::HRESULT;
 using namespace qgen_test;
 
-constexpr int32_t kDay = 20240331;
-const std::string D = std::to_string(kDay);
+constexpr int32_t kStockRankingDay = 20240331;
+const std::string kStockRankingDateText = std::to_string(kStockRankingDay);
 
 class StockRanking : public QueryClassTest<nuvqgenhan::INUVOStockRanking> {
  protected:
@@ -25,9 +25,9 @@ class StockRanking : public QueryClassTest<nuvqgenhan::INUVOStockRanking> {
   }
 };
 
-ConditionRow Report(int16_t key2, int16_t key3, int16_t totals = 0) {
+ConditionRow StockRankingReport(int16_t key2, int16_t key3, int16_t totals = 0) {
   ConditionRow row;
-  row.Long("sh_stockday", kDay)
+  row.Long("sh_stockday", kStockRankingDay)
       .Short("sh_goto_type", key2)
       .Short("sh_betu_type", key3)
       .Short("sh_sokototal", totals);
@@ -63,18 +63,18 @@ std::string RankingText(const Ranking& r) {
              "NZMS.NZkknWkari + NZMS.NZkknSekiso  ) AS Suryo, "
              "CONVERT( DECIMAL( 20, 5 ), NSMSM.Tanka ) AS Tanka, NSMSM.NZkknUpdateFlg FROM ( ",
              {r.keys[0], r.keys[1], r.keys[2], r.keys[3]}) +
-         r.stock + ") NZMS INNER JOIN ( " + ProductSelectText("INNER JOIN ", kDay) + r.productSide +
-         ProductJoin(D) + ") NZMS_NSMSM " +
+         r.stock + ") NZMS INNER JOIN ( " + ProductSelectText("INNER JOIN ", kStockRankingDay) +
+         r.productSide + ProductJoin(kStockRankingDateText) + ") NZMS_NSMSM " +
          ") KINGAKU WHERE ( KINGAKU.Kingaku <> 0 ) "
          "ORDER BY KINGAKU.NZmsNEmsSoCode, KINGAKU.Key2Code, KINGAKU.Key3Code, KINGAKU.Kingaku "
          "DESC, KINGAKU.NSmsmScd ";
 }
 
 std::string PerWarehouse() {
-  return StockSelectText("", "INNER JOIN ", kTotalsSuryo, kDay);
+  return StockSelectText("", "INNER JOIN ", kTotalsSuryo, kStockRankingDay);
 }
 
-std::string Totals(bool supplier, const std::string& stockSide) {
+std::string StockRankingTotals(bool supplier, const std::string& stockSide) {
   return Fill(
              "SELECT NZMS_BASE.NZmsNSmsmOldID, NULL AS NZmsNEmsSoOldID, NULL AS NZmsNEmsSoCode, "
              "%s AS NZmsNRmsmOldID, %s AS NZmsNRmsmRcd, "
@@ -92,7 +92,8 @@ std::string Totals(bool supplier, const std::string& stockSide) {
              "NRMSM_BASE.NRmsmEndDate ) "
              "WHERE ( NZKKN_BASE_1.NZkknDkbn = 1 ) ",
              {supplier ? "NRMSM_BASE.NRmsmOldID" : "NULL",
-              supplier ? "NRMSM_BASE.NRmsmRcd" : "NULL", D, D, D, D}) +
+              supplier ? "NRMSM_BASE.NRmsmRcd" : "NULL", kStockRankingDateText,
+              kStockRankingDateText, kStockRankingDateText, kStockRankingDateText}) +
          stockSide +
          Fill("GROUP BY %s %s NZMS_BASE.NZmsNSmsmOldID ",
               {supplier ? "NRMSM_BASE.NRmsmOldID, " : "", supplier ? "NRMSM_BASE.NRmsmRcd, " : ""});
@@ -107,13 +108,13 @@ TEST_F(StockRanking, PerWarehouseOrTotalled) {
   };
   const Row rows[] = {
       {"per warehouse, no range",
-       Report(11, 20),
+       StockRankingReport(11, 20),
        2,
        {.keys = {"NSMSM.NSmsmNEmsS1OldID", "NSMSM.NSmsmNEmsS1Code", "NSMSM.NSmsmOldID",
                  "NSMSM.NSmsmScd"},
         .stock = PerWarehouse()}},
       {"per warehouse, a stock range opens the WHERE clause, a class range joins the products",
-       Report(15, 21)
+       StockRankingReport(15, 21)
            .Short("sh_koumoku1_type", 15)
            .Text("sh_hani1from_type", "01")
            .Text("sh_hani1to_type", "05")
@@ -125,21 +126,21 @@ TEST_F(StockRanking, PerWarehouseOrTotalled) {
         .stock = PerWarehouse() + "WHERE ( NEMS_BASE_SOKO.NEmsCode BETWEEN '01' AND '05' ) ",
         .productSide = "AND ( NEMS_BASE_SKBN3.NEmsCode <= 'K' ) "}},
       {"totalled with the supplier as Key2",
-       Report(16, 20, 1),
+       StockRankingReport(16, 20, 1),
        1,
        {.rounding = kCeiling,
         .keys = {"NZMS.NZmsNRmsmOldID", "NZMS.NZmsNRmsmRcd", "NSMSM.NSmsmOldID", "NSMSM.NSmsmScd"},
-        .stock = Totals(true, "")}},
+        .stock = StockRankingTotals(true, "")}},
       {"totalled with the supplier as Key3, a stock range with AND",
-       Report(20, 16, 1).Short("sh_koumoku3_type", -1).Text("sh_hani3to_type", "Z"),
+       StockRankingReport(20, 16, 1).Short("sh_koumoku3_type", -1).Text("sh_hani3to_type", "Z"),
        2,
        {.keys = {"NSMSM.NSmsmOldID", "NSMSM.NSmsmScd", "NZMS.NZmsNRmsmOldID", "NZMS.NZmsNRmsmRcd"},
-        .stock = Totals(true, "AND ( NZMS_BASE.NZmsLocno <= 'Z' ) ")}},
+        .stock = StockRankingTotals(true, "AND ( NZMS_BASE.NZmsLocno <= 'Z' ) ")}},
       {"totalled without a supplier key",
-       Report(20, 21, 1),
+       StockRankingReport(20, 21, 1),
        2,
        {.keys = {"NSMSM.NSmsmOldID", "NSMSM.NSmsmScd", "NULL", "NULL"},
-        .stock = Totals(false, "")}},
+        .stock = StockRankingTotals(false, "")}},
   };
   for (const Row& row : rows) {
     SCOPED_TRACE(row.name);
@@ -156,9 +157,9 @@ TEST_F(StockRanking, WarningAppliesTheRangesWithoutAFilter) {
     std::string products;
   };
   const Row rows[] = {
-      {"no range", Report(11, 20), "", ""},
+      {"no range", StockRankingReport(11, 20), "", ""},
       {"ranges on both sides",
-       Report(11, 20)
+       StockRankingReport(11, 20)
            .Short("sh_koumoku1_type", 16)
            .Text("sh_hani1from_type", "S")
            .Short("sh_koumoku2_type", 15)
@@ -172,15 +173,16 @@ TEST_F(StockRanking, WarningAppliesTheRangesWithoutAFilter) {
     const ado::RecordsetPtr rs = row.condition.Build();
     // The count reads nothing of the second recordset.
     ASSERT_EQ(query()->SetConditionWarnning(rs.get(), nullptr), com::S_OK);
-    EXPECT_EQ(Text(), WarningStockRows(D) + row.stock + WarningProducts(D) + row.products +
-                          WarningProductJoin(D));
+    EXPECT_EQ(Text(), WarningStockRows(kStockRankingDateText) + row.stock +
+                          WarningProducts(kStockRankingDateText) + row.products +
+                          WarningProductJoin(kStockRankingDateText));
   }
 }
 
 TEST_F(StockRanking, HostileRangeBoundsStayLiterals) {
   for (const HostileLikeText& h : HostileLikeTexts()) {
     SCOPED_TRACE(h.name);
-    ASSERT_EQ(Set(Report(21, 21)
+    ASSERT_EQ(Set(StockRankingReport(21, 21)
                       .Short("sh_koumoku1_type", 16)
                       .Text("sh_hani1to_type", h.value)
                       .Text("sh_hani2from_type", h.value)),
@@ -194,11 +196,11 @@ TEST_F(StockRanking, HostileRangeBoundsStayLiterals) {
 }
 
 TEST_F(StockRanking, AFailingCallKeepsTheStoredText) {
-  ASSERT_EQ(Set(Report(11, 20)), com::S_OK);
+  ASSERT_EQ(Set(StockRankingReport(11, 20)), com::S_OK);
   const std::string stored = Text();
-  EXPECT_EQ(Set(Report(11, 20), 5), com::E_INVALIDARG);
-  EXPECT_EQ(Set(Report(11, 20).Without("sh_hani2to_type")), com::ADO_E_ITEMNOTFOUND);
-  const ado::RecordsetPtr rs = Report(11, 20).Build();
+  EXPECT_EQ(Set(StockRankingReport(11, 20), 5), com::E_INVALIDARG);
+  EXPECT_EQ(Set(StockRankingReport(11, 20).Without("sh_hani2to_type")), com::ADO_E_ITEMNOTFOUND);
+  const ado::RecordsetPtr rs = StockRankingReport(11, 20).Build();
   EXPECT_EQ(query()->SetCondition(rs.get(), nullptr), com::E_POINTER);
   EXPECT_EQ(query()->SetConditionWarnning(nullptr, rs.get()), com::E_POINTER);
   EXPECT_EQ(Text(), stored);

@@ -11,9 +11,9 @@ namespace {
 using com::HRESULT;
 using namespace qgen_test;
 
-constexpr int32_t kEnd = 20240331;
+constexpr int32_t kStockSummaryEnd = 20240331;
 constexpr int32_t kClosing = 20240229;
-const std::string D = std::to_string(kEnd);
+const std::string kStockSummaryDateText = std::to_string(kStockSummaryEnd);
 
 class StockSummary : public QueryClassTest<nuvqgenhan::INUVOStockSummary> {
  protected:
@@ -33,9 +33,9 @@ class StockSummary : public QueryClassTest<nuvqgenhan::INUVOStockSummary> {
 
 // The report's condition: dates, key ranges open, the innermost key by sh_dispranking 0 the third
 // key of this recordset (20: the product), product selection 1.
-ConditionRow Report(int16_t innermost = 20, int16_t selection = 1) {
+ConditionRow StockSummaryReport(int16_t innermost = 20, int16_t selection = 1) {
   ConditionRow row;
-  row.Long("sh_enddate", kEnd)
+  row.Long("sh_enddate", kStockSummaryEnd)
       .Long("sh_stockday", kClosing)
       .Short("sh_dispranking", 0)
       .Short("sh_betusyukei_type", innermost)
@@ -45,7 +45,8 @@ ConditionRow Report(int16_t innermost = 20, int16_t selection = 1) {
 }
 
 // The report's keys, rounding kind and form.
-ConditionRow Keys(int16_t key1, int16_t key2, int16_t key3, int16_t form, int16_t rounding = 2) {
+ConditionRow StockSummaryKeys(int16_t key1, int16_t key2, int16_t key3, int16_t form,
+                              int16_t rounding = 2) {
   return ConditionRow()
       .Short("sh_goto_type", key1)
       .Short("sh_betu_type", key2)
@@ -94,8 +95,8 @@ std::string SummaryText(const Summary& s) {
       "NZMS.NZkknWkari + NZMS.NZkknSekiso ) AS Suryo FROM ( ",
       {s.keys[0], s.keys[1], s.keys[2], s.keys[3], s.keys[4], s.keys[5]});
   text += s.stock;
-  text += ") NZMS INNER JOIN ( " + ProductSelectText(s.productJoin, kEnd) + s.productSide +
-          ProductJoin(D);
+  text += ") NZMS INNER JOIN ( " + ProductSelectText(s.productJoin, kStockSummaryEnd) +
+          s.productSide + ProductJoin(kStockSummaryDateText);
   text +=
       ") NZMS_NSMSM GROUP BY NZMS_NSMSM.Key1Code, NZMS_NSMSM.Key2Code, NZMS_NSMSM.Key3Code, "
       "NZMS_NSMSM.Key1ID, NZMS_NSMSM.Key2ID, NZMS_NSMSM.Key3ID ";
@@ -109,12 +110,12 @@ std::string SummaryText(const Summary& s) {
 
 // The stock rows one by one, with the undelivered quantities.
 std::string PerStockRow(const std::string& join, const std::string& filter) {
-  return StockSelectText(kMityakuColumn, join, kTotalsSuryo, kEnd) +
-         UndeliveredJoinText(kClosing, kEnd) + filter;
+  return StockSelectText(kMityakuColumn, join, kTotalsSuryo, kStockSummaryEnd) +
+         UndeliveredJoinText(kClosing, kStockSummaryEnd) + filter;
 }
 
-std::string Totals(bool supplier) {
-  const std::string d = D;
+std::string StockSummaryTotals(bool supplier) {
+  const std::string d = kStockSummaryDateText;
   return Fill(
              "SELECT NZMS_BASE.NZmsNSmsmOldID, NULL AS NZmsNEmsSoOldID, NULL AS NZmsNEmsSoCode, %s "
              "AS NZmsNRmsmOldID, %s AS NZmsNRmsmRcd, "
@@ -138,7 +139,7 @@ std::string Totals(bool supplier) {
              "NRMSM_BASE.NRmsmEndDate ) ",
              {supplier ? "ISNULL( NRMSM_BASE.NRmsmOldID, 0 )" : "NULL",
               supplier ? "ISNULL( NRMSM_BASE.NRmsmRcd, '' )" : "NULL", d, d, d, d}) +
-         UndeliveredJoinText(kClosing, kEnd);
+         UndeliveredJoinText(kClosing, kStockSummaryEnd);
 }
 
 std::string TotalsGroup(bool supplier) {
@@ -149,9 +150,9 @@ std::string TotalsGroup(bool supplier) {
 
 const std::string kWarehouseKey[2] = {"NZMS.NZmsNEmsSoOldID", "NZMS.NZmsNEmsSoCode"};
 const std::string kSupplierKey[2] = {"NZMS.NZmsNRmsmOldID", "NZMS.NZmsNRmsmRcd"};
-const std::string kProductKey[2] = {"NSMSM.NSmsmOldID", "NSMSM.NSmsmScd"};
+const std::string kStockSummaryProductKey[2] = {"NSMSM.NSmsmOldID", "NSMSM.NSmsmScd"};
 const std::string kClass1Key[2] = {"NSMSM.NSmsmNEmsS1OldID", "NSMSM.NSmsmNEmsS1Code"};
-const std::string kNoKey[2] = {"NULL", "NULL"};
+const std::string kStockSummaryNoKey[2] = {"NULL", "NULL"};
 
 TEST_F(StockSummary, FormsKeysAndRanges) {
   struct Row {
@@ -163,52 +164,55 @@ TEST_F(StockSummary, FormsKeysAndRanges) {
   const std::string outer = "LEFT OUTER JOIN ";
   const Row rows[] = {
       {"per stock row, product innermost, filtered by the third key",
-       Report(20, 2),
-       Keys(15, 16, 20, 1),
+       StockSummaryReport(20, 2),
+       StockSummaryKeys(15, 16, 20, 1),
        {.keys = {kWarehouseKey[0], kWarehouseKey[1], kSupplierKey[0], kSupplierKey[1],
-                 kProductKey[0], kProductKey[1]},
+                 kStockSummaryProductKey[0], kStockSummaryProductKey[1]},
         .stock = PerStockRow(outer, kProductFilter2),
         .productJoin = "INNER JOIN "}},
       {"per stock row filtered by the first key (a class); a stock-side range follows with AND",
-       Report(21, 1).Short("sh_koumoku2_type", 15).Text("sh_hani2from_type", "01"),
-       Keys(11, 21, 21, 3, 0),
+       StockSummaryReport(21, 1).Short("sh_koumoku2_type", 15).Text("sh_hani2from_type", "01"),
+       StockSummaryKeys(11, 21, 21, 3, 0),
        {.wrapped = true,
         .rounding = kFloor,
-        .keys = {kClass1Key[0], kClass1Key[1], kNoKey[0], kNoKey[1], kNoKey[0], kNoKey[1]},
+        .keys = {kClass1Key[0], kClass1Key[1], kStockSummaryNoKey[0], kStockSummaryNoKey[1],
+                 kStockSummaryNoKey[0], kStockSummaryNoKey[1]},
         .stock = PerStockRow(outer, kClassFilter) + "AND ( NEMS_BASE_SOKO.NEmsCode >= '01' ) "}},
       {"no filter: a stock-side range opens the WHERE; a product range goes with the products",
-       Report(21, 4)
+       StockSummaryReport(21, 4)
            .Short("sh_koumoku1_type", 16)
            .Text("sh_hani1to_type", "S9")
            .Short("sh_koumoku3_type", 12)
            .Text("sh_hani3from_type", "K1")
            .Text("sh_hani3to_type", "K2"),
-       Keys(15, 21, 21, 1, 1),
+       StockSummaryKeys(15, 21, 21, 1, 1),
        {.wrapped = true,
         .rounding = kCeiling,
-        .keys = {kWarehouseKey[0], kWarehouseKey[1], kNoKey[0], kNoKey[1], kNoKey[0], kNoKey[1]},
+        .keys = {kWarehouseKey[0], kWarehouseKey[1], kStockSummaryNoKey[0], kStockSummaryNoKey[1],
+                 kStockSummaryNoKey[0], kStockSummaryNoKey[1]},
         .stock = PerStockRow("INNER JOIN ", "") + "WHERE ( NRMSM_BASE.NRmsmRcd <= 'S9' ) ",
         .productJoin = "INNER JOIN ",
         .productSide = "AND ( NEMS_BASE_SKBN2.NEmsCode BETWEEN 'K1' AND 'K2' ) "}},
       {"totals over the warehouses with the supplier as second key",
-       Report(20, 3),
-       Keys(15, 16, 20, 2),
+       StockSummaryReport(20, 3),
+       StockSummaryKeys(15, 16, 20, 2),
        {.keys = {kWarehouseKey[0], kWarehouseKey[1], kSupplierKey[0], kSupplierKey[1],
-                 kProductKey[0], kProductKey[1]},
-        .stock = Totals(true) + kProductFilter3 + TotalsGroup(true),
+                 kStockSummaryProductKey[0], kStockSummaryProductKey[1]},
+        .stock = StockSummaryTotals(true) + kProductFilter3 + TotalsGroup(true),
         .productJoin = "INNER JOIN "}},
       {"totals without the supplier, a stock-side range after no filter",
-       Report(20, 1).Short("sh_koumoku1_type", -1).Text("sh_hani1from_type", "A"),
-       Keys(15, 15, 20, 2),
+       StockSummaryReport(20, 1).Short("sh_koumoku1_type", -1).Text("sh_hani1from_type", "A"),
+       StockSummaryKeys(15, 15, 20, 2),
        {.keys = {kWarehouseKey[0], kWarehouseKey[1], kWarehouseKey[0], kWarehouseKey[1],
-                 kProductKey[0], kProductKey[1]},
-        .stock = Totals(false) + "WHERE ( NZMS_BASE.NZmsLocno >= 'A' ) " + TotalsGroup(false)}},
+                 kStockSummaryProductKey[0], kStockSummaryProductKey[1]},
+        .stock = StockSummaryTotals(false) + "WHERE ( NZMS_BASE.NZmsLocno >= 'A' ) " +
+                 TotalsGroup(false)}},
       {"the second key of this recordset is innermost with sh_dispranking 1",
-       Report(20, 1).Short("sh_dispranking", 1),
-       Keys(15, 21, 20, 1),
+       StockSummaryReport(20, 1).Short("sh_dispranking", 1),
+       StockSummaryKeys(15, 21, 20, 1),
        {.wrapped = true,
-        .keys = {kWarehouseKey[0], kWarehouseKey[1], kNoKey[0], kNoKey[1], kProductKey[0],
-                 kProductKey[1]},
+        .keys = {kWarehouseKey[0], kWarehouseKey[1], kStockSummaryNoKey[0], kStockSummaryNoKey[1],
+                 kStockSummaryProductKey[0], kStockSummaryProductKey[1]},
         .stock = PerStockRow(outer, "")}},
   };
   for (const Row& row : rows) {
@@ -219,7 +223,7 @@ TEST_F(StockSummary, FormsKeysAndRanges) {
 }
 
 TEST_F(StockSummary, ValuesThatGiveNoQueryAreRefused) {
-  ASSERT_EQ(Set(Report(), Keys(15, 16, 20, 1)), com::S_OK);
+  ASSERT_EQ(Set(StockSummaryReport(), StockSummaryKeys(15, 16, 20, 1)), com::S_OK);
   const std::string stored = Text();
   struct Row {
     const char* name;
@@ -228,28 +232,31 @@ TEST_F(StockSummary, ValuesThatGiveNoQueryAreRefused) {
     HRESULT hr;
   };
   const Row rows[] = {
-      {"an innermost key of neither kind", Report().Short("sh_dispranking", 2), Keys(15, 16, 20, 1),
+      {"an innermost key of neither kind", StockSummaryReport().Short("sh_dispranking", 2),
+       StockSummaryKeys(15, 16, 20, 1), com::E_INVALIDARG},
+      {"no form of the stock rows", StockSummaryReport(), StockSummaryKeys(15, 16, 20, 4),
        com::E_INVALIDARG},
-      {"no form of the stock rows", Report(), Keys(15, 16, 20, 4), com::E_INVALIDARG},
-      {"no rounding kind", Report(), Keys(15, 16, 20, 1, 3), com::E_INVALIDARG},
-      {"a missing field", Report().Without("sh_dispsshohin"), Keys(15, 16, 20, 1),
-       com::ADO_E_ITEMNOTFOUND},
-      {"a text that is no UTF-8", Report().Text("sh_hani1from_type", "\xC3"), Keys(15, 16, 20, 1),
+      {"no rounding kind", StockSummaryReport(), StockSummaryKeys(15, 16, 20, 1, 3),
        com::E_INVALIDARG},
+      {"a missing field", StockSummaryReport().Without("sh_dispsshohin"),
+       StockSummaryKeys(15, 16, 20, 1), com::ADO_E_ITEMNOTFOUND},
+      {"a text that is no UTF-8", StockSummaryReport().Text("sh_hani1from_type", "\xC3"),
+       StockSummaryKeys(15, 16, 20, 1), com::E_INVALIDARG},
   };
   for (const Row& row : rows) {
     SCOPED_TRACE(row.name);
     EXPECT_EQ(Set(row.condition, row.condition2), row.hr);
     EXPECT_EQ(Text(), stored);
   }
-  const ado::RecordsetPtr rs = Report().Build();
+  const ado::RecordsetPtr rs = StockSummaryReport().Build();
   EXPECT_EQ(query()->SetCondition(rs.get(), nullptr), com::E_POINTER);
   EXPECT_EQ(query()->SetConditionWarnning(nullptr, rs.get()), com::E_POINTER);
   EXPECT_EQ(Text(), stored);
 }
 
 std::string Warning(const std::string& stock, const std::string& products) {
-  return WarningStockRows(D) + stock + WarningProducts(D) + products + WarningProductJoin(D);
+  return WarningStockRows(kStockSummaryDateText) + stock + WarningProducts(kStockSummaryDateText) +
+         products + WarningProductJoin(kStockSummaryDateText);
 }
 
 TEST_F(StockSummary, WarningCountsMarkedMovingAverageProductsInTheRanges) {
@@ -260,18 +267,21 @@ TEST_F(StockSummary, WarningCountsMarkedMovingAverageProductsInTheRanges) {
     std::string text;
   };
   const Row rows[] = {
-      {"no range, no filter", Report(), Keys(15, 0, 21, 0), Warning("", "")},
+      {"no range, no filter", StockSummaryReport(), StockSummaryKeys(15, 0, 21, 0),
+       Warning("", "")},
       {"the product key with selection 3 filters; a range follows with AND",
-       Report().Short("sh_koumoku1_type", 15).Text("sh_hani1from_type", "01"), Keys(20, 0, 3, 0),
+       StockSummaryReport().Short("sh_koumoku1_type", 15).Text("sh_hani1from_type", "01"),
+       StockSummaryKeys(20, 0, 3, 0),
        Warning(std::string(kProductFilter3) + "AND ( NEMS_BASE_SOKO.NEmsCode >= '01' ) ", "")},
-      {"a class key always filters", Report(), Keys(12, 0, 1, 0), Warning(kClassFilter, "")},
+      {"a class key always filters", StockSummaryReport(), StockSummaryKeys(12, 0, 1, 0),
+       Warning(kClassFilter, "")},
       // Selection 2 to 4 without a filter: the range must open the WHERE clause, or it would only
       // extend the valuation rows' outer join and filter nothing.
       {"a range without a filter opens the WHERE clause",
-       Report().Short("sh_koumoku2_type", 16).Text("sh_hani2to_type", "S9"), Keys(15, 0, 2, 0),
-       Warning("WHERE ( NRMSM_BASE.NRmsmRcd <= 'S9' ) ", "")},
+       StockSummaryReport().Short("sh_koumoku2_type", 16).Text("sh_hani2to_type", "S9"),
+       StockSummaryKeys(15, 0, 2, 0), Warning("WHERE ( NRMSM_BASE.NRmsmRcd <= 'S9' ) ", "")},
       {"a product range goes after the moving-average products",
-       Report().Text("sh_hani3from_type", "P1"), Keys(15, 0, 21, 0),
+       StockSummaryReport().Text("sh_hani3from_type", "P1"), StockSummaryKeys(15, 0, 21, 0),
        Warning("", "AND ( NSMSM_BASE.NSmsmScd >= 'P1' ) ")},
   };
   for (const Row& row : rows) {
@@ -284,20 +294,21 @@ TEST_F(StockSummary, WarningCountsMarkedMovingAverageProductsInTheRanges) {
 TEST_F(StockSummary, HostileRangeBoundsStayLiterals) {
   for (const HostileLikeText& h : HostileLikeTexts()) {
     SCOPED_TRACE(h.name);
-    const ConditionRow condition = Report(21, 1)
+    const ConditionRow condition = StockSummaryReport(21, 1)
                                        .Short("sh_koumoku1_type", 15)
                                        .Text("sh_hani1from_type", h.value)
                                        .Text("sh_hani2from_type", h.value)
                                        .Text("sh_hani2to_type", h.value);
-    ASSERT_EQ(Set(condition, Keys(15, 21, 21, 1)), com::S_OK);
-    EXPECT_EQ(Text(),
-              SummaryText({.wrapped = true,
-                           .keys = {kWarehouseKey[0], kWarehouseKey[1], kNoKey[0], kNoKey[1],
-                                    kNoKey[0], kNoKey[1]},
-                           .stock = PerStockRow("LEFT OUTER JOIN ", "") +
-                                    "WHERE ( NEMS_BASE_SOKO.NEmsCode >= '" + h.quoted + "' ) ",
-                           .productSide = "AND ( NSMSM_BASE.NSmsmScd = '" + h.quoted + "' ) "}));
-    ASSERT_EQ(SetWarning(condition, Keys(15, 21, 21, 1)), com::S_OK);
+    ASSERT_EQ(Set(condition, StockSummaryKeys(15, 21, 21, 1)), com::S_OK);
+    EXPECT_EQ(
+        Text(),
+        SummaryText({.wrapped = true,
+                     .keys = {kWarehouseKey[0], kWarehouseKey[1], kStockSummaryNoKey[0],
+                              kStockSummaryNoKey[1], kStockSummaryNoKey[0], kStockSummaryNoKey[1]},
+                     .stock = PerStockRow("LEFT OUTER JOIN ", "") +
+                              "WHERE ( NEMS_BASE_SOKO.NEmsCode >= '" + h.quoted + "' ) ",
+                     .productSide = "AND ( NSMSM_BASE.NSmsmScd = '" + h.quoted + "' ) "}));
+    ASSERT_EQ(SetWarning(condition, StockSummaryKeys(15, 21, 21, 1)), com::S_OK);
     EXPECT_EQ(Text(), Warning("WHERE ( NEMS_BASE_SOKO.NEmsCode >= '" + h.quoted + "' ) ",
                               "AND ( NSMSM_BASE.NSmsmScd = '" + h.quoted + "' ) "));
   }

@@ -11,9 +11,9 @@ namespace {
 using com::HRESULT;
 using namespace qgen_test;
 
-constexpr int32_t kDay = 20240331;
+constexpr int32_t kStocktakingDay = 20240331;
 constexpr int32_t kKuribi = 20240229;
-const std::string D = std::to_string(kDay);
+const std::string kStocktakingDateText = std::to_string(kStocktakingDay);
 
 class Stocktaking : public QueryClassTest<nuvqgenhan::INUVOStocktaking> {
  protected:
@@ -33,9 +33,9 @@ class Stocktaking : public QueryClassTest<nuvqgenhan::INUVOStocktaking> {
 };
 
 // Every field of the report, all open: no undelivered quantity, breakdown by warehouse.
-ConditionRow Report() {
+ConditionRow StocktakingReport() {
   ConditionRow row;
-  row.Long("sh_stockday", kDay)
+  row.Long("sh_stockday", kStocktakingDay)
       .Short("sh_include_mityaku", 0)
       .Long("sh_kuribi", kKuribi)
       .Short("sh_betu_type", 15)
@@ -48,7 +48,7 @@ ConditionRow Report() {
   return OpenKeyRanges(row);
 }
 
-constexpr char kSelect[] =
+constexpr char kStocktakingSelect[] =
     "SELECT NZMS.NZmsNEmsSoOldID, NZMS.NZmsNEmsSoCode, %s AS Key2ID, %s AS Key2Code, "
     "NZMS.NZmsNSmsmOldID, NSMSM.NSmsmScd AS NZmsNSmsmCode, %s AS NSmsmIri, "
     "NSMSM.NSmsmSketa, NZMS.Suryo, "
@@ -81,7 +81,7 @@ constexpr char kWarningProducts[] =
     "AND ( NEMS_BASE_SKBN3.NEmsStartDate <= %ld AND %ld < NEMS_BASE_SKBN3.NEmsEndDate ) "
     "WHERE NSMSM.NSmsmHyoka = 3 AND NSMSM.NZkknUpdateFlg = 1 ";
 
-struct List {
+struct StocktakingList {
   int16_t kind = 0;
   const char* rounding = kRound;
   bool undelivered = false;
@@ -89,12 +89,13 @@ struct List {
   std::string productSide{};
 };
 
-std::string ListText(const List& l) {
+std::string ListText(const StocktakingList& l) {
   const bool sheet = l.kind == 0;
   std::string text =
-      Fill(kSelect, {sheet ? "NULL" : "NZMS.NZmsNEmsSoOldID",
-                     sheet ? "NULL" : "NZMS.NZmsNEmsSoCode", sheet ? "NSMSM.NSmsmIri" : "NULL",
-                     sheet ? "NULL" : "NSMSM.NSmsmTketa", sheet ? "NULL" : "NSMSM.Tanka"});
+      Fill(kStocktakingSelect,
+           {sheet ? "NULL" : "NZMS.NZmsNEmsSoOldID", sheet ? "NULL" : "NZMS.NZmsNEmsSoCode",
+            sheet ? "NSMSM.NSmsmIri" : "NULL", sheet ? "NULL" : "NSMSM.NSmsmTketa",
+            sheet ? "NULL" : "NSMSM.Tanka"});
   if (l.kind == 1) {
     text += l.undelivered ? "NZMS.NZkknMityaku AS Mityaku, " : "0 AS Mityaku, ";
     text += AmountText(l.rounding, "NZMS", "NSMSM", l.undelivered ? "NZkknMityaku" : "Suryo");
@@ -105,14 +106,14 @@ std::string ListText(const List& l) {
                {l.kind == 2 ? "NZMS.NZmsNew" : "NULL"});
   if (l.kind == 1) {
     text += StockSelectText(l.undelivered ? kMityakuColumn : "", "LEFT OUTER JOIN ", kTotalsSuryo,
-                            kDay) +
-            (l.undelivered ? UndeliveredJoinText(kKuribi, kDay) : "") + kProductFilter2;
+                            kStocktakingDay) +
+            (l.undelivered ? UndeliveredJoinText(kKuribi, kStocktakingDay) : "") + kProductFilter2;
   } else {
-    text += StockSelectText("", "LEFT OUTER JOIN ", "", kDay) + kProductFilter3;
+    text += StockSelectText("", "LEFT OUTER JOIN ", "", kStocktakingDay) + kProductFilter3;
   }
   text += l.stockConditions;
-  text += ") NZMS INNER JOIN ( " + ProductSelectText("INNER JOIN ", kDay) + l.productSide +
-          ProductJoin(D);
+  text += ") NZMS INNER JOIN ( " + ProductSelectText("INNER JOIN ", kStocktakingDay) +
+          l.productSide + ProductJoin(kStocktakingDateText);
   text += sheet ? "ORDER BY NZmsNEmsSoCode, Key2Code, NZmsLocno, NZmsNSmsmCode "
                 : "ORDER BY NZmsNEmsSoCode, Key2Code, NZmsNSmsmCode ";
   return text;
@@ -122,19 +123,19 @@ TEST_F(Stocktaking, CountSheetTakesItsFixedRanges) {
   struct Row {
     const char* name;
     ConditionRow condition;
-    List list;
+    StocktakingList list;
   };
   const Row rows[] = {
-      {"no range", Report(), {}},
+      {"no range", StocktakingReport(), {}},
       {"a warehouse range after the zero-quantity filter",
-       Report().Text("sh_soukofrom", "01").Text("sh_soukoto", "09"),
+       StocktakingReport().Text("sh_soukofrom", "01").Text("sh_soukoto", "09"),
        {.stockConditions = "AND ( NEMS_BASE_SOKO.NEmsCode BETWEEN '01' AND '09' ) "}},
       {"location and product ranges",
-       Report().Text("sh_locationto", "L9").Text("sh_shohinfrom", "P1"),
+       StocktakingReport().Text("sh_locationto", "L9").Text("sh_shohinfrom", "P1"),
        {.stockConditions = "AND ( NZMS_BASE.NZmsLocno <= 'L9' ) ",
         .productSide = "AND ( NSMSM_BASE.NSmsmScd >= 'P1' ) "}},
       {"the free ranges and thresholds are not used",
-       Report()
+       StocktakingReport()
            .Short("sh_koumoku1_type", 15)
            .Text("sh_hani1from_type", "01")
            .Long("sh_createzaiko", 10)
@@ -153,24 +154,24 @@ TEST_F(Stocktaking, ValuationListWithOrWithoutTheUndeliveredQuantity) {
     const char* name;
     ConditionRow condition;
     int16_t rounding;
-    List list;
+    StocktakingList list;
   };
   const Row rows[] = {
-      {"without", Report(), 2, {.kind = 1}},
+      {"without", StocktakingReport(), 2, {.kind = 1}},
       {"with, rounded down",
-       Report().Short("sh_include_mityaku", 1),
+       StocktakingReport().Short("sh_include_mityaku", 1),
        0,
        {.kind = 1, .rounding = kFloor, .undelivered = true}},
       {"a numeric text converts",
-       Report().Text("sh_include_mityaku", "1"),
+       StocktakingReport().Text("sh_include_mityaku", "1"),
        1,
        {.kind = 1, .rounding = kCeiling, .undelivered = true}},
       {"a boolean counts by its value",
-       Report().Value("sh_include_mityaku", ado::adBoolean, com::Variant::Bool(true)),
+       StocktakingReport().Value("sh_include_mityaku", ado::adBoolean, com::Variant::Bool(true)),
        2,
        {.kind = 1, .undelivered = true}},
       {"free ranges on both sides",
-       Report()
+       StocktakingReport()
            .Short("sh_koumoku1_type", 16)
            .Text("sh_hani1from_type", "S1")
            .Short("sh_koumoku2_type", 12)
@@ -186,9 +187,9 @@ TEST_F(Stocktaking, ValuationListWithOrWithoutTheUndeliveredQuantity) {
     EXPECT_EQ(Text(), ListText(row.list));
   }
   // The breakdown key gives Key2; no key gives NULL.
-  ASSERT_EQ(Set(Report().Short("sh_betu_type", 21), 1), com::S_OK);
+  ASSERT_EQ(Set(StocktakingReport().Short("sh_betu_type", 21), 1), com::S_OK);
   EXPECT_NE(Text().find("NULL AS Key2ID, NULL AS Key2Code, "), std::string::npos);
-  ASSERT_EQ(Set(Report().Short("sh_betu_type", 12), 1), com::S_OK);
+  ASSERT_EQ(Set(StocktakingReport().Short("sh_betu_type", 12), 1), com::S_OK);
   EXPECT_NE(Text().find("NSMSM.NSmsmNEmsS2OldID AS Key2ID, NSMSM.NSmsmNEmsS2Code AS Key2Code, "),
             std::string::npos);
 }
@@ -202,20 +203,20 @@ TEST_F(Stocktaking, ThresholdListKeepsRowsByQuantityAndLastShipment) {
     std::string stockConditions;
   };
   const Row rows[] = {
-      {"no threshold", Report(), ""},
-      {"a quantity, directly followed by what comes next", Report().Long("sh_createzaiko", 10),
-       quantity},
-      {"a last shipment", Report().Long("sh_createshipment", 20240101),
+      {"no threshold", StocktakingReport(), ""},
+      {"a quantity, directly followed by what comes next",
+       StocktakingReport().Long("sh_createzaiko", 10), quantity},
+      {"a last shipment", StocktakingReport().Long("sh_createshipment", 20240101),
        "AND ( NZMS_BASE.NZmsNew <= 20240101 ) "},
       {"both and a stock range",
-       Report()
+       StocktakingReport()
            .Long("sh_createzaiko", 10)
            .Long("sh_createshipment", 20240101)
            .Short("sh_koumoku3_type", -1)
            .Text("sh_hani3from_type", "A"),
        quantity + "AND ( NZMS_BASE.NZmsNew <= 20240101 ) AND ( NZMS_BASE.NZmsLocno >= 'A' ) "},
       {"thresholds of 0 or less add nothing",
-       Report().Long("sh_createzaiko", -1).Long("sh_createshipment", 0), ""},
+       StocktakingReport().Long("sh_createzaiko", -1).Long("sh_createshipment", 0), ""},
   };
   for (const Row& row : rows) {
     SCOPED_TRACE(row.name);
@@ -225,8 +226,14 @@ TEST_F(Stocktaking, ThresholdListKeepsRowsByQuantityAndLastShipment) {
 }
 
 std::string WarningText(const std::string& stock, const std::string& products) {
-  return Fill(kWarningStockRows, {D, D, D, D}) + stock + ") NZMS " +
-         Fill(kWarningProducts, {D, D, D, D, D, D, D, D, D, D}) + products;
+  return Fill(kWarningStockRows, {kStocktakingDateText, kStocktakingDateText, kStocktakingDateText,
+                                  kStocktakingDateText}) +
+         stock + ") NZMS " +
+         Fill(kWarningProducts, {kStocktakingDateText, kStocktakingDateText, kStocktakingDateText,
+                                 kStocktakingDateText, kStocktakingDateText, kStocktakingDateText,
+                                 kStocktakingDateText, kStocktakingDateText, kStocktakingDateText,
+                                 kStocktakingDateText}) +
+         products;
 }
 
 TEST_F(Stocktaking, WarningCountsInTheFreeRanges) {
@@ -237,23 +244,23 @@ TEST_F(Stocktaking, WarningCountsInTheFreeRanges) {
     std::string text;
   };
   const Row rows[] = {
-      {"no range", Report(), 0, WarningText("", "")},
+      {"no range", StocktakingReport(), 0, WarningText("", "")},
       {"kind 2, no threshold: the range follows WHERE",
-       Report().Short("sh_koumoku1_type", 15).Text("sh_hani1from_type", "01"), 2,
+       StocktakingReport().Short("sh_koumoku1_type", 15).Text("sh_hani1from_type", "01"), 2,
        WarningText("WHERE ( NEMS_BASE_SOKO.NEmsCode >= '01' ) ", "")},
       {"kind 2 with both thresholds",
-       Report().Long("sh_createzaiko", 5).Long("sh_createshipment", 20240101), 2,
+       StocktakingReport().Long("sh_createzaiko", 5).Long("sh_createshipment", 20240101), 2,
        WarningText("WHERE ( ( NZKKN_BASE_1.NZkknWkuri + NZKKN_BASE_1.NZkknWnyu - "
                    "NZKKN_BASE_1.NZkknWsyu ) >= 5 )AND ( NZMS_BASE.NZmsNew <= 20240101 ) ",
                    "")},
       {"kind 1 does not read the thresholds",
-       Report()
+       StocktakingReport()
            .Without("sh_createzaiko")
            .Short("sh_koumoku1_type", 16)
            .Text("sh_hani1to_type", "S"),
        1, WarningText("WHERE ( NRMSM_BASE.NRmsmRcd <= 'S' ) ", "")},
       {"a product range on the joined product row, a class range on its class",
-       Report()
+       StocktakingReport()
            .Text("sh_hani1from_type", "P1")
            .Text("sh_hani1to_type", "P9")
            .Short("sh_koumoku2_type", 12)
@@ -273,18 +280,19 @@ TEST_F(Stocktaking, WarningCountsInTheFreeRanges) {
 TEST_F(Stocktaking, HostileRangeBoundsStayLiterals) {
   for (const HostileLikeText& h : HostileLikeTexts()) {
     SCOPED_TRACE(h.name);
-    ASSERT_EQ(Set(Report().Text("sh_soukoto", h.value).Text("sh_shohinfrom", h.value), 0),
-              com::S_OK);
+    ASSERT_EQ(
+        Set(StocktakingReport().Text("sh_soukoto", h.value).Text("sh_shohinfrom", h.value), 0),
+        com::S_OK);
     EXPECT_EQ(Text(),
               ListText({.stockConditions = "AND ( NEMS_BASE_SOKO.NEmsCode <= '" + h.quoted + "' ) ",
                         .productSide = "AND ( NSMSM_BASE.NSmsmScd >= '" + h.quoted + "' ) "}));
-    ASSERT_EQ(SetWarning(Report().Text("sh_hani2to_type", h.value), 1), com::S_OK);
+    ASSERT_EQ(SetWarning(StocktakingReport().Text("sh_hani2to_type", h.value), 1), com::S_OK);
     EXPECT_EQ(Text(), WarningText("", "AND ( NSMSM.NSmsmScd <= '" + h.quoted + "' ) "));
   }
 }
 
 TEST_F(Stocktaking, AFailingCallKeepsTheStoredText) {
-  ASSERT_EQ(Set(Report(), 1), com::S_OK);
+  ASSERT_EQ(Set(StocktakingReport(), 1), com::S_OK);
   const std::string stored = Text();
   struct Row {
     const char* name;
@@ -294,15 +302,15 @@ TEST_F(Stocktaking, AFailingCallKeepsTheStoredText) {
     HRESULT hr;
   };
   const Row rows[] = {
-      {"no list kind", Report(), 3, 2, com::E_INVALIDARG},
-      {"no rounding kind", Report(), 2, -1, com::E_INVALIDARG},
-      {"a breakdown key without columns", Report().Short("sh_betu_type", -1), 1, 2,
+      {"no list kind", StocktakingReport(), 3, 2, com::E_INVALIDARG},
+      {"no rounding kind", StocktakingReport(), 2, -1, com::E_INVALIDARG},
+      {"a breakdown key without columns", StocktakingReport().Short("sh_betu_type", -1), 1, 2,
        com::E_INVALIDARG},
-      {"an undelivered switch that is NULL", Report().Null("sh_include_mityaku"), 1, 2,
+      {"an undelivered switch that is NULL", StocktakingReport().Null("sh_include_mityaku"), 1, 2,
        com::DISP_E_TYPEMISMATCH},
-      {"an undelivered switch beyond 2 bytes", Report().Long("sh_include_mityaku", 40000), 1, 2,
-       com::DISP_E_OVERFLOW},
-      {"the closing day is read even when not used", Report().Without("sh_kuribi"), 1, 2,
+      {"an undelivered switch beyond 2 bytes",
+       StocktakingReport().Long("sh_include_mityaku", 40000), 1, 2, com::DISP_E_OVERFLOW},
+      {"the closing day is read even when not used", StocktakingReport().Without("sh_kuribi"), 1, 2,
        com::ADO_E_ITEMNOTFOUND},
   };
   for (const Row& row : rows) {
@@ -310,7 +318,7 @@ TEST_F(Stocktaking, AFailingCallKeepsTheStoredText) {
     EXPECT_EQ(Set(row.condition, row.kind, row.rounding), row.hr);
     EXPECT_EQ(Text(), stored);
   }
-  const ado::RecordsetPtr rs = Report().Build();
+  const ado::RecordsetPtr rs = StocktakingReport().Build();
   EXPECT_EQ(query()->SetCondition(rs.get(), nullptr), com::E_POINTER);
   EXPECT_EQ(query()->SetConditionWarnning(nullptr, rs.get()), com::E_POINTER);
   EXPECT_EQ(Text(), stored);

@@ -11,27 +11,27 @@ namespace {
 
 using CrossSummary = SummaryListTest;
 
-constexpr char kTotals[] =
+constexpr char kCrossSummaryTotals[] =
     "SELECT DATA.Key1ID, DATA.Key1Code, DATA.Key2ID, DATA.Key2Code, DATA.NEmsSoOldID, "
     "DATA.NEmsSoCode, DATA.NSmsmOldID, DATA.NSmsmCode, MAX( DATA.NDfSketa ) AS Sketa, SUM( "
     "DATA.NDfSuryo ) AS Suryo, SUM( DATA.NDfKingaku ) AS Kingaku FROM ( ";
-constexpr char kGrouping[] =
+constexpr char kCrossSummaryGrouping[] =
     "GROUP BY DATA.Key1Code, DATA.Key2Code, DATA.NEmsSoCode, DATA.NSmsmCode, DATA.Key1ID, "
     "DATA.Key2ID, DATA.NEmsSoOldID, DATA.NSmsmOldID ORDER BY DATA.Key1Code, DATA.Key2Code, "
     "DATA.NEmsSoCode, DATA.NSmsmCode ";
-constexpr char kLineItems[] =
+constexpr char kCrossSummaryLineItems[] =
     "DITL_NSMSM_SCD.NSmsmOldID, DITL_NSMSM_SCD.NSmsmScd AS NSmsmCode, DITL.NDfSketa, "
     "DITL.NDfSuryo, DITL.NDfKingaku ";
 
 const Key kShipping{"HEAD_NEMS_SYUKASOKO.NEmsOldID", "HEAD_NEMS_SYUKASOKO.NEmsCode"};
 const Key kReceiving{"HEAD_NEMS_NYUKASOKO.NEmsOldID", "HEAD_NEMS_NYUKASOKO.NEmsCode"};
 
-std::string Expected(const Key& k1, const Key& k2, const Key& opposite, int lineKind,
-                     const std::string& window, const std::string& d,
-                     const std::string& more = "") {
+std::string CrossSummaryExpected(const Key& k1, const Key& k2, const Key& opposite, int lineKind,
+                                 const std::string& window, const std::string& d,
+                                 const std::string& more = "") {
   const std::string inner =
       "SELECT " + KeyItems({k1, k2}) + opposite.id + " AS NEmsSoOldID, " + opposite.code +
-      " AS NEmsSoCode, " + kLineItems +
+      " AS NEmsSoCode, " + kCrossSummaryLineItems +
       "FROM %s HEAD INNER JOIN %s DITL ON  ( HEAD.NDfhID = DITL.NDfNHedID ) AND ( "
       "DITL.NDfConditionClass = 1 ) AND ( HEAD.NDfhConditionClass = 1 ) AND ( DITL.NDfDkbn = " +
       std::to_string(lineKind) + " ) AND ( HEAD.NDfhDkbn = 70 ) " + window +
@@ -43,7 +43,7 @@ std::string Expected(const Key& k1, const Key& k2, const Key& opposite, int line
       "HEAD_NEMS_SYUKASOKO.NEmsStartDate <= " +
       d + " AND " + d + " < HEAD_NEMS_SYUKASOKO.NEmsEndDate ) " +
       ProductJoin("DITL.NDfNSmsmOldID", d) + more;
-  return kTotals + OverSalesTables(inner) + ") DATA " + kGrouping;
+  return kCrossSummaryTotals + OverSalesTables(inner) + ") DATA " + kCrossSummaryGrouping;
 }
 
 TEST_F(CrossSummary, CrossesTheChosenWarehouseWithTheOpposite) {
@@ -59,19 +59,21 @@ TEST_F(CrossSummary, CrossesTheChosenWarehouseWithTheOpposite) {
       // The worked example: shipping warehouse first, no second key, no range.
       {"shipping warehouse first: line kind 71, the receiving warehouse opposite",
        SharedFields(20240101, 20240131, 34, 21),
-       Expected(kShipping, kNoKey, kReceiving, 71,
-                "AND ( HEAD.NDfhYmd1 BETWEEN 20240101 AND 20240131 ) ", "20240131")},
+       CrossSummaryExpected(kShipping, kNoKey, kReceiving, 71,
+                            "AND ( HEAD.NDfhYmd1 BETWEEN 20240101 AND 20240131 ) ", "20240131")},
       {"receiving warehouse first: line kind 72, the shipping warehouse opposite",
        SharedFields(20240131, 20240131, 35, 0),
-       Expected(kReceiving, kDepartmentKey, kShipping, 72, "AND ( HEAD.NDfhYmd1 = 20240131 ) ",
-                "20240131", DepartmentJoin("HEAD.NDfhBmnOldID", "20240131"))},
+       CrossSummaryExpected(kReceiving, kDepartmentKey, kShipping, 72,
+                            "AND ( HEAD.NDfhYmd1 = 20240131 ) ", "20240131",
+                            DepartmentJoin("HEAD.NDfhBmnOldID", "20240131"))},
       {"ranges compare code columns; equal bounds stay a BETWEEN", ranged,
-       Expected(kReceiving, kNoKey, kShipping, 72,
-                "AND ( HEAD.NDfhYmd1 BETWEEN 20240101 AND 20240131 ) ", "20240131",
-                "WHERE ( DITL.NDfPj1ID BETWEEN 'A' AND 'A' ) AND ( DITL_NSMSM_SCD.NSmsmScd <= "
-                "'P9' ) ")},
+       CrossSummaryExpected(
+           kReceiving, kNoKey, kShipping, 72,
+           "AND ( HEAD.NDfhYmd1 BETWEEN 20240101 AND 20240131 ) ", "20240131",
+           "WHERE ( DITL.NDfPj1ID BETWEEN 'A' AND 'A' ) AND ( DITL_NSMSM_SCD.NSmsmScd <= "
+           "'P9' ) ")},
       {"no dates: no window, reference date 0", SharedFields(0, 0, 34, 21),
-       Expected(kShipping, kNoKey, kReceiving, 71, "", "0")},
+       CrossSummaryExpected(kShipping, kNoKey, kReceiving, 71, "", "0")},
   };
   for (const Row& row : rows) {
     SCOPED_TRACE(row.name);

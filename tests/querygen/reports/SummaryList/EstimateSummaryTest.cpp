@@ -20,8 +20,9 @@ constexpr char kByDate[] =
     "ORDER BY Key1Code, Key2Code, Key3Code, HEAD.NMithYmd1, HEAD.NMithDenno ";
 constexpr char kFixed[] = "WHERE ( HEAD.NMithConditionClass = 1 ) AND ( HEAD.NMithDkbn = 90 ) ";
 
-std::string Expected(std::initializer_list<Key> keys, const std::string& d,
-                     const std::string& joins, const std::string& conditions, const char* order) {
+std::string EstimateSummaryExpected(std::initializer_list<Key> keys, const std::string& d,
+                                    const std::string& joins, const std::string& conditions,
+                                    const char* order) {
   return "SELECT " + KeyItems(keys) + kHeaderItems + " FROM NMith HEAD " +
          CustomerJoin("HEAD.NMithNTmsmOldID", d) + joins + kFixed + conditions + order;
 }
@@ -51,14 +52,15 @@ TEST_F(EstimateSummary, EstimatesByStateDateNumberAndRanges) {
   };
   const Row rows[] = {
       {"department and estimate date; open and cancelled estimates", EstimateRow(0, 42, 21),
-       Expected({kDepartmentKey, {"NULL", "HEAD.NMithYmd1"}, kNoKey}, d,
-                DepartmentJoin("HEAD.NMithBmnOldID", d),
-                "AND ( HEAD.NMithKamoku IN ( 0, 2 ) ) " + period + numbers, kByNumber)},
+       EstimateSummaryExpected({kDepartmentKey, {"NULL", "HEAD.NMithYmd1"}, kNoKey}, d,
+                               DepartmentJoin("HEAD.NMithBmnOldID", d),
+                               "AND ( HEAD.NMithKamoku IN ( 0, 2 ) ) " + period + numbers,
+                               kByNumber)},
       {"a third customer key orders by date; the customer is joined once",
        EstimateRow(0, 0, 17).Short("sh_item_cancel", 0),
-       Expected({kDepartmentKey, kDepartmentKey, kCustomerKey}, d,
-                DepartmentJoin("HEAD.NMithBmnOldID", d),
-                "AND ( HEAD.NMithKamoku = 0 ) " + period + numbers, kByDate)},
+       EstimateSummaryExpected({kDepartmentKey, kDepartmentKey, kCustomerKey}, d,
+                               DepartmentJoin("HEAD.NMithBmnOldID", d),
+                               "AND ( HEAD.NMithKamoku = 0 ) " + period + numbers, kByDate)},
       {"no state, one date, no numbers",
        EstimateRow(21, 21, 21)
            .Short("sh_item_estimatezan", 0)
@@ -66,15 +68,16 @@ TEST_F(EstimateSummary, EstimatesByStateDateNumberAndRanges) {
            .Long("sh_startdate", 0)
            .Long("sh_denpstart", 0)
            .Long("sh_denpend", 0),
-       Expected({kNoKey, kNoKey, kNoKey}, d, "",
-                std::string("AND ( ") + kStateDate + " <= 20240131 ) ", kByNumber)},
+       EstimateSummaryExpected({kNoKey, kNoKey, kNoKey}, d, "",
+                               std::string("AND ( ") + kStateDate + " <= 20240131 ) ", kByNumber)},
       {"ranges: equal bounds stay a BETWEEN; a blank range still joins its kind", ranged,
-       Expected({kDepartmentKey, {"NULL", "HEAD.NMithYmd1"}, kNoKey}, d,
-                DepartmentJoin("HEAD.NMithBmnOldID", d) + EmployeeJoin("HEAD.NMithTanOldID", d),
-                "AND ( HEAD.NMithKamoku IN ( 0, 2 ) ) " + period + numbers +
-                    "AND ( HEAD.NMithTekmei6 BETWEEN 'T' AND 'T' ) AND ( "
-                    "HEAD_EMPLOYEE_TAN.EmployeeCode >= 'E1' ) ",
-                kByNumber)},
+       EstimateSummaryExpected(
+           {kDepartmentKey, {"NULL", "HEAD.NMithYmd1"}, kNoKey}, d,
+           DepartmentJoin("HEAD.NMithBmnOldID", d) + EmployeeJoin("HEAD.NMithTanOldID", d),
+           "AND ( HEAD.NMithKamoku IN ( 0, 2 ) ) " + period + numbers +
+               "AND ( HEAD.NMithTekmei6 BETWEEN 'T' AND 'T' ) AND ( "
+               "HEAD_EMPLOYEE_TAN.EmployeeCode >= 'E1' ) ",
+           kByNumber)},
   };
   for (const Row& row : rows) {
     SCOPED_TRACE(row.name);

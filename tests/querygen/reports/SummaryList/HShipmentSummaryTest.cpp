@@ -8,7 +8,7 @@ namespace {
 
 using HShipmentSummary = SummaryListTest;
 
-constexpr char kLineItems[] =
+constexpr char kHShipmentSummaryLineItems[] =
     "CASE DITL.NSykdMkbn WHEN 0 THEN DITL.NSykdSketa ELSE 0 END AS sketa, CASE DITL.NSykdMkbn "
     "WHEN 0 THEN DITL.NSykdSuryo ELSE 0 END AS suryo1, CASE DITL.NSykdMkbn WHEN 0 THEN "
     "DITL.NSykdRuikei ELSE 0 END AS suryo2, CASE DITL.NSykdMkbn WHEN 0 THEN DITL.NSykdRuikei2 "
@@ -18,24 +18,25 @@ constexpr char kLineItems[] =
     "( CASE DITL.NSykdSumiFlg WHEN 0 THEN DITL.NSykdKingaku ELSE 0 END ) END AS kingaku2, "
     "DITL.NSykdSItem1 AS kingaku3, DITL.NSykdSItem2 AS kingaku4, DITL.NSykdSItem3 AS kingaku5, "
     "DITL.NSykdUItem1 AS kingaku6, DITL.NSykdUItem2 AS kingaku7, DITL.NSykdUItem3 AS kingaku8 ";
-constexpr char kTotals[] =
+constexpr char kHShipmentSummaryTotals[] =
     "SELECT DATA.Key1ID, DATA.Key1Code, DATA.Key2ID, DATA.Key2Code, DATA.Key3ID, DATA.Key3Code, "
     "MAX( DATA.sketa ) AS sketa, SUM( DATA.suryo1 ) AS suryo1, SUM( DATA.suryo2 ) AS suryo2, "
     "SUM( DATA.suryo3 ) AS suryo3, SUM( DATA.suryo4 ) AS suryo4, SUM( DATA.kingaku1 ) AS "
     "kingaku1, SUM( DATA.kingaku2 ) AS kingaku2, SUM( DATA.kingaku3 ) AS kingaku3, SUM( "
     "DATA.kingaku4 ) AS kingaku4, SUM( DATA.kingaku5 ) AS kingaku5, SUM( DATA.kingaku6 ) AS "
     "kingaku6, SUM( DATA.kingaku7 ) AS kingaku7, SUM( DATA.kingaku8 ) AS kingaku8 FROM ( ";
-constexpr char kFrom[] =
+constexpr char kHShipmentSummaryFrom[] =
     "FROM NSykh HEAD INNER JOIN NSykd DITL ON  ( HEAD.NSykhID = DITL.NSykdNHedID ) AND ( "
     "DITL.NSykdConditionClass = 1 ) AND ( HEAD.NSykhConditionClass = 1 ) AND ( DITL.NsykdDkbn = "
     "25 ) AND ( HEAD.NSykhDkbn = 25 ) AND ( DITL.NSykdMkbn IN ( 0, 1, 2, 3 ) ) ";
 
-std::string Expected(std::initializer_list<Key> keys, const std::string& conditions,
-                     const std::string& d, const std::string& joins, const std::string& where) {
-  return kTotals +
-         ("SELECT " + KeyItems(keys) + kLineItems + kFrom + conditions +
-          CustomerJoin("HEAD.NSykhLink1OldID", d) + ProductJoin("DITL.NSykdNSmsmOldID", d) + joins +
-          where) +
+std::string HShipmentSummaryExpected(std::initializer_list<Key> keys, const std::string& conditions,
+                                     const std::string& d, const std::string& joins,
+                                     const std::string& where) {
+  return kHShipmentSummaryTotals +
+         ("SELECT " + KeyItems(keys) + kHShipmentSummaryLineItems + kHShipmentSummaryFrom +
+          conditions + CustomerJoin("HEAD.NSykhLink1OldID", d) +
+          ProductJoin("DITL.NSykdNSmsmOldID", d) + joins + where) +
          ") DATA " + kKeyGrouping;
 }
 
@@ -58,16 +59,17 @@ TEST_F(HShipmentSummary, ShipmentLinesUnderThreeKeys) {
   const Row rows[] = {
       // The worked example: customer, product and no third key; open lines only.
       {"customer, product, no key", example,
-       Expected({kCustomerKey, kProductKey, kNoKey}, jan + open, d, "", "")},
+       HShipmentSummaryExpected({kCustomerKey, kProductKey, kNoKey}, jan + open, d, "", "")},
       {"a project group range with equal bounds stays a BETWEEN", group,
-       Expected({kCustomerKey, kProductKey, kNoKey}, jan + open, d, "",
-                "WHERE " + ProjectGroup("DITL.NSykdPj2ID", "200",
-                                        "( PjGroupCode BETWEEN 'G1' AND 'G1' ) "))},
+       HShipmentSummaryExpected({kCustomerKey, kProductKey, kNoKey}, jan + open, d, "",
+                                "WHERE " + ProjectGroup("DITL.NSykdPj2ID", "200",
+                                                        "( PjGroupCode BETWEEN 'G1' AND 'G1' ) "))},
       {"department joined once after the product; only range 2 opens the WHERE", second,
-       Expected({kDepartmentKey, kNoKey, kNoKey}, jan, d, DepartmentJoin("HEAD.NSykhBmnOldID", d),
-                "WHERE ( HEAD_SOSHIKI_BMN.SoshikiCode BETWEEN 'B1' AND 'B1' ) ")},
+       HShipmentSummaryExpected({kDepartmentKey, kNoKey, kNoKey}, jan, d,
+                                DepartmentJoin("HEAD.NSykhBmnOldID", d),
+                                "WHERE ( HEAD_SOSHIKI_BMN.SoshikiCode BETWEEN 'B1' AND 'B1' ) ")},
       {"slip columns as keys; no dates", SharedFields(0, 0, 19, 14, 27).Null("sh_shipdispmode"),
-       Expected(
+       HShipmentSummaryExpected(
            {{"NULL", "HEAD.NSykhYmd1"}, {"NULL", "DITL.NSykdBiko"}, {"NULL", "HEAD.NSykhTekmei"}},
            "", "0", "", "")},
   };

@@ -40,7 +40,7 @@ ConditionRow AllFields(int16_t key1, int16_t key2) {
       .Short("sh_betuitiran_type", 21);
 }
 
-struct Method {
+struct HostileSummaryMethod {
   const char* name;
   std::function<HRESULT(INUVOSummaryList*, ado::Recordset*)> call;
   size_t copies;  // how often the inner query stands in the text
@@ -51,7 +51,7 @@ struct Method {
   int16_t range2 = 47;
 };
 
-std::vector<Method> RangeMethods() {
+std::vector<HostileSummaryMethod> RangeMethods() {
   using L = INUVOSummaryList;
   using R = ado::Recordset;
   return {
@@ -70,7 +70,7 @@ std::vector<Method> RangeMethods() {
 
 // The value as the lower bound of a customer code range and as the upper bound of the method's
 // second range (a project group range, mostly).
-ado::RecordsetPtr WithBounds(const Method& method, const std::string& value) {
+ado::RecordsetPtr WithBounds(const HostileSummaryMethod& method, const std::string& value) {
   ConditionRow row = AllFields(method.key1, method.key2);
   Range(row, 1, 17, value, "");
   Range(row, 2, method.range2, "", value);
@@ -101,7 +101,7 @@ TEST_F(SummaryListHostileValues, StayLiteralsInEveryList) {
       {"a very long text is written whole", longValue, longLiteral},
       {"a text that is not UTF-8 is refused", "late\xE3'", std::nullopt},
   };
-  for (const Method& method : RangeMethods()) {
+  for (const HostileSummaryMethod& method : RangeMethods()) {
     const ado::RecordsetPtr plain = WithBounds(method, "plain");
     ASSERT_EQ(method.call(list(), plain.get()), com::S_OK) << method.name;
     const std::string plainShape = qgen::StatementShape(Text());

@@ -11,7 +11,7 @@ namespace {
 
 using IfrsListSummary = SummaryListTest;
 
-constexpr char kLineValues[] =
+constexpr char kIfrsSummaryLineValues[] =
     "TEMPNDF.NDfMkbn AS Mkbn, DITL_NSMSM_SCD.NSmsmSketa AS Sketa, ( CASE TEMPNDF.NDfKu WHEN 0 "
     "THEN TEMPNDF.NDfSuryo ELSE 0 END ) AS Suryo, ( CASE TEMPNDF.NDfKu WHEN 1 THEN "
     "TEMPNDF.NDfSuryo ELSE 0 END ) AS HenpinSu, ( CASE TEMPNDF.NDfKu WHEN 0 THEN "
@@ -28,7 +28,7 @@ constexpr char kLineValues[] =
     "(DITL_NZKKN.NZkknMAtan) END ), 0) AS HyoukaTanka, TEMPNDF.NDfSItem1 AS SItem1, "
     "TEMPNDF.NDfSItem2 AS SItem2, TEMPNDF.NDfSItem3 AS SItem3, TEMPNDF.NDfUItem1 AS UItem1, "
     "TEMPNDF.NDfUItem2 AS UItem2, TEMPNDF.NDfUItem3 AS UItem3 ";
-constexpr char kTotals[] =
+constexpr char kIfrsSummaryTotals[] =
     "SELECT DATA.Key1ID AS Key1ID, DATA.Key1Code AS Key1Code, DATA.Key2ID AS Key2ID, "
     "DATA.Key2Code AS Key2Code, DATA.Key3ID AS Key3ID, DATA.Key3Code AS Key3Code, MAX( DATA.Mkbn "
     ") AS Mkbn, MAX( DATA.Sketa ) AS Sketa, SUM( DATA.Suryo ) AS Suryo, SUM( DATA.HenpinSu ) AS "
@@ -71,7 +71,7 @@ std::string WorkRows(const std::string& classes, const std::string& s, const std
 }
 
 // The masters of every line row, on the work table, in their fixed order.
-std::string FixedJoins(const std::string& d) {
+std::string IfrsSummaryFixedJoins(const std::string& d) {
   return CustomerJoin("TEMPNDF.NDfhLink1OldID", d) +
          Dated("LEFT OUTER JOIN", "NSmsm", "DITL_NSMSM_SCD", "NSmsmOldID", "TEMPNDF.NDfNSmsmOldID",
                d) +
@@ -103,12 +103,13 @@ constexpr char kProductGroup[] =
     "LEFT OUTER JOIN H2Group DITL_NSMSM_H2GROUP ON\t( DITL_NSMSM_H2GROUP.H2GROUPCODE = "
     "DITL_NSMSM_SCD.NSmsmGroupCode ) ";
 
-std::string Expected(std::initializer_list<Key> keys, const std::string& workRows,
-                     const std::string& joins) {
+std::string IfrsSummaryExpected(std::initializer_list<Key> keys, const std::string& workRows,
+                                const std::string& joins) {
   const std::string work = "( " + Tables(workRows, "NDfh", "NDf") + "UNION ALL " +
                            Tables(workRows, "OldNDfh", "OldNDf") + ") ";
-  return kTotals +
-         ("SELECT " + IsNullKeys(keys) + kLineValues + "FROM " + work + " TEMPNDF " + joins) +
+  return kIfrsSummaryTotals +
+         ("SELECT " + IsNullKeys(keys) + kIfrsSummaryLineValues + "FROM " + work + " TEMPNDF " +
+          joins) +
          " ) DATA GROUP BY DATA.Key1Code, DATA.Key2Code, DATA.Key3Code, DATA.Key1ID, DATA.Key2ID, "
          "DATA.Key3ID ORDER BY DATA.Key1Code, DATA.Key2Code, DATA.Key3Code ";
 }
@@ -135,10 +136,10 @@ TEST_F(IfrsListSummary, CustomerSideKeys) {
                                           .Build();
   ASSERT_EQ(list()->SetHanIFRSListCondition(0, condition.get()), com::S_OK);
   const std::string text = Text();
-  EXPECT_EQ(text,
-            Expected({kCustomerKey, kEmployeeKey, kDepartmentKey},
-                     WorkRows("AND ( HEAD.NDfhDenku IN ( 0, 1 ) ) ", "20240101", "20240131", false),
-                     FixedJoins("20240131") + kStock));
+  EXPECT_EQ(text, IfrsSummaryExpected({kCustomerKey, kEmployeeKey, kDepartmentKey},
+                                      WorkRows("AND ( HEAD.NDfhDenku IN ( 0, 1 ) ) ", "20240101",
+                                               "20240131", false),
+                                      IfrsSummaryFixedJoins("20240131") + kStock));
   EXPECT_EQ(CountOf(text, "WHERE "), 0u);
 }
 
@@ -156,14 +157,15 @@ TEST_F(IfrsListSummary, ProductSideKeysJoinProjectsAndProductGroups) {
         .Build();
   };
   const std::string workRows = WorkRows("AND ( HEAD.NDfhDenku = 2 ) ", "0", "0", /*journal=*/true);
-  const std::string joins = FixedJoins("0") + kProjects + ProductClassJoin(1, "0") + kStock;
+  const std::string joins =
+      IfrsSummaryFixedJoins("0") + kProjects + ProductClassJoin(1, "0") + kStock;
   const Key productClass{"DITL_NSMSM_NEMS_SKBN1.NEmsOldID", "DITL_NSMSM_NEMS_SKBN1.NEmsCode"};
   const Key productGroup{"NULL", "DITL_NSMSM_H2GROUP.H2GroupCode"};
 
   const ado::RecordsetPtr one = condition(-1);
   ASSERT_EQ(list()->SetHanIFRSListCondition(1, one.get()), com::S_OK);
-  EXPECT_EQ(Text(),
-            Expected({kProductKey, productClass, productGroup}, workRows, joins + kProductGroup));
+  EXPECT_EQ(Text(), IfrsSummaryExpected({kProductKey, productClass, productGroup}, workRows,
+                                        joins + kProductGroup));
   // The journal link stands in both halves.
   EXPECT_EQ(CountOf(Text(), "WHERE "), 2u);
   // Only 1 joins the product group master; every other non-zero type is the product side too,
@@ -188,8 +190,9 @@ TEST_F(IfrsListSummary, NoSwitchTakesEverySlipClass) {
                                           .Short("sh_betusyukei_type_customer", 21)
                                           .Build();
   ASSERT_EQ(list()->SetHanIFRSListCondition(0, condition.get()), com::S_OK);
-  EXPECT_EQ(Text(), Expected({kNoKey, kNoKey, kNoKey}, WorkRows("", "20240101", "20240131", false),
-                             FixedJoins("20240131") + kStock));
+  EXPECT_EQ(Text(), IfrsSummaryExpected({kNoKey, kNoKey, kNoKey},
+                                        WorkRows("", "20240101", "20240131", false),
+                                        IfrsSummaryFixedJoins("20240131") + kStock));
 }
 
 }  // namespace

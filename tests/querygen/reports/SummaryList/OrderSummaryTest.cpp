@@ -63,11 +63,11 @@ constexpr char kOrderTotals[] =
     "kingaku7, SUM( DATA.kingaku8 ) AS kingaku8, SUM( DATA.suryo5 ) AS suryo5, SUM( "
     "DATA.kingaku10 ) AS kingaku10, SUM( DATA.kingaku11 ) AS kingaku11 FROM ( ";
 
-const std::string d = "20240131";
+const std::string kOrderSummaryDateText = "20240131";
 constexpr char kKinds[] = "AND ( DITL.NJucdMkbn IN ( 0, 1, 2, 3 ) ) ";
-constexpr char kJan[] = "AND ( HEAD.NJuchYmd1 BETWEEN 20240101 AND 20240131 ) ";
+constexpr char kOrderSummaryJan[] = "AND ( HEAD.NJuchYmd1 BETWEEN 20240101 AND 20240131 ) ";
 
-std::string From(int kind) {
+std::string OrderSummaryFrom(int kind) {
   const std::string k = std::to_string(kind);
   return "FROM NJuch HEAD INNER JOIN NJucd DITL ON  ( HEAD.NJuchID = DITL.NJucdNHedID ) AND ( "
          "DITL.NJucdConditionClass = 1 ) AND ( HEAD.NJuchConditionClass = 1 ) AND ( "
@@ -75,14 +75,15 @@ std::string From(int kind) {
          k + " ) AND ( HEAD.NJuchDkbn = " + k + " ) ";
 }
 
-std::string Expected(const char* totals, const char* values, int kind, const std::string& keys,
-                     const std::string& conditions, const std::string& joins,
-                     const std::string& where = "") {
-  return totals + ("SELECT " + keys + values + From(kind) + conditions + joins + where) +
+std::string OrderSummaryExpected(const char* totals, const char* values, int kind,
+                                 const std::string& keys, const std::string& conditions,
+                                 const std::string& joins, const std::string& where = "") {
+  return totals +
+         ("SELECT " + keys + values + OrderSummaryFrom(kind) + conditions + joins + where) +
          ") DATA " + kKeyGrouping;
 }
 
-ConditionRow OrderRow() {
+ConditionRow OrderSummaryRow() {
   return SharedFields(20240101, 20240131, 0, 1, 21)
       .Short("sh_deliveryflg", 0)
       .Short("sh_orderdispmode", 0)
@@ -92,12 +93,13 @@ ConditionRow OrderRow() {
       .Short("sh_tehaiorder", 0);
 }
 
-const std::string kDeptStaff = KeyItems({kDepartmentKey, kEmployeeKey, kNoKey});
+const std::string kOrderSummaryDeptStaff = KeyItems({kDepartmentKey, kEmployeeKey, kNoKey});
 
 TEST_F(OrderSummary, OrdersReceivedByTheirSwitches) {
-  const std::string joins =
-      CustomerJoin("HEAD.NJuchLink1OldID", d) + ProductJoin("DITL.NJucdNSmsmOldID", d) +
-      DepartmentJoin("HEAD.NJuchBmnOldID", d) + EmployeeJoin("HEAD.NJuchTanOldID", d);
+  const std::string joins = CustomerJoin("HEAD.NJuchLink1OldID", kOrderSummaryDateText) +
+                            ProductJoin("DITL.NJucdNSmsmOldID", kOrderSummaryDateText) +
+                            DepartmentJoin("HEAD.NJuchBmnOldID", kOrderSummaryDateText) +
+                            EmployeeJoin("HEAD.NJuchTanOldID", kOrderSummaryDateText);
   struct Row {
     const char* name;
     ConditionRow condition;
@@ -105,62 +107,68 @@ TEST_F(OrderSummary, OrdersReceivedByTheirSwitches) {
     std::string conditions;
     std::string joins;
   };
-  const std::string base = std::string(kKinds) + kJan;
+  const std::string base = std::string(kKinds) + kOrderSummaryJan;
   const Row rows[] = {
-      {"no delivery window, every line; the window fields are not read", OrderRow(), kDeptStaff,
-       base, joins},
+      {"no delivery window, every line; the window fields are not read", OrderSummaryRow(),
+       kOrderSummaryDeptStaff, base, joins},
       {"delivery window",
-       OrderRow()
+       OrderSummaryRow()
            .Short("sh_deliveryflg", 1)
            .Long("sh_startdateex", 20240201)
            .Long("sh_enddateex", 20240301),
-       kDeptStaff, base + "AND ( HEAD.NJuchYmd2 BETWEEN 20240201 AND 20240301 ) ", joins},
+       kOrderSummaryDeptStaff, base + "AND ( HEAD.NJuchYmd2 BETWEEN 20240201 AND 20240301 ) ",
+       joins},
       {"delivery window with both bounds 0 adds nothing",
-       OrderRow().Short("sh_deliveryflg", 1).Long("sh_startdateex", 0).Long("sh_enddateex", 0),
-       kDeptStaff, base, joins},
+       OrderSummaryRow()
+           .Short("sh_deliveryflg", 1)
+           .Long("sh_startdateex", 0)
+           .Long("sh_enddateex", 0),
+       kOrderSummaryDeptStaff, base, joins},
       {"delivery flag 2 ignores the bounds",
-       OrderRow()
+       OrderSummaryRow()
            .Short("sh_deliveryflg", 2)
            .Long("sh_startdateex", 20240201)
            .Long("sh_enddateex", 20240301),
-       kDeptStaff, base, joins},
-      {"open lines only, before the joins", OrderRow().Short("sh_orderdispmode", 1), kDeptStaff,
-       base + "AND ( DITL.NJucdSumiFlg = 0 ) ", joins},
+       kOrderSummaryDeptStaff, base, joins},
+      {"open lines only, before the joins", OrderSummaryRow().Short("sh_orderdispmode", 1),
+       kOrderSummaryDeptStaff, base + "AND ( DITL.NJucdSumiFlg = 0 ) ", joins},
       {"order dates are slip columns without an ID",
-       OrderRow()
+       OrderSummaryRow()
            .Short("sh_goto_type", 37)
            .Short("sh_betu_type", 39)
            .Short("sh_betusyukei_type", 17),
        KeyItems({{"NULL", "HEAD.NJuchYmd1"}, {"NULL", "HEAD.NJuchYmd2"}, kCustomerKey}), base,
-       CustomerJoin("HEAD.NJuchLink1OldID", d) + ProductJoin("DITL.NJucdNSmsmOldID", d)},
+       CustomerJoin("HEAD.NJuchLink1OldID", kOrderSummaryDateText) +
+           ProductJoin("DITL.NJucdNSmsmOldID", kOrderSummaryDateText)},
   };
   for (const Row& row : rows) {
     SCOPED_TRACE(row.name);
     const ado::RecordsetPtr condition = row.condition.Build();
     ASSERT_EQ(list()->SetReceiveCondition(condition.get()), com::S_OK);
-    EXPECT_EQ(Text(),
-              Expected(kReceiveTotals, kReceiveValues, 80, row.keys, row.conditions, row.joins));
+    EXPECT_EQ(Text(), OrderSummaryExpected(kReceiveTotals, kReceiveValues, 80, row.keys,
+                                           row.conditions, row.joins));
   }
 }
 
 TEST_F(OrderSummary, PurchaseOrdersBySubject) {
-  const std::string joins =
-      SupplierJoin("HEAD.NJuchLink1OldID", d) + ProductJoin("DITL.NJucdNSmsmOldID", d) +
-      DepartmentJoin("HEAD.NJuchBmnOldID", d) + EmployeeJoin("HEAD.NJuchTanOldID", d);
+  const std::string joins = SupplierJoin("HEAD.NJuchLink1OldID", kOrderSummaryDateText) +
+                            ProductJoin("DITL.NJucdNSmsmOldID", kOrderSummaryDateText) +
+                            DepartmentJoin("HEAD.NJuchBmnOldID", kOrderSummaryDateText) +
+                            EmployeeJoin("HEAD.NJuchTanOldID", kOrderSummaryDateText);
   struct Row {
     const char* name;
     ConditionRow condition;
     std::string subjects;
   };
   const Row rows[] = {
-      {"no subject switch: every subject", OrderRow(), ""},
-      {"stock orders alone: an equality", OrderRow().Short("sh_zaikoorder", 1),
+      {"no subject switch: every subject", OrderSummaryRow(), ""},
+      {"stock orders alone: an equality", OrderSummaryRow().Short("sh_zaikoorder", 1),
        "AND ( HEAD.NJuchKamoku = 2 ) "},
       {"individual and arrangement orders",
-       OrderRow().Short("sh_kobetuorder", 1).Long("sh_tehaiorder", 1),
+       OrderSummaryRow().Short("sh_kobetuorder", 1).Long("sh_tehaiorder", 1),
        "AND ( HEAD.NJuchKamoku IN ( 0, 3 ) ) "},
       {"all four",
-       OrderRow()
+       OrderSummaryRow()
            .Short("sh_kobetuorder", 1)
            .Short("sh_hikiateorder", 1)
            .Short("sh_zaikoorder", 1)
@@ -172,27 +180,29 @@ TEST_F(OrderSummary, PurchaseOrdersBySubject) {
     const ado::RecordsetPtr condition = row.condition.Build();
     ASSERT_EQ(list()->SetOrderCondition(condition.get()), com::S_OK);
     // The subject condition stands between the line kinds and the slip-date window.
-    EXPECT_EQ(Text(), Expected(kOrderTotals, kOrderValues, 85, kDeptStaff,
-                               kKinds + row.subjects + kJan, joins));
+    EXPECT_EQ(Text(), OrderSummaryExpected(kOrderTotals, kOrderValues, 85, kOrderSummaryDeptStaff,
+                                           kKinds + row.subjects + kOrderSummaryJan, joins));
   }
 }
 
 TEST_F(OrderSummary, ProjectGroupRangesAndProjectKeys) {
-  ConditionRow row = OrderRow().Short("sh_goto_type", 44).Short("sh_betu_type", 21);
+  ConditionRow row = OrderSummaryRow().Short("sh_goto_type", 44).Short("sh_betu_type", 21);
   Range(row, 1, 47, "A", "");
   Range(row, 3, 13, "", "Z9");
   const ado::RecordsetPtr condition = row.Build();
   ASSERT_EQ(list()->SetReceiveCondition(condition.get()), com::S_OK);
   const std::string joins =
-      CustomerJoin("HEAD.NJuchLink1OldID", d) + ProductJoin("DITL.NJucdNSmsmOldID", d) +
+      CustomerJoin("HEAD.NJuchLink1OldID", kOrderSummaryDateText) +
+      ProductJoin("DITL.NJucdNSmsmOldID", kOrderSummaryDateText) +
       "LEFT OUTER JOIN Pj DITL_PJ1_CODE ON (DITL_PJ1_CODE.PjID = DITL.NJucdPj1ID ) " +
-      ProductClassJoin(3, d);
+      ProductClassJoin(3, kOrderSummaryDateText);
   EXPECT_EQ(Text(),
-            Expected(kReceiveTotals, kReceiveValues, 80,
-                     KeyItems({{"DITL_PJ1_CODE.PjID", "DITL_PJ1_CODE.PjCode"}, kNoKey, kNoKey}),
-                     std::string(kKinds) + kJan, joins,
-                     "WHERE " + ProjectGroup("DITL.NJucdPj1ID", "100", "( PjGroupCode >= 'A' ) ") +
-                         "AND ( DITL_NSMSM_NEMS_SKBN3.NEmsCode <= 'Z9' ) "));
+            OrderSummaryExpected(
+                kReceiveTotals, kReceiveValues, 80,
+                KeyItems({{"DITL_PJ1_CODE.PjID", "DITL_PJ1_CODE.PjCode"}, kNoKey, kNoKey}),
+                std::string(kKinds) + kOrderSummaryJan, joins,
+                "WHERE " + ProjectGroup("DITL.NJucdPj1ID", "100", "( PjGroupCode >= 'A' ) ") +
+                    "AND ( DITL_NSMSM_NEMS_SKBN3.NEmsCode <= 'Z9' ) "));
 }
 
 }  // namespace

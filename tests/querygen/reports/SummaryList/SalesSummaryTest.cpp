@@ -80,10 +80,10 @@ constexpr char kInnerTax[] = "- DITL.NDfUchizei ";
 constexpr char kClassFive[] =
     "( ( HEAD.NDfhDenku = 5 ) AND ( DITL.NDfMkbn = 0 ) AND ( DITL.NDfSuryo <> 0 ) ) ) AND ( "
     "DITL.NDfMkbn IN ( 0, 1, 2, 3 ) ) ";
-constexpr char kJan[] = "AND ( HEAD.NDfhYmd1 BETWEEN 20240101 AND 20240131 ) ";
-const std::string d = "20240131";
+constexpr char kSalesSummaryJan[] = "AND ( HEAD.NDfhYmd1 BETWEEN 20240101 AND 20240131 ) ";
+const std::string kSalesSummaryDateText = "20240131";
 
-std::string From(int kind) {
+std::string SalesSummaryFrom(int kind) {
   const std::string k = std::to_string(kind);
   return "FROM %s HEAD INNER JOIN %s DITL ON  ( HEAD.NDfhID = DITL.NDfNHedID ) AND ( "
          "DITL.NDfConditionClass = 1 ) AND ( HEAD.NDfhConditionClass = 1 ) AND ( DITL.NDfDkbn = " +
@@ -94,7 +94,7 @@ std::string Amounts(const char* format, const std::string& tax) {
   return Fill(format, {tax, tax, tax, tax, tax, tax});
 }
 
-struct Lists {
+struct SalesSummaryLists {
   std::string keys;        // the key items of the select list
   std::string tax;         // the deduction in the amounts
   std::string conditions;  // everything between the FROM clause and the joins
@@ -102,21 +102,21 @@ struct Lists {
   std::string where = "";
 };
 
-std::string ExpectedSales(const Lists& l) {
+std::string ExpectedSales(const SalesSummaryLists& l) {
   const std::string inner = "SELECT " + l.keys + kSalesQuantities + Amounts(kSalesAmounts, l.tax) +
-                            From(50) + l.conditions + l.joins + l.where;
+                            SalesSummaryFrom(50) + l.conditions + l.joins + l.where;
   return kSalesTotals + OverSalesTables(inner) + ") DATA " + kKeyGrouping;
 }
 
-std::string ExpectedPurchase(const Lists& l) {
+std::string ExpectedPurchase(const SalesSummaryLists& l) {
   const std::string inner = "SELECT " + l.keys + kPurchaseQuantities +
-                            Amounts(kPurchaseAmounts, l.tax) + From(10) + l.conditions + l.joins +
-                            l.where;
+                            Amounts(kPurchaseAmounts, l.tax) + SalesSummaryFrom(10) + l.conditions +
+                            l.joins + l.where;
   return kPurchaseTotals + OverSalesTables(inner) + ") DATA " + kPurchaseGrouping;
 }
 
 // Department, staff, no third key; one slip class (card); no shipment filter.
-ConditionRow SalesRow() {
+ConditionRow SalesSummaryRow() {
   ConditionRow row = SharedFields(20240101, 20240131, 0, 1, 21);
   row.Short("sh_customertotal", 0).Short("sh_intaxout", 0).Short("sh_shipment", 0);
   for (const char* f : {"sh_dispkakeproceeds", "sh_dispcashincome", "sh_dispcard", "sh_dispothers",
@@ -125,77 +125,88 @@ ConditionRow SalesRow() {
   return row.Short("sh_dispcard", 1);
 }
 
-const std::string kSalesJoins =
-    CustomerJoin("HEAD.NDfhLink1OldID", d) + ProductJoin("DITL.NDfNSmsmOldID", d) +
-    DepartmentJoin("HEAD.NDfhBmnOldID", d) + EmployeeJoin("HEAD.NDfhTanOldID", d);
-const std::string kDeptStaff = KeyItems({kDepartmentKey, kEmployeeKey, kNoKey});
+const std::string kSalesJoins = CustomerJoin("HEAD.NDfhLink1OldID", kSalesSummaryDateText) +
+                                ProductJoin("DITL.NDfNSmsmOldID", kSalesSummaryDateText) +
+                                DepartmentJoin("HEAD.NDfhBmnOldID", kSalesSummaryDateText) +
+                                EmployeeJoin("HEAD.NDfhTanOldID", kSalesSummaryDateText);
+const std::string kSalesSummaryDeptStaff = KeyItems({kDepartmentKey, kEmployeeKey, kNoKey});
 
 TEST_F(SalesSummary, SalesTextsByTheirSwitches) {
   struct Row {
     const char* name;
     ConditionRow condition;
-    Lists expected;
+    SalesSummaryLists expected;
   };
   const std::string card = "AND (( HEAD.NDfhDenku = 2 ) OR\t" + std::string(kClassFive);
   const Row rows[] = {
       {"one slip class: the equality, then OR, a tab and the class-5 lines",
-       SalesRow(),
-       {kDeptStaff, "", card + kJan, kSalesJoins}},
+       SalesSummaryRow(),
+       {kSalesSummaryDeptStaff, "", card + kSalesSummaryJan, kSalesJoins}},
       {"every slip class in table order",
-       SalesRow()
+       SalesSummaryRow()
            .Short("sh_dispkakeproceeds", 1)
            .Short("sh_dispcashincome", 1)
            .Short("sh_dispothers", 1)
            .Short("sh_dispothers2", 1)
            .Short("sh_dispothers3", 1)
            .Long("sh_dispothers4", 1),
-       {kDeptStaff, "",
-        "AND (( HEAD.NDfhDenku IN ( 0, 1, 2, 3, 4, 8, 9 ) ) OR\t" + std::string(kClassFive) + kJan,
+       {kSalesSummaryDeptStaff, "",
+        "AND (( HEAD.NDfhDenku IN ( 0, 1, 2, 3, 4, 8, 9 ) ) OR\t" + std::string(kClassFive) +
+            kSalesSummaryJan,
         kSalesJoins}},
       {"no slip class: only the class-5 lines",
-       SalesRow().Short("sh_dispcard", 0),
-       {kDeptStaff, "", "AND (" + std::string(kClassFive) + kJan, kSalesJoins}},
+       SalesSummaryRow().Short("sh_dispcard", 0),
+       {kSalesSummaryDeptStaff, "", "AND (" + std::string(kClassFive) + kSalesSummaryJan,
+        kSalesJoins}},
       {"a switch counts only as 1",
-       SalesRow().Short("sh_dispothers", 2),
-       {kDeptStaff, "", card + kJan, kSalesJoins}},
+       SalesSummaryRow().Short("sh_dispothers", 2),
+       {kSalesSummaryDeptStaff, "", card + kSalesSummaryJan, kSalesJoins}},
       {"inner tax deducted",
-       SalesRow().Short("sh_intaxout", 1),
-       {kDeptStaff, kInnerTax, card + kJan, kSalesJoins}},
+       SalesSummaryRow().Short("sh_intaxout", 1),
+       {kSalesSummaryDeptStaff, kInnerTax, card + kSalesSummaryJan, kSalesJoins}},
       {"inner tax 2 counts as not 1",
-       SalesRow().Long("sh_intaxout", 2),
-       {kDeptStaff, "", card + kJan, kSalesJoins}},
+       SalesSummaryRow().Long("sh_intaxout", 2),
+       {kSalesSummaryDeptStaff, "", card + kSalesSummaryJan, kSalesJoins}},
       {"billing customer: its master joined after the customer's",
-       SalesRow().Short("sh_customertotal", 1).Short("sh_goto_type", 17),
-       {KeyItems({kBillingCustomerKey, kEmployeeKey, kNoKey}), "", card + kJan,
-        CustomerJoin("HEAD.NDfhLink1OldID", d) + BillingCustomerJoin(d) +
-            ProductJoin("DITL.NDfNSmsmOldID", d) + EmployeeJoin("HEAD.NDfhTanOldID", d)}},
+       SalesSummaryRow().Short("sh_customertotal", 1).Short("sh_goto_type", 17),
+       {KeyItems({kBillingCustomerKey, kEmployeeKey, kNoKey}), "", card + kSalesSummaryJan,
+        CustomerJoin("HEAD.NDfhLink1OldID", kSalesSummaryDateText) +
+            BillingCustomerJoin(kSalesSummaryDateText) +
+            ProductJoin("DITL.NDfNSmsmOldID", kSalesSummaryDateText) +
+            EmployeeJoin("HEAD.NDfhTanOldID", kSalesSummaryDateText)}},
       {"arrival basis with an open arrival window",
-       SalesRow().Short("sh_shipment", 1).Long("sh_shipmentfrom", 0).Long("sh_shipmentto", 0),
-       {kDeptStaff, "", card + kJan + "AND ( NDfhKijun IN ( 1, 2 ) ) ", kSalesJoins}},
+       SalesSummaryRow()
+           .Short("sh_shipment", 1)
+           .Long("sh_shipmentfrom", 0)
+           .Long("sh_shipmentto", 0),
+       {kSalesSummaryDeptStaff, "", card + kSalesSummaryJan + "AND ( NDfhKijun IN ( 1, 2 ) ) ",
+        kSalesJoins}},
       {"arrival basis arrived within a window",
-       SalesRow()
+       SalesSummaryRow()
            .Short("sh_shipment", 1)
            .Long("sh_shipmentfrom", 20240201)
            .Long("sh_shipmentto", 20240229),
-       {kDeptStaff, "",
-        card + kJan +
+       {kSalesSummaryDeptStaff, "",
+        card + kSalesSummaryJan +
             "AND ( NDfhKijun IN ( 1, 2 ) ) AND ( NDfhYmd3 BETWEEN 20240201 AND 20240229 ) ",
         kSalesJoins}},
       {"arrival basis not yet arrived; the window fields are not read",
-       SalesRow().Short("sh_shipment", 2),
-       {kDeptStaff, "", card + kJan + "AND ( NDfhKijun IN ( 1, 2 ) ) AND ( NDfhYmd3 = 0 ) ",
+       SalesSummaryRow().Short("sh_shipment", 2),
+       {kSalesSummaryDeptStaff, "",
+        card + kSalesSummaryJan + "AND ( NDfhKijun IN ( 1, 2 ) ) AND ( NDfhYmd3 = 0 ) ",
         kSalesJoins}},
       {"any other shipment value adds nothing",
-       SalesRow().Short("sh_shipment", 3),
-       {kDeptStaff, "", card + kJan, kSalesJoins}},
+       SalesSummaryRow().Short("sh_shipment", 3),
+       {kSalesSummaryDeptStaff, "", card + kSalesSummaryJan, kSalesJoins}},
       {"ranges: a blank one adds nothing, equal bounds an equality",
        [] {
-         ConditionRow row = SalesRow();
+         ConditionRow row = SalesSummaryRow();
          Range(row, 1, 20, "", "");
          Range(row, 2, 17, "C01", "C01");
          return row;
        }(),
-       {kDeptStaff, "", card + kJan, kSalesJoins, "WHERE ( HEAD_NTMSM_TCD.NTmsmTcd = 'C01' ) "}},
+       {kSalesSummaryDeptStaff, "", card + kSalesSummaryJan, kSalesJoins,
+        "WHERE ( HEAD_NTMSM_TCD.NTmsmTcd = 'C01' ) "}},
   };
   for (const Row& row : rows) {
     SCOPED_TRACE(row.name);
@@ -206,7 +217,7 @@ TEST_F(SalesSummary, SalesTextsByTheirSwitches) {
 }
 
 // Department, staff, no third key; every slip class; account item 7.
-ConditionRow PurchaseRow() {
+ConditionRow PurchaseSummaryRow() {
   ConditionRow row = SharedFields(20240101, 20240131, 0, 1, 21);
   row.Short("sh_vendortotal", 0).Short("sh_intaxout", 0).Short("sh_kmk", 7);
   for (const char* f :
@@ -220,38 +231,43 @@ TEST_F(SalesSummary, PurchaseTextsByTheirSwitches) {
   struct Row {
     const char* name;
     ConditionRow condition;
-    Lists expected;
+    SalesSummaryLists expected;
   };
   const std::string kinds = "AND ( DITL.NDfMkbn IN ( 0, 1, 2, 3 ) ) ";
-  const std::string joins =
-      SupplierJoin("HEAD.NDfhLink1OldID", d) + ProductJoin("DITL.NDfNSmsmOldID", d) +
-      DepartmentJoin("HEAD.NDfhBmnOldID", d) + EmployeeJoin("HEAD.NDfhTanOldID", d);
-  ConditionRow noClass = PurchaseRow();
+  const std::string joins = SupplierJoin("HEAD.NDfhLink1OldID", kSalesSummaryDateText) +
+                            ProductJoin("DITL.NDfNSmsmOldID", kSalesSummaryDateText) +
+                            DepartmentJoin("HEAD.NDfhBmnOldID", kSalesSummaryDateText) +
+                            EmployeeJoin("HEAD.NDfhTanOldID", kSalesSummaryDateText);
+  ConditionRow noClass = PurchaseSummaryRow();
   for (const char* f :
        {"sh_dispkakekai", "sh_dispcash", "sh_dispcard", "sh_dispothers", "sh_dispinsideproject",
         "sh_dispothers2", "sh_dispothers3", "sh_dispothers4"})
     noClass.Short(f, 0);
   const Row rows[] = {
       {"every slip class in table order, the inside-project class fifth",
-       PurchaseRow(),
-       {kDeptStaff, "",
-        kinds + "AND ( HEAD.NDfhDenku IN ( 0, 1, 2, 3, 5, 4, 8, 9 ) ) " + kJan +
+       PurchaseSummaryRow(),
+       {kSalesSummaryDeptStaff, "",
+        kinds + "AND ( HEAD.NDfhDenku IN ( 0, 1, 2, 3, 5, 4, 8, 9 ) ) " + kSalesSummaryJan +
             "AND ( HEAD.NDfhKamoku = 7 ) ",
         joins}},
       {"no slip class: every class; an empty account item is item 0",
        noClass.Null("sh_kmk", ado::adVarWChar).Short("sh_intaxout", 1),
-       {kDeptStaff, kInnerTax, kinds + kJan + "AND ( HEAD.NDfhKamoku = 0 ) ", joins}},
+       {kSalesSummaryDeptStaff, kInnerTax,
+        kinds + kSalesSummaryJan + "AND ( HEAD.NDfhKamoku = 0 ) ", joins}},
       {"paying supplier: its master joined after the supplier's",
-       PurchaseRow().Short("sh_vendortotal", 1).Short("sh_goto_type", 18).Short("sh_betu_type", 21),
+       PurchaseSummaryRow()
+           .Short("sh_vendortotal", 1)
+           .Short("sh_goto_type", 18)
+           .Short("sh_betu_type", 21),
        {KeyItems(
             {{"HEAD_NRMSM_NRMSM_OCD.NRmsmOldID", "HEAD_NRMSM_NRMSM_OCD.NRmsmRcd"}, kNoKey, kNoKey}),
         "",
-        kinds + "AND ( HEAD.NDfhDenku IN ( 0, 1, 2, 3, 5, 4, 8, 9 ) ) " + kJan +
+        kinds + "AND ( HEAD.NDfhDenku IN ( 0, 1, 2, 3, 5, 4, 8, 9 ) ) " + kSalesSummaryJan +
             "AND ( HEAD.NDfhKamoku = 7 ) ",
-        SupplierJoin("HEAD.NDfhLink1OldID", d) +
+        SupplierJoin("HEAD.NDfhLink1OldID", kSalesSummaryDateText) +
             Dated("INNER JOIN", "NRmsm", "HEAD_NRMSM_NRMSM_OCD", "NRmsmOldID",
-                  "HEAD_NRMSM_RCD.NRmsmOcdOldID", d) +
-            ProductJoin("DITL.NDfNSmsmOldID", d)}},
+                  "HEAD_NRMSM_RCD.NRmsmOcdOldID", kSalesSummaryDateText) +
+            ProductJoin("DITL.NDfNSmsmOldID", kSalesSummaryDateText)}},
   };
   for (const Row& row : rows) {
     SCOPED_TRACE(row.name);
@@ -263,11 +279,14 @@ TEST_F(SalesSummary, PurchaseTextsByTheirSwitches) {
 
 // Keys and switches give the same text whether they come as 2- or 4-byte integers.
 TEST_F(SalesSummary, TwoAndFourByteIntegersGiveTheSameText) {
-  const ado::RecordsetPtr shorts =
-      SalesRow().Short("sh_goto_type", 17).Short("sh_intaxout", 1).Short("sh_shipment", 2).Build();
+  const ado::RecordsetPtr shorts = SalesSummaryRow()
+                                       .Short("sh_goto_type", 17)
+                                       .Short("sh_intaxout", 1)
+                                       .Short("sh_shipment", 2)
+                                       .Build();
   ASSERT_EQ(list()->SetSalesCondition(shorts.get()), com::S_OK);
   const std::string fromShorts = Text();
-  ConditionRow longs = SalesRow();
+  ConditionRow longs = SalesSummaryRow();
   for (const char* f : {"sh_goto_type", "sh_betu_type", "sh_betusyukei_type", "sh_koumoku1_type",
                         "sh_koumoku2_type", "sh_koumoku3_type"})
     longs.Long(f, 21);
@@ -284,8 +303,8 @@ TEST_F(SalesSummary, TwoAndFourByteIntegersGiveTheSameText) {
 
 // A later call replaces the text whole, whichever list made the first.
 TEST_F(SalesSummary, PurchaseAfterSalesLeavesOnlyThePurchaseText) {
-  const ado::RecordsetPtr sales = SalesRow().Build();
-  const ado::RecordsetPtr purchase = PurchaseRow().Build();
+  const ado::RecordsetPtr sales = SalesSummaryRow().Build();
+  const ado::RecordsetPtr purchase = PurchaseSummaryRow().Build();
   ASSERT_EQ(list()->SetPurchaseCondition(purchase.get()), com::S_OK);
   const std::string purchaseText = Text();
   ASSERT_EQ(list()->SetSalesCondition(sales.get()), com::S_OK);

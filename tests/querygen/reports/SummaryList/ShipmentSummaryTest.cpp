@@ -9,23 +9,23 @@ namespace {
 
 using ShipmentSummary = SummaryListTest;
 
-constexpr char kLineValues[] =
+constexpr char kShipmentSummaryLineValues[] =
     "DITL.NDfSketa AS sketa, DITL.NDfSuryo AS suryo, DITL.NDfKingaku AS kingaku ";
-constexpr char kTotals[] =
+constexpr char kShipmentSummaryTotals[] =
     "SELECT DATA.Key1ID, DATA.Key1Code, DATA.Key2ID, DATA.Key2Code, DATA.Key3ID, DATA.Key3Code, "
     "MAX( DATA.sketa ) AS sketa, SUM( DATA.suryo ) AS suryo, SUM( DATA.kingaku ) AS kingaku FROM "
     "(";
-constexpr char kFrom[] =
+constexpr char kShipmentSummaryFrom[] =
     "FROM %s HEAD INNER JOIN %s DITL ON  ( HEAD.NDfhID = DITL.NDfNHedID ) AND ( "
     "DITL.NDfConditionClass = 1 ) AND ( HEAD.NDfhConditionClass = 1 ) AND ( DITL.NDfDkbn = 30 ) "
     "AND ( HEAD.NDfhDkbn = 30 ) ";
 
 // The whole text: the inner query over both table pairs inside the totals.
-std::string Expected(std::initializer_list<Key> keys, const std::string& window,
-                     const std::string& joins, const std::string& where = "") {
-  const std::string inner =
-      "SELECT " + KeyItems(keys) + kLineValues + kFrom + window + joins + where;
-  return kTotals + OverSalesTables(inner) + ") DATA " + kKeyGrouping;
+std::string ShipmentSummaryExpected(std::initializer_list<Key> keys, const std::string& window,
+                                    const std::string& joins, const std::string& where = "") {
+  const std::string inner = "SELECT " + KeyItems(keys) + kShipmentSummaryLineValues +
+                            kShipmentSummaryFrom + window + joins + where;
+  return kShipmentSummaryTotals + OverSalesTables(inner) + ") DATA " + kKeyGrouping;
 }
 
 TEST_F(ShipmentSummary, TotalsTheLinesOfBothTablePairsUnderThreeKeys) {
@@ -48,30 +48,32 @@ TEST_F(ShipmentSummary, TotalsTheLinesOfBothTablePairsUnderThreeKeys) {
   numeric.Long("sh_hani1from_type", 100);
   const Row rows[] = {
       {"department, staff and no third key", SharedFields(20240101, 20240131, 0, 1, 21),
-       Expected(
+       ShipmentSummaryExpected(
            {kDepartmentKey, kEmployeeKey, kNoKey},
            "AND ( HEAD.NDfhYmd1 BETWEEN 20240101 AND 20240131 ) ",
            base + DepartmentJoin("HEAD.NDfhBmnOldID", d) + EmployeeJoin("HEAD.NDfhTanOldID", d))},
       {"customer and product keys add no second join", SharedFields(20240131, 20240131, 17, 20, 21),
-       Expected({kCustomerKey, kProductKey, kNoKey}, "AND ( HEAD.NDfhYmd1 = 20240131 ) ", base)},
+       ShipmentSummaryExpected({kCustomerKey, kProductKey, kNoKey},
+                               "AND ( HEAD.NDfhYmd1 = 20240131 ) ", base)},
       {"slip date, remarks and header text are slip columns without an ID",
        SharedFields(0, 20240131, 19, 14, 27),
-       Expected({{"NULL", "HEAD.NDfhYmd1"}, {"NULL", "DITL.NDfBiko"}, {"NULL", "HEAD.NDfhTekmei"}},
-                "AND ( HEAD.NDfhYmd1 <= 20240131 ) ", base)},
+       ShipmentSummaryExpected(
+           {{"NULL", "HEAD.NDfhYmd1"}, {"NULL", "DITL.NDfBiko"}, {"NULL", "HEAD.NDfhTekmei"}},
+           "AND ( HEAD.NDfhYmd1 <= 20240131 ) ", base)},
       {"a product class range joins its class even when blank; range 3 opens the WHERE", ranged,
-       Expected({kDepartmentKey, kEmployeeKey, kNoKey},
-                "AND ( HEAD.NDfhYmd1 BETWEEN 20240101 AND 20240131 ) ",
-                base + DepartmentJoin("HEAD.NDfhBmnOldID", d) +
-                    EmployeeJoin("HEAD.NDfhTanOldID", d) + ProductClassJoin(1, d),
-                "WHERE ( DITL_NSMSM_SCD.NSmsmScd BETWEEN 'P1' AND 'P9' ) ")},
+       ShipmentSummaryExpected({kDepartmentKey, kEmployeeKey, kNoKey},
+                               "AND ( HEAD.NDfhYmd1 BETWEEN 20240101 AND 20240131 ) ",
+                               base + DepartmentJoin("HEAD.NDfhBmnOldID", d) +
+                                   EmployeeJoin("HEAD.NDfhTanOldID", d) + ProductClassJoin(1, d),
+                               "WHERE ( DITL_NSMSM_SCD.NSmsmScd BETWEEN 'P1' AND 'P9' ) ")},
       {"a project group range with equal bounds", project,
-       Expected(
+       ShipmentSummaryExpected(
            {kDepartmentKey, kEmployeeKey, kNoKey},
            "AND ( HEAD.NDfhYmd1 BETWEEN 20240101 AND 20240131 ) ",
            base + DepartmentJoin("HEAD.NDfhBmnOldID", d) + EmployeeJoin("HEAD.NDfhTanOldID", d),
            "WHERE " + ProjectGroup("DITL.NDfPj2ID", "200", "( PjGroupCode = 'G1' ) "))},
       {"a numeric bound counts as blank", numeric,
-       Expected(
+       ShipmentSummaryExpected(
            {kDepartmentKey, kEmployeeKey, kNoKey},
            "AND ( HEAD.NDfhYmd1 BETWEEN 20240101 AND 20240131 ) ",
            base + DepartmentJoin("HEAD.NDfhBmnOldID", d) + EmployeeJoin("HEAD.NDfhTanOldID", d))},
@@ -96,10 +98,10 @@ TEST_F(ShipmentSummary, EmptyFieldsGiveDepartmentKeysAndNoWindow) {
     empty.Null(f, ado::adVarWChar);
   const ado::RecordsetPtr condition = empty.Build();
   ASSERT_EQ(list()->SetShipmentCondition(condition.get()), com::S_OK);
-  EXPECT_EQ(Text(), Expected({kDepartmentKey, kDepartmentKey, kDepartmentKey}, "",
-                             CustomerJoin("HEAD.NDfhLink1OldID", "0") +
-                                 ProductJoin("DITL.NDfNSmsmOldID", "0") +
-                                 DepartmentJoin("HEAD.NDfhBmnOldID", "0")));
+  EXPECT_EQ(Text(), ShipmentSummaryExpected({kDepartmentKey, kDepartmentKey, kDepartmentKey}, "",
+                                            CustomerJoin("HEAD.NDfhLink1OldID", "0") +
+                                                ProductJoin("DITL.NDfNSmsmOldID", "0") +
+                                                DepartmentJoin("HEAD.NDfhBmnOldID", "0")));
 }
 
 }  // namespace

@@ -72,12 +72,12 @@ TEST_F(SummaryListObject, StartsEmptyAndHandsOutCopies) {
 }
 
 // Every text-building method, with a condition recordset of the caller's.
-struct Method {
+struct SummaryListObjectMethod {
   const char* name;
   std::function<HRESULT(INUVOSummaryList*, ado::Recordset*)> call;
 };
 
-std::vector<Method> Methods() {
+std::vector<SummaryListObjectMethod> Methods() {
   using L = INUVOSummaryList;
   using R = ado::Recordset;
   return {
@@ -114,7 +114,7 @@ TEST_F(SummaryListObject, AConditionItCannotReadFailsTheCallAndKeepsTheText) {
       {"missing field", noFields.get(), com::ADO_E_ITEMNOTFOUND},
       {"no current row", noRow.get(), com::ADO_E_NOCURRENTRECORD},
   };
-  for (const Method& method : Methods()) {
+  for (const SummaryListObjectMethod& method : Methods()) {
     for (const Case& c : cases) {
       SCOPED_TRACE(std::string(method.name) + ", " + c.name);
       const std::string marker = StoreMarker();

@@ -8,7 +8,7 @@ namespace {
 
 using TransferSummary = SummaryListTest;
 
-constexpr char kHead[] =
+constexpr char kTransferSummaryHead[] =
     "SELECT NRMSM_BASE.NRmsmFmID, FMBANK_BASE.FmBankCode, FMBANK_BASE.FmBankBranchCode, "
     "FMBANK_BASE.FmBankName, FMBANK_BASE.FmBankKana, FMBANK_BASE.FmBankBranchName, "
     "FMBANK_BASE.FmBankBranchKana, FM_BASE.FmAccountKindTcp, FM_BASE.FmAccountNo, "
@@ -16,7 +16,7 @@ constexpr char kHead[] =
     "FM_BASE.FmAcceptMessage, SUMMARY.NDfFuri, SUMMARY.NDfTesu FROM ( SELECT "
     "NDFH_NDF.NDfhLink1OldID, SUM( NDFH_NDF.NDfFuri ) AS NDfFuri, SUM( NDFH_NDF.NDfTesu ) AS "
     "NDfTesu FROM ( ";
-constexpr char kRows[] =
+constexpr char kTransferSummaryRows[] =
     "SELECT HEAD.NDfhLink1OldID, CASE DITL.NDfKu WHEN 2 THEN DITL.NDfKingaku WHEN 8 THEN "
     "DITL.NDfKingaku WHEN 9 THEN DITL.NDfKingaku ELSE 0 END AS NDfFuri, CASE DITL.NDfKu WHEN 7 "
     "THEN DITL.NDfKingaku ELSE 0 END AS NDfTesu FROM %s HEAD INNER JOIN %s DITL ON  ( "
@@ -27,12 +27,13 @@ constexpr char kBankFirst[] =
 constexpr char kSupplierFirst[] =
     "ORDER BY NRMSM_BASE.NRmsmRcd, FMBANK_BASE.FmBankCode, FMBANK_BASE.FmBankBranchCode ";
 
-std::string Expected(const std::string& day, const std::string& account, const char* order) {
-  const std::string inner = kRows + ("AND ( HEAD.NDfhYmd1 = " + day +
-                                     " ) AND ( DITL.NDfKu IN ( 2, 8, 9, 7 ) ) AND ( "
-                                     "DITL.NDfAccountOldID = " +
-                                     account + " ) ");
-  return kHead + OverSalesTables(inner) +
+std::string TransferSummaryExpected(const std::string& day, const std::string& account,
+                                    const char* order) {
+  const std::string inner = kTransferSummaryRows + ("AND ( HEAD.NDfhYmd1 = " + day +
+                                                    " ) AND ( DITL.NDfKu IN ( 2, 8, 9, 7 ) ) AND ( "
+                                                    "DITL.NDfAccountOldID = " +
+                                                    account + " ) ");
+  return kTransferSummaryHead + OverSalesTables(inner) +
          ") NDFH_NDF GROUP BY NDFH_NDF.NDfhLink1OldID ) SUMMARY INNER JOIN NRmsm NRMSM_BASE ON ( "
          "NRMSM_BASE.NRmsmOldID = SUMMARY.NDfhLink1OldID ) AND ( NRMSM_BASE.NRmsmStartDate <= " +
          day + " AND " + day +
@@ -55,14 +56,15 @@ TEST_F(TransferSummary, OneDayOneAccountInTheChosenOrder) {
         .Short("sh_furidisptype", order);
   };
   const Row rows[] = {
-      {"by bank, branch and supplier", row(20240525, 3, 0), Expected("20240525", "3", kBankFirst)},
+      {"by bank, branch and supplier", row(20240525, 3, 0),
+       TransferSummaryExpected("20240525", "3", kBankFirst)},
       {"1 orders by supplier first", row(20240525, 3, 1),
-       Expected("20240525", "3", kSupplierFirst)},
-      {"2 too", row(20240525, 3, 2), Expected("20240525", "3", kSupplierFirst)},
-      {"-1 too", row(20240525, 3, -1), Expected("20240525", "3", kSupplierFirst)},
+       TransferSummaryExpected("20240525", "3", kSupplierFirst)},
+      {"2 too", row(20240525, 3, 2), TransferSummaryExpected("20240525", "3", kSupplierFirst)},
+      {"-1 too", row(20240525, 3, -1), TransferSummaryExpected("20240525", "3", kSupplierFirst)},
       {"a day that is no integer counts as 0 everywhere",
        row(0, 0, 0).Value("sh_furiday", ado::adDouble, com::Variant(20240525.0)),
-       Expected("0", "0", kBankFirst)},
+       TransferSummaryExpected("0", "0", kBankFirst)},
   };
   for (const Row& r : rows) {
     SCOPED_TRACE(r.name);

@@ -11,8 +11,8 @@ namespace {
 
 using ThisMonthBudget = ThisMonthTest;
 
-const std::string kThisMonth = "( NYSN_MST.NYsnYm = 202412 ) ";
-const std::string kThisYear = "( NYSN_MST.NYsnYm BETWEEN 202404 AND 202412 ) ";
+const std::string kMonthBudgetThisMonth = "( NYSN_MST.NYsnYm = 202412 ) ";
+const std::string kMonthBudgetThisYear = "( NYSN_MST.NYsnYm BETWEEN 202404 AND 202412 ) ";
 
 std::string Base(const std::string& id, const std::string& oldId, const std::string& code) {
   return Fill(
@@ -26,35 +26,39 @@ const std::string kGroup =
     ") NYSN_MST GROUP BY NYSN_MST.NYsnMstCode, NYSN_MST.NYsnMstID, NYSN_MST.NYsnMstOldID ";
 
 // The sales form around its base rows, joins and conditions.
-std::string SalesForm(const std::string& rows) {
+std::string MonthBudgetSalesForm(const std::string& rows) {
   return "SELECT NYSN.NYsnMstID, NYSN.NYsnMstOldID, NYSN.NYsnMstCode, NYSN.NYsnTohgetsuSuryo, "
          "NYSN.NYsnTohnenSuryo, NYSN.NYsnTohgetsuKingaku, NYSN.NYsnTohnenKingaku, "
          "NYSN.NYsnTohgetsuArari, NYSN.NYsnTohnenArari FROM ( SELECT NYSN_MST.NYsnMstID, "
          "NYSN_MST.NYsnMstOldID, NYSN_MST.NYsnMstCode, SUM( CASE WHEN " +
-         kThisMonth +
-         " THEN NYSN_MST.NYsnXuris ELSE 0 END ) AS NYsnTohgetsuSuryo, SUM( CASE WHEN " + kThisYear +
-         " THEN NYSN_MST.NYsnXuris ELSE 0 END ) AS NYsnTohnenSuryo, SUM( CASE WHEN " + kThisMonth +
+         kMonthBudgetThisMonth +
+         " THEN NYSN_MST.NYsnXuris ELSE 0 END ) AS NYsnTohgetsuSuryo, SUM( CASE WHEN " +
+         kMonthBudgetThisYear +
+         " THEN NYSN_MST.NYsnXuris ELSE 0 END ) AS NYsnTohnenSuryo, SUM( CASE WHEN " +
+         kMonthBudgetThisMonth +
          " THEN NYSN_MST.NYsnXurig ELSE 0 END ) AS NYsnTohgetsuKingaku, SUM( CASE WHEN " +
-         kThisYear + " THEN NYSN_MST.NYsnXurig ELSE 0 END ) AS NYsnTohnenKingaku, SUM( CASE WHEN " +
-         kThisMonth +
-         " THEN NYSN_MST.NYsnXuria ELSE 0 END ) AS NYsnTohgetsuArari, SUM( CASE WHEN " + kThisYear +
-         " THEN NYSN_MST.NYsnXuria ELSE 0 END ) AS NYsnTohnenArari FROM ( " + rows + kGroup +
+         kMonthBudgetThisYear +
+         " THEN NYSN_MST.NYsnXurig ELSE 0 END ) AS NYsnTohnenKingaku, SUM( CASE WHEN " +
+         kMonthBudgetThisMonth +
+         " THEN NYSN_MST.NYsnXuria ELSE 0 END ) AS NYsnTohgetsuArari, SUM( CASE WHEN " +
+         kMonthBudgetThisYear + " THEN NYSN_MST.NYsnXuria ELSE 0 END ) AS NYsnTohnenArari FROM ( " +
+         rows + kGroup +
          ") NYSN WHERE ( NYSN.NYsnTohgetsuSuryo <> 0 ) OR\t( NYSN.NYsnTohnenSuryo <> 0 ) OR\t( "
          "NYSN.NYsnTohgetsuKingaku <> 0 ) OR\t( NYSN.NYsnTohnenKingaku <> 0 ) OR\t( "
          "NYSN.NYsnTohgetsuArari <> 0 ) OR\t( NYSN.NYsnTohnenArari <> 0 ) ORDER BY "
          "NYSN.NYsnMstCode ";
 }
 
-std::string PurchaseForm(const std::string& rows) {
+std::string MonthBudgetPurchaseForm(const std::string& rows) {
   const std::vector<std::vector<std::string>> columns = {
-      {"NYsnTohgetsuShiireSuryo", "0", kThisMonth, "NYsnXuris"},
-      {"NYsnTohnenShiireSuryo", "0", kThisYear, "NYsnXuris"},
-      {"NYsnTohgetsuIgaiSuryo", "1", kThisMonth, "NYsnXuris"},
-      {"NYsnTohnenIgaiSuryo", "1", kThisYear, "NYsnXuris"},
-      {"NYsnTohgetsuShiireKingaku", "0", kThisMonth, "NYsnXurig"},
-      {"NYsnTohnenShiireKingaku", "0", kThisYear, "NYsnXurig"},
-      {"NYsnTohgetsuIgaiKingaku", "1", kThisMonth, "NYsnXurig"},
-      {"NYsnTohnenIgaiKingaku", "1", kThisYear, "NYsnXurig"},
+      {"NYsnTohgetsuShiireSuryo", "0", kMonthBudgetThisMonth, "NYsnXuris"},
+      {"NYsnTohnenShiireSuryo", "0", kMonthBudgetThisYear, "NYsnXuris"},
+      {"NYsnTohgetsuIgaiSuryo", "1", kMonthBudgetThisMonth, "NYsnXuris"},
+      {"NYsnTohnenIgaiSuryo", "1", kMonthBudgetThisYear, "NYsnXuris"},
+      {"NYsnTohgetsuShiireKingaku", "0", kMonthBudgetThisMonth, "NYsnXurig"},
+      {"NYsnTohnenShiireKingaku", "0", kMonthBudgetThisYear, "NYsnXurig"},
+      {"NYsnTohgetsuIgaiKingaku", "1", kMonthBudgetThisMonth, "NYsnXurig"},
+      {"NYsnTohnenIgaiKingaku", "1", kMonthBudgetThisYear, "NYsnXurig"},
   };
   std::vector<std::string> outer, middle, notZero;
   for (const auto& c : columns) {
@@ -69,10 +73,10 @@ std::string PurchaseForm(const std::string& rows) {
          Joined(notZero, " OR  ") + " ORDER BY NYSN.NYsnMstCode ";
 }
 
-const std::string kId = "NYSN_BASE.NYsnOldID";
+const std::string kMonthBudgetId = "NYSN_BASE.NYsnOldID";
 const std::string kYear = "WHERE ( NYSN_BASE.NYsnYm BETWEEN 202404 AND 202412 ) ";
 
-struct Case {
+struct MonthBudgetCase {
   const char* name;
   int16_t side;
   ConditionRow condition;
@@ -82,13 +86,14 @@ struct Case {
 TEST_F(ThisMonthBudget, ListsTheBudgetOfThisMonthAndThisYear) {
   const std::string department =
       Base("MST_BASE.SoshikiID", "MST_BASE.SoshikiOldID", "MST_BASE.SoshikiCode") +
-      MasterJoin("Soshiki", "SoshikiOldID", kId) + kYear + "AND ( NYSN_BASE.NYsnKkbn = 2 ) ";
-  const std::vector<Case> cases = {
+      MasterJoin("Soshiki", "SoshikiOldID", kMonthBudgetId) + kYear +
+      "AND ( NYSN_BASE.NYsnKkbn = 2 ) ";
+  const std::vector<MonthBudgetCase> cases = {
       {"sales by department: the key's own data kind 80", 2, December(0),
-       SalesForm(department + "AND ( NYSN_BASE.NYsnDkbn = 80 ) ")},
+       MonthBudgetSalesForm(department + "AND ( NYSN_BASE.NYsnDkbn = 80 ) ")},
       {"sales by department of the billing party's staff: 72", 2,
        December(3).Long("sh_customertotal", 1),
-       SalesForm(department + "AND ( NYSN_BASE.NYsnDkbn = 72 ) ")},
+       MonthBudgetSalesForm(department + "AND ( NYSN_BASE.NYsnDkbn = 72 ) ")},
       {"sales by billing party, one by code; the figures' fields are not read", 2,
        December(17)
            .Long("sh_customertotal", 1)
@@ -98,24 +103,28 @@ TEST_F(ThisMonthBudget, ListsTheBudgetOfThisMonthAndThisYear) {
            .Without("sh_endymex")
            .Without("sh_startymex")
            .Without("sh_vendortotal"),
-       SalesForm(Base("MST_BASE.NTmsmTcdID", "MST_BASE.NTmsmOldID", "MST_BASE.NTmsmTcd") +
-                 MasterJoin("NTmsm", "NTmsmOldID", "NYSN_BASE.NYsnOldID2") + kYear +
-                 "AND ( NYSN_BASE.NYsnKkbn = 2 ) AND ( NYSN_BASE.NYsnDkbn = 10 ) AND ( "
-                 "MST_BASE.NTmsmTcd = 'C002' ) ")},
+       MonthBudgetSalesForm(
+           Base("MST_BASE.NTmsmTcdID", "MST_BASE.NTmsmOldID", "MST_BASE.NTmsmTcd") +
+           MasterJoin("NTmsm", "NTmsmOldID", "NYSN_BASE.NYsnOldID2") + kYear +
+           "AND ( NYSN_BASE.NYsnKkbn = 2 ) AND ( NYSN_BASE.NYsnDkbn = 10 ) AND ( "
+           "MST_BASE.NTmsmTcd = 'C002' ) ")},
       {"purchases by product, one by OldID", 0, December(20).Long("sh_inquiryoldid", 3005),
-       PurchaseForm(Base("MST_BASE.NSmsmID", "MST_BASE.NSmsmOldID", "MST_BASE.NSmsmScd") +
-                    MasterJoin("NSmsm", "NSmsmOldID", kId) + kYear +
-                    "AND ( NYSN_BASE.NYsnKkbn IN ( 0, 1 ) ) AND ( NYSN_BASE.NYsnDkbn = 20 ) AND ( "
-                    "MST_BASE.NSmsmOldID = 3005 ) ")},
+       MonthBudgetPurchaseForm(
+           Base("MST_BASE.NSmsmID", "MST_BASE.NSmsmOldID", "MST_BASE.NSmsmScd") +
+           MasterJoin("NSmsm", "NSmsmOldID", kMonthBudgetId) + kYear +
+           "AND ( NYSN_BASE.NYsnKkbn IN ( 0, 1 ) ) AND ( NYSN_BASE.NYsnDkbn = 20 ) AND ( "
+           "MST_BASE.NSmsmOldID = 3005 ) ")},
       {"all masters: NULL columns, no join, data kind 0", 0,
        December(26).Without("sh_inquiryoldid").Without("sh_inquirycode"),
-       PurchaseForm(Base("NULL", "NULL", "NULL") + kYear +
-                    "AND ( NYSN_BASE.NYsnKkbn IN ( 0, 1 ) ) AND ( NYSN_BASE.NYsnDkbn = 0 ) ")},
+       MonthBudgetPurchaseForm(
+           Base("NULL", "NULL", "NULL") + kYear +
+           "AND ( NYSN_BASE.NYsnKkbn IN ( 0, 1 ) ) AND ( NYSN_BASE.NYsnDkbn = 0 ) ")},
       {"a side with no form: the base rows alone", 5, December(5),
        Base("MST_BASE.NEmsID", "MST_BASE.NEmsOldID", "MST_BASE.NEmsCode") +
-           MasterJoin("NEms", "NEmsOldID", kId) + kYear + "AND ( NYSN_BASE.NYsnDkbn = 34 ) "},
+           MasterJoin("NEms", "NEmsOldID", kMonthBudgetId) + kYear +
+           "AND ( NYSN_BASE.NYsnDkbn = 34 ) "},
   };
-  for (const Case& c : cases) {
+  for (const MonthBudgetCase& c : cases) {
     SCOPED_TRACE(c.name);
     ASSERT_EQ(Budget(c.side, c.condition), com::S_OK);
     EXPECT_EQ(Text(), c.text);

@@ -12,10 +12,10 @@ namespace {
 using ThisMonthFigures = ThisMonthTest;
 
 // The period conditions of December().
-const std::string kThisMonth = "( NMON_MST.NMonYm = 202412 ) ";
+const std::string kMonthFiguresThisMonth = "( NMON_MST.NMonYm = 202412 ) ";
 const std::string kPreviousMonth = "( NMON_MST.NMonYm = 202411 ) ";
 const std::string kSameMonthLastYear = "( NMON_MST.NMonYm = 202312 ) ";
-const std::string kThisYear = "( NMON_MST.NMonYm BETWEEN 202404 AND 202412 ) ";
+const std::string kMonthFiguresThisYear = "( NMON_MST.NMonYm BETWEEN 202404 AND 202412 ) ";
 const std::string kLastYear = "( NMON_MST.NMonYm BETWEEN 202304 AND 202312 ) ";
 const std::string kBudgetThisMonth = "( NYSN_MST.NYsnYm = 202412 ) ";
 const std::string kBudgetThisYear = "( NYSN_MST.NYsnYm BETWEEN 202404 AND 202412 ) ";
@@ -31,36 +31,36 @@ std::vector<SalesColumn> SalesColumns() {
   const std::string s = "NMonXuris", g = "NMonXurig", a = "NMonXuria", j = "NMonXurij",
                     z = "NMonXuriz";
   return {
-      {"NMonTohgetsuSuryo", kThisMonth, s},
+      {"NMonTohgetsuSuryo", kMonthFiguresThisMonth, s},
       {"NYsnTohgetsuSuryo", kBudgetThisMonth, "NYsnXuris"},
       {"NMonZengetsuSuryo", kPreviousMonth, s},
       {"NMonDohgetsuSuryo", kSameMonthLastYear, s},
-      {"NMonTohnenSuryo", kThisYear, s},
+      {"NMonTohnenSuryo", kMonthFiguresThisYear, s},
       {"NYsnTohnenSuryo", kBudgetThisYear, "NYsnXuris"},
       {"NMonZennenSuryo", kLastYear, s},
-      {"NMonTohgetsuKingaku", kThisMonth, g},
+      {"NMonTohgetsuKingaku", kMonthFiguresThisMonth, g},
       {"NYsnTohgetsuKingaku", kBudgetThisMonth, "NYsnXurig"},
       {"NMonZengetsuKingaku", kPreviousMonth, g},
       {"NMonDohgetsuKingaku", kSameMonthLastYear, g},
-      {"NMonTohnenKingaku", kThisYear, g},
+      {"NMonTohnenKingaku", kMonthFiguresThisYear, g},
       {"NYsnTohnenKingaku", kBudgetThisYear, "NYsnXurig"},
       {"NMonZennenKingaku", kLastYear, g},
-      {"NMonTogenArari", kThisMonth, a},
+      {"NMonTogenArari", kMonthFiguresThisMonth, a},
       {"NYsnTogenArari", kBudgetThisMonth, "NYsnXuria"},
       {"NMonZengenArari", kPreviousMonth, a},
       {"NMonDogenArari", kSameMonthLastYear, a},
-      {"NMonTohnenArari", kThisYear, a},
+      {"NMonTohnenArari", kMonthFiguresThisYear, a},
       {"NYsnTohnenArari", kBudgetThisYear, "NYsnXuria"},
       {"NMonZennenArari", kLastYear, a},
-      {"NMonTogenJyunUri", kThisMonth, j},
+      {"NMonTogenJyunUri", kMonthFiguresThisMonth, j},
       {"NMonZengenJyunUri", kPreviousMonth, j},
       {"NMonDogenJyunUri", kSameMonthLastYear, j},
-      {"NMonTohnenJyunUri", kThisYear, j},
+      {"NMonTohnenJyunUri", kMonthFiguresThisYear, j},
       {"NMonZennenJyunUri", kLastYear, j},
-      {"NMonTohgetsuUchizei", kThisMonth, z},
+      {"NMonTohgetsuUchizei", kMonthFiguresThisMonth, z},
       {"NMonZengetsuUchizei", kPreviousMonth, z},
       {"NMonDohgetsuUchizei", kSameMonthLastYear, z},
-      {"NMonTohnenUchizei", kThisYear, z},
+      {"NMonTohnenUchizei", kMonthFiguresThisYear, z},
       {"NMonZennenUchizei", kLastYear, z},
   };
 }
@@ -75,10 +75,10 @@ struct PurchaseColumn {
 // Measure, then Shiire (0) before Igai (1), then the five periods.
 std::vector<PurchaseColumn> PurchaseColumns() {
   const std::vector<std::pair<std::string, std::string>> periods = {
-      {"Tohgetsu", kThisMonth},
+      {"Tohgetsu", kMonthFiguresThisMonth},
       {"Zengetsu", kPreviousMonth},
       {"Dohgetsu", kSameMonthLastYear},
-      {"Tohnen", kThisYear},
+      {"Tohnen", kMonthFiguresThisYear},
       {"Zennen", kLastYear}};
   std::vector<PurchaseColumn> columns;
   for (const auto& [measure, column] : std::vector<std::pair<std::string, std::string>>{
@@ -116,7 +116,7 @@ struct Master {
   std::string selection;
 };
 
-std::string SalesForm(const Master& m, int dataKind, int budgetKind, bool net) {
+std::string MonthFiguresSalesForm(const Master& m, int dataKind, int budgetKind, bool net) {
   std::vector<std::string> outer, middle, budget, notZero;
   for (const SalesColumn& c : SalesColumns()) {
     const bool isBudget = c.name.starts_with("NYsn");
@@ -157,7 +157,7 @@ std::string SalesForm(const Master& m, int dataKind, int budgetKind, bool net) {
          Joined(notZero, " OR\t") + " ORDER BY NMonMstCode ";
 }
 
-std::string PurchaseForm(const Master& m, int dataKind) {
+std::string MonthFiguresPurchaseForm(const Master& m, int dataKind) {
   std::vector<std::string> outer, middle, notZero;
   for (const PurchaseColumn& c : PurchaseColumns()) {
     outer.push_back("NMON." + c.name);
@@ -185,7 +185,7 @@ Master Customer(const std::string& on, const std::string& budgetOn, const std::s
           selection};
 }
 
-struct Case {
+struct MonthFiguresCase {
   const char* name;
   int16_t side;
   ConditionRow condition;
@@ -201,39 +201,40 @@ TEST_F(ThisMonthFigures, WritesEachFormOfTheReport) {
                           MasterJoin("Soshiki", "SoshikiOldID", id),
                           MasterJoin("Soshiki", "SoshikiOldID", budgetId),
                           ""};
-  const std::vector<Case> cases = {
+  const std::vector<MonthFiguresCase> cases = {
       {"sales by customer, one customer by code, net amounts", 2,
        December(17).Without("sh_vendortotal").Long("sh_intaxout", 1).Text("sh_inquirycode", "C003"),
-       SalesForm(Customer(id, budgetId, "AND ( MST_BASE.NTmsmTcd = 'C003' ) "), 10, 10, true)},
+       MonthFiguresSalesForm(Customer(id, budgetId, "AND ( MST_BASE.NTmsmTcd = 'C003' ) "), 10, 10,
+                             true)},
       {"sales by billing party, one by OldID; sh_inquirycode is not read", 2,
        December(17)
            .Long("sh_customertotal", 1)
            .Long("sh_inquiryoldid", 1002)
            .Without("sh_inquirycode"),
-       SalesForm(Customer("NMON_BASE.NMonOldID2", "NYSN_BASE.NYsnOldID2",
-                          "AND ( MST_BASE.NTmsmOldID = 1002 ) "),
-                 10, 10, false)},
+       MonthFiguresSalesForm(Customer("NMON_BASE.NMonOldID2", "NYSN_BASE.NYsnOldID2",
+                                      "AND ( MST_BASE.NTmsmOldID = 1002 ) "),
+                             10, 10, false)},
       {"sales by the department of the billing party's staff: budgets under 71", 2,
-       December(3).Long("sh_customertotal", -1), SalesForm(department, 72, 71, false)},
+       December(3).Long("sh_customertotal", -1), MonthFiguresSalesForm(department, 72, 71, false)},
       {"sales by department: budgets under 71", 2, December(0),
-       SalesForm(department, 80, 71, false)},
+       MonthFiguresSalesForm(department, 80, 71, false)},
       {"sales by staff member: budgets under 51", 2, December(1),
-       SalesForm({"MST_BASE.EmployeeID", "MST_BASE.EmployeeOldID", "MST_BASE.EmployeeCode",
-                  MasterJoin("Employee", "EmployeeOldID", id),
-                  MasterJoin("Employee", "EmployeeOldID", budgetId), ""},
-                 60, 51, false)},
+       MonthFiguresSalesForm({"MST_BASE.EmployeeID", "MST_BASE.EmployeeOldID",
+                              "MST_BASE.EmployeeCode", MasterJoin("Employee", "EmployeeOldID", id),
+                              MasterJoin("Employee", "EmployeeOldID", budgetId), ""},
+                             60, 51, false)},
       {"purchases by supplier", 0, December(18).Without("sh_customertotal"),
-       PurchaseForm({"MST_BASE.NRmsmRcdID", "MST_BASE.NRmsmOldID", "MST_BASE.NRmsmRcd",
-                     MasterJoin("NRmsm", "NRmsmOldID", id), "", ""},
-                    10)},
+       MonthFiguresPurchaseForm({"MST_BASE.NRmsmRcdID", "MST_BASE.NRmsmOldID", "MST_BASE.NRmsmRcd",
+                                 MasterJoin("NRmsm", "NRmsmOldID", id), "", ""},
+                                10)},
       {"purchases by supplier class on the billing-party basis", 0,
        December(9).Long("sh_vendortotal", 1),
-       PurchaseForm({"MST_BASE.NEmsID", "MST_BASE.NEmsOldID", "MST_BASE.NEmsCode",
-                     MasterJoin("NEms", "NEmsOldID", id), "", ""},
-                    35)},
+       MonthFiguresPurchaseForm({"MST_BASE.NEmsID", "MST_BASE.NEmsOldID", "MST_BASE.NEmsCode",
+                                 MasterJoin("NEms", "NEmsOldID", id), "", ""},
+                                35)},
       {"all masters: constants, no join and no master fields", 0,
        December(26).Without("sh_inquiryoldid").Without("sh_inquirycode"),
-       PurchaseForm({"0", "0", "''", "", "", ""}, 0)},
+       MonthFiguresPurchaseForm({"0", "0", "''", "", "", ""}, 0)},
       {"a side with no form: the base rows alone, billing-party basis, no account kind", 1,
        December(4).Without("sh_vendortotal").Without("sh_customertotal"),
        MonthlyBase("MST_BASE.EmployeeID", "MST_BASE.EmployeeOldID", "MST_BASE.EmployeeCode",
@@ -245,7 +246,7 @@ TEST_F(ThisMonthFigures, WritesEachFormOfTheReport) {
            MasterJoin("NSmsm", "NSmsmOldID", id) + kMonthFilter +
            "AND ( NMON_BASE.NMonDkbn = 20 ) "},
   };
-  for (const Case& c : cases) {
+  for (const MonthFiguresCase& c : cases) {
     SCOPED_TRACE(c.name);
     ASSERT_EQ(Figures(c.side, c.condition), com::S_OK);
     EXPECT_EQ(Text(), c.text);

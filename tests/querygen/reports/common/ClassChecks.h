@@ -29,12 +29,14 @@ struct ClassIdentity {
   const char* description;
 };
 
+// Where the registration writes its class keys.
+inline constexpr auto kClassesRoot = win::RegistryRoot::ClassesRoot;
+
 // The registry keys the module's registration writes for the class: both ProgIDs with the
 // description and the CLSID, the current version, and the class key with its module, threading
 // model and type library. Each failure names the key.
 inline void ExpectRegistered(const ClassIdentity& c) {
   using win::Registry;
-  constexpr auto kRoot = win::RegistryRoot::ClassesRoot;
   const std::string clsid = c.clsid.ToString();
   if (c.clsidText != nullptr) {
     EXPECT_EQ(clsid, c.clsidText);
@@ -63,7 +65,7 @@ inline void ExpectRegistered(const ClassIdentity& c) {
   };
   for (const Row& row : rows) {
     SCOPED_TRACE(row.key + " " + row.name);
-    EXPECT_EQ(Registry::GetString(kRoot, row.key, row.name), row.expected);
+    EXPECT_EQ(Registry::GetString(kClassesRoot, row.key, row.name), row.expected);
   }
 }
 

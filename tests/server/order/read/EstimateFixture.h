@@ -29,15 +29,12 @@
 namespace estimate_test {
 
 using njuc_test::Column;
+using njuc_test::Cy;
 using njuc_test::I2;
 using njuc_test::I4;
-
-inline com::Variant Cy(std::string_view amount) {
-  return com::Variant(com::Currency::Text(amount));
-}
-inline com::Variant Txt(std::string_view text) {
-  return com::Variant(text);
-}
+using njuc_test::kOpen;
+using njuc_test::kSlipDate;
+using njuc_test::Txt;
 
 // A column of the row's current record as text (NULL as "NULL").
 inline std::string Text(const ado::Recordset& row, std::string_view column) {
@@ -45,9 +42,7 @@ inline std::string Text(const ado::Recordset& row, std::string_view column) {
   return value.IsNull() ? "NULL" : value.ToText();
 }
 
-inline constexpr int32_t kSlipDate = 20240510;
 inline constexpr int32_t kEstimateDate = 20190901;
-inline constexpr int32_t kOpen = 99991231;
 inline constexpr int16_t kEstimateKind = 90;
 
 class EstimateTest : public njuc_test::OrderTest {

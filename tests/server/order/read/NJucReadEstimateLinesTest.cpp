@@ -15,12 +15,12 @@
 
 namespace {
 
-using estimate_test::Cy;
-using estimate_test::I2;
-using estimate_test::I4;
-using estimate_test::kSlipDate;
 using estimate_test::Text;
-using estimate_test::Txt;
+using njuc_test::Cy;
+using njuc_test::I2;
+using njuc_test::I4;
+using njuc_test::kSlipDate;
+using njuc_test::Txt;
 using Strings = std::vector<std::string>;
 using namespace nuvnjucregist;
 
@@ -35,7 +35,7 @@ Strings Of(ado::Recordset& lines, std::string_view column, bool taxLines) {
   }
   return values;
 }
-Strings Goods(ado::Recordset& lines, std::string_view column) {
+Strings GoodsColumn(ado::Recordset& lines, std::string_view column) {
   return Of(lines, column, false);
 }
 Strings TaxLines(ado::Recordset& lines, std::string_view column) {
@@ -72,11 +72,11 @@ TEST_F(EstimateLines, RatesAndTaxCodesFollowTheCompanysBaseDateSetting) {
     const Built built = Build(700, Screen().get());
     ASSERT_EQ(built.hr, com::S_OK) << LastError();
     EXPECT_EQ(Text(*built.header, "NJuchMotoDenpYmd"), c.sourceDate);
-    EXPECT_EQ(Goods(*built.lines, "NJucdTaxRate"), c.rates);
-    EXPECT_EQ(Goods(*built.lines, "NJucdTaxRateShi"), c.costRates);
-    EXPECT_EQ(Goods(*built.lines, "NJucdTaxCode"), c.codes);
-    EXPECT_EQ(Goods(*built.lines, "NJucdTaxCodeKbn"), c.kinds);
-    EXPECT_EQ(Goods(*built.lines, "NJucdSotozei"), c.taxes);
+    EXPECT_EQ(GoodsColumn(*built.lines, "NJucdTaxRate"), c.rates);
+    EXPECT_EQ(GoodsColumn(*built.lines, "NJucdTaxRateShi"), c.costRates);
+    EXPECT_EQ(GoodsColumn(*built.lines, "NJucdTaxCode"), c.codes);
+    EXPECT_EQ(GoodsColumn(*built.lines, "NJucdTaxCodeKbn"), c.kinds);
+    EXPECT_EQ(GoodsColumn(*built.lines, "NJucdSotozei"), c.taxes);
   }
 }
 
@@ -124,7 +124,7 @@ TEST_F(EstimateLines, LinesTakeTheMastersValidAtTheSlipDate) {
   };
   for (const auto& e : expected) {
     SCOPED_TRACE(e.column);
-    EXPECT_EQ(Goods(lines, e.column), e.values);
+    EXPECT_EQ(GoodsColumn(lines, e.column), e.values);
   }
   // The estimate's tax line is not taken; the slip's own carries the tax of the four lines.
   EXPECT_EQ(TaxLines(lines, "NJucdSotozei"), Strings{"800"});
@@ -145,7 +145,7 @@ TEST_F(EstimateLines, OnlyGoodsLinesOfAnUnmarkedSlipAreMarked) {
     SCOPED_TRACE(c.slipMark);
     const Built built = Build(700, Screen({{"NJuchMark", I2(c.slipMark)}}).get());
     ASSERT_EQ(built.hr, com::S_OK) << LastError();
-    EXPECT_EQ(Goods(*built.lines, "NJucdMark"), c.marks);
+    EXPECT_EQ(GoodsColumn(*built.lines, "NJucdMark"), c.marks);
   }
 }
 
@@ -176,7 +176,7 @@ TEST_F(EstimateLines, AProductOrLineProjectNotValidAtTheSlipDateStopsTheBuild) {
     ASSERT_EQ(built.hr, com::S_OK) << LastError();
     EXPECT_EQ(Text(*built.header, "NJuchResult"), std::to_string(c.result));
     // The lines before the stop stay, with their tax line and totals.
-    EXPECT_EQ(Goods(*built.lines, "NJucdEda").size(), c.lines);
+    EXPECT_EQ(GoodsColumn(*built.lines, "NJucdEda").size(), c.lines);
     EXPECT_EQ(TaxLines(*built.lines, "NJucdSotozei"), Strings{std::to_string(200 * c.lines)});
     EXPECT_EQ(Text(*built.header, "NJuchKingaku1"), std::to_string(2000 * c.lines));
   }
@@ -238,7 +238,7 @@ TEST_F(EstimateLines, TaxInclusivePricesLoseTheirTaxOnlyOnAnUntaxedSlipFromATaxe
     Strings prices;
     for (const char* column : {"NJucdKomi", "NJucdTanka", "NJucdKingaku", "NJucdGentan",
                                "NJucdGenka", "NJucdBaika", "NJucdHyo", "NJucdZan", "NJucdUchizei"})
-      prices.push_back(Goods(*built.lines, column).at(0));
+      prices.push_back(GoodsColumn(*built.lines, column).at(0));
     EXPECT_EQ(prices, c.prices);
   }
 }
@@ -267,8 +267,8 @@ TEST_F(EstimateLines, LineTaxesAndTaxLinesFollowTheSlipsTaxKind) {
     SCOPED_TRACE(c.slipTax);
     const Built built = Build(700, Screen({{"NJuchTax", I2(c.slipTax)}}).get());
     ASSERT_EQ(built.hr, com::S_OK) << LastError();
-    EXPECT_EQ(Goods(*built.lines, "NJucdSotozei"), c.lineTax);
-    EXPECT_EQ(Goods(*built.lines, "NJucdHasu"), c.lineFractions);
+    EXPECT_EQ(GoodsColumn(*built.lines, "NJucdSotozei"), c.lineTax);
+    EXPECT_EQ(GoodsColumn(*built.lines, "NJucdHasu"), c.lineFractions);
     EXPECT_EQ(TaxLines(*built.lines, "NJucdSotozei"), c.taxLineTax);
     EXPECT_EQ(TaxLines(*built.lines, "NJucdHasu"), c.taxLineFraction);
     if (!c.taxLineTax.empty()) {
@@ -317,7 +317,7 @@ TEST_F(EstimateLines, NoRateValidAtTheSlipDateIsAClearFailure) {
   EstimateLine(111, 11, 1, 504, {{"NMitdTax", I2(2)}, {"NMitdMkbn", I2(4)}});
   const Built untaxed = Build(701, Screen().get());
   ASSERT_EQ(untaxed.hr, com::S_OK) << LastError();
-  EXPECT_EQ(Goods(*untaxed.lines, "NJucdTaxCode"), Strings{"00"});
+  EXPECT_EQ(GoodsColumn(*untaxed.lines, "NJucdTaxCode"), Strings{"00"});
 }
 
 TEST_F(EstimateLines, NoDefaultWarehouseForAGoodsLineIsAClearFailure) {
@@ -354,7 +354,7 @@ TEST_F(EstimateLines, AnEstimateWithMoreLinesThanASlipHoldsIsNotTakenOver) {
     const Built built = Build(id, Screen().get());
     ASSERT_EQ(built.hr, com::S_OK) << LastError();
     EXPECT_EQ(Text(*built.header, "NJuchResult"), std::to_string(c.result));
-    const Strings numbers = Goods(*built.lines, "NJucdEda");
+    const Strings numbers = GoodsColumn(*built.lines, "NJucdEda");
     ASSERT_EQ(numbers.size(), c.built);
     EXPECT_EQ(numbers.back(), "199");
     EXPECT_EQ(TaxLines(*built.lines, "NJucdSotozei"), Strings{"40000"});

@@ -14,12 +14,12 @@
 
 namespace {
 
-using estimate_test::Cy;
-using estimate_test::I2;
-using estimate_test::I4;
-using estimate_test::kSlipDate;
 using estimate_test::Text;
-using estimate_test::Txt;
+using njuc_test::Cy;
+using njuc_test::I2;
+using njuc_test::I4;
+using njuc_test::kSlipDate;
+using njuc_test::Txt;
 using namespace nuvnjucregist;
 
 class EstimateToOrder : public estimate_test::EstimateTest {};

@@ -13,23 +13,16 @@
 namespace {
 
 using njuc_test::Column;
+using njuc_test::Cy;
 using njuc_test::I2;
 using njuc_test::I4;
 using njuc_test::kOpen;
 using njuc_test::kSlipDate;
+using njuc_test::Shown;
+using njuc_test::Txt;
 using namespace nuvnjucregist;
 
 using Expected = std::vector<std::pair<const char*, const char*>>;
-
-com::Variant Text(const char* text) {
-  return com::Variant(text);
-}
-com::Variant Cy(int64_t units) {
-  return com::Variant(com::Currency::Int(units));
-}
-std::string Shown(const com::Variant& value) {
-  return value.IsNull() ? "NULL" : value.IsEmpty() ? "EMPTY" : value.ToText();
-}
 
 class OrderRefresh : public njuc_test::OrderMastersTest {
  protected:
@@ -39,14 +32,13 @@ class OrderRefresh : public njuc_test::OrderMastersTest {
         "NTmsmHasu = 1, NTmsmTax = 2");
     Set("UPDATE NRmsm SET NRmsmRcd = 'R' || NRmsmOldID, NRmsmTel = 'tel' || NRmsmOldID, "
         "NRmsmHasu = 1");
-    Party(
-        "NTmsm", 1020,
-        {{"NTmsmOcdOldID", I4(1021)}, {"NTmsmTcd", Text("C1020")}, {"NTmsmTel", Text("tel1020")}});
-    Party("NTmsm", 1021, {{"NTmsmTcd", Text("C1021")}, {"NTmsmHasu", I2(2)}, {"NTmsmTax", I2(3)}});
-    Party("NTmsm", 1022, {{"NTmsmEmployeeOldID", I4(8)}, {"NTmsmTcd", Text("C1022")}});
-    Party("NTmsm", 1030, {{"NTmsmTcd", Text("D1030")}, {"NTmsmPersonLastName", Text(" Sato ")}});
-    Party("NRmsm", 2030, {{"NRmsmOcdOldID", I4(2031)}, {"NRmsmRcd", Text("R2030")}});
-    Party("NRmsm", 2031, {{"NRmsmRcd", Text("R2031")}});
+    Party("NTmsm", 1020,
+          {{"NTmsmOcdOldID", I4(1021)}, {"NTmsmTcd", Txt("C1020")}, {"NTmsmTel", Txt("tel1020")}});
+    Party("NTmsm", 1021, {{"NTmsmTcd", Txt("C1021")}, {"NTmsmHasu", I2(2)}, {"NTmsmTax", I2(3)}});
+    Party("NTmsm", 1022, {{"NTmsmEmployeeOldID", I4(8)}, {"NTmsmTcd", Txt("C1022")}});
+    Party("NTmsm", 1030, {{"NTmsmTcd", Txt("D1030")}, {"NTmsmPersonLastName", Txt(" Sato ")}});
+    Party("NRmsm", 2030, {{"NRmsmOcdOldID", I4(2031)}, {"NRmsmRcd", Txt("R2030")}});
+    Party("NRmsm", 2031, {{"NRmsmRcd", Txt("R2031")}});
     Set("UPDATE Employee SET EmployeeCode = 'E1', EmployeeLastName = 'Abe', "
         "Employee1stName = 'Jo' WHERE EmployeeOldID = 1");
     Employee(8, "E8", kSlipDate);  // its department period ends on the slip date
@@ -54,38 +46,38 @@ class OrderRefresh : public njuc_test::OrderMastersTest {
     Employee(51, "0000000000000", kOpen);
     Insert("Soshiki", {{"SoshikiID", I4(2)},
                        {"SoshikiOldID", I4(1)},
-                       {"SoshikiCode", Text("S001")},
-                       {"SoshikiName", Text("Head office")},
+                       {"SoshikiCode", Txt("S001")},
+                       {"SoshikiName", Txt("Head office")},
                        {"SoshikiRealStartDate", I4(20200101)},
                        {"SoshikiRealEndDate", I4(kOpen)}});
     Insert("HHistory", {{"HHistoryClass", I2(1)},
-                        {"HHistoryGroupCode", Text("130")},
+                        {"HHistoryGroupCode", Txt("130")},
                         {"HHistoryCodeLen", I2(5)},
                         {"HHistoryStartDate", I4(20200101)},
                         {"HHistoryEndDate", I4(kOpen)}});
     Insert("Pj", {{"PjID", I4(8)},
-                  {"PjCode", Text("PJ8")},
-                  {"PjName", Text("Bridge")},
+                  {"PjCode", Txt("PJ8")},
+                  {"PjName", Txt("Bridge")},
                   {"PjStartDate", I4(20200101)},
                   {"PjEndDate", I4(kOpen)}});
     Insert("NEms", {{"NEmsID", I4(100)},
                     {"NEmsDkbn", I2(1)},
                     {"NEmsSkbn", I2(41)},
                     {"NEmsOldID", I4(100)},
-                    {"NEmsCode", Text("0000")},
+                    {"NEmsCode", Txt("0000")},
                     {"NEmsRealStartDate", I4(20200101)},
                     {"NEmsRealEndDate", I4(kOpen)}});
     Set("UPDATE NSmsm SET NSmsmScd = 'P' || NSmsmOldID, NSmsmZkbn = 1, NSmsmKomi = 1, "
         "NSmsmReducedTaxHan = 1, NSmsmReducedTaxShi = 1");
     Insert("TaxRate",
-           {{"TaxRateID", I4(1)}, {"TaxRateCode", Text("14")}, {"TaxRateCodeKbn", I2(2)}});
+           {{"TaxRateID", I4(1)}, {"TaxRateCode", Txt("14")}, {"TaxRateCodeKbn", I2(2)}});
   }
 
   static void Set(const std::string& sql) { session().Prepare(sql).Execute(); }
   static void Employee(int32_t id, const char* code, int32_t departmentEnd) {
     Insert("Employee", {{"EmployeeID", I4(id)},
                         {"EmployeeOldID", I4(id)},
-                        {"EmployeeCode", Text(code)},
+                        {"EmployeeCode", Txt(code)},
                         {"EmployeeRealStartDate", I4(20200101)},
                         {"EmployeeRealEndDate", I4(kOpen)},
                         {"EmployeeSoshikiRealStartDate", I4(20200101)},
@@ -94,28 +86,17 @@ class OrderRefresh : public njuc_test::OrderMastersTest {
 
   // A screen header of `kind` (layout "NJuchResult") whose party fields hold "sent" values.
   static std::vector<Column> ScreenHeader(int16_t kind, int32_t party) {
-    return {{"NJuchResult", I4(1)},
-            {"NJuchID", I4(5)},
-            {"NJuchDkbn", I2(kind)},
-            {"NJuchYmd1", I4(kSlipDate)},
-            {"NJuchDenno", I4(42)},
-            {"NJuchLink1OldID", I4(party)},
-            {"NJuchNTmsmTcd", Text("SENT")},
-            {"NJuchContactTel", Text("sent-tel")},
-            {"NJuchNTmsmBno", I2(9)},
-            {"NJuchNTmsmKake", I2(9)},
-            {"NJuchNTmsmHasu", I2(9)},
-            {"NJuchTax", I2(9)},
-            {"NJuchNTmsmOcdOldID", I4(9)},
-            {"NJuchNTmsmOcd", Text("SENT-OCD")},
-            {"NJuchTanOldID", I4(1)},
-            {"NJuchBmnOldID", I4(101)},
-            {"NJuchCykOldID", I4(0)},
-            {"NJuchNTmsm3Tcd", Text("sent-3")},
-            {"NJuchPj2ID", I4(0)},
-            {"NJuchPj3ID", I4(0)},
-            {"NJuchMark", I2(3)},
-            {"NJuchMoney1", Cy(12)}};
+    return {{"NJuchResult", I4(1)},         {"NJuchID", I4(5)},
+            {"NJuchDkbn", I2(kind)},        {"NJuchYmd1", I4(kSlipDate)},
+            {"NJuchDenno", I4(42)},         {"NJuchLink1OldID", I4(party)},
+            {"NJuchNTmsmTcd", Txt("SENT")}, {"NJuchContactTel", Txt("sent-tel")},
+            {"NJuchNTmsmBno", I2(9)},       {"NJuchNTmsmKake", I2(9)},
+            {"NJuchNTmsmHasu", I2(9)},      {"NJuchTax", I2(9)},
+            {"NJuchNTmsmOcdOldID", I4(9)},  {"NJuchNTmsmOcd", Txt("SENT-OCD")},
+            {"NJuchTanOldID", I4(1)},       {"NJuchBmnOldID", I4(101)},
+            {"NJuchCykOldID", I4(0)},       {"NJuchNTmsm3Tcd", Txt("sent-3")},
+            {"NJuchPj2ID", I4(0)},          {"NJuchPj3ID", I4(0)},
+            {"NJuchMark", I2(3)},           {"NJuchMoney1", Cy(12)}};
   }
   static ado::RecordsetPtr Layout(const char* name, const std::vector<std::vector<Column>>& rows) {
     ado::RecordsetPtr out;
@@ -299,9 +280,9 @@ TEST_F(OrderRefresh, LinesTakeValidProductsAndKeepWhatTheyCameWith) {
     Expected expected;
   } lines[] = {
       {"a valid product",
-       {{"NJucdNSmsmScd", Text("OLD")},
+       {{"NJucdNSmsmScd", Txt("OLD")},
         {"NJucdNSmsmZkbn", I2(5)},
-        {"NJucdTaxCode", Text("14")},
+        {"NJucdTaxCode", Txt("14")},
         {"NJucdTaxCodeKbn", I2(1)}},
        {{"NJucdNSmsmScd", "P501"},
         {"NJucdNSmsmZkbn", "1"},
@@ -310,7 +291,7 @@ TEST_F(OrderRefresh, LinesTakeValidProductsAndKeepWhatTheyCameWith) {
         {"NJucdTaxCodeKbn", "2"}}},
       {"a product whose class period ends on the slip date",
        {{"NJucdNSmsmOldID", I4(503)},
-        {"NJucdNSmsmScd", Text("OLD")},
+        {"NJucdNSmsmScd", Txt("OLD")},
         {"NJucdNSmsmZkbn", I2(5)},
         {"NJucdNSmsmKomi", I2(6)}},
        {{"NJucdNSmsmScd", ""}, {"NJucdNSmsmZkbn", "5"}, {"NJucdNSmsmKomi", "6"}}},
@@ -319,21 +300,21 @@ TEST_F(OrderRefresh, LinesTakeValidProductsAndKeepWhatTheyCameWith) {
        {{"NJucdNSmsmScd", "P504"}, {"NJucdNSmsmZkbn", "1"}}},
       {"a tax line keeps its product and warehouse",
        {{"NJucdMkbn", I2(7)},
-        {"NJucdNSmsmScd", Text("OLD")},
+        {"NJucdNSmsmScd", Txt("OLD")},
         {"NJucdNSmsmZkbn", I2(5)},
-        {"NJucdNEmsCode", Text("WX")}},
+        {"NJucdNEmsCode", Txt("WX")}},
        {{"NJucdNSmsmScd", "OLD"},
         {"NJucdNSmsmZkbn", "5"},
         {"NJucdNEmsCode", "WX"},
         {"NJucdNSmsmKomi", "0"}}},
       {"a line without tax keeps its warehouse code",
-       {{"NJucdMkbn", I2(4)}, {"NJucdNEmsCode", Text("WY")}},
+       {{"NJucdMkbn", I2(4)}, {"NJucdNEmsCode", Txt("WY")}},
        {{"NJucdNSmsmScd", "P501"}, {"NJucdNEmsCode", "WY"}}},
       {"a warehouse without a row: the default one",
        {{"NJucdNEmsSoOldID", I4(102)}},
        {{"NJucdNEmsSoOldID", "100"}, {"NJucdNEmsCode", "0000"}}},
       {"a code the master does not know keeps its kind; the entries travel as sent",
-       {{"NJucdTaxCode", Text("99")},
+       {{"NJucdTaxCode", Txt("99")},
         {"NJucdTaxCodeKbn", I2(2)},
         {"NJucdJHZan", Cy(7)},
         {"NJucdZan", Cy(8)},

@@ -15,21 +15,14 @@
 namespace {
 
 using njuc_test::Column;
+using njuc_test::Cy;
 using njuc_test::I2;
 using njuc_test::I4;
 using njuc_test::kOpen;
 using njuc_test::kSlipDate;
+using njuc_test::Shown;
+using njuc_test::Txt;
 using namespace nuvnjucregist;
-
-com::Variant Text(const char* text) {
-  return com::Variant(text);
-}
-com::Variant Cy(int64_t units) {
-  return com::Variant(com::Currency::Int(units));
-}
-std::string Shown(const com::Variant& value) {
-  return value.IsNull() ? "NULL" : value.IsEmpty() ? "EMPTY" : value.ToText();
-}
 
 struct SlipAnswer {
   com::HRESULT hr = com::S_OK;
@@ -54,20 +47,20 @@ class OrderSlipRead : public njuc_test::OrderMastersTest {
     // Customer 1010, billed through 1011, renamed after the slip date; 1012 a direct delivery
     // destination. Supplier 2010 paid through 2011.
     Party("NTmsm", 1010,
-          {{"NTmsmTcd", Text("C1010")},
+          {{"NTmsmTcd", Txt("C1010")},
            {"NTmsmRealEndDate", I4(20240601)},
            {"NTmsmOcdOldID", I4(1011)},
-           {"NTmsmPersonLastName", Text("Ito")},
-           {"NTmsmPerson1stName", Text("Aki")},
-           {"NTmsmZipCode", Text("100-0001")},
-           {"NTmsmAdoj", Text(" Tokyo ")},
-           {"NTmsmTav", Text("Chiyoda  ")},
-           {"NTmsmAddress", Text("  1-1")},
-           {"NTmsmBuilding", Text("Tower 3F")},
-           {"NTmsmTel", Text("03-1111")},
-           {"NTmsmFax", Text("03-2222")},
-           {"NTmsmEMail", Text("ito@example.jp")},
-           {"NTmsmKeisyo", Text("様")},
+           {"NTmsmPersonLastName", Txt("Ito")},
+           {"NTmsmPerson1stName", Txt("Aki")},
+           {"NTmsmZipCode", Txt("100-0001")},
+           {"NTmsmAdoj", Txt(" Tokyo ")},
+           {"NTmsmTav", Txt("Chiyoda  ")},
+           {"NTmsmAddress", Txt("  1-1")},
+           {"NTmsmBuilding", Txt("Tower 3F")},
+           {"NTmsmTel", Txt("03-1111")},
+           {"NTmsmFax", Txt("03-2222")},
+           {"NTmsmEMail", Txt("ito@example.jp")},
+           {"NTmsmKeisyo", Txt("様")},
            {"NTmsmBno", I2(2)},
            {"NTmsmKake", I2(3)},
            {"NTmsmKan", I2(4)},
@@ -75,38 +68,38 @@ class OrderSlipRead : public njuc_test::OrderMastersTest {
            {"NTmsmTax", I2(2)}});
     Party("NTmsm", 1010,
           {{"NTmsmID", I4(1110)},
-           {"NTmsmTcd", Text("C1010NEW")},
+           {"NTmsmTcd", Txt("C1010NEW")},
            {"NTmsmRealStartDate", I4(20240601)},
            {"NTmsmOcdOldID", I4(1011)}});
-    Party("NTmsm", 1011, {{"NTmsmTcd", Text("C1011")}, {"NTmsmHasu", I2(2)}, {"NTmsmTax", I2(3)}});
+    Party("NTmsm", 1011, {{"NTmsmTcd", Txt("C1011")}, {"NTmsmHasu", I2(2)}, {"NTmsmTax", I2(3)}});
     Party("NTmsm", 1012,
-          {{"NTmsmTcd", Text("D1012")},
-           {"NTmsmPersonLastName", Text(" Sato ")},
-           {"NTmsmPerson1stName", Text("Ken ")}});
+          {{"NTmsmTcd", Txt("D1012")},
+           {"NTmsmPersonLastName", Txt(" Sato ")},
+           {"NTmsmPerson1stName", Txt("Ken ")}});
     Party("NRmsm", 2010,
-          {{"NRmsmRcd", Text("R2010")},
+          {{"NRmsmRcd", Txt("R2010")},
            {"NRmsmOcdOldID", I4(2011)},
            {"NRmsmHasu", I2(1)},
            {"NRmsmKan", I2(5)},
-           {"NRmsmPersonLastName", Text("Mori")}});
-    Party("NRmsm", 2011, {{"NRmsmRcd", Text("R2011")}, {"NRmsmHasu", I2(2)}});
+           {"NRmsmPersonLastName", Txt("Mori")}});
+    Party("NRmsm", 2011, {{"NRmsmRcd", Txt("R2011")}, {"NRmsmHasu", I2(2)}});
     Insert("Employee", {{"EmployeeID", I4(7)},
                         {"EmployeeOldID", I4(7)},
-                        {"EmployeeCode", Text("E7")},
-                        {"EmployeeLastName", Text(" Yamada ")},
-                        {"Employee1stName", Text("Taro")},
+                        {"EmployeeCode", Txt("E7")},
+                        {"EmployeeLastName", Txt(" Yamada ")},
+                        {"Employee1stName", Txt("Taro")},
                         {"EmployeeRealStartDate", I4(20200101)},
                         {"EmployeeRealEndDate", I4(kOpen)}});
     Insert("Soshiki", {{"SoshikiID", I4(107)},
                        {"SoshikiOldID", I4(107)},
-                       {"SoshikiCode", Text("S107")},
-                       {"SoshikiName", Text("Sales")},
+                       {"SoshikiCode", Txt("S107")},
+                       {"SoshikiName", Txt("Sales")},
                        {"SoshikiRealStartDate", I4(20200101)},
                        {"SoshikiRealEndDate", I4(kOpen)}});
     Insert("NMith", {{"NMithID", I4(9)}, {"NMithDkbn", I2(10)}, {"NMithDenno", I4(555)}});
     Insert("Pj", {{"PjID", I4(8)},
-                  {"PjCode", Text("PJ8")},
-                  {"PjName", Text("Bridge")},
+                  {"PjCode", Txt("PJ8")},
+                  {"PjName", Txt("Bridge")},
                   {"PjStartDate", I4(20240101)},
                   {"PjEndDate", I4(kOpen)}});
     // The default warehouse and a warehouse that closed before the slip date.
@@ -114,14 +107,14 @@ class OrderSlipRead : public njuc_test::OrderMastersTest {
                     {"NEmsDkbn", I2(1)},
                     {"NEmsSkbn", I2(41)},
                     {"NEmsOldID", I4(100)},
-                    {"NEmsCode", Text("0000")},
+                    {"NEmsCode", Txt("0000")},
                     {"NEmsRealStartDate", I4(20200101)},
                     {"NEmsRealEndDate", I4(kOpen)}});
     Insert("NEms", {{"NEmsID", I4(102)},
                     {"NEmsDkbn", I2(1)},
                     {"NEmsSkbn", I2(41)},
                     {"NEmsOldID", I4(102)},
-                    {"NEmsCode", Text("W2")},
+                    {"NEmsCode", Txt("W2")},
                     {"NEmsRealStartDate", I4(20200101)},
                     {"NEmsRealEndDate", I4(20240101)}});
     session()
@@ -140,13 +133,13 @@ class OrderSlipRead : public njuc_test::OrderMastersTest {
         .Prepare("DELETE FROM UserAuthority WHERE UserAuthorityProgram = " +
                  std::to_string(program))
         .Execute();
-    Insert("UserAuthority", {{"UserAuthorityUserID", Text("tanaka")},
+    Insert("UserAuthority", {{"UserAuthorityUserID", Txt("tanaka")},
                              {"UserAuthorityProgram", I4(program)},
                              {"UserAuthorityRights", I4(rights)}});
   }
   static void TaxCode(int32_t id, const char* code, int16_t kind) {
     Insert("TaxRate",
-           {{"TaxRateID", I4(id)}, {"TaxRateCode", Text(code)}, {"TaxRateCodeKbn", I2(kind)}});
+           {{"TaxRateID", I4(id)}, {"TaxRateCode", Txt(code)}, {"TaxRateCodeKbn", I2(kind)}});
   }
   static void StoredLine(int32_t id, int32_t slip, int16_t kind, int16_t number,
                          std::vector<Column> more) {
@@ -175,7 +168,7 @@ class OrderSlipRead : public njuc_test::OrderMastersTest {
 TEST_F(OrderSlipRead, RightsAndStateFollowTheCallersRightsAndTheSlip) {
   InsertOrder(1, 80, {{"NJuchLink1OldID", I4(1001)}});
   StoredLine(11, 1, 80, 1, {});
-  InsertOrder(2, 80, {{"NJuchCheckUserID", Text(" suzuki ")}, {"NJuchCloseDate", I4(20240520)}});
+  InsertOrder(2, 80, {{"NJuchCheckUserID", Txt(" suzuki ")}, {"NJuchCloseDate", I4(20240520)}});
   StoredLine(21, 2, 80, 1, {});
   InsertOrder(3, 80);  // a header without lines
   InsertOrder(5, 85, {{"NJuchLink1OldID", I4(2001)}});
@@ -223,7 +216,7 @@ TEST_F(OrderSlipRead, CustomerHeaderTakesTheMastersValidOnTheSlipDate) {
                {"NJuchPj3ID", I4(77)},
                {"NJuchTax", I2(1)},
                {"NJuchMoney2", Cy(5)},
-               {"NJuchChar3", Text("note")}});
+               {"NJuchChar3", Txt("note")}});
   StoredLine(11, 1, 80, 1, {});
   const SlipAnswer slip = Read(1, 80);
   ASSERT_EQ(slip.hr, com::S_OK) << LastError();
@@ -305,7 +298,7 @@ TEST_F(OrderSlipRead, PartyFallbacksOfACustomerSlip) {
 TEST_F(OrderSlipRead, SupplierHeaderKeepsNoCustomerCodesAndTrimsTheDeliveryTexts) {
   InsertOrder(
       1, 85, {{"NJuchLink1OldID", I4(2010)}, {"NJuchNMithID", I4(9)}, {"NJuchCykOldID", I4(1012)}});
-  StoredLine(11, 1, 85, 1, {{"NJucdTaxCode", Text("14")}});
+  StoredLine(11, 1, 85, 1, {{"NJucdTaxCode", Txt("14")}});
   const SlipAnswer slip = Read(1, 85);
   ASSERT_EQ(slip.hr, com::S_OK) << LastError();
   const std::vector<std::pair<const char*, const char*>> expected = {
@@ -336,7 +329,7 @@ TEST_F(OrderSlipRead, LinesTakeTheirMastersAtTheSlipDate) {
     std::vector<std::pair<const char*, const char*>> expected;
   } lines[] = {
       {"goods line of a valid product",
-       {{"NJucdTaxCode", Text("15")}, {"NJucdPj1ID", I4(8)}, {"NJucdPj3ID", I4(1)}},
+       {{"NJucdTaxCode", Txt("15")}, {"NJucdPj1ID", I4(8)}, {"NJucdPj3ID", I4(1)}},
        {{"NJucdNSmsmScd", "P501"},
         {"NJucdNSmsmZkbn", "1"},
         {"NJucdNSmsmKomi", "1"},
@@ -351,7 +344,7 @@ TEST_F(OrderSlipRead, LinesTakeTheirMastersAtTheSlipDate) {
         {"NJucdPj2ID", "0"},
         {"NJucdPj3Name", ""}}},  // project 1 has no name
       {"tax line: stock kind 0, no warehouse code",
-       {{"NJucdMkbn", I2(7)}, {"NJucdTaxCode", Text("13")}},
+       {{"NJucdMkbn", I2(7)}, {"NJucdTaxCode", Txt("13")}},
        {{"NJucdNSmsmScd", "P501"},
         {"NJucdNSmsmZkbn", "0"},
         {"NJucdNSmsmKomi", "1"},
@@ -359,7 +352,7 @@ TEST_F(OrderSlipRead, LinesTakeTheirMastersAtTheSlipDate) {
         {"NJucdNEmsSoOldID", "101"},
         {"NJucdTaxCodeKbn", "1"}}},
       {"product without a row at the date",
-       {{"NJucdNSmsmOldID", I4(999)}, {"NJucdMei", Text("free text")}},
+       {{"NJucdNSmsmOldID", I4(999)}, {"NJucdMei", Txt("free text")}},
        {{"NJucdNSmsmScd", ""},
         {"NJucdNSmsmZkbn", "0"},
         {"NJucdNSmsmReducedTaxHan", "0"},
@@ -368,7 +361,7 @@ TEST_F(OrderSlipRead, LinesTakeTheirMastersAtTheSlipDate) {
        {{"NJucdNEmsSoOldID", I4(102)}},
        {{"NJucdNEmsSoOldID", "100"}, {"NJucdNEmsCode", "0000"}}},
       {"a line without tax keeps its warehouse id and shows no code",
-       {{"NJucdMkbn", I2(4)}, {"NJucdNEmsSoOldID", I4(102)}, {"NJucdTaxCode", Text("00")}},
+       {{"NJucdMkbn", I2(4)}, {"NJucdNEmsSoOldID", I4(102)}, {"NJucdTaxCode", Txt("00")}},
        {{"NJucdNEmsSoOldID", "102"}, {"NJucdNEmsCode", ""}, {"NJucdTaxCodeKbn", "0"}}},
   };
   int16_t number = 0;
@@ -397,32 +390,32 @@ TEST_F(OrderSlipRead, EveryColumnTheWriterStoresReadsBack) {
     const ado::RecordsetPtr header = ClientHeader(k.kind, {{"NJuchYmd2", I4(20240520)},
                                                            {"NJuchDenku", I2(3)},
                                                            {"NJuchKamoku", I2(1)},
-                                                           {"NJuchTanmei", Text("order memo")},
-                                                           {"NJuchTekmei", Text("remark")},
+                                                           {"NJuchTanmei", Txt("order memo")},
+                                                           {"NJuchTekmei", Txt("remark")},
                                                            {"NJuchPj2ID", I4(1)},
                                                            {"NJuchPj3ID", I4(1)},
                                                            {"NJuchInt1", I4(11)},
                                                            {"NJuchInt5", I4(15)},
                                                            {"NJuchMoney1", Cy(21)},
                                                            {"NJuchMoney5", Cy(25)},
-                                                           {"NJuchChar1", Text("c1")},
-                                                           {"NJuchChar3", Text("c3")},
+                                                           {"NJuchChar1", Txt("c1")},
+                                                           {"NJuchChar3", Txt("c3")},
                                                            {"NJuchFusenFlag", I2(1)}});
     const ado::RecordsetPtr lines = ClientLines(
         k.kind, {{{"NJucdSuryo", Cy(3)},
                   {"NJucdTanka", Cy(100)},
                   {"NJucdKingaku", Cy(300)},
-                  {"NJucdMei", Text("bolt")},
-                  {"NJucdKikaku", Text("M8")},
-                  {"NJucdTani", Text("pc")},
-                  {"NJucdBiko", Text("line note")},
+                  {"NJucdMei", Txt("bolt")},
+                  {"NJucdKikaku", Txt("M8")},
+                  {"NJucdTani", Txt("pc")},
+                  {"NJucdBiko", Txt("line note")},
                   {"NJucdPj1ID", I4(1)},
                   {"NJucdSItem2", Cy(4)},
                   {"NJucdUItem3", Cy(6)},
                   {"NJucdInt3", I4(33)},
                   {"NJucdMoney4", Cy(44)},
-                  {"NJucdChar2", Text("x")},
-                  {"NJucdFusenString", Text("sticky")}},
+                  {"NJucdChar2", Txt("x")},
+                  {"NJucdFusenString", Txt("sticky")}},
                  {{"NJucdSuryo", Cy(1)}, {"NJucdTanka", Cy(50)}, {"NJucdKingaku", Cy(50)}}});
     com::IDispatch* stored = nullptr;
     ASSERT_EQ(

@@ -16,13 +16,11 @@
 namespace {
 
 using njuc_test::Column;
+using njuc_test::Cy;
 using njuc_test::I2;
 using njuc_test::I4;
 using namespace nuvnjucregist;
 
-com::Variant Cy(int64_t units) {
-  return com::Variant(com::Currency::Int(units));
-}
 const com::Variant kTenPercent(com::Currency::FromRaw(1000));
 
 class DetailRecords : public njuc_test::OrderMastersTest {

@@ -17,13 +17,10 @@
 namespace {
 
 using njuc_test::Column;
+using njuc_test::Cy;
 using njuc_test::I2;
 using njuc_test::I4;
 using namespace nuvnjucregist;
-
-com::Variant Cy(int64_t units) {
-  return com::Variant(com::Currency::Int(units));
-}
 
 class OrderRoads : public njuc_test::OrderMastersTest {
  protected:

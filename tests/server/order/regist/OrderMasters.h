@@ -19,8 +19,6 @@
 
 namespace njuc_test {
 
-inline constexpr int32_t kSlipDate = 20240510;
-inline constexpr int32_t kOpen = 99991231;
 inline constexpr int32_t kIntroduced = 20240401;
 
 class OrderMastersTest : public OrderTest {

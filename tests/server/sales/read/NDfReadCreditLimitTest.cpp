@@ -9,8 +9,6 @@
 namespace ndfread_test {
 namespace {
 
-constexpr int32_t kDate = 20240215;
-
 class CreditLimit : public NDfReadTest {
  protected:
   struct Answer {
@@ -52,8 +50,8 @@ class CreditLimit : public NDfReadTest {
 
   // A new sales slip of `partner` worth `amount` (goods) and no tax.
   static ado::RecordsetPtr Sale(int32_t partner, std::string_view amount, Values values = {}) {
-    ado::RecordsetPtr header =
-        NewHeader(50, kDate, partner, {{"NDfhKingaku1", M(amount)}, {"NDfhKingaku2", M("0")}});
+    ado::RecordsetPtr header = NewHeader(50, kReadSlipDate, partner,
+                                         {{"NDfhKingaku1", M(amount)}, {"NDfhKingaku2", M("0")}});
     for (const auto& [column, value] : values)
       header->SetValue(column, value);
     header->Update();
@@ -223,7 +221,7 @@ TEST_F(CreditLimit, TheReceivableBalanceComesFromTheLatestStatementOrTheCarriedO
     if (c.carriedOver) {
       CarryOver(sample::kCustomerOsaka, 20231231, "55555");
       CarryOver(sample::kCustomerOsaka, c.carriedOver->first, c.carriedOver->second);
-      if (c.carriedOver->first > kDate)
+      if (c.carriedOver->first > kReadSlipDate)
         Execute("DELETE FROM NZan WHERE NZanDate = 20231231");
     }
     const Answer answer = Check(Sale(sample::kCustomerNagoya, "5000000"));
@@ -370,7 +368,7 @@ TEST_F(CreditLimit, AStoredShipmentSlipCountsTheOpenValueOfItsLines) {
   header->AddNew();
   for (const auto& [column, value] : Values{{"NSykhID", L(shipment)},
                                             {"NSykhDkbn", S(25)},
-                                            {"NSykhYmd1", L(kDate)},
+                                            {"NSykhYmd1", L(kReadSlipDate)},
                                             {"NSykhLink1OldID", L(sample::kCustomerOsaka)},
                                             {"NSykhKingaku1", M("1")},
                                             {"NSykhKingaku2", M("1")},

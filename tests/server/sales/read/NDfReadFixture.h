@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdint>
 #include <initializer_list>
 #include <optional>
 #include <string>
@@ -39,6 +40,9 @@ namespace ndfread_test {
 using com::Variant;
 using Values = std::initializer_list<std::pair<std::string_view, Variant>>;
 namespace sample = components::sample;
+
+// The date the reader's tests read their slips, partners and credit limits on.
+inline constexpr int32_t kReadSlipDate = 20240215;
 
 inline Variant L(int32_t v) {
   return Variant(v);

@@ -13,7 +13,7 @@ using com::Currency;
 
 using FromSourceTax = SourceSlipTest;
 
-Currency C(const char* text) {
+Currency AmountOfText(const char* text) {
   return Currency::Text(text);
 }
 
@@ -73,10 +73,10 @@ TEST_F(FromSourceTax, TaxLinesFollowTheSlipsTaxMode) {
     SCOPED_TRACE(row.name);
     const Proposal p = Take(90, 701, {{"NDfhTax", S(row.mode)}});
     ASSERT_EQ(p.hr, com::S_OK) << p.Message();
-    EXPECT_EQ(p.L(0, "NDfSotozei").ToCy(), C(row.lineTax));
-    EXPECT_EQ(p.L(0, "NDfHasu").ToCy(), C(row.lineRemainder));
+    EXPECT_EQ(p.L(0, "NDfSotozei").ToCy(), AmountOfText(row.lineTax));
+    EXPECT_EQ(p.L(0, "NDfHasu").ToCy(), AmountOfText(row.lineRemainder));
     EXPECT_EQ(p.L(0, "NDfUchizei").ToCy(), Currency());
-    EXPECT_EQ(p.L(2, "NDfTaxRate").ToCy(), C("0.08"));
+    EXPECT_EQ(p.L(2, "NDfTaxRate").ToCy(), AmountOfText("0.08"));
     ASSERT_EQ(p.LineCount(), 3 + static_cast<int32_t>(row.taxLines.size()));
     for (size_t i = 0; i < row.taxLines.size(); ++i) {
       const TaxLine& expected = row.taxLines[i];
@@ -84,17 +84,17 @@ TEST_F(FromSourceTax, TaxLinesFollowTheSlipsTaxMode) {
       EXPECT_EQ(p.L(at, "NDfMkbn").ToI4(), 7);
       EXPECT_EQ(p.L(at, "NDfKu").ToI4(), 9);
       EXPECT_EQ(p.L(at, "NDfDkbn").ToI4(), 50);
-      EXPECT_EQ(p.L(at, "NDfTaxRate").ToCy(), C(expected.rate));
-      EXPECT_EQ(p.L(at, "NDfSotozei").ToCy(), C(expected.tax));
-      EXPECT_EQ(p.L(at, "NDfHasu").ToCy(), C(expected.remainder));
+      EXPECT_EQ(p.L(at, "NDfTaxRate").ToCy(), AmountOfText(expected.rate));
+      EXPECT_EQ(p.L(at, "NDfSotozei").ToCy(), AmountOfText(expected.tax));
+      EXPECT_EQ(p.L(at, "NDfHasu").ToCy(), AmountOfText(expected.remainder));
       EXPECT_EQ(p.L(at, "NDfNSmsmOldID").ToI4(), expected.product);
       EXPECT_EQ(p.L(at, "NDfKingaku").ToCy(), Currency());
       EXPECT_EQ(p.L(at, "NDfTaxCodeKbn").ToI4(), p.L(at == 3 ? 1 : 2, "NDfTaxCodeKbn").ToI4());
       EXPECT_EQ(p.L(at, "NDfTaxCode").ToText(), p.L(at == 3 ? 1 : 2, "NDfTaxCode").ToText());
       EXPECT_EQ(p.L(at, "NDfProgramClass").ToText(), "J6360");
     }
-    EXPECT_EQ(p.H("NDfhKingaku1").ToCy(), C("563"));
-    EXPECT_EQ(p.H("NDfhKingaku2").ToCy(), C(row.totalTax));
+    EXPECT_EQ(p.H("NDfhKingaku1").ToCy(), AmountOfText("563"));
+    EXPECT_EQ(p.H("NDfhKingaku2").ToCy(), AmountOfText(row.totalTax));
     EXPECT_EQ(p.H("NDfhKingaku3").ToCy(), Currency());
   }
 }
@@ -111,10 +111,10 @@ TEST_F(FromSourceTax, NegativeGroupTaxLineNamesItsSmallestLine) {
   const Proposal p = Take(90, 702, {});
   ASSERT_EQ(p.hr, com::S_OK) << p.Message();
   ASSERT_EQ(p.LineCount(), 3);
-  EXPECT_EQ(p.L(2, "NDfSotozei").ToCy(), C("-20"));
+  EXPECT_EQ(p.L(2, "NDfSotozei").ToCy(), AmountOfText("-20"));
   EXPECT_EQ(p.L(2, "NDfNSmsmOldID").ToI4(), sample::kProductTissue);
-  EXPECT_EQ(p.H("NDfhKingaku1").ToCy(), C("-200"));
-  EXPECT_EQ(p.H("NDfhKingaku2").ToCy(), C("-20"));
+  EXPECT_EQ(p.H("NDfhKingaku1").ToCy(), AmountOfText("-200"));
+  EXPECT_EQ(p.H("NDfhKingaku2").ToCy(), AmountOfText("-20"));
 }
 
 TEST_F(FromSourceTax, TotalsBeyondTheLimitShowItWithTheirSign) {
@@ -142,8 +142,8 @@ TEST_F(FromSourceTax, TotalsBeyondTheLimitShowItWithTheirSign) {
                   {"NMitdKingaku", M(row.amount)}});
     const Proposal p = Take(90, number, {{"NDfhTax", S(row.mode)}});
     ASSERT_EQ(p.hr, com::S_OK) << p.Message();
-    EXPECT_EQ(p.H("NDfhKingaku1").ToCy(), C(row.goods));
-    EXPECT_EQ(p.H("NDfhKingaku2").ToCy(), C(row.tax));
+    EXPECT_EQ(p.H("NDfhKingaku1").ToCy(), AmountOfText(row.goods));
+    EXPECT_EQ(p.H("NDfhKingaku2").ToCy(), AmountOfText(row.tax));
     EXPECT_EQ(p.H("NDfhKingaku3").ToCy(), Currency());
   }
 }
@@ -194,8 +194,8 @@ TEST_F(FromSourceTax, RateBaseDateDecidesRatesAndTaxCodes) {
     const Proposal p = Take(row.kind, row.number, {});
     ASSERT_EQ(p.hr, com::S_OK) << p.Message();
     EXPECT_EQ(p.H("NDfhMotoDenpYmd").ToI4(), row.baseDate);
-    EXPECT_EQ(p.L(row.line, "NDfTaxRate").ToCy(), C(row.rate));
-    EXPECT_EQ(p.L(row.line, "NDfTaxRateShi").ToCy(), C(row.purchaseRate));
+    EXPECT_EQ(p.L(row.line, "NDfTaxRate").ToCy(), AmountOfText(row.rate));
+    EXPECT_EQ(p.L(row.line, "NDfTaxRateShi").ToCy(), AmountOfText(row.purchaseRate));
     EXPECT_EQ(p.L(row.line, "NDfTaxCode").ToText(), row.code);
     EXPECT_EQ(p.L(row.line, "NDfTaxCodeKbn").ToI4(), row.codeKind);
     if (std::string_view(row.code) == "F0") {
@@ -235,15 +235,15 @@ TEST_F(FromSourceTax, IncludedPricesBecomeExclusiveForAnUntaxedSlip) {
     const Proposal p = Take(90, row.number, {{"NDfhTax", S(row.mode)}});
     ASSERT_EQ(p.hr, com::S_OK) << p.Message();
     EXPECT_EQ(p.L(0, "NDfKomi").ToI4(), row.komi);
-    EXPECT_EQ(p.L(0, "NDfTanka").ToCy(), C(row.price));
-    EXPECT_EQ(p.L(0, "NDfKingaku").ToCy(), C(row.amount));
-    EXPECT_EQ(p.L(0, "NDfGentan").ToCy(), C(row.cost));
-    EXPECT_EQ(p.L(0, "NDfGenka").ToCy(), C(row.costAmount));
-    EXPECT_EQ(p.L(0, "NDfBaika").ToCy(), C(row.selling));
-    EXPECT_EQ(p.L(0, "NDfHyo").ToCy(), C(row.listPrice));
-    EXPECT_EQ(p.L(0, "NDfUchizei").ToCy(), C(row.includedTax));
+    EXPECT_EQ(p.L(0, "NDfTanka").ToCy(), AmountOfText(row.price));
+    EXPECT_EQ(p.L(0, "NDfKingaku").ToCy(), AmountOfText(row.amount));
+    EXPECT_EQ(p.L(0, "NDfGentan").ToCy(), AmountOfText(row.cost));
+    EXPECT_EQ(p.L(0, "NDfGenka").ToCy(), AmountOfText(row.costAmount));
+    EXPECT_EQ(p.L(0, "NDfBaika").ToCy(), AmountOfText(row.selling));
+    EXPECT_EQ(p.L(0, "NDfHyo").ToCy(), AmountOfText(row.listPrice));
+    EXPECT_EQ(p.L(0, "NDfUchizei").ToCy(), AmountOfText(row.includedTax));
     EXPECT_EQ(p.L(0, "NDfSotozei").ToCy(), Currency());
-    EXPECT_EQ(p.H("NDfhKingaku3").ToCy(), C(row.includedTax));
+    EXPECT_EQ(p.H("NDfhKingaku3").ToCy(), AmountOfText(row.includedTax));
   }
 }
 
@@ -265,10 +265,10 @@ TEST_F(FromSourceTax, OpenAmountsRoundByTheSourcesSide) {
              {"NJucdRuikei", M("1")}});
   const Proposal fromShipment = Take(25, 741, {});
   ASSERT_EQ(fromShipment.hr, com::S_OK) << fromShipment.Message();
-  EXPECT_EQ(fromShipment.L(0, "NDfKingaku").ToCy(), C("67"));
+  EXPECT_EQ(fromShipment.L(0, "NDfKingaku").ToCy(), AmountOfText("67"));
   const Proposal fromPurchase = Take(85, 742, {});
   ASSERT_EQ(fromPurchase.hr, com::S_OK) << fromPurchase.Message();
-  EXPECT_EQ(fromPurchase.L(0, "NDfKingaku").ToCy(), C("66"));
+  EXPECT_EQ(fromPurchase.L(0, "NDfKingaku").ToCy(), AmountOfText("66"));
 }
 
 }  // namespace

@@ -23,8 +23,8 @@ struct LineCase {
 };
 
 // Sends one slip of `kind` with a line per case and checks each line's columns.
-void Check(int16_t kind, int32_t date, int32_t partner, const std::vector<LineCase>& cases,
-           Values header = {}) {
+void LatestLinesCheck(int16_t kind, int32_t date, int32_t partner,
+                      const std::vector<LineCase>& cases, Values header = {}) {
   auto lines = LatestMastersTest::ClientLines();
   for (const LineCase& c : cases) {
     LatestMastersTest::AddClientLine(*lines, c.kind, c.product);
@@ -124,7 +124,7 @@ TEST_F(LatestDetail, ProductsWarehousesAccountsAndTaxCodesOfASalesSlip) {
         {"NDfPJ3Name", T("")}}},
       {"same product twice", 50, sample::kProductJuice, {}, {{"NDfNSmsmScd", T("P001")}}},
   };
-  Check(50, 20240215, sample::kCustomerTokyo, cases);
+  LatestLinesCheck(50, 20240215, sample::kCustomerTokyo, cases);
 }
 
 TEST_F(LatestDetail, ArrivalDateFiltersTheProductsOfASalesSlip) {
@@ -135,10 +135,11 @@ TEST_F(LatestDetail, ArrivalDateFiltersTheProductsOfASalesSlip) {
   };
   for (const Row& row : {Row{0, "P003"}, Row{20240331, "P003"}, Row{20240401, ""}}) {
     SCOPED_TRACE(row.arrival);
-    Check(50, 20240331, sample::kCustomerOsaka,
-          {{"detergent", 50, sample::kProductDetergent, {}, {{"NDfNSmsmScd", T(row.detergent)}}},
-           {"juice", 50, sample::kProductJuice, {}, {{"NDfNSmsmScd", T("P001")}}}},
-          {{"NDfhYmd3", L(row.arrival)}});
+    LatestLinesCheck(
+        50, 20240331, sample::kCustomerOsaka,
+        {{"detergent", 50, sample::kProductDetergent, {}, {{"NDfNSmsmScd", T(row.detergent)}}},
+         {"juice", 50, sample::kProductJuice, {}, {{"NDfNSmsmScd", T("P001")}}}},
+        {{"NDfhYmd3", L(row.arrival)}});
   }
 }
 
@@ -146,38 +147,39 @@ TEST_F(LatestDetail, PaymentAndReceiptLinesRefreshTheirPartner) {
   // Osaka's classification 2 ends on the slip date.
   Execute("UPDATE NTmsm SET NTmsmKbnRealEndDate2 = 20240215 WHERE NTmsmOldID = ?",
           {L(sample::kCustomerOsaka)});
-  Check(20, 20240215, sample::kSupplierHokkaido,
-        {{"customer",
-          20,
-          0,
-          {{"NDfLink1OldID", L(sample::kCustomerTokyo)}, {"NDfPj1ID", L(sample::kProjectInternal)}},
-          {{"NDfLink1Code", T("C001")},
-           {"NDfLink1ShortName", T("東京商店")},
-           {"NDfNSmsmScd", T("TYPED")},
-           {"NDfNEmsCode", T("TYP")},
-           {"NDfPj1Code", T("PJ-003")}}},
-         {"customer outside its periods",
-          20,
-          0,
-          {{"NDfLink1OldID", L(sample::kCustomerOsaka)}},
-          {{"NDfLink1Code", T("")}, {"NDfLink1ShortName", T("入力先")}}},
-         {"no partner", 20, 0, {}, {{"NDfLink1Code", T("LNK")}}}});
-  Check(60, 20240215, sample::kCustomerTokyo,
-        {{"supplier",
-          60,
-          0,
-          {{"NDfLink1OldID", L(sample::kSupplierHokkaido)}},
-          {{"NDfLink1Code", T("S001")}, {"NDfTaxCodeKbn", S(9)}}},
-         {"supplier without a row",
-          60,
-          0,
-          {{"NDfLink1OldID", L(2999)}},
-          {{"NDfLink1Code", T("")}, {"NDfLink1LongName1", T("入力先名")}}}});
+  LatestLinesCheck(
+      20, 20240215, sample::kSupplierHokkaido,
+      {{"customer",
+        20,
+        0,
+        {{"NDfLink1OldID", L(sample::kCustomerTokyo)}, {"NDfPj1ID", L(sample::kProjectInternal)}},
+        {{"NDfLink1Code", T("C001")},
+         {"NDfLink1ShortName", T("東京商店")},
+         {"NDfNSmsmScd", T("TYPED")},
+         {"NDfNEmsCode", T("TYP")},
+         {"NDfPj1Code", T("PJ-003")}}},
+       {"customer outside its periods",
+        20,
+        0,
+        {{"NDfLink1OldID", L(sample::kCustomerOsaka)}},
+        {{"NDfLink1Code", T("")}, {"NDfLink1ShortName", T("入力先")}}},
+       {"no partner", 20, 0, {}, {{"NDfLink1Code", T("LNK")}}}});
+  LatestLinesCheck(60, 20240215, sample::kCustomerTokyo,
+                   {{"supplier",
+                     60,
+                     0,
+                     {{"NDfLink1OldID", L(sample::kSupplierHokkaido)}},
+                     {{"NDfLink1Code", T("S001")}, {"NDfTaxCodeKbn", S(9)}}},
+                    {"supplier without a row",
+                     60,
+                     0,
+                     {{"NDfLink1OldID", L(2999)}},
+                     {{"NDfLink1Code", T("")}, {"NDfLink1LongName1", T("入力先名")}}}});
 }
 
 TEST_F(LatestDetail, CompletionLinesLoseTheirProjects) {
   // Received lines (71) are goods lines like any other; a line of kind 70 keeps its warehouse.
-  Check(
+  LatestLinesCheck(
       70, 20240215, 0,
       {{"received",
         70,

@@ -12,8 +12,6 @@ namespace {
 
 using nuvndfregist::INUVONDfRead;
 
-constexpr int32_t kDate = 20240215;
-
 // One column of one master row, set for a case and put back after it. `where` is a fixed
 // condition of the test's own.
 struct Change {
@@ -40,7 +38,7 @@ class PartnerLookup : public NDfReadTest {
   };
 
   static Answer Lookup(int16_t kind, int32_t partner, int16_t replacePerson = 0,
-                       int16_t headOffice = 0, int32_t date = kDate) {
+                       int16_t headOffice = 0, int32_t date = kReadSlipDate) {
     Answer answer;
     com::IDispatch* out = nullptr;
     answer.hr = CreateReader()->GetNDfhNTmsm(kind, partner, replacePerson, headOffice, date, &out);
@@ -83,12 +81,12 @@ class PartnerLookup : public NDfReadTest {
   }
 };
 
-constexpr std::string_view kTokyo = "NTmsmOldID = 1001 AND NTmsmID = 1";  // valid on kDate
+constexpr std::string_view kTokyo = "NTmsmOldID = 1001 AND NTmsmID = 1";  // valid on kReadSlipDate
 constexpr std::string_view kOsaka = "NTmsmOldID = 1002";
 constexpr std::string_view kNagoya = "NTmsmOldID = 1003";
-constexpr std::string_view kSuzuki = "EmployeeID = 2";  // Suzuki's version valid on kDate
+constexpr std::string_view kSuzuki = "EmployeeID = 2";  // Suzuki's version valid on kReadSlipDate
 constexpr std::string_view kHokkaido = "NRmsmOldID = 2001";
-constexpr std::string_view kKyushu = "NRmsmOldID = 2002 AND NRmsmID = 2";  // valid on kDate
+constexpr std::string_view kKyushu = "NRmsmOldID = 2002 AND NRmsmID = 2";  // valid on kReadSlipDate
 constexpr std::string_view kKobe = "NRmsmOldID = 2003";
 constexpr std::string_view kSato = "EmployeeOldID = 3";
 
@@ -131,17 +129,17 @@ TEST_F(PartnerLookup, StatusTellsWhyACustomerCannotBeUsed) {
       {"classification 2 from the date",
        50,
        sample::kCustomerOsaka,
-       {{"NTmsm", kOsaka, "NTmsmKbnRealStartDate2", L(kDate)}},
+       {{"NTmsm", kOsaka, "NTmsmKbnRealStartDate2", L(kReadSlipDate)}},
        0},
       {"classification 1 ends on the date",
        50,
        sample::kCustomerOsaka,
-       {{"NTmsm", kOsaka, "NTmsmKbnRealEndDate1", L(kDate)}},
+       {{"NTmsm", kOsaka, "NTmsmKbnRealEndDate1", L(kReadSlipDate)}},
        207},
       {"person in charge until the date",
        50,
        sample::kCustomerOsaka,
-       {{"NTmsm", kOsaka, "NTmsmEmpRealEndDate", L(kDate)}},
+       {{"NTmsm", kOsaka, "NTmsmEmpRealEndDate", L(kReadSlipDate)}},
        208},
       {"person in charge without an employee row",
        50,
@@ -151,7 +149,7 @@ TEST_F(PartnerLookup, StatusTellsWhyACustomerCannotBeUsed) {
       {"department assignment ends on the date",
        50,
        sample::kCustomerOsaka,
-       {{"Employee", kSuzuki, "EmployeeSoshikiRealEndDate", L(kDate)}},
+       {{"Employee", kSuzuki, "EmployeeSoshikiRealEndDate", L(kReadSlipDate)}},
        209},
       {"billing customer usable", 50, sample::kCustomerNagoya, {}, 0},
       {"billing customer missing",
@@ -172,17 +170,18 @@ TEST_F(PartnerLookup, StatusTellsWhyACustomerCannotBeUsed) {
       {"billing customer of kind 3 checked before its periods",
        25,
        sample::kCustomerNagoya,
-       {{"NTmsm", kOsaka, "NTmsmMkbn", S(3)}, {"NTmsm", kOsaka, "NTmsmKbnRealEndDate3", L(kDate)}},
+       {{"NTmsm", kOsaka, "NTmsmMkbn", S(3)},
+        {"NTmsm", kOsaka, "NTmsmKbnRealEndDate3", L(kReadSlipDate)}},
        205},
       {"billing customer's classification",
        80,
        sample::kCustomerNagoya,
-       {{"NTmsm", kOsaka, "NTmsmKbnRealEndDate3", L(kDate)}},
+       {{"NTmsm", kOsaka, "NTmsmKbnRealEndDate3", L(kReadSlipDate)}},
        210},
       {"billing customer's person in charge",
        50,
        sample::kCustomerNagoya,
-       {{"NTmsm", kOsaka, "NTmsmEmpRealStartDate", L(kDate + 1)}},
+       {{"NTmsm", kOsaka, "NTmsmEmpRealStartDate", L(kReadSlipDate + 1)}},
        211},
       {"billing customer's employee missing",
        50,
@@ -194,7 +193,7 @@ TEST_F(PartnerLookup, StatusTellsWhyACustomerCannotBeUsed) {
        50,
        sample::kCustomerNagoya,
        {{"NTmsm", kNagoya, "NTmsmEmployeeOldID", L(sample::kEmployeeYamada)},
-        {"Employee", kSuzuki, "EmployeeSoshikiRealStartDate", L(kDate + 1)}},
+        {"Employee", kSuzuki, "EmployeeSoshikiRealStartDate", L(kReadSlipDate + 1)}},
        212},
       {"kind 1 on a deposit slip",
        60,
@@ -223,17 +222,17 @@ TEST_F(PartnerLookup, StatusTellsWhyASupplierCannotBeUsed) {
       {"classification 3 ends on the date",
        85,
        sample::kSupplierHokkaido,
-       {{"NRmsm", kHokkaido, "NRmsmKbnRealEndDate3", L(kDate)}},
+       {{"NRmsm", kHokkaido, "NRmsmKbnRealEndDate3", L(kReadSlipDate)}},
        305},
       {"person in charge from the day after",
        10,
        sample::kSupplierHokkaido,
-       {{"NRmsm", kHokkaido, "NRmsmEmpRealStartDate", L(kDate + 1)}},
+       {{"NRmsm", kHokkaido, "NRmsmEmpRealStartDate", L(kReadSlipDate + 1)}},
        306},
       {"department assignment from the day after",
        10,
        sample::kSupplierHokkaido,
-       {{"Employee", kSato, "EmployeeSoshikiRealStartDate", L(kDate + 1)}},
+       {{"Employee", kSato, "EmployeeSoshikiRealStartDate", L(kReadSlipDate + 1)}},
        307},
       {"payee missing",
        85,
@@ -248,7 +247,7 @@ TEST_F(PartnerLookup, StatusTellsWhyASupplierCannotBeUsed) {
       {"payee's classification",
        10,
        sample::kSupplierKobe,
-       {{"NRmsm", kKyushu, "NRmsmKbnRealStartDate1", L(kDate + 1)}},
+       {{"NRmsm", kKyushu, "NRmsmKbnRealStartDate1", L(kReadSlipDate + 1)}},
        308},
       {"payee's person in charge",
        10,
@@ -259,7 +258,7 @@ TEST_F(PartnerLookup, StatusTellsWhyASupplierCannotBeUsed) {
        10,
        sample::kSupplierKobe,
        {{"NRmsm", kKyushu, "NRmsmEmployeeOldID", L(sample::kEmployeeSuzuki)},
-        {"Employee", kSuzuki, "EmployeeSoshikiRealEndDate", L(kDate)}},
+        {"Employee", kSuzuki, "EmployeeSoshikiRealEndDate", L(kReadSlipDate)}},
        310},
       {"own payee on kind 20", 20, sample::kSupplierKyushu, {}, 0},
   };
@@ -376,7 +375,7 @@ TEST_F(PartnerLookup, ContactPersonAndDepartmentComeFromTheMasters) {
 }
 
 TEST_F(PartnerLookup, AStatusLeavesTheLaterFieldsEmpty) {
-  Execute("UPDATE NTmsm SET NTmsmEmpRealEndDate = ? WHERE NTmsmOldID = 1002", {L(kDate)});
+  Execute("UPDATE NTmsm SET NTmsmEmpRealEndDate = ? WHERE NTmsmOldID = 1002", {L(kReadSlipDate)});
   const Answer answer = Lookup(50, sample::kCustomerOsaka);
   EXPECT_EQ(answer.Status(), 208);
   EXPECT_EQ(answer.F("NTmsmTcd").ToText(), "C002");

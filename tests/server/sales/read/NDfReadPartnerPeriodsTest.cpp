@@ -47,10 +47,8 @@ class PartnerPeriods : public NDfReadTest {
   com::ComPtr<nuvndfregist::CNDfRead> object_ = com::MakeObject<nuvndfregist::CNDfRead>();
 };
 
-constexpr int32_t kDate = 20240215;
-
 // One column of the sample customer C002 (NTmsm) or of its person in charge's version valid on
-// kDate (Employee 2), set for one case and put back after it.
+// kReadSlipDate (Employee 2), set for one case and put back after it.
 struct PeriodCase {
   const char* name;
   std::string_view table;
@@ -74,29 +72,32 @@ TEST_F(PartnerPeriods, CustomerPeriodsCoverTheDateFromStartToBeforeEnd) {
   constexpr int32_t kOpen = 99991231;
   const PeriodCase cases[] = {
       {"as the sample has it", "NTmsm", "NTmsmTax", 1, 1, 1},
-      {"classification 2 starts on the date", "NTmsm", "NTmsmKbnRealStartDate2", kDate, 20190401,
-       1},
-      {"classification 2 ends on the date", "NTmsm", "NTmsmKbnRealEndDate2", kDate, kOpen, 0},
-      {"classification 1 starts the day after", "NTmsm", "NTmsmKbnRealStartDate1", kDate + 1,
-       20190401, 0},
-      {"classification 3 ended the day before", "NTmsm", "NTmsmKbnRealEndDate3", kDate - 1, kOpen,
+      {"classification 2 starts on the date", "NTmsm", "NTmsmKbnRealStartDate2", kReadSlipDate,
+       20190401, 1},
+      {"classification 2 ends on the date", "NTmsm", "NTmsmKbnRealEndDate2", kReadSlipDate, kOpen,
        0},
-      {"person in charge from the date", "NTmsm", "NTmsmEmpRealStartDate", kDate, 20190401, 1},
-      {"person in charge until the date", "NTmsm", "NTmsmEmpRealEndDate", kDate, kOpen, 0},
+      {"classification 1 starts the day after", "NTmsm", "NTmsmKbnRealStartDate1",
+       kReadSlipDate + 1, 20190401, 0},
+      {"classification 3 ended the day before", "NTmsm", "NTmsmKbnRealEndDate3", kReadSlipDate - 1,
+       kOpen, 0},
+      {"person in charge from the date", "NTmsm", "NTmsmEmpRealStartDate", kReadSlipDate, 20190401,
+       1},
+      {"person in charge until the date", "NTmsm", "NTmsmEmpRealEndDate", kReadSlipDate, kOpen, 0},
       {"person in charge has no employee row", "NTmsm", "NTmsmEmployeeOldID", 99, 2, 0},
-      {"department assignment ends on the date", "Employee", "EmployeeSoshikiRealEndDate", kDate,
-       20240401, 0},
+      {"department assignment ends on the date", "Employee", "EmployeeSoshikiRealEndDate",
+       kReadSlipDate, 20240401, 0},
       {"department assignment ends the day after", "Employee", "EmployeeSoshikiRealEndDate",
-       kDate + 1, 20240401, 1},
+       kReadSlipDate + 1, 20240401, 1},
       {"department assignment starts the day after", "Employee", "EmployeeSoshikiRealStartDate",
-       kDate + 1, 20190401, 0},
+       kReadSlipDate + 1, 20190401, 0},
   };
   for (const PeriodCase& c : cases) {
     SCOPED_TRACE(c.name);
     SetColumn(c.table, c.column, c.value);
     auto call = Call();
-    EXPECT_EQ(CheckCustomerPeriods(call, *Customer(sample::kCustomerOsaka, kDate), kDate),
-              c.expected);
+    EXPECT_EQ(
+        CheckCustomerPeriods(call, *Customer(sample::kCustomerOsaka, kReadSlipDate), kReadSlipDate),
+        c.expected);
     SetColumn(c.table, c.column, c.original);
   }
 }
@@ -115,11 +116,11 @@ TEST_F(PartnerPeriods, SupplierWhosePersonMovesTheNextDayPasses) {
 TEST_F(PartnerPeriods, TheEmployeeReaderIsCreatedBeforeAnyPeriodIsRead) {
   // A party failing its own periods still needs the reader: the check refuses without it.
   Execute("UPDATE NTmsm SET NTmsmKbnRealEndDate1 = 20190402 WHERE NTmsmOldID = 1002");
-  ado::RecordsetPtr customer = Customer(sample::kCustomerOsaka, kDate);
+  ado::RecordsetPtr customer = Customer(sample::kCustomerOsaka, kReadSlipDate);
   Unavailable employees(components::kClsidEmployeeReaderComponent);
   auto call = Call();
   try {
-    CheckCustomerPeriods(call, *customer, kDate);
+    CheckCustomerPeriods(call, *customer, kReadSlipDate);
     ADD_FAILURE() << "no refusal";
   } catch (const framework::StepFailure& failure) {
     EXPECT_EQ(failure.hr(), nuvndfregist::NDFREG_E_CREATE_IF);
@@ -133,7 +134,7 @@ TEST_F(PartnerPeriods, ARowWithoutThePeriodColumnsFailsAsACOMError) {
   other->SetValue("NDfhOldID", L(1));
   other->Update();
   auto call = Call();
-  EXPECT_THROW(CheckSupplierPeriods(call, *other, kDate), com::ComError);
+  EXPECT_THROW(CheckSupplierPeriods(call, *other, kReadSlipDate), com::ComError);
 }
 
 }  // namespace

@@ -20,9 +20,9 @@ using ndfregist_test::I2;
 using ndfregist_test::I4;
 using namespace nuvndfregist;
 
-constexpr int32_t kDate = 20240510;
+constexpr int32_t kAmountsDate = 20240510;
 
-Currency C(double v) {
+Currency AmountOfValue(double v) {
   return Currency::Double(v);
 }
 
@@ -47,7 +47,7 @@ class Amounts : public ndfregist_test::RegistTest {
     Partner("NTmsm", 1002, 1002, 2);
     Partner("NTmsm", 1003, 1002, 0);  // billed through 1002
     Partner("NTmsm", 1004, 1005, 1);  // billed through 1005, not valid yet
-    Partner("NTmsm", 1005, 1005, 2, kDate + 1);
+    Partner("NTmsm", 1005, 1005, 2, kAmountsDate + 1);
     Partner("NRmsm", 2001, 2001, 1);
     Partner("NRmsm", 2002, 2003, 0);  // paid through 2003
     Partner("NRmsm", 2003, 2003, 2);
@@ -85,15 +85,15 @@ TEST_F(Amounts, CompanySettingSpeaksThePartnersCode) {
 }
 
 TEST_F(Amounts, PartnerSettingFollowsTheBillingPartnerValidAtTheDate) {
-  EXPECT_EQ(services_->GetCustomerRounding(1001, kDate), 0);
-  EXPECT_EQ(services_->GetCustomerRounding(1002, kDate), 2);
-  EXPECT_EQ(services_->GetCustomerRounding(1003, kDate), 2);      // its billing customer's
-  EXPECT_EQ(services_->GetCustomerRounding(1004, kDate), 1);      // billing one not valid yet
-  EXPECT_EQ(services_->GetCustomerRounding(1004, kDate + 1), 2);  // from the next day it is
-  EXPECT_EQ(services_->GetCustomerRounding(1999, kDate), 0);      // unknown
-  EXPECT_EQ(services_->GetSupplierRounding(2001, kDate), 1);
-  EXPECT_EQ(services_->GetSupplierRounding(2002, kDate), 2);
-  EXPECT_EQ(services_->GetSupplierRounding(2999, kDate), 0);
+  EXPECT_EQ(services_->GetCustomerRounding(1001, kAmountsDate), 0);
+  EXPECT_EQ(services_->GetCustomerRounding(1002, kAmountsDate), 2);
+  EXPECT_EQ(services_->GetCustomerRounding(1003, kAmountsDate), 2);  // its billing customer's
+  EXPECT_EQ(services_->GetCustomerRounding(1004, kAmountsDate), 1);  // billing one not valid yet
+  EXPECT_EQ(services_->GetCustomerRounding(1004, kAmountsDate + 1), 2);  // from the next day it is
+  EXPECT_EQ(services_->GetCustomerRounding(1999, kAmountsDate), 0);      // unknown
+  EXPECT_EQ(services_->GetSupplierRounding(2001, kAmountsDate), 1);
+  EXPECT_EQ(services_->GetSupplierRounding(2002, kAmountsDate), 2);
+  EXPECT_EQ(services_->GetSupplierRounding(2999, kAmountsDate), 0);
 }
 
 TEST_F(Amounts, OutstandingAmountOfAnOrderLine) {
@@ -126,7 +126,7 @@ TEST_F(Amounts, OutstandingAmountOfAnOrderLine) {
                                              {"NJucdTanka", Cy(c.price)},
                                              {"NJucdKingaku", Cy(c.amount)},
                                              {"NJucdSumiFlg", I2(c.done)}});
-    EXPECT_EQ(services_->CalcOrderLine(*line), C(c.outstanding));
+    EXPECT_EQ(services_->CalcOrderLine(*line), AmountOfValue(c.outstanding));
   }
 }
 
@@ -159,7 +159,7 @@ TEST_F(Amounts, InTransitAmountOfAShipmentLine) {
                                              {"NSykdKingaku", Cy(c.amount)},
                                              {"NSykdSotozei", Cy(c.tax)},
                                              {"NSykdSumiFlg", I2(c.done)}});
-    EXPECT_EQ(services_->CalcShipmentLine(*line), C(c.inTransit));
+    EXPECT_EQ(services_->CalcShipmentLine(*line), AmountOfValue(c.inTransit));
   }
 }
 
@@ -187,9 +187,10 @@ TEST_F(Amounts, LineAmountOfAQuantity) {
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
-    EXPECT_EQ(services_->CalcLineAmount(c.kind, C(c.quantity), C(c.price), C(c.referenceQuantity),
-                                        C(c.referenceAmount)),
-              C(c.amount));
+    EXPECT_EQ(services_->CalcLineAmount(c.kind, AmountOfValue(c.quantity), AmountOfValue(c.price),
+                                        AmountOfValue(c.referenceQuantity),
+                                        AmountOfValue(c.referenceAmount)),
+              AmountOfValue(c.amount));
   }
 }
 
@@ -237,11 +238,12 @@ TEST_F(Amounts, OrderLineRecomputedForItsNewQuantity) {
                                              {"NJucdUchizei", Cy(7)},
                                              {"NJucdHasu", Cy(7)},
                                              {"NJucdArari", Cy(7)}});
-    EXPECT_EQ(services_->RecalcOrderAmounts(c.kind, C(4), kDate, *header, *line), com::S_OK);
+    EXPECT_EQ(services_->RecalcOrderAmounts(c.kind, AmountOfValue(4), kAmountsDate, *header, *line),
+              com::S_OK);
     const char* columns[] = {"NJucdKingaku", "NJucdGenka", "NJucdBaika", "NJucdSotozei",
                              "NJucdUchizei", "NJucdHasu",  "NJucdArari"};
     for (int i = 0; i < 7; ++i)
-      EXPECT_EQ(line->GetValue(columns[i]).cy(), C(c.expected[i])) << columns[i];
+      EXPECT_EQ(line->GetValue(columns[i]).cy(), AmountOfValue(c.expected[i])) << columns[i];
   }
 }
 
@@ -312,7 +314,7 @@ TEST_F(Amounts, OrderTotals) {
         Row(&nuvschema::MakeNJuchRecordset, {{"NJuchDkbn", I2(c.kind)},
                                              {"NJuchTax", I2(c.slipTax)},
                                              {"NJuchLink1OldID", I4(1002)},
-                                             {"NJuchYmd1", I4(kDate)}});
+                                             {"NJuchYmd1", I4(kAmountsDate)}});
     ado::RecordsetPtr lines;
     ASSERT_EQ(nuvschema::MakeNJucdRecordset(lines), com::S_OK);
     for (const LineSpec& l : c.lines) {
@@ -327,9 +329,9 @@ TEST_F(Amounts, OrderTotals) {
       lines->Update();
     }
     EXPECT_EQ(services_->CalcOrderTotals(*header, *lines), com::S_OK);
-    EXPECT_EQ(header->GetValue("NJuchKingaku1").cy(), C(c.goods));
-    EXPECT_EQ(header->GetValue("NJuchKingaku2").cy(), C(c.outer));
-    EXPECT_EQ(header->GetValue("NJuchKingaku3").cy(), C(c.inner));
+    EXPECT_EQ(header->GetValue("NJuchKingaku1").cy(), AmountOfValue(c.goods));
+    EXPECT_EQ(header->GetValue("NJuchKingaku2").cy(), AmountOfValue(c.outer));
+    EXPECT_EQ(header->GetValue("NJuchKingaku3").cy(), AmountOfValue(c.inner));
   }
 }
 

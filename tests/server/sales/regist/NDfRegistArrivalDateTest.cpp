@@ -33,9 +33,9 @@ using nuvndfregist::NDFREG_E_HEAD_INFO;
 constexpr int32_t kSalesDate = 20240215;
 
 // Stored columns a case sets on its slip (kept in the case, unlike an initializer list).
-using Columns = std::vector<std::pair<std::string_view, com::Variant>>;
+using ArrivalColumns = std::vector<std::pair<std::string_view, com::Variant>>;
 
-struct Answer {
+struct ArrivalAnswer {
   com::HRESULT hr = com::E_FAIL;
   int32_t code = -1;
   std::string message;
@@ -57,7 +57,7 @@ class ArrivalDate : public NDfReadTest {
 
   // A stored reflected sales slip of one tea from the main warehouse, on arrival basis 1 unless
   // `values` say otherwise; `withLines` false stores the header alone.
-  static int32_t StoreSlip(const Columns& values = {}, bool withLines = true) {
+  static int32_t StoreSlip(const ArrivalColumns& values = {}, bool withLines = true) {
     auto header = NewHeader(50, kSalesDate, sample::kCustomerOsaka,
                             {{"NDfhConditionClass", S(1)},
                              {"NDfhKijun", S(1)},
@@ -74,11 +74,11 @@ class ArrivalDate : public NDfReadTest {
     return id;
   }
 
-  static Answer Set(int32_t id, int32_t date, int16_t kind = 50) {
+  static ArrivalAnswer Set(int32_t id, int32_t date, int16_t kind = 50) {
     com::ComPtr<INUVONDfRegist> regist;
     EXPECT_EQ(com::CreateInstance("NUVOSVR.NUVONDfRegist.1", regist), com::S_OK);
     com::IDispatch* out = nullptr;
-    Answer answer;
+    ArrivalAnswer answer;
     answer.hr = regist->UpdateArrivalDate(kind, id, date, "PC1", "J6360", 0, "", &out);
     const ado::RecordsetPtr result = Adopt(out);
     if (result) {
@@ -134,7 +134,7 @@ class ArrivalDate : public NDfReadTest {
 TEST_F(ArrivalDate, EachRefusalIsABusinessResultAndOnlyTheArrivalDateIsWritten) {
   struct Case {
     const char* name;
-    Columns slip;
+    ArrivalColumns slip;
     int32_t date;
     std::string message;  // empty: the date is set
     int32_t storedAfter;
@@ -286,7 +286,7 @@ TEST_F(ArrivalDate, EachRefusalIsABusinessResultAndOnlyTheArrivalDateIsWritten) 
       c.setup();
     const std::string before = Tables();
     const int64_t logged = ErrorLogCount();
-    const Answer answer = Set(id, c.date, c.kind);
+    const ArrivalAnswer answer = Set(id, c.date, c.kind);
     EXPECT_EQ(answer.hr, com::S_OK);
     EXPECT_EQ(answer.code, c.message.empty() ? 0 : static_cast<int32_t>(NDFREG_E_HEAD_INFO));
     EXPECT_EQ(answer.message, c.message.empty() ? kDone : c.message);
@@ -311,7 +311,7 @@ TEST_F(ArrivalDate, AMissingSlipOrOneWithoutLinesIsRefused) {
   const int32_t bare = StoreSlip({}, false);
   for (const int32_t id : {bare, 999}) {
     SCOPED_TRACE(id);
-    const Answer answer = Set(id, 20240220);
+    const ArrivalAnswer answer = Set(id, 20240220);
     EXPECT_EQ(answer.hr, com::S_OK);
     EXPECT_EQ(answer.code, static_cast<int32_t>(NDFREG_E_HEAD_INFO));
     EXPECT_EQ(answer.message, "対象の伝票は既に修正・削除されています。");
@@ -326,7 +326,7 @@ TEST_F(ArrivalDate, TheSlipLockHeldElsewhereIsRefusedAndReleasedAfterEveryRoad) 
     framework::CProgramLock holder;
     holder.SetOwner("suzuki", "J6360T");
     ASSERT_TRUE(holder.Lock());
-    const Answer answer = Set(id, 20240220);
+    const ArrivalAnswer answer = Set(id, 20240220);
     EXPECT_EQ(answer.hr, com::S_OK);
     EXPECT_EQ(answer.code, static_cast<int32_t>(NDFREG_E_HEAD_INFO));
     // The refusal names the lock and its holder.
@@ -375,7 +375,7 @@ TEST_F(ArrivalDate, AFailingComponentEndsTheCallWithoutAResultOrAWrite) {
        {components::kClsidCompanyDataComponent, components::kClsidPreWriteCheck,
         components::kClsidJournalLinkComponent}) {
     Unavailable missing(clsid);
-    const Answer answer = Set(id, 20240220);
+    const ArrivalAnswer answer = Set(id, 20240220);
     EXPECT_EQ(answer.hr, nuvndfregist::NDFREG_E_CREATE_IF);
     EXPECT_EQ(answer.code, -1) << "no business result";
     EXPECT_EQ(Stored(id, "NDfhYmd3"), 0);

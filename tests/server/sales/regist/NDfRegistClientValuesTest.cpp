@@ -17,12 +17,13 @@ namespace {
 
 constexpr char kNoUtf8[] = "\xff\xfe\x41";
 
-using Columns = std::vector<std::pair<std::string_view, Variant>>;
+using ClientValuesColumns = std::vector<std::pair<std::string_view, Variant>>;
 
 class ClientValues : public SlipInsertDelete {
  protected:
   // A sales slip of one line for Osaka, with `header` and `line` set over it.
-  static ClientSlip Sales(const Columns& header = {}, const Columns& line = {}) {
+  static ClientSlip Sales(const ClientValuesColumns& header = {},
+                          const ClientValuesColumns& line = {}) {
     ClientSlip slip = Slip(50, sample::kCustomerOsaka);
     for (const auto& [column, value] : header)
       slip.header->SetValue(column, value);
@@ -46,7 +47,7 @@ struct KindRow {
 };
 
 TEST_F(ClientValues, AnInsertOutsideTheModelIsRefusedAndWritesNothing) {
-  const auto sales = [](Columns header, Columns line = {}) {
+  const auto sales = [](ClientValuesColumns header, ClientValuesColumns line = {}) {
     return [header, line] { return Sales(header, line); };
   };
   const KindRow rows[] = {
@@ -108,7 +109,7 @@ TEST_F(ClientValues, AnUpdateOrAFlagOutsideTheModelIsRefusedAndWritesNothing) {
   const ado::RecordsetPtr stored = Insert(50, Sales());
   ASSERT_TRUE(stored);
   const int32_t id = stored->GetValue("NDfhID").ToI4();
-  const auto update = [&](const Columns& header, const Columns& line = {}) {
+  const auto update = [&](const ClientValuesColumns& header, const ClientValuesColumns& line = {}) {
     ClientSlip slip = Sales(header, line);
     slip.header->SetValue("NDfhID", L(id));
     slip.header->SetValue("NDfhOldID", stored->GetValue("NDfhOldID"));

@@ -25,9 +25,9 @@ using ndfregist_test::I4;
 using namespace nuvndfregist;
 using com::Currency;
 
-constexpr int32_t kSlipDate = 20240510;
+using ndfregist_test::kSlipDate;
 
-struct Line {
+struct DetailLine {
   int16_t lineKind = 0;  // NDfMkbn
   int16_t included = 0;  // NDfKomi
   double rate = 0.10;
@@ -116,10 +116,10 @@ class DetailRecords : public ndfregist_test::RegistTest {
     header->Update();
     return header;
   }
-  static ado::RecordsetPtr Lines(int16_t kind, const std::vector<Line>& lines) {
+  static ado::RecordsetPtr Lines(int16_t kind, const std::vector<DetailLine>& lines) {
     ado::RecordsetPtr rows;
     EXPECT_EQ(nuvschema::MakeEmptyRecordset("NDfID", rows), com::S_OK);
-    for (const Line& line : lines) {
+    for (const DetailLine& line : lines) {
       rows->AddNew();
       rows->SetValue("NDfDkbn", I2(kind));
       rows->SetValue("NDfMkbn", I2(line.lineKind));
@@ -169,7 +169,7 @@ TEST_F(DetailRecords, IncludedTaxLinesPerMethodAndFraction) {
     const char* name;
     int16_t companyRule, customerMethod, customerFraction, headerMethod, slipClass;
     const char* program;
-    std::vector<Line> lines;
+    std::vector<DetailLine> lines;
     int32_t result;
     double total;  // NDfhKingaku3
     std::vector<AddedLine> added;
@@ -368,7 +368,7 @@ TEST_F(DetailRecords, RecordsAreFilteredCompletedAndNumbered) {
     int16_t kind;
     std::vector<Column> header;
     const char* program;
-    std::vector<Line> lines;
+    std::vector<DetailLine> lines;
     std::vector<Record> records;
   };
   const Case cases[] = {
@@ -510,7 +510,7 @@ TEST_F(DetailRecords, RefusalsOfTheLines) {
     const char* name;
     int16_t kind;
     std::vector<Column> header;
-    std::vector<Line> lines;
+    std::vector<DetailLine> lines;
     com::HRESULT hr;
   };
   const Case cases[] = {
@@ -548,7 +548,7 @@ TEST_F(DetailRecords, TheRowsWrittenAreTheRecordsAsRowsButForTheUpdateTime) {
     int16_t kind;
     std::vector<Column> header;
     const char* program;
-    std::vector<Line> lines;
+    std::vector<DetailLine> lines;
   };
   const Case cases[] = {
       {"a sales slip with the included-tax line it keeps",

@@ -78,7 +78,8 @@ TEST_F(RegistFrame, DebugMessageAddsTheSourcePositionToTheText) {
 
 // A record lock service whose release fails with error information of its own, as a lock table
 // that cannot be written would make it; the real service cannot be made to fail so.
-class FailingLockService : public com::Object<FailingLockService, components::IRecordLockService> {
+class FailingUnlockService
+    : public com::Object<FailingUnlockService, components::IRecordLockService> {
  public:
   HRESULT LockRecord(const std::string&, int32_t, const std::string&, const std::string&,
                      com::Variant&, com::Variant&, int16_t&) override {
@@ -93,7 +94,7 @@ class FailingLockService : public com::Object<FailingLockService, components::IR
 };
 
 TEST_F(RegistFrame, ComErrorIsLoggedWithTheCallContextAndReturnedWithItsCode) {
-  auto service = com::MakeObject<FailingLockService>();
+  auto service = com::MakeObject<FailingUnlockService>();
   com::ClassOverride failing(
       components::kClsidRecordLockService,
       [&](const com::IID& iid, void** out) { return service->QueryInterface(iid, out); });

@@ -30,11 +30,11 @@ struct TakenLine {
 };
 
 // The ids of an order's header and lines, and of a shipment slip's header and line.
-struct Order {
+struct RoundTripOrder {
   int32_t id = 0;
   std::vector<int32_t> lines;
 };
-struct Shipment {
+struct RoundTripShipment {
   int32_t id = 0;
   int32_t line = 0;
 };
@@ -44,10 +44,10 @@ class LinkedRoundTrip : public SlipInsertDelete {
   // An order received (kind 80, customer Osaka) or a purchase order (kind 85, supplier
   // Hokkaido), not approved, with one open goods line of tea in the main warehouse per quantity
   // (at 100 each); `shipped` per line is what shipment slips delivered of it.
-  static Order MakeOrder(int16_t kind, const std::vector<const char*>& quantities,
-                         const std::vector<const char*>& shipped = {}) {
+  static RoundTripOrder MakeOrder(int16_t kind, const std::vector<const char*>& quantities,
+                                  const std::vector<const char*>& shipped = {}) {
     const bool received = kind == 80;
-    Order order;
+    RoundTripOrder order;
     order.id = InsertRow(
         "NJuch",
         {{"NJuchDkbn", S(kind)},
@@ -92,8 +92,8 @@ class LinkedRoundTrip : public SlipInsertDelete {
   }
 
   // A shipment slip (kind 25) of `order`'s first line, `quantity` shipped and nothing invoiced.
-  static Shipment MakeShipment(const Order& order, const char* quantity) {
-    Shipment shipment;
+  static RoundTripShipment MakeShipment(const RoundTripOrder& order, const char* quantity) {
+    RoundTripShipment shipment;
     shipment.id = InsertRow("NSykh", {{"NSykhDkbn", S(25)},
                                       {"NSykhDenno", L(NextNumber())},
                                       {"NSykhYmd1", L(20240505)},
@@ -125,8 +125,9 @@ class LinkedRoundTrip : public SlipInsertDelete {
 
   // A sales (50) or purchase (10) slip made from `order` (and `shipment`), one line per taken
   // line.
-  static ClientSlip FromOrder(int16_t kind, const Order& order, const std::vector<TakenLine>& taken,
-                              const Shipment& shipment = {}) {
+  static ClientSlip FromOrder(int16_t kind, const RoundTripOrder& order,
+                              const std::vector<TakenLine>& taken,
+                              const RoundTripShipment& shipment = {}) {
     const bool sales = kind == 50;
     ClientSlip slip = Slip(kind, sales ? sample::kCustomerOsaka : sample::kSupplierHokkaido, 0,
                            {{"NDfhNJuchID", L(order.id)}, {"NDfhNSykhID", L(shipment.id)}});
@@ -142,7 +143,7 @@ class LinkedRoundTrip : public SlipInsertDelete {
   }
 
   // "ordered/sold/shipped/done/type" of each line of an order, in line order.
-  static std::string OrderLines(const Order& order) {
+  static std::string OrderLines(const RoundTripOrder& order) {
     return Rows(
         "SELECT CAST(NJucdSuryo / 10000 AS INTEGER), CAST(NJucdRuikei / 10000 AS INTEGER), "
         "CAST(NJucdHaraiRuikei / 10000 AS INTEGER), NJucdSumiFlg, NJucdSumiFlgType FROM NJucd "
@@ -175,7 +176,7 @@ struct RoundTripCase {
   const char* name;
   int16_t kind;
   bool reflected;
-  std::function<ClientSlip(const Order&, const Shipment&)> make;
+  std::function<ClientSlip(const RoundTripOrder&, const RoundTripShipment&)> make;
   const char* orderLines;    // after the insert, one row per line
   const char* shipmentLine;  // after the insert ("" without a shipment)
   const char* balance;       // stock/received backlog/ordered backlog after the insert
@@ -186,7 +187,7 @@ struct RoundTripCase {
 
 TEST_F(LinkedRoundTrip, InsertMovesTheLinkedSlipAndDeleteLeavesEveryTableAsBefore) {
   const auto sales = [](std::vector<TakenLine> taken) {
-    return [taken](const Order& order, const Shipment& shipment) {
+    return [taken](const RoundTripOrder& order, const RoundTripShipment& shipment) {
       return FromOrder(50, order, taken, shipment);
     };
   };
@@ -217,17 +218,17 @@ TEST_F(LinkedRoundTrip, InsertMovesTheLinkedSlipAndDeleteLeavesEveryTableAsBefor
       {"sales made from a shipment", 50, true, sales({{0, "6", 1}}), "10|6|0|0|0|\n", "6|6|1|\n",
        "0|0|0|\n", 80, "6"},
       {"purchase taking over a purchase order line", 10, true,
-       [](const Order& order, const Shipment&) {
+       [](const RoundTripOrder& order, const RoundTripShipment&) {
          return FromOrder(10, order, {{0, "10", 1}});
        },
        "10|10|0|1|10|\n", "", "10|0|-10|\n", 85},
       {"purchase taking over part of a purchase order line", 10, true,
-       [](const Order& order, const Shipment&) {
+       [](const RoundTripOrder& order, const RoundTripShipment&) {
          return FromOrder(10, order, {{0, "4", 2}});
        },
        "10|4|0|0|0|\n", "", "4|0|-4|\n", 85},
       {"purchase waiting for approval", 10, false,
-       [](const Order& order, const Shipment&) {
+       [](const RoundTripOrder& order, const RoundTripShipment&) {
          return FromOrder(10, order, {{0, "10", 1}});
        },
        "10|0|0|0|0|\n", "", "0|0|0|\n", 85},
@@ -239,8 +240,10 @@ TEST_F(LinkedRoundTrip, InsertMovesTheLinkedSlipAndDeleteLeavesEveryTableAsBefor
                           "CompLastDenApproveModeShiire = 0"
                         : "UPDATE CompLast SET CompLastDenApproveModeUriage = 1, "
                           "CompLastDenApproveModeShiire = 1");
-    const Order order = MakeOrder(c.orderKind, c.ordered, {c.shipped != nullptr ? c.shipped : "0"});
-    const Shipment shipment = c.shipped != nullptr ? MakeShipment(order, c.shipped) : Shipment{};
+    const RoundTripOrder order =
+        MakeOrder(c.orderKind, c.ordered, {c.shipped != nullptr ? c.shipped : "0"});
+    const RoundTripShipment shipment =
+        c.shipped != nullptr ? MakeShipment(order, c.shipped) : RoundTripShipment{};
     // The first round leaves the stock and monthly rows it made (at zero) and its stamps on the
     // linked rows; from then on a round trip leaves every table as it found it.
     for (int round = 0; round < 2; ++round) {
@@ -277,7 +280,7 @@ TEST_F(LinkedRoundTrip, InsertMovesTheLinkedSlipAndDeleteLeavesEveryTableAsBefor
 // it was: the line reopens at the quantity ordered, with all of it as its backlog again.
 // Everything beyond the order and the balances is as before.
 TEST_F(LinkedRoundTrip, ShortClosingShrinksTheOrderAndItsDeletePutsItBack) {
-  const Order order = MakeOrder(80, {"10"});
+  const RoundTripOrder order = MakeOrder(80, {"10"});
   const auto goodsLine = [&] {
     return Rows(
         "SELECT CAST(NJucdSuryo / 10000 AS INTEGER), CAST(NJucdRuikei / 10000 AS INTEGER), "
@@ -324,8 +327,8 @@ TEST_F(LinkedRoundTrip, LinkedScreenLockHeldByAnotherUserRefusesInsertAndDeleteW
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
-    const Order order = MakeOrder(c.orderKind, {"10"}, {c.shipment ? "10" : "0"});
-    const Shipment shipment = c.shipment ? MakeShipment(order, "10") : Shipment{};
+    const RoundTripOrder order = MakeOrder(c.orderKind, {"10"}, {c.shipment ? "10" : "0"});
+    const RoundTripShipment shipment = c.shipment ? MakeShipment(order, "10") : RoundTripShipment{};
     const auto make = [&] { return FromOrder(c.kind, order, {{0, "4", 2}}, shipment); };
     {
       const auto holder = held(c.lockId);

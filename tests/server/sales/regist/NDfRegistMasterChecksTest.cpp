@@ -18,8 +18,8 @@ using ndfregist_test::I2;
 using ndfregist_test::I4;
 using namespace nuvndfregist;
 
-constexpr int32_t kSlipDate = 20240510;
-constexpr int32_t kOpen = 99991231;
+using ndfregist_test::kOpen;
+using ndfregist_test::kSlipDate;
 constexpr int kRaises = -1;  // the check raises NDFREG_E_HEAD_INFO
 
 class MasterChecks : public ndfregist_test::RegistTest {

@@ -22,7 +22,7 @@ using ndfregist_test::I2;
 using ndfregist_test::I4;
 using namespace nuvndfregist;
 
-struct Line {
+struct OrderLinksLine {
   int32_t orderLine = 0;
   int32_t shipmentLine = 0;
   double quantity = 0;
@@ -64,10 +64,10 @@ class OrderLinks : public ndfregist_test::RegistTest {
                      {"NJucdSumiFlg", I2(done)},
                      {"NJucdSumiFlgType", I2(done != 0 ? 50 : 0)}});
   }
-  static ado::RecordsetPtr Lines(const std::vector<Line>& lines) {
+  static ado::RecordsetPtr Lines(const std::vector<OrderLinksLine>& lines) {
     ado::RecordsetPtr rows;
     EXPECT_EQ(nuvschema::MakeNDfRecordset(rows), com::S_OK);
-    for (const Line& line : lines) {
+    for (const OrderLinksLine& line : lines) {
       rows->AddNew();
       rows->SetValue("NDfNJucdID", I4(line.orderLine));
       rows->SetValue("NDfNSykdID", I4(line.shipmentLine));
@@ -102,7 +102,7 @@ class OrderLinks : public ndfregist_test::RegistTest {
 TEST_F(OrderLinks, BalanceMovesShippedQuantitiesToSoldAndBack) {
   struct Step {
     const char* name;
-    std::vector<Line> lines;
+    std::vector<OrderLinksLine> lines;
     bool takeBack;
     bool approval;
     std::string line11, line12, line13;

@@ -15,7 +15,7 @@ using com::HRESULT;
 using com::Variant;
 using namespace nuvndfregist;
 
-struct Answer {
+struct LocksAnswer {
   HRESULT hr = com::E_FAIL;
   int32_t locked = -1;
   int32_t orderLock = 0;
@@ -30,9 +30,10 @@ int32_t Number(const Variant& v) {
 
 // A lock service that passes every call to the real one, except that the request numbered
 // `failAt` fails (as a broken lock store would), and counts releases.
-class FailingLockService : public com::Object<FailingLockService, components::IRecordLockService> {
+class LockServiceFailingAt
+    : public com::Object<LockServiceFailingAt, components::IRecordLockService> {
  public:
-  FailingLockService(com::ComPtr<components::IRecordLockService> real, int failAt)
+  LockServiceFailingAt(com::ComPtr<components::IRecordLockService> real, int failAt)
       : real_(std::move(real)), failAt_(failAt) {}
   HRESULT LockRecord(const std::string& table, int32_t id, const std::string& program,
                      const std::string& computer, Variant& info, Variant& number,
@@ -60,9 +61,9 @@ class RecordLocks : public ndfregist_test::RegistTest {
     regist_ = CreateRegist();
   }
 
-  Answer Lock(const char* computer, int32_t order, int32_t slip, int32_t journal,
-              int32_t journal2 = 0, Variant journalLock2 = Variant()) {
-    Answer a;
+  LocksAnswer Lock(const char* computer, int32_t order, int32_t slip, int32_t journal,
+                   int32_t journal2 = 0, Variant journalLock2 = Variant()) {
+    LocksAnswer a;
     Variant orderHolder, orderLock, slipLock, locked;
     a.hr = regist_->LockNDfRecord2(order, slip, journal, journal2, "J6360", computer, &orderHolder,
                                    &a.slipHolder, &orderLock, &slipLock, &journalLock2, &locked);
@@ -88,7 +89,7 @@ TEST_F(RecordLocks, SalesSlipLockBlocksASecondHolderUntilReleased) {
   EXPECT_EQ(orderLock.i4(), 0);  // no order slip asked for
   ASSERT_GT(slipLock.i4(), 0);
 
-  const Answer second = Lock("PC2", 0, 1, 0);
+  const LocksAnswer second = Lock("PC2", 0, 1, 0);
   ASSERT_EQ(second.hr, com::S_OK);
   EXPECT_EQ(second.locked, 2);
   EXPECT_EQ(second.slipLock, 0);
@@ -102,7 +103,7 @@ TEST_F(RecordLocks, SalesSlipLockBlocksASecondHolderUntilReleased) {
 
 TEST_F(RecordLocks, OrderHeldElsewhereStopsBeforeTheSlip) {
   ASSERT_EQ(Lock("PC1", 7, 1, 0).locked, 0);
-  const Answer second = Lock("PC2", 7, 2, 0);
+  const LocksAnswer second = Lock("PC2", 7, 2, 0);
   EXPECT_EQ(second.locked, 1);
   EXPECT_EQ(second.slipLock, 0);
   EXPECT_EQ(Lock("PC3", 0, 2, 0).locked, 0);  // PC2 never took slip 2
@@ -110,7 +111,7 @@ TEST_F(RecordLocks, OrderHeldElsewhereStopsBeforeTheSlip) {
 
 TEST_F(RecordLocks, RefusedSlipLockGivesBackTheOrderLock) {
   ASSERT_EQ(Lock("PC1", 0, 1, 0).locked, 0);
-  const Answer second = Lock("PC2", 7, 1, 0);
+  const LocksAnswer second = Lock("PC2", 7, 1, 0);
   EXPECT_EQ(second.locked, 2);
   EXPECT_EQ(second.orderLock, 0);  // released, so not handed out
   EXPECT_EQ(Lock("PC3", 7, 3, 0).locked, 0);
@@ -118,19 +119,19 @@ TEST_F(RecordLocks, RefusedSlipLockGivesBackTheOrderLock) {
 
 TEST_F(RecordLocks, RefusedSecondJournalLockGivesBackTheFirstAndTheOrder) {
   ASSERT_EQ(Lock("PC9", 0, 0, 502).locked, 0);  // journal slip 502 is held
-  const Answer refused = Lock("PC1", 7, 1, 501, 502);
+  const LocksAnswer refused = Lock("PC1", 7, 1, 501, 502);
   EXPECT_EQ(refused.locked, 2);
   EXPECT_EQ(refused.orderLock, 0);
   EXPECT_EQ(refused.slipLock, 0);
   // Order 7 and journal 501 are free again; a second journal lock number left over from an
   // earlier call does not come back as held.
-  const Answer other = Lock("PC2", 7, 1, 501, 0, Variant(int32_t{4242}));
+  const LocksAnswer other = Lock("PC2", 7, 1, 501, 0, Variant(int32_t{4242}));
   EXPECT_EQ(other.locked, 0);
   EXPECT_EQ(other.journalLock2, 0);
 
   // Both journal slips held by one call, and released by one call.
   ASSERT_EQ(regist_->UnlockNDfRecord2(other.orderLock, other.slipLock, 0), com::S_OK);
-  const Answer both = Lock("PC3", 7, 1, 501, 503);
+  const LocksAnswer both = Lock("PC3", 7, 1, 501, 503);
   ASSERT_EQ(both.locked, 0);
   EXPECT_GT(both.journalLock2, 0);
   ASSERT_EQ(regist_->UnlockNDfRecord2(both.orderLock, both.slipLock, both.journalLock2), com::S_OK);
@@ -140,7 +141,7 @@ TEST_F(RecordLocks, RefusedSecondJournalLockGivesBackTheFirstAndTheOrder) {
 TEST_F(RecordLocks, AFailingLockRequestLeavesNothingHeld) {
   com::ComPtr<components::IRecordLockService> real;
   ASSERT_EQ(com::CreateInstance(components::kClsidRecordLockService, real), com::S_OK);
-  auto failing = com::MakeObject<FailingLockService>(real, 2);
+  auto failing = com::MakeObject<LockServiceFailingAt>(real, 2);
   {
     com::ClassOverride override(
         components::kClsidRecordLockService,

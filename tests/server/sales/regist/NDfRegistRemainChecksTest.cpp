@@ -26,7 +26,7 @@ using ndfregist_test::I4;
 using namespace nuvndfregist;
 
 // A slip line: the linked order or shipment line, the quantity, and the line's kinds.
-struct Line {
+struct RemainLine {
   int32_t orderLine = 0;
   int32_t shipmentLine = 0;
   double quantity = 0;
@@ -111,10 +111,10 @@ class RemainChecks : public ndfregist_test::RegistTest {
     header->Update();
     return header;
   }
-  static ado::RecordsetPtr Lines(const std::vector<Line>& lines) {
+  static ado::RecordsetPtr Lines(const std::vector<RemainLine>& lines) {
     ado::RecordsetPtr rows;
     EXPECT_EQ(nuvschema::MakeNDfRecordset(rows), com::S_OK);
-    for (const Line& line : lines) {
+    for (const RemainLine& line : lines) {
       rows->AddNew();
       rows->SetValue("NDfNJucdID", I4(line.orderLine));
       rows->SetValue("NDfNSykdID", I4(line.shipmentLine));
@@ -130,7 +130,7 @@ class RemainChecks : public ndfregist_test::RegistTest {
   struct Case {
     const char* name;
     std::vector<Column> header;
-    std::vector<Line> lines;
+    std::vector<RemainLine> lines;
     bool noQuantityTest;
     bool fits;
     int handedBack;  // rows handed back; -1 none

@@ -22,7 +22,7 @@ using ndfregist_test::I4;
 using namespace nuvndfregist;
 
 template <class Step>
-HRESULT Refusal(Step step) {
+HRESULT RowWritesRefusal(Step step) {
   try {
     step();
   } catch (const framework::StepFailure& failure) {
@@ -110,11 +110,13 @@ TEST_F(RowWrites, SlipWithoutRowsIsRefusedAndNothingWritten) {
   ado::RecordsetPtr emptyLines;
   ASSERT_EQ(nuvschema::MakeNDfRecordset(emptyLines), com::S_OK);
   ado::RecordsetPtr lines = ClientLines(1);
-  EXPECT_EQ(Refusal([&] { services_->InsertHeaderRecord(emptyHeader.get(), lines.get()); }),
+  EXPECT_EQ(
+      RowWritesRefusal([&] { services_->InsertHeaderRecord(emptyHeader.get(), lines.get()); }),
+      NDFREG_E_RSCOUNT);
+  EXPECT_EQ(RowWritesRefusal([&] { services_->InsertHeaderRecord(nullptr, lines.get()); }),
             NDFREG_E_RSCOUNT);
-  EXPECT_EQ(Refusal([&] { services_->InsertHeaderRecord(nullptr, lines.get()); }),
+  EXPECT_EQ(RowWritesRefusal([&] { services_->InsertDetailRecords(emptyLines.get()); }),
             NDFREG_E_RSCOUNT);
-  EXPECT_EQ(Refusal([&] { services_->InsertDetailRecords(emptyLines.get()); }), NDFREG_E_RSCOUNT);
   EXPECT_EQ(Count("NDfh"), 0);
   EXPECT_EQ(Count("NDf"), 0);
 }
@@ -190,7 +192,7 @@ TEST_F(RowWrites, AmountsLeftNullAreStoredAndTakenOverAsZero) {
 
 TEST_F(RowWrites, BusinessResultRaisesOrReports) {
   EXPECT_EQ(services_->MakeBusinessResult(true, "", com::S_OK, nullptr), com::S_OK);
-  EXPECT_EQ(Refusal([&] {
+  EXPECT_EQ(RowWritesRefusal([&] {
               services_->MakeBusinessResult(true, "伝票は既に承認されています。",
                                             NDFREG_E_HEAD_INFO, nullptr);
             }),
@@ -234,8 +236,9 @@ TEST_F(RowWrites, MonthlyTotalsAndRelatedDataGetTheSlipAndAnswerForIt) {
   ado::RecordsetPtr header = ClientHeader();
   ado::RecordsetPtr lines = ClientLines(1);
   // Without the monthly totals server the slip cannot be totalled.
-  EXPECT_EQ(Refusal([&] { services_->WriteMonthlyTotals(50, header.get(), lines.get(), -1); }),
-            NDFREG_E_CREATE_IF);
+  EXPECT_EQ(
+      RowWritesRefusal([&] { services_->WriteMonthlyTotals(50, header.get(), lines.get(), -1); }),
+      NDFREG_E_CREATE_IF);
 
   auto totals = com::MakeObject<CountingTotals>();
   {
@@ -256,7 +259,8 @@ TEST_F(RowWrites, MonthlyTotalsAndRelatedDataGetTheSlipAndAnswerForIt) {
                                *out = nullptr;
                                return com::REGDB_E_CLASSNOTREG;
                              });
-  EXPECT_EQ(Refusal([&] { services_->UpdateRelatedData(header.get(), -1); }), NDFREG_E_CREATE_IF);
+  EXPECT_EQ(RowWritesRefusal([&] { services_->UpdateRelatedData(header.get(), -1); }),
+            NDFREG_E_CREATE_IF);
 }
 
 }  // namespace

@@ -23,7 +23,7 @@ using ndfregist_test::I2;
 using ndfregist_test::I4;
 using namespace nuvndfregist;
 
-struct Line {
+struct ShipmentLinksLine {
   int32_t shipmentLine = 0;
   double quantity = 0;
   int16_t instruction = 0;
@@ -63,10 +63,10 @@ class ShipmentLinks : public ndfregist_test::RegistTest {
                      {"NSykdSumiFlg", I2(done)},
                      {"NSykdEndUriDate", I4(0)}});
   }
-  static ado::RecordsetPtr Lines(const std::vector<Line>& lines) {
+  static ado::RecordsetPtr Lines(const std::vector<ShipmentLinksLine>& lines) {
     ado::RecordsetPtr rows;
     EXPECT_EQ(nuvschema::MakeNDfRecordset(rows), com::S_OK);
-    for (const Line& line : lines) {
+    for (const ShipmentLinksLine& line : lines) {
       rows->AddNew();
       rows->SetValue("NDfNSykdID", I4(line.shipmentLine));
       rows->SetValue("NDfSuryo", Cy(line.quantity));
@@ -104,7 +104,7 @@ class ShipmentLinks : public ndfregist_test::RegistTest {
 TEST_F(ShipmentLinks, SalesLinesInvoiceWhatIsInTransit) {
   struct Case {
     const char* name;
-    Line line;
+    ShipmentLinksLine line;
     com::HRESULT result;
     std::string line71;
     std::string line72;

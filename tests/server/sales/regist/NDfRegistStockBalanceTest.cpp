@@ -20,7 +20,7 @@ using ndfregist_test::I2;
 using ndfregist_test::I4;
 using namespace nuvndfregist;
 
-struct Line {
+struct StockLine {
   int32_t product = 0;
   int32_t warehouse = 0;
   double quantity = 0;
@@ -79,10 +79,10 @@ class StockBalance : public ndfregist_test::RegistTest {
     header->Update();
     return header;
   }
-  static ado::RecordsetPtr Lines(const std::vector<Line>& lines) {
+  static ado::RecordsetPtr Lines(const std::vector<StockLine>& lines) {
     ado::RecordsetPtr rows;
     EXPECT_EQ(nuvschema::MakeNDfRecordset(rows), com::S_OK);
-    for (const Line& line : lines) {
+    for (const StockLine& line : lines) {
       rows->AddNew();
       rows->SetValue("NDfNSmsmOldID", I4(line.product));
       rows->SetValue("NDfNEmsSoOldID", I4(line.warehouse));

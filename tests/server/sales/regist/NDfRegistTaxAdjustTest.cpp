@@ -39,10 +39,10 @@ struct TaxRow {
 
 // What a slip's insert and delete leave behind of their own: the retired rows of the slip and
 // its journal slips, and the numbering series. Everything else must be as before.
-const std::vector<std::string> kOwnTables = {"NDfh", "NDf", "Dfh", "Df", "NDen"};
+const std::vector<std::string> kTaxAdjustOwnTables = {"NDfh", "NDf", "Dfh", "Df", "NDen"};
 
-std::string Snapshot() {
-  return Tables(kOwnTables) + "[live slips]\n" +
+std::string TaxAdjustSnapshot() {
+  return Tables(kTaxAdjustOwnTables) + "[live slips]\n" +
          Rows("SELECT * FROM NDfh WHERE NDfhConditionClass IN (0, 1) ORDER BY NDfhID") +
          Rows("SELECT * FROM NDf WHERE NDfConditionClass IN (0, 1) ORDER BY NDfID") +
          Rows("SELECT * FROM Dfh WHERE DfhConditionClass IN (0, 1) ORDER BY DfhID");
@@ -221,16 +221,16 @@ TEST_F(TaxAdjust, InsertThenDeleteLeavesEveryTableAsBefore) {
     // do; from then on a round leaves every table as it found it.
     for (int round = 0; round < 2; ++round) {
       SCOPED_TRACE(round);
-      const std::string before = Snapshot();
+      const std::string before = TaxAdjustSnapshot();
       ASSERT_EQ(Insert(Adjustment(c.kind, c.partner, 20240510,
                                   {{"0.1", "100", "0", "14"}, {"0.08", "0", "40", "15"}})),
                 com::S_OK)
           << LastError();
-      EXPECT_NE(Snapshot(), before);
+      EXPECT_NE(TaxAdjustSnapshot(), before);
       ASSERT_EQ(Delete(c.kind, c.partner), com::S_OK) << LastError();
       EXPECT_EQ(LiveAdjustments(), "");
       if (round == 1) {
-        EXPECT_EQ(Snapshot(), before);
+        EXPECT_EQ(TaxAdjustSnapshot(), before);
       }
     }
   }
@@ -311,14 +311,14 @@ TEST_F(TaxAdjust, RefusalsWriteNothing) {
 }
 
 // A component whose every write the roads make: where it lives and its class.
-struct WritingComponent {
+struct TaxAdjustWritingComponent {
   const char* name;
   const char* module;
   com::CLSID clsid;
 };
 
 TEST_F(TaxAdjust, FailureAtAnyStepOfInsertOrDeleteLeavesTheDatabaseAsItWas) {
-  const std::vector<WritingComponent> writers = {
+  const std::vector<TaxAdjustWritingComponent> writers = {
       {"slip tables", NUVO_COMPONENTS_MODULE_PATH, components::kClsidSalesSlipTableComponent},
       {"customers", NUVO_COMPONENTS_MODULE_PATH, components::kClsidCustomerMasterQueryComponent},
       {"related data", NUVO_COMPONENTS_MODULE_PATH, components::kClsidRelatedDataComponent},
@@ -326,7 +326,7 @@ TEST_F(TaxAdjust, FailureAtAnyStepOfInsertOrDeleteLeavesTheDatabaseAsItWas) {
       {"monthly totals server", NUVO_NMON_MODULE_PATH, nuvnmon::kClsidNUVONMonRegist},
       {"monthly totals table", NUVO_COMPONENTS_MODULE_PATH, components::kClsidNMonTableComponent},
   };
-  for (const WritingComponent& writer : writers) {
+  for (const TaxAdjustWritingComponent& writer : writers) {
     SCOPED_TRACE(writer.name);
     // The insert fails at the component's first creation, then at its second ... until it has
     // no later creation to fail at.

@@ -20,7 +20,7 @@ using ndfregist_test::I2;
 using ndfregist_test::I4;
 using namespace nuvndfregist;
 
-struct Line {
+struct TaxLinesRow {
   int16_t lineKind = 0;  // NDfMkbn
   int16_t included = 0;  // NDfKomi
   double rate = 0.10;
@@ -61,10 +61,10 @@ class TaxLines : public ndfregist_test::RegistTest {
     header->Update();
     return header;
   }
-  static ado::RecordsetPtr SlipLines(int16_t kind, const std::vector<Line>& lines) {
+  static ado::RecordsetPtr SlipLines(int16_t kind, const std::vector<TaxLinesRow>& lines) {
     ado::RecordsetPtr rows;
     EXPECT_EQ(nuvschema::MakeEmptyRecordset("NDfID", rows), com::S_OK);
-    for (const Line& line : lines) {
+    for (const TaxLinesRow& line : lines) {
       rows->AddNew();
       rows->SetValue("NDfDkbn", I2(kind));
       rows->SetValue("NDfMkbn", I2(line.lineKind));
@@ -96,7 +96,7 @@ TEST_F(TaxLines, MissingTaxLinesPerRateAndMethod) {
     const char* name;
     int16_t kind;
     int16_t method;
-    std::vector<Line> lines;
+    std::vector<TaxLinesRow> lines;
     int32_t count;
     std::vector<Appended> appended;
   };
@@ -203,7 +203,7 @@ class OrderTaxLines : public TaxLines {
     std::string code;
   };
   // `condition`: the order header's NJuchConditionClass, NULL when none.
-  std::vector<Inserted> Build(int16_t method, const std::vector<Line>& lines,
+  std::vector<Inserted> Build(int16_t method, const std::vector<TaxLinesRow>& lines,
                               std::optional<int16_t> condition = int16_t{1}) {
     session().Execute("DELETE FROM NJucd");
     ado::RecordsetPtr header;
@@ -216,7 +216,7 @@ class OrderTaxLines : public TaxLines {
     header->Update();
     ado::RecordsetPtr rows;
     EXPECT_EQ(nuvschema::MakeNJucdRecordset(rows), com::S_OK);
-    for (const Line& line : lines) {
+    for (const TaxLinesRow& line : lines) {
       rows->AddNew();
       rows->SetValue("NJucdMkbn", I2(line.lineKind));
       rows->SetValue("NJucdKomi", I2(line.included));
@@ -261,7 +261,7 @@ TEST_F(OrderTaxLines, RebuiltPerRateWithTheirSums) {
   struct Case {
     const char* name;
     int16_t method;
-    std::vector<Line> lines;
+    std::vector<TaxLinesRow> lines;
     std::vector<Expected> expected;
   };
   const Case cases[] = {

@@ -30,6 +30,10 @@ using nuvndfregist::ProductCache;
 using nuvndfregist::WarehouseCache;
 namespace regist = nuvndfregist::regist;
 
+// The date of the slips the registering tests write, and the end of an open period.
+inline constexpr int32_t kSlipDate = 20240510;
+inline constexpr int32_t kOpen = 99991231;
+
 class RegistSteps {
  public:
   RegistSteps();

@@ -23,7 +23,7 @@ namespace {
 using namespace nuvndfregist;
 namespace sample = components::sample;
 
-constexpr int32_t kSlipDate = 20240510;
+using ndfregist_test::kSlipDate;
 
 std::string SwitchKey(std::string_view code) {
   return std::string(nuvtools::kClientKey) + "\\" + std::string(code);

@@ -24,7 +24,7 @@ namespace {
 using namespace nuvndfregist;
 namespace sample = components::sample;
 
-constexpr int32_t kSlipDate = 20240510;
+using ndfregist_test::kSlipDate;
 
 class SiteSlipBuilders : public ::testing::Test {
  protected:
