@@ -263,8 +263,7 @@ void LineCellHandlers::OnPercentLineQuantityChanged(int32_t row, const com::Vari
     discount = bound + bound;
   }
   if (discount > bound || discount < Currency() - bound) {
-    c_.state.cellSteps->Refuse("URIAGE", row, com::Variant(nuvclient::MoneyCell(line.NJucdKingaku)),
-                               kOutOfRange);
+    c_.state.cellSteps->Refuse("URIAGE", row, nuvclient::MoneyCell(line.NJucdKingaku), kOutOfRange);
     c_.grid.SetCellValue(0, "SURYO", row, old);
     return;
   }

@@ -64,7 +64,7 @@ int32_t CustomerEntry::MessageOfResult(int32_t result) {
 }
 
 int32_t CustomerEntry::SalesDate() const {
-  return nuvclient::CNuvDateTimeCtrl::DateOfField(s_.form, 19007);
+  return nuvclient::CNuvDateTimeCtrl::DateOfField(s_.form, kSalesDate);
 }
 
 void CustomerEntry::RestoreField() {
@@ -205,8 +205,8 @@ void CustomerEntry::ApplyCustomer(const ado::Recordset& answer) {
   CopyPersonAndDepartment(answer);
   header.NDfhTax = static_cast<int16_t>(ColumnInt(answer, "NTmsmTax"));
   header.NDfhKijun = static_cast<int16_t>(ColumnInt(answer, "NTmsmRevenueType"));
-  header.NDfhYmd1 = nuvclient::CNuvDateTimeCtrl::DateOfField(s_.form, 19007);
-  header.NDfhYmd2 = nuvclient::CNuvDateTimeCtrl::DateOfField(s_.form, 19009);
+  header.NDfhYmd1 = nuvclient::CNuvDateTimeCtrl::DateOfField(s_.form, kSalesDate);
+  header.NDfhYmd2 = nuvclient::CNuvDateTimeCtrl::DateOfField(s_.form, kBillingDate);
   if (previous)
     RetaxRows();
   if (auto* grid = dynamic_cast<nuvclient::CNuvTbl2*>(s_.form.GetDlgItem(kCustomerGrid)))

@@ -31,7 +31,6 @@ namespace {
 
 constexpr int32_t kDirectField = 19086;
 constexpr int32_t kDirectGrid = 19178;
-constexpr int32_t kArrivalBox = 19105;
 using nuvclient::masters::kEmployeeByCode;
 
 using slipkit::CreateComponent;
@@ -251,7 +250,7 @@ void HeaderFieldChecks::FollowDestinationArrival() {
     header.NDfhYmd3 = s_.setArrivalDate(2, true);
     return;
   }
-  auto* box = dynamic_cast<ui::CButton*>(s_.form.GetDlgItem(kArrivalBox));
+  auto* box = dynamic_cast<ui::CButton*>(s_.form.GetDlgItem(kArrivalCheck));
   if (box == nullptr || box->GetCheck() != ui::BST_CHECKED)
     return;
   const int32_t date = s_.setArrivalDate(header.NDfhKijun, true);

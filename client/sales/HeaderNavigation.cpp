@@ -458,11 +458,6 @@ int HeaderNavigation::CheckSalesDate() {
   return 1;
 }
 
-namespace {
-
-// The number of a field's text; nullopt when it is no number.
-}  // namespace
-
 bool HeaderNavigation::LeaveSlipClass() {
   SalesSlipHeader& header = s_.slip.working().header;
   const int16_t old = header.NDfhDenku;

@@ -78,8 +78,6 @@ com::ComPtr<components::IPendingSlipList> CreatePendingList() {
     throw com::ComError(com::E_FAIL);
   return list;
 }
-
-// The field's text as a slip number; nullopt for text that is no number.
 }  // namespace
 
 const LinkedSlips::Link* LinkedSlips::LinkOf(int16_t kind) {

@@ -14,7 +14,6 @@
 #include "platform/ui/Gdi.h"
 
 namespace j6360 {
-namespace {}  // namespace
 
 int32_t SetProductCommand::FreeRows(int32_t row) {
   int32_t free = 0;

@@ -13,13 +13,12 @@ namespace {
 
 using com::Currency;
 
-constexpr int64_t kLimit = 10'000'000'000;
 constexpr char kOverText[] = "9,999,999,999";
 constexpr char kUnderText[] = "-9,999,999,999";
 
 // Beyond the limit strictly (the amount total) or from it on (the tax-inclusive total).
 std::string LimitedText(Currency value, bool limitIncluded) {
-  const Currency limit = Currency::Int(kLimit);
+  const Currency limit = Currency::Int(SlipAmounts::kAmountLimit);
   if (limitIncluded ? value >= limit : value > limit)
     return kOverText;
   if (limitIncluded ? value <= -limit : value < -limit)
@@ -59,7 +58,7 @@ TotalsView SlipTotals::ShowTotals(bool savedSlip, bool formLocked, int32_t selec
   TotalsView view;
   SalesSlipHeader& header = slip_.working().header;
   const Currency amount = figures_.SumRowAmounts();
-  const Currency limit = Currency::Int(kLimit);
+  const Currency limit = Currency::Int(SlipAmounts::kAmountLimit);
   if (amount > limit || amount < -limit) {
     view.amount = amount > limit ? kOverText : kUnderText;
     view.amountOverflow = true;

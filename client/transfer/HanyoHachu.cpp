@@ -4,7 +4,6 @@
 #include "client/transfer/HachuItems.h"
 #include "client/transfer/HanyoText.h"
 #include "client/transfer/JucSlipRows.h"
-#include "platform/classes/ClassRegistry.h"
 #include "platform/com/ErrorInfo.h"
 #include "platform/com/Variant.h"
 #include "platform/tools/CurrencyMath.h"

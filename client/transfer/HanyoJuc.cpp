@@ -5,7 +5,6 @@
 #include "client/transfer/JucSlipRows.h"
 #include "client/transfer/LineChecks.h"
 #include "client/transfer/SlipImport.h"
-#include "platform/classes/ClassRegistry.h"
 #include "platform/com/ErrorInfo.h"
 #include "platform/com/Variant.h"
 #include "platform/schema/EmptyLayouts.h"

@@ -11,6 +11,7 @@
 #include "platform/tools/CurrencyMath.h"
 #include "platform/tools/NumericValues.h"
 #include "platform/tools/Rounding.h"
+#include "server/order/NJucRegistWrapInterface.h"
 
 namespace transfer::jucrows {
 
@@ -18,8 +19,6 @@ namespace {
 
 using com::Currency;
 using com::Variant;
-
-// Text columns the import does not fill are one blank.
 
 using columns::Form;
 using columns::Found;

@@ -22,7 +22,10 @@
 #include "platform/com/ComPtr.h"
 #include "platform/com/Currency.h"
 #include "platform/rs/CWrapRs.h"
-#include "server/order/NJucRegistWrapInterface.h"
+
+namespace nuvnjucregist {
+class INUVONJucRegistWrap;
+}
 
 namespace transfer::jucrows {
 
