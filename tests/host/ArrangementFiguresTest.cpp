@@ -15,9 +15,8 @@
 #include "host/ArrangementJob.h"
 #include "support/BooksSite.h"
 
+namespace books_test {
 namespace {
-
-using namespace books_test;
 
 constexpr int16_t kPurchase = 10;
 
@@ -181,3 +180,4 @@ TEST_F(ArrangementFigures, AnApprovalMovesWhatItReceivesAndItsWithdrawalGivesTha
 }
 
 }  // namespace
+}  // namespace books_test

@@ -10,9 +10,8 @@
 #include "host/ArrangementJob.h"
 #include "support/BooksSite.h"
 
+namespace books_test {
 namespace {
-
-using namespace books_test;
 
 class BookCheck : public BooksSite {
  protected:
@@ -569,10 +568,10 @@ TEST_F(BookCheck, AFirstStatementBringsInTheBalancesCarriedOverAndTheSlipsSince)
        "balances of 20240331"},
       {"archived slips without a balance carried over",
        {archive(50, tokyo, 20240410, 20240420, 1000, 100),
-        archive(60, tokyo, 20240415, 20240415, 700)},
+        archive(60, tokyo, 20240415, 20240415, 600)},
        2,
        tokyo,
-       "400",
+       "500",
        "no balance carried over"},
       {"a supplier's balances of both accounts and the slips since",
        {balance(0, sample::kSupplierKobe, 20240331, 4000, 500),
@@ -612,3 +611,4 @@ TEST_F(BookCheck, AFirstStatementBringsInTheBalancesCarriedOverAndTheSlipsSince)
 }
 
 }  // namespace
+}  // namespace books_test

@@ -20,9 +20,8 @@
 #include "BooksRun.h"
 #include "platform/database/Statement.h"
 
+namespace books_test {
 namespace {
-
-using namespace books_test;
 
 // The roads a default run leaves out, each until the fault it shows is mended on main (none
 // now), each named with that fault.
@@ -131,3 +130,4 @@ TEST_F(BooksRandom, BooksAddUpAfterEveryStepAndEveryBalanceReturnsOnceAllIsDelet
 }
 
 }  // namespace
+}  // namespace books_test

@@ -350,7 +350,8 @@ TEST_F(SlipNumbering, NeverRepeatsUnderEightThreads) {
 
 TEST_F(SlipNumbering, TwoProcessesTakingNumbersAtOnceTakeTurnsAndNeverShareOne) {
   // Both processes are ready before either takes a number (the start barrier), so they contend
-  // for the whole run; a waiting writer is woken when the other commits, so they take turns.
+  // for the whole run; a waiting writer is woken when the other commits, so neither waits out
+  // the other's whole run.
   constexpr int kEach = 300;
   std::vector<std::unique_ptr<nuvo_test::ChildProcess>> children;
   for (int i = 0; i < 2; ++i) {
