@@ -73,10 +73,15 @@ LedgerSlip SlipOf(const database::Statement& r) {
                     .requestFlag = Short(r, 20)};
 }
 
+// The live (0, 1) slip headers of `table` (NDfh or its archive), by id.
+std::string LiveHeadersOf(std::string_view table) {
+  std::string sql(kSlipColumns);
+  sql.append(table).append(" WHERE NDfhConditionClass IN (0, 1) ORDER BY NDfhID");
+  return sql;
+}
+
 void ReadSlips(database::Session& session, BookLedger& ledger) {
-  ReadRows(session,
-           std::string(kSlipColumns) + "NDfh WHERE NDfhConditionClass IN (0, 1) ORDER BY NDfhID",
-           ledger.slips, SlipOf);
+  ReadRows(session, LiveHeadersOf("NDfh"), ledger.slips, SlipOf);
   ReadRows(session,
            "SELECT NDfhDkbn, NDfhLink1OldID, NDfhYmd2 FROM NDfh "
            "WHERE NDfhRequestFlg = 3 AND NDfhConditionClass NOT IN (0, 1) ORDER BY NDfhID",
@@ -242,9 +247,7 @@ void ReadCarryOver(database::Session& session, BookLedger& ledger) {
       ledger.carriedBalances, [](const database::Statement& r) {
         return LedgerCarriedBalance{Short(r, 0), Long(r, 1), Long(r, 2), Money(r, 3), Money(r, 4)};
       });
-  ReadRows(session,
-           std::string(kSlipColumns) + "OldNDfh WHERE NDfhConditionClass IN (0, 1) ORDER BY NDfhID",
-           ledger.archivedSlips, SlipOf);
+  ReadRows(session, LiveHeadersOf("OldNDfh"), ledger.archivedSlips, SlipOf);
 }
 
 void ReadMasters(database::Session& session, BookLedger& ledger) {

@@ -18,12 +18,12 @@
 //   opening           a party's first statement of its kind (none closing before its period)
 //                     brings in what the balances carried over make of it: the carried
 //                     balances (NZanZan1 and NZanZan2 of its kind) of the parties billed
-//                     through it on the carry-over day, the latest such day before the period
-//                     (none: day 0, no balance); and the reflected slips, live and archived,
-//                     dated after that day: sales and tax adjustments billed before the
-//                     period in, those of them sold by the carry-over day out (the balance
-//                     holds them, whenever they are billed), receipts dated before the period
-//                     out
+//                     through it at its closing, on the carry-over day, the latest such day
+//                     before the period (none: day 0, no balance); and the reflected slips, live
+//                     and archived, dated after that day: sales and tax adjustments billed
+//                     before the period in, those of them sold by the carry-over day out (the
+//                     balance holds them, whenever they are billed), receipts dated before the
+//                     period out
 //
 // A slip's party is the billing party its partner's master names at the closing date (customers
 // for billing, suppliers for payment). A statement is a document of the moment it was made: a
@@ -135,7 +135,8 @@ class StatementSlips {
         sum += balance.balance + balance.balance2;
     }
     EachSlip([&](const LedgerSlip& slip) {
-      if (Reflected(slip) && BillingOf(slip.partner) == party)
+      if ((slip.kind == trade_ || slip.kind == money_) && Reflected(slip) &&
+          BillingOf(slip.partner) == party)
         sum += SinceCarryOver(slip, carryOver, start);
     });
     return sum;

@@ -1,7 +1,8 @@
 // Money is kept in whole yen: every amount, tax, gross profit and total the check reads of the
-// slips, orders, shipments, monthly totals, journal slips and statements holds no fraction of a
-// yen (a fraction would add up to no amount a statement or an account shows). Quantities and
-// unit prices may carry decimals and are not looked at.
+// slips (live and archived), orders, shipments, monthly totals, journal slips, balances carried
+// over and statements holds no fraction of a yen (a fraction would add up to no amount a
+// statement or an account shows). Quantities and unit prices may carry decimals and are not
+// looked at.
 #include <initializer_list>
 #include <string>
 #include <utility>
@@ -24,10 +25,14 @@ void Whole(const std::string& key, std::initializer_list<Named> amounts,
 }  // namespace
 
 void CheckWholeAmounts(const BookLedger& ledger, std::vector<BookDifference>& out) {
-  for (const LedgerSlip& s : ledger.slips)
-    Whole("slip " + std::to_string(s.id),
+  for (const auto& [slips, name] :
+       {std::pair{&ledger.slips, "slip "}, std::pair{&ledger.archivedSlips, "archived slip "}}) {
+    for (const LedgerSlip& s : *slips)
+      Whole(
+          name + std::to_string(s.id),
           {{"NDfhKingaku1", s.amount}, {"NDfhKingaku2", s.outerTax}, {"NDfhKingaku3", s.innerTax}},
           out);
+  }
   for (const LedgerSlipLine& l : ledger.slipLines)
     Whole("line " + std::to_string(l.id) + " of slip " + std::to_string(l.slip),
           {{"NDfKingaku", l.amount},
@@ -70,6 +75,10 @@ void CheckWholeAmounts(const BookLedger& ledger, std::vector<BookDifference>& ou
           out);
   for (const LedgerJournal& j : ledger.journals)
     Whole("journal slip " + std::to_string(j.id), {{"DfhKingaku", j.amount}}, out);
+  for (const LedgerCarriedBalance& b : ledger.carriedBalances)
+    Whole("balance carried over kind " + std::to_string(b.kind) + " party " +
+              std::to_string(b.party) + " of " + std::to_string(b.date),
+          {{"NZanZan1", b.balance}, {"NZanZan2", b.balance2}}, out);
   for (const LedgerStatement& s : ledger.statements)
     Whole("statement " + std::to_string(s.id),
           {{"NSstSei", s.carriedIn},

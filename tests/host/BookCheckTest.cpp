@@ -386,6 +386,13 @@ TEST_F(BookCheck, EachFigurePutOutOfLineIsReportedInItsArea) {
        "UPDATE NDf SET NDfSotozei = NDfSotozei + 5000 WHERE NDfDkbn = 50 AND NDfMkbn = 0",
        "UPDATE NDf SET NDfSotozei = NDfSotozei - 5000 WHERE NDfDkbn = 50 AND NDfMkbn = 0",
        "money not whole line 1 of slip 1 NDfSotozei: the slips make whole yen, stored 0.5\n"},
+      {"a balance carried over not whole",
+       "INSERT INTO NZan (NZanDkbn, NZanMstOldID, NZanDate, NZanZan1, NZanZan2) VALUES (2, " +
+           std::to_string(sample::kCustomerTokyo) + ", 20991231, 5000, 0)",
+       "DELETE FROM NZan",
+       "money not whole balance carried over kind 2 party " +
+           std::to_string(sample::kCustomerTokyo) +
+           " of 20991231 NZanZan1: the slips make whole yen, stored 0.5\n"},
       {"provisional shipment backlog",
        "UPDATE NZms SET NZmsKzan = 10000 WHERE NZmsNSmsmOldID = " + tea,
        "UPDATE NZms SET NZmsKzan = 0 WHERE NZmsNSmsmOldID = " + tea,
