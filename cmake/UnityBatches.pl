@@ -74,11 +74,14 @@ sub declared_name {
   return undef;
 }
 
-# The name and the entity of a using-declaration (using a::b::name;), or ().
+# The name and the entity of a using-declaration (using a::b::name;) or of a namespace alias,
+# or ().
 sub aliased_name {
   my ($head) = @_;
   $head =~ s/\s+//g;
   return ($2, $1) if $head =~ /^using(?!namespace)((?:::)?(?:\w+::)+(\w+))$/;
+  # A namespace alias (namespace db = database;) names its namespace as a using-declaration does.
+  return ($1, $2) if $head =~ /^namespace(\w+)=((?:::)?\w+(?:::\w+)*)$/;
   return ();
 }
 
