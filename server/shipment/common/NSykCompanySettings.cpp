@@ -33,6 +33,7 @@ CompanySettingsRecord ReadCompanySettings(const std::string& userContext) {
       framework::PartnerRoundingCoding(nuvtools::ShortValue(*rows, "CompLastHasuuWayHanbai"));
   record.approvalMode = nuvtools::ShortValue(*rows, "CompLastDenApproveModeSyukka");
   record.taxRateBase = nuvtools::ShortValue(*rows, "CompLastTaxRateBaseDateHan");
+  record.includedTax = nuvtools::ShortValue(*rows, "CompLastUriageUchizeiTax");
   return record;
 }
 

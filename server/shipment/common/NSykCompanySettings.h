@@ -11,6 +11,8 @@
 //   approvalMode  CompLastDenApproveModeSyukka    1: shipment slips are registered unreflected
 //                                                 and wait for approval; 0: reflected
 //   taxRateBase   CompLastTaxRateBaseDateHan      1: a slip taken over keeps its source's rates
+//   includedTax   CompLastUriageUchizeiTax        the company's rule for the tax-included
+//                                                 adjustment (regist/NSykRegistInclusiveTax.h)
 #pragma once
 
 #include <cstdint>
@@ -24,6 +26,7 @@ struct CompanySettingsRecord {
   int16_t fraction = 0;
   int16_t approvalMode = 0;
   int16_t taxRateBase = 0;
+  int16_t includedTax = 0;
 };
 
 // The company settings row. Without a row the record stays cleared (loaded false): every use

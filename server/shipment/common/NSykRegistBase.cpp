@@ -65,6 +65,13 @@ int16_t CNSykRegistBase::GetTaxRateBaseSetting() {
   return Settings().taxRateBase;
 }
 
+std::optional<int16_t> CNSykRegistBase::GetIncludedTaxRule() {
+  const CompanySettingsRecord& settings = Settings();
+  if (!settings.loaded)
+    return std::nullopt;
+  return settings.includedTax;
+}
+
 int16_t CNSykRegistBase::GetCompanyRounding() {
   return Settings().fraction;
 }

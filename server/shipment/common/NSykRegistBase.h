@@ -61,6 +61,9 @@ class CNSykRegistBase : public framework::CBusinessObject {
   int16_t GetApprovalMode();
   // The tax-rate base date setting (CompLastTaxRateBaseDateHan).
   int16_t GetTaxRateBaseSetting();
+  // The company's rule for the tax-included adjustment (CompLastUriageUchizeiTax); none without a
+  // settings row.
+  std::optional<int16_t> GetIncludedTaxRule();
   // CCalcBaika::GetCompanyRounding: the company's fraction setting.
   int16_t GetCompanyRounding();
   // CCalcBaika::CalcAmount: CCalcBaika::CalcAmountFor under the company's fraction setting.

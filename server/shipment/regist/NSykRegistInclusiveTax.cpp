@@ -1,5 +1,6 @@
 #include "server/shipment/regist/NSykRegistInclusiveTax.h"
 
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -78,7 +79,11 @@ CustomerTax ReadCustomerTax(const ado::Recordset& header) {
   return {Short(*customer, "NTmsmTax"), Short(*customer, "NTmsmHasu")};
 }
 
+// The rule as the call's company settings hold it; without a settings row as the company
+// information component answers it.
 int16_t CompanyRule(const ShipmentCall& call) {
+  if (const std::optional<int16_t> rule = call.base.GetIncludedTaxRule())
+    return *rule;
   const auto company =
       call.Create<components::ICompanyInfo>(components::kClsidCompanyInfoComponent);
   ado::RecordsetPtr row;

@@ -41,7 +41,8 @@ namespace nuvnsykregist::regist {
 // settled tax is 0 or less).
 //
 // The customer's row comes from the module's reading class (its creation failure is raised as a
-// COM error); NSYKREG_E_CREATE_IF without the company information component;
+// COM error). The company's rule is the call's company settings'; without a settings row it is
+// the company information component's (NSYKREG_E_CREATE_IF without it);
 // NSYKREG_E_CREATE_SCHEMA without the NSykd layout.
 int32_t MakeInclusiveTaxLines(const ShipmentCall& call, ado::Recordset& header,
                               ado::Recordset& lines, ado::RecordsetPtr& adjustments,
