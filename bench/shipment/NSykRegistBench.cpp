@@ -128,7 +128,6 @@ constexpr int32_t kOrder = 900;
 //   NEms                1      the lines' warehouse
 //   NTaxRate            1      the tax rates
 //   HHistory            1      the code lengths
-//   MyComp              1      the company's names
 //   NJuch               1      the order's header
 //   NJucd               1      the order's lines
 //   NDen                1      the number series, moved and read in one statement
@@ -137,23 +136,23 @@ constexpr int32_t kOrder = 900;
 //   NJucd               1      the 200 order lines' shipped quantities, one UPDATE ... FROM
 //                              (VALUES ...)
 //   NZms                1      the 20 stock rows, one upsert
-//   total              23
-constexpr int kInsertHandWritten = 23;
+//   total              22
+constexpr int kInsertHandWritten = 22;
 //   update         statements  why
 //   ProgramLock         4      J9460's and J5240's, each taken (1) and released (1), as above
 //   BEGIN, COMMIT       2      the call's transaction
 //   SysUser, CompLast   2      the caller, the company settings
 //   NSykh, NSykd        2      the stored header and its lines
 //   NDfh, OldNDfh       2      the sales slips made from it (none may be)
-//   NTmsm ... MyComp    8      the masters, each once, as for the insert
+//   NTmsm ... HHistory  7      the masters, each once, as for the insert
 //   NJuch, NJucd        2      the order's header and its lines
 //   NSykh               1      the header rewritten
 //   NSykd               1      the 200 lines given their new quantities, one UPDATE ... FROM
 //                              (VALUES ...)
 //   NJucd               1      the 200 order lines moved by the difference, one UPDATE
 //   NZms                1      the 20 stock rows moved by the difference, one upsert
-//   total              26
-constexpr int kUpdateHandWritten = 26;
+//   total              25
+constexpr int kUpdateHandWritten = 25;
 //   delete         statements  why
 //   ProgramLock         2      J5240's, taken (1) and released (1), as above
 //   BEGIN, COMMIT       2      the call's transaction
