@@ -18,4 +18,13 @@ using WarehouseRow = framework::WarehouseMasterRow;
 using ProductCache = std::map<int32_t, ProductRow>;
 using WarehouseCache = std::map<int32_t, WarehouseRow>;
 
+// The tax method (NTmsmTax) and fraction setting (NTmsmHasu) a slip of `customer` dated `date`
+// takes, as the masters check found them.
+struct CustomerTaxRow {
+  int32_t customer = 0;
+  int32_t date = 0;
+  int16_t method = 0;
+  int16_t fraction = 0;
+};
+
 }  // namespace nuvnsykregist

@@ -23,6 +23,7 @@ void CNSykRegistBase::ResetState() {
   company_ = CompanySettingsRecord();
   products_.clear();
   warehouses_.clear();
+  customerTax_.reset();
   order_ = OrderRows();
   // Every road loads the slip's projects before it reads one, so none of an earlier call is
   // ever seen.

@@ -4,13 +4,15 @@
 // call:
 //
 //   RunShipment      the frame with the per-call reset (ResetState) before the body
-//   ResetState       clears the company settings, the product and warehouse caches and the
-//                    order, forgets the projects and asks for the caller number
+//   ResetState       clears the company settings, the product and warehouse caches, the
+//                    customer's tax settings and the order, forgets the projects and asks for the
+//                    caller number
 //   company settings read at their first use in a call (NSykCompanySettings.h), and the price
 //                    calculations that depend on them (NSykCalcBaika.h)
 //   projects         the slip's projects (LoadSlipProjects, NSykProjects.h)
-//   caches           product and warehouse rows (NSykMasterRows.h) the steps fill and read, the
-//                    order the call books (NSykOrderRows.h)
+//   caches           product and warehouse rows and the customer's tax settings
+//                    (NSykMasterRows.h) the steps fill and read, the order the call books
+//                    (NSykOrderRows.h)
 //   SetErrorText     the failing step's text, with "  file = .\NSykRegistBase.cpp line = <n>"
 //                    under the registry value DebugMessage
 //
@@ -81,6 +83,8 @@ class CNSykRegistBase : public framework::CBusinessObject {
   // ---- Caches of the call ------------------------------------------------------------------
   ProductCache& products() { return products_; }
   WarehouseCache& warehouses() { return warehouses_; }
+  // The customer's tax settings the header's masters check read (none before it).
+  std::optional<CustomerTaxRow>& customerTax() { return customerTax_; }
   // The order the call books, as stored (regist/NSykRegistOrderBook.h).
   OrderRows& order() { return order_; }
   int32_t callerNumber() const { return callerNumber_; }
@@ -115,6 +119,7 @@ class CNSykRegistBase : public framework::CBusinessObject {
   CompanySettingsRecord company_;
   ProductCache products_;
   WarehouseCache warehouses_;
+  std::optional<CustomerTaxRow> customerTax_;
   OrderRows order_;
   ShipmentProjects projects_;
   int32_t callerNumber_ = 0;

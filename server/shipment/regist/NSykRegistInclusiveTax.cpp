@@ -18,6 +18,7 @@
 #include "server/framework/ComFailure.h"
 #include "server/framework/MethodArguments.h"
 #include "server/shipment/NSykReadInterface.h"
+#include "server/shipment/common/NSykRegistBase.h"
 #include "server/shipment/common/ShipmentCall.h"
 #include "server/shipment/regist/NSykRegistRows.h"
 #include "server/shipment/regist/NSykRegistTaxLines.h"
@@ -64,14 +65,20 @@ struct CustomerTax {
   int16_t fraction = 0;  // NTmsmHasu
 };
 
-CustomerTax ReadCustomerTax(const ado::Recordset& header) {
+// The customer's settings as the masters check of the call found them for the slip's customer
+// and date; else as the reading class answers them.
+CustomerTax ReadCustomerTax(const ShipmentCall& call, const ado::Recordset& header) {
+  const int32_t customerId = Long(header, "NSykhLink1OldID");
+  const int32_t date = Long(header, "NSykhYmd1");
+  if (const auto& seen = call.base.customerTax();
+      seen && seen->customer == customerId && seen->date == date)
+    return {seen->method, seen->fraction};
   com::ComPtr<INUVONSykRead> reader;
   framework::CheckComResult(com::CreateInstance(kClsidNUVONSykRead, reader));
   if (!reader)
     throw framework::ComFailure(com::E_POINTER, std::nullopt);
   com::IDispatch* answer = nullptr;
-  framework::CheckComResult(reader->GetNSykhNTmsm(kShipmentSlip, Long(header, "NSykhLink1OldID"), 1,
-                                                  1, Long(header, "NSykhYmd1"), &answer));
+  framework::CheckComResult(reader->GetNSykhNTmsm(kShipmentSlip, customerId, 1, 1, date, &answer));
   const auto held = com::ComPtr<com::IDispatch>::Attach(answer);
   const ado::RecordsetPtr customer = framework::RecordsetArgument(held.get());
   if (!customer)
@@ -218,7 +225,7 @@ int32_t MakeInclusiveTaxLines(const ShipmentCall& call, ado::Recordset& header,
                               std::span<const nuvtools::TaxCodeRecord> table,
                               std::string_view programClass, int16_t vendorType) {
   header.MoveFirst();
-  const CustomerTax customer = ReadCustomerTax(header);
+  const CustomerTax customer = ReadCustomerTax(call, header);
   const int16_t method =
       EffectiveTaxMethod(Short(header, "NSykhTax"), customer.method, CompanyRule(call));
   adjustments = EmptyLayout(call, nuvschema::MakeNSykdRecordset);

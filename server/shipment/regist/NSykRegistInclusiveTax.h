@@ -40,9 +40,11 @@ namespace nuvnsykregist::regist {
 // replaced by a later one whose amount is above the group's amount sum (below it when the
 // settled tax is 0 or less).
 //
-// The customer's row comes from the module's reading class (its creation failure is raised as a
-// COM error). The company's rule is the call's company settings'; without a settings row it is
-// the company information component's (NSYKREG_E_CREATE_IF without it);
+// The customer's settings are those the call's masters check took for the slip's customer and
+// date (as the reading class's partner lookup answers them for a customer that passed that
+// check); without them the customer's row comes from the module's reading class (its creation
+// failure is raised as a COM error). The company's rule is the call's company settings'; without
+// a settings row it is the company information component's (NSYKREG_E_CREATE_IF without it);
 // NSYKREG_E_CREATE_SCHEMA without the NSykd layout.
 int32_t MakeInclusiveTaxLines(const ShipmentCall& call, ado::Recordset& header,
                               ado::Recordset& lines, ado::RecordsetPtr& adjustments,

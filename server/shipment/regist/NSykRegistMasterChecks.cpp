@@ -43,6 +43,28 @@ ado::RecordsetPtr ReadEmployee(components::IEmployeeReader& employees, int32_t i
   return framework::CheckedRows(std::move(rows));
 }
 
+// Customers of these kinds (NTmsmMkbn) lend a shipment slip no tax settings.
+bool LendsNoTax(const ado::Recordset& customer) {
+  const int16_t kind = Short(customer, "NTmsmMkbn");
+  return kind == 2 || kind == 3;
+}
+
+// The tax settings a slip of `customer` takes, both rows held by CheckCustomerPeriod: none from a
+// customer that lends none; a billing customer's (null when the customer bills itself) when it
+// bills itself and lends them; else the customer's own.
+CustomerTaxRow TaxOfCustomer(int32_t id, int32_t date, const ado::Recordset& customer,
+                             const ado::Recordset* billing) {
+  CustomerTaxRow tax{id, date};
+  if (LendsNoTax(customer))
+    return tax;
+  const bool billingLends = billing != nullptr && !LendsNoTax(*billing) &&
+                            Long(*billing, "NTmsmOcdOldID") == Long(*billing, "NTmsmOldID");
+  const ado::Recordset& from = billingLends ? *billing : customer;
+  tax.method = Short(from, "NTmsmTax");
+  tax.fraction = Short(from, "NTmsmHasu");
+  return tax;
+}
+
 // A project slot of a header or line: the id 0 names none and holds.
 bool ProjectHolds(const ShipmentCall& call, int32_t id, int32_t slot, int32_t date) {
   if (id == 0)
@@ -140,15 +162,18 @@ bool CheckHeaderMasters(const ShipmentCall& call, ado::Recordset& header, int32_
   header.MoveFirst();
   const int32_t day = date != 0 ? date : Long(header, "NSykhYmd1");
 
-  ado::RecordsetPtr customer = ReadCustomer(*customers, Long(header, "NSykhLink1OldID"), day);
+  const int32_t customerId = Long(header, "NSykhLink1OldID");
+  const ado::RecordsetPtr customer = ReadCustomer(*customers, customerId, day);
   if (customer->IsEOF() || !CheckCustomerPeriod(call, *customer, day))
     return false;
-  const int32_t billing = Long(*customer, "NTmsmOcdOldID");
-  if (Long(*customer, "NTmsmOldID") != billing) {
-    customer = ReadCustomer(*customers, billing, day);
-    if (customer->IsEOF() || !CheckCustomerPeriod(call, *customer, day))
+  const int32_t billingId = Long(*customer, "NTmsmOcdOldID");
+  ado::RecordsetPtr billing;
+  if (Long(*customer, "NTmsmOldID") != billingId) {
+    billing = ReadCustomer(*customers, billingId, day);
+    if (billing->IsEOF() || !CheckCustomerPeriod(call, *billing, day))
       return false;
   }
+  call.base.customerTax() = TaxOfCustomer(customerId, day, *customer, billing.get());
   if (ReadEmployee(*employees, Long(header, "NSykhTanOldID"), day)->IsEOF())
     return false;
   const ado::RecordsetPtr department =

@@ -525,4 +525,67 @@ TEST_F(ShipmentInsertDelete, TheDeleteAsksForTheOrdersLockWhileAnotherWriterHold
   EXPECT_EQ(BookDifferences(), "");
 }
 
+// The tax-included adjustment a slip is stored with, on insert and update, follows its customer's
+// tax method and fraction setting, or its billing customer's where that one bills itself and is
+// of a kind that lends them; a customer of kind 2 lends none. Under the company's rule 1 a
+// customer's method 1 is the slip's own; the line's 1,050 at 10 % includes 95.4545...
+TEST_F(ShipmentInsertDelete, TheTaxIncludedAdjustmentFollowsTheCustomerOrItsBillingCustomer) {
+  Customer(2002, {});
+  CompleteCustomer(2002);
+  Execute("UPDATE CompLast SET CompLastUriageUchizeiTax = 1");
+  struct Case {
+    const char* name;
+    const char* customer;  // 1001's columns
+    const char* billing;   // 2002's
+    const char* adjustment;
+  };
+  const Case cases[] = {
+      {"its own, rounded up", "NTmsmTax = 1, NTmsmHasu = 1", "NTmsmTax = 0", "96|-0.5455\n"},
+      {"its own, rounded down", "NTmsmTax = 1, NTmsmHasu = 0", "NTmsmTax = 0", "95|0.4545\n"},
+      {"no method of its own", "NTmsmTax = 0, NTmsmHasu = 1", "NTmsmTax = 1", ""},
+      {"the billing customer's", "NTmsmTax = 0, NTmsmHasu = 0, NTmsmOcdOldID = 2002",
+       "NTmsmTax = 1, NTmsmHasu = 1", "96|-0.5455\n"},
+      {"a billing customer of kind 2 lends nothing",
+       "NTmsmTax = 1, NTmsmHasu = 1, NTmsmOcdOldID = 2002", "NTmsmTax = 1, NTmsmMkbn = 2",
+       "96|-0.5455\n"},
+      {"a billing customer billed elsewhere lends nothing",
+       "NTmsmTax = 1, NTmsmHasu = 1, NTmsmOcdOldID = 2002",
+       "NTmsmTax = 1, NTmsmHasu = 0, NTmsmOcdOldID = 1001", "96|-0.5455\n"},
+      {"a customer of kind 2 lends nothing", "NTmsmTax = 1, NTmsmHasu = 1, NTmsmMkbn = 2",
+       "NTmsmTax = 1", ""},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    Execute(
+        "UPDATE NTmsm SET NTmsmTax = 0, NTmsmHasu = 0, NTmsmMkbn = 0, NTmsmOcdOldID = "
+        "NTmsmOldID");
+    Execute(std::string("UPDATE NTmsm SET ") + c.customer + " WHERE NTmsmOldID = 1001");
+    Execute(std::string("UPDATE NTmsm SET ") + c.billing + " WHERE NTmsmOldID = 2002");
+    const std::vector<nsyk_test::Column> line = {{"NSykdKomi", I2(1)},
+                                                 {"NSykdSuryo", Cy("1")},
+                                                 {"NSykdTanka", Cy("1050")},
+                                                 {"NSykdKingaku", Cy("1050")},
+                                                 {"NSykdUchizei", Cy("95")}};
+    ado::RecordsetPtr header = ClientHeader();
+    ado::RecordsetPtr lines = ClientLines();
+    AddLine(*lines, line);
+    HRESULT hr = com::E_FAIL;
+    const int32_t id = InsertSlip(*header, *lines, &hr);
+    ASSERT_TRUE(com::SUCCEEDED(hr)) << LastError();
+    const std::string adjustment =
+        "SELECT NSykdUchizei, NSykdHasu FROM NSykd WHERE NSykdMkbn = 7 AND NSykdKomi = 1";
+    EXPECT_EQ(Query(adjustment), c.adjustment);
+    header = ClientHeader({{"NSykhID", I4(id)}, {"NSykhUpdateTime", com::Variant::Date(0.0)}});
+    lines = ClientLines();
+    std::vector<nsyk_test::Column> stored = line;
+    stored.emplace_back("NSykdID",
+                        I4(std::stoi(Query("SELECT NSykdID FROM NSykd WHERE NSykdMkbn = 0"))));
+    AddLine(*lines, stored);
+    ASSERT_EQ(UpdateSlip(id, *header, *lines), com::S_OK) << LastError();
+    EXPECT_EQ(Query(adjustment), c.adjustment);
+    EXPECT_EQ(BookDifferences(), "");
+    ASSERT_EQ(DeleteSlip(id), com::S_OK) << LastError();
+  }
+}
+
 }  // namespace
