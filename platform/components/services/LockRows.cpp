@@ -74,6 +74,7 @@ struct KeptStatement {
   std::shared_ptr<const std::string> sql;
   size_t hash = 0;
   std::vector<database::ColumnType> types;
+  bool answersId = false;  // an insert's new id is its one row, not the session's LastInsertId
 };
 
 // The kept statement of `kind` for `table` whose parameters stand for the columns `names` on the
@@ -136,11 +137,12 @@ KeptStatement InsertWhereNoneText(const database::Dialect& dialect,
             dialect.ParameterOf(index + 2, kind) + ")";
     made.types.push_back(kind.type);
   }
+  const std::string returning = dialect.ReturningId(table);
+  made.answersId = !returning.empty();
   made.sql = std::make_shared<const std::string>(
       "INSERT INTO " + name + " (" + names + ") SELECT " + parameters +
       " WHERE NOT EXISTS (SELECT 1 FROM " + name + " WHERE " + dialect.QuoteIdentifier(key.name) +
-      " = " + dialect.ParameterOf(index + 1, key) + other + ") RETURNING " +
-      dialect.QuoteIdentifier(table.identity));
+      " = " + dialect.ParameterOf(index + 1, key) + other + ")" + returning);
   return made;
 }
 
@@ -281,6 +283,12 @@ std::optional<int32_t> LockRows::InsertWhereNone(database::Session& store,
   insert.Bind(index + 1, value, kept.types[index]);
   if (besides)
     insert.Bind(index + 2, besides->value, kept.types[index + 1]);
+  if (!kept.answersId) {
+    insert.Execute();
+    if (store.ChangedRows() == 0)
+      return std::nullopt;
+    return static_cast<int32_t>(store.LastInsertId());
+  }
   if (!insert.Step())
     return std::nullopt;
   const int32_t id = insert.Get(0).ToI4();
