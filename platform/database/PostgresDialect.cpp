@@ -80,21 +80,17 @@ std::vector<std::string> PostgresDialect::CreateTable(const TableDefinition& tab
   return out;
 }
 
-std::string PostgresDialect::ReturningId(const TableDefinition& table) const {
-  return " RETURNING " + QuoteIdentifier(table.identity);
-}
-
 std::string PostgresDialect::Insert(const TableDefinition& table,
                                     const std::vector<std::string>& columns) const {
   const std::string sql = InsertText(table, columns);
   if (table.identity.empty())
     return sql;
+  const std::string id = QuoteIdentifier(table.identity);
   const bool givesId = std::any_of(columns.begin(), columns.end(), [&](const std::string& c) {
     return SameName(c, table.identity);
   });
   if (!givesId)
-    return sql + ReturningId(table);
-  const std::string id = QuoteIdentifier(table.identity);
+    return sql + " RETURNING " + id;
   const std::string name = QuoteIdentifier(table.name);
   // The row's own id: move the sequence to it when it is past what was handed out.
   const std::string sequence = "pg_get_serial_sequence(" + Quoted(name, '\'') + ", " +

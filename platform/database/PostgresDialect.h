@@ -27,7 +27,6 @@ class PostgresDialect : public Dialect {
   std::string IntegerListValue(std::span<const int64_t> values) const override;
   std::string ColumnDeclaration(const TableDefinition& table, size_t column) const override;
   std::vector<std::string> CreateTable(const TableDefinition& table) const override;
-  std::string ReturningId(const TableDefinition& table) const override;
   std::string Insert(const TableDefinition& table,
                      const std::vector<std::string>& columns) const override;
   bool InsertsRowsTogether() const override { return true; }

@@ -106,8 +106,9 @@ const KeptStatement& Kept(const database::Dialect& dialect, const database::Tabl
   return kept.back().statement;
 }
 
-// INSERT ... SELECT <values> WHERE NOT EXISTS (a row of `column`'s value, besides ...) for
-// LockRows::InsertWhereNone, parameters in the order its kept statement binds them.
+// INSERT ... SELECT <values> WHERE NOT EXISTS (a row of `column`'s value, besides ...) RETURNING
+// <id>, or its like (below), for LockRows::InsertWhereNone, parameters in the order its kept
+// statement binds them.
 KeptStatement InsertWhereNoneText(const database::Dialect& dialect,
                                   const database::TableDefinition& table,
                                   const std::vector<LockRows::Value>& values,
@@ -137,12 +138,21 @@ KeptStatement InsertWhereNoneText(const database::Dialect& dialect,
             dialect.ParameterOf(index + 2, kind) + ")";
     made.types.push_back(kind.type);
   }
-  const std::string returning = dialect.ReturningId(table);
-  made.answersId = !returning.empty();
+  const std::string id = dialect.QuoteIdentifier(table.identity);
+  const std::string found = " FROM " + name + " WHERE " + dialect.QuoteIdentifier(key.name) +
+                            " = " + dialect.ParameterOf(index + 1, key) + other;
+  if (dialect.InsertSelectsThroughACopy()) {
+    // One row of VALUES instead, under the id of a row the look finds, which the key refuses
+    // (nothing is written then), or of none, which takes the next: the session's LastInsertId.
+    made.sql = std::make_shared<const std::string>("INSERT OR IGNORE INTO " + name + " (" + id +
+                                                   ", " + names + ") VALUES ((SELECT " + id +
+                                                   found + " LIMIT 1), " + parameters + ")");
+    return made;
+  }
+  made.answersId = true;
   made.sql = std::make_shared<const std::string>(
       "INSERT INTO " + name + " (" + names + ") SELECT " + parameters +
-      " WHERE NOT EXISTS (SELECT 1 FROM " + name + " WHERE " + dialect.QuoteIdentifier(key.name) +
-      " = " + dialect.ParameterOf(index + 1, key) + other + ")" + returning);
+      " WHERE NOT EXISTS (SELECT 1" + found + ") RETURNING " + id);
   return made;
 }
 
