@@ -177,15 +177,24 @@ int64_t DeleteOwn(database::Session& store, const database::TableDefinition& tab
           ids += (i == 0 ? "" : ", ") + dialect.Parameter(++index);
           made.types.push_back(LockedColumn(table, idColumn).type);
         }
-        std::string sql = "DELETE FROM " + dialect.QuoteIdentifier(table.name) + " WHERE " +
-                          dialect.QuoteIdentifier(LockedColumn(table, idColumn).name) + " IN (" +
-                          ids + ")";
+        const database::Column& id = LockedColumn(table, idColumn);
+        const std::string quoted = dialect.QuoteIdentifier(id.name);
+        std::string sql = "DELETE FROM " + dialect.QuoteIdentifier(table.name) + " WHERE ";
+        // Several ids are looked up as the range from the least to the greatest, each row of it
+        // checked against the list: a list of ids that finds the rows (SQLite) is first copied
+        // into a table of its own, made and dropped on every run.
+        const int range = static_cast<int>(numbers.size() + names.size());
+        if (numbers.size() > 1)
+          sql += quoted + " BETWEEN " + dialect.Parameter(range) + " AND " +
+                 dialect.Parameter(range + 1) + " AND +";
+        sql += quoted + " IN (" + ids + ")";
         for (size_t i = 1; i < names.size(); ++i) {
           const database::Column& column = LockedColumn(table, std::string(names[i]));
           sql +=
               " AND " + dialect.QuoteIdentifier(column.name) + " = " + dialect.Parameter(++index);
           made.types.push_back(column.type);
         }
+        made.types.insert(made.types.end(), 2, id.type);
         made.sql = std::make_shared<const std::string>(std::move(sql));
         return made;
       });
@@ -200,6 +209,11 @@ int64_t DeleteOwn(database::Session& store, const database::TableDefinition& tab
                                     com::Variant(self.processId), com::Variant(self.startToken)}) {
     erase.Bind(index + 1, value, kept.types[index]);
     ++index;
+  }
+  if (numbers.size() > 1) {
+    const auto [least, greatest] = std::minmax_element(numbers.begin(), numbers.end());
+    erase.Bind(index + 1, com::Variant(*least), kept.types[index]);
+    erase.Bind(index + 2, com::Variant(*greatest), kept.types[index + 1]);
   }
   erase.Execute();
   return store.ChangedRows();
