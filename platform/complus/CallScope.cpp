@@ -37,15 +37,19 @@ struct CallState {
   std::vector<std::pair<std::string, std::string>> values;  // KeepForCall's, by key
 };
 
+// The call whose tasks for the end run on this thread (CallScope::EndingCallId).
+thread_local uint64_t endingCall = 0;
+
 // Runs the tasks left for the end of a call when it goes, after the call's transaction ended.
 class EndTasks {
  public:
-  explicit EndTasks(std::vector<std::function<void()>>& tasks) : tasks_(tasks) {}
+  EndTasks(std::vector<std::function<void()>>& tasks, uint64_t call) : tasks_(tasks), call_(call) {}
   ~EndTasks() {
     if (tasks_.empty())
       return;
     // The error information is the call's outcome's: a task's leaves none behind.
     const std::optional<com::ErrorInfo> outcome = com::GetErrorInfo();
+    const uint64_t outer = std::exchange(endingCall, call_);
     for (const std::function<void()>& task : tasks_) {
       try {
         task();
@@ -53,6 +57,7 @@ class EndTasks {
         // The call has ended; its outcome stands.
       }
     }
+    endingCall = outer;
     com::SetErrorInfo(outcome);
   }
   EndTasks(const EndTasks&) = delete;
@@ -60,6 +65,7 @@ class EndTasks {
 
  private:
   std::vector<std::function<void()>>& tasks_;
+  uint64_t call_;
 };
 
 std::unique_ptr<CallState>& Current() {
@@ -153,7 +159,7 @@ com::HRESULT CallScope::End() {
 
   // The outermost scope: the call ends here.
   const std::unique_ptr<CallState> owned = std::move(state);
-  const EndTasks tasks(owned->atEnd);
+  const EndTasks tasks(owned->atEnd, owned->id);
   if (owned->doomed) {
     try {
       owned->transaction->Rollback();
@@ -206,6 +212,10 @@ std::optional<std::string> CallScope::CurrentCaller() {
 
 uint64_t CallScope::CurrentCallId() {
   return Current() != nullptr ? Current()->id : 0;
+}
+
+uint64_t CallScope::EndingCallId() {
+  return endingCall;
 }
 
 std::optional<int32_t> CallScope::JoinLock(const std::string& key) {

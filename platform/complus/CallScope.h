@@ -106,6 +106,8 @@ class CallScope {
   // A number that names the business call running on this thread, unique in the process; 0
   // outside a call. Locks taken in a call are held by the call chain this names.
   static uint64_t CurrentCallId();
+  // The number of the call whose tasks for the end (AtEnd) run on this thread now; 0 when none.
+  static uint64_t EndingCallId();
 
   // Before the current call waits for something another process may need the database for:
   // true when it may wait (it holds no write lock now, having given up an unwritten

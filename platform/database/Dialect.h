@@ -61,6 +61,11 @@ class Dialect {
   // out the ids of rows it inserts later; "" where ids come from a sequence shared by writers
   // running side by side.
   virtual std::string NextIdQuery(const TableDefinition& /*table*/) const { return {}; }
+  // Whether an INSERT ... SELECT whose SELECT reads the table it inserts into first copies what
+  // it selects into a table of its own, made and dropped on every run (SQLite, so that it never
+  // reads what it inserts), where one row of VALUES goes in directly; such a backend skips a row
+  // whose key is taken when told INSERT OR IGNORE.
+  virtual bool InsertSelectsThroughACopy() const { return false; }
   // An INSERT of the given columns (in order, parameters 1..n).
   virtual std::string Insert(const TableDefinition& table,
                              const std::vector<std::string>& columns) const = 0;

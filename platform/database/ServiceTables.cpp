@@ -27,6 +27,25 @@ TableDefinition Define(std::string name, std::vector<Column> columns, std::strin
   return table;
 }
 
+// The program locks' index by program id, made only where writers run side by side
+// (PostgreSQL): there a deleted lock's row stays in the table's pages until a vacuum, which a
+// lookup would read through. Where they run one at a time (SQLite) the table holds the locks held
+// now, a page or two that a lookup reads whole for less than what writing the index's page costs
+// every lock's commit and every release; a store an older build made drops it.
+constexpr const char* kProgramIndex = "ProgramLock_Program";
+
+bool WritersOneAtATime(const Dialect& dialect) {
+  return dialect.LockRowsClause().empty();
+}
+
+// `table` as `dialect`'s backend makes it (see kProgramIndex).
+TableDefinition MadeOn(const Dialect& dialect, const TableDefinition& table) {
+  TableDefinition made = table;
+  if (WritersOneAtATime(dialect))
+    std::erase_if(made.indexes, [](const Index& index) { return index.name == kProgramIndex; });
+  return made;
+}
+
 // A query of every column of `table` that reads no row: it fails when a column or the table is
 // missing.
 std::string Probe(const Dialect& dialect, const TableDefinition& table) {
@@ -37,21 +56,20 @@ std::string Probe(const Dialect& dialect, const TableDefinition& table) {
 }  // namespace
 
 const TableDefinition& ServiceTables::ProgramLocks() {
-  static const TableDefinition table =
-      Define("ProgramLock",
-             {{"PlockID", ColumnType::Int()},
-              {"PlockProgramID", ColumnType::NVarChar(32)},
-              {"PlockUserKey", ColumnType::Int()},
-              {"PlockComputerName", ColumnType::NVarChar(64)},
-              {"PlockBootID", ColumnType::NVarChar(40)},
-              {"PlockProcessID", ColumnType::Int()},
-              {"PlockStartToken", ColumnType::NVarChar(24)},
-              {"PlockOwner", ColumnType::NVarChar(40)},
-              {"PlockTime", ColumnType::DateTime()},
-              {"PlockLeaseUntil", ColumnType::DateTime()},
-              {"PlockShared", ColumnType::SmallInt()},
-              {"PlockConnection", ColumnType::NVarChar(40)}},
-             "PlockID", {{"ProgramLock_Program", {"PlockProgramID"}}});
+  static const TableDefinition table = Define("ProgramLock",
+                                              {{"PlockID", ColumnType::Int()},
+                                               {"PlockProgramID", ColumnType::NVarChar(32)},
+                                               {"PlockUserKey", ColumnType::Int()},
+                                               {"PlockComputerName", ColumnType::NVarChar(64)},
+                                               {"PlockBootID", ColumnType::NVarChar(40)},
+                                               {"PlockProcessID", ColumnType::Int()},
+                                               {"PlockStartToken", ColumnType::NVarChar(24)},
+                                               {"PlockOwner", ColumnType::NVarChar(40)},
+                                               {"PlockTime", ColumnType::DateTime()},
+                                               {"PlockLeaseUntil", ColumnType::DateTime()},
+                                               {"PlockShared", ColumnType::SmallInt()},
+                                               {"PlockConnection", ColumnType::NVarChar(40)}},
+                                              "PlockID", {{kProgramIndex, {"PlockProgramID"}}});
   return table;
 }
 
@@ -106,6 +124,10 @@ bool ServiceTables::Present(Session& session) {
 }
 
 void ServiceTables::Create(Session& session) {
+  const Dialect& dialect = session.dialect();
+  // Dropping an index that is not there writes nothing and takes no lock.
+  if (WritersOneAtATime(dialect))
+    session.Execute("DROP INDEX IF EXISTS " + dialect.QuoteIdentifier(kProgramIndex));
   if (Present(session))
     return;
   const auto tables = All();
@@ -116,7 +138,7 @@ void ServiceTables::Create(Session& session) {
   // their creation, which skips a type another session made first.
   session.LockKey(SchemaCatalogue::kCatalogueKey);
   for (const TableDefinition* table : All()) {
-    for (const std::string& sql : session.dialect().CreateTable(*table))
+    for (const std::string& sql : dialect.CreateTable(MadeOn(dialect, *table)))
       session.Execute(sql);
   }
   for (const std::string& sql : added)

@@ -24,6 +24,7 @@ class SqliteDialect : public Dialect {
   bool UndoesAFailedStatement() const override { return true; }
   std::string NextIdQuery(const TableDefinition& table) const override;
   bool NumbersParametersInTurn() const override { return true; }
+  bool InsertSelectsThroughACopy() const override { return true; }
 };
 
 }  // namespace database

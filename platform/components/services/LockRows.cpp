@@ -74,6 +74,7 @@ struct KeptStatement {
   std::shared_ptr<const std::string> sql;
   size_t hash = 0;
   std::vector<database::ColumnType> types;
+  bool answersId = false;  // an insert's new id is its one row, not the session's LastInsertId
 };
 
 // The kept statement of `kind` for `table` whose parameters stand for the columns `names` on the
@@ -105,8 +106,9 @@ const KeptStatement& Kept(const database::Dialect& dialect, const database::Tabl
   return kept.back().statement;
 }
 
-// INSERT ... SELECT <values> WHERE NOT EXISTS (a row of `column`'s value, besides ...) for
-// LockRows::InsertWhereNone, parameters in the order its kept statement binds them.
+// INSERT ... SELECT <values> WHERE NOT EXISTS (a row of `column`'s value, besides ...) RETURNING
+// <id>, or its like (below), for LockRows::InsertWhereNone, parameters in the order its kept
+// statement binds them.
 KeptStatement InsertWhereNoneText(const database::Dialect& dialect,
                                   const database::TableDefinition& table,
                                   const std::vector<LockRows::Value>& values,
@@ -136,11 +138,21 @@ KeptStatement InsertWhereNoneText(const database::Dialect& dialect,
             dialect.ParameterOf(index + 2, kind) + ")";
     made.types.push_back(kind.type);
   }
+  const std::string id = dialect.QuoteIdentifier(table.identity);
+  const std::string found = " FROM " + name + " WHERE " + dialect.QuoteIdentifier(key.name) +
+                            " = " + dialect.ParameterOf(index + 1, key) + other;
+  if (dialect.InsertSelectsThroughACopy()) {
+    // One row of VALUES instead, under the id of a row the look finds, which the key refuses
+    // (nothing is written then), or of none, which takes the next: the session's LastInsertId.
+    made.sql = std::make_shared<const std::string>("INSERT OR IGNORE INTO " + name + " (" + id +
+                                                   ", " + names + ") VALUES ((SELECT " + id +
+                                                   found + " LIMIT 1), " + parameters + ")");
+    return made;
+  }
+  made.answersId = true;
   made.sql = std::make_shared<const std::string>(
       "INSERT INTO " + name + " (" + names + ") SELECT " + parameters +
-      " WHERE NOT EXISTS (SELECT 1 FROM " + name + " WHERE " + dialect.QuoteIdentifier(key.name) +
-      " = " + dialect.ParameterOf(index + 1, key) + other + ") RETURNING " +
-      dialect.QuoteIdentifier(table.identity));
+      " WHERE NOT EXISTS (SELECT 1" + found + ") RETURNING " + id);
   return made;
 }
 
@@ -165,15 +177,24 @@ int64_t DeleteOwn(database::Session& store, const database::TableDefinition& tab
           ids += (i == 0 ? "" : ", ") + dialect.Parameter(++index);
           made.types.push_back(LockedColumn(table, idColumn).type);
         }
-        std::string sql = "DELETE FROM " + dialect.QuoteIdentifier(table.name) + " WHERE " +
-                          dialect.QuoteIdentifier(LockedColumn(table, idColumn).name) + " IN (" +
-                          ids + ")";
+        const database::Column& id = LockedColumn(table, idColumn);
+        const std::string quoted = dialect.QuoteIdentifier(id.name);
+        std::string sql = "DELETE FROM " + dialect.QuoteIdentifier(table.name) + " WHERE ";
+        // Several ids are looked up as the range from the least to the greatest, each row of it
+        // checked against the list: a list of ids that finds the rows (SQLite) is first copied
+        // into a table of its own, made and dropped on every run.
+        const int range = static_cast<int>(numbers.size() + names.size());
+        if (numbers.size() > 1)
+          sql += quoted + " BETWEEN " + dialect.Parameter(range) + " AND " +
+                 dialect.Parameter(range + 1) + " AND +";
+        sql += quoted + " IN (" + ids + ")";
         for (size_t i = 1; i < names.size(); ++i) {
           const database::Column& column = LockedColumn(table, std::string(names[i]));
           sql +=
               " AND " + dialect.QuoteIdentifier(column.name) + " = " + dialect.Parameter(++index);
           made.types.push_back(column.type);
         }
+        made.types.insert(made.types.end(), 2, id.type);
         made.sql = std::make_shared<const std::string>(std::move(sql));
         return made;
       });
@@ -188,6 +209,11 @@ int64_t DeleteOwn(database::Session& store, const database::TableDefinition& tab
                                     com::Variant(self.processId), com::Variant(self.startToken)}) {
     erase.Bind(index + 1, value, kept.types[index]);
     ++index;
+  }
+  if (numbers.size() > 1) {
+    const auto [least, greatest] = std::minmax_element(numbers.begin(), numbers.end());
+    erase.Bind(index + 1, com::Variant(*least), kept.types[index]);
+    erase.Bind(index + 2, com::Variant(*greatest), kept.types[index + 1]);
   }
   erase.Execute();
   return store.ChangedRows();
@@ -281,6 +307,12 @@ std::optional<int32_t> LockRows::InsertWhereNone(database::Session& store,
   insert.Bind(index + 1, value, kept.types[index]);
   if (besides)
     insert.Bind(index + 2, besides->value, kept.types[index + 1]);
+  if (!kept.answersId) {
+    insert.Execute();
+    if (store.ChangedRows() == 0)
+      return std::nullopt;
+    return static_cast<int32_t>(store.LastInsertId());
+  }
   if (!insert.Step())
     return std::nullopt;
   const int32_t id = insert.Get(0).ToI4();

@@ -135,15 +135,19 @@ std::shared_ptr<database::Session> ServiceStore::OpenAt(const std::string& path)
 
 std::shared_ptr<database::Session> ServiceStore::ThreadSession() {
   thread_local KeptSession kept;
-  std::string path = Path();
   // Held by someone besides this slot: a request is running on it on this thread.
   if (kept.session && kept.session.use_count() > 1)
-    return OpenAt(path);
-  // A business call looks at the file once: its requests and releases go on with the store it
-  // started on.
-  const uint64_t call = complus::CallScope::CurrentCallId();
-  const bool checked = call != 0 && kept.checkedInCall == call && kept.session && kept.path == path;
-  const FileIdentity identity = checked ? kept.identity : FileIdentity::Of(path);
+    return OpenAt(Path());
+  // A business call looks at the store once, its tasks for the end included: its requests and
+  // releases go on with the store it started on.
+  uint64_t call = complus::CallScope::CurrentCallId();
+  if (call == 0)
+    call = complus::CallScope::EndingCallId();
+  if (call != 0 && kept.checkedInCall == call && kept.session && !kept.session->InTransaction() &&
+      !kept.session->Broken())
+    return kept.session;
+  std::string path = Path();
+  const FileIdentity identity = FileIdentity::Of(path);
   if (!kept.session || kept.session->InTransaction() || kept.path != path ||
       kept.identity != identity || kept.session->Broken()) {
     kept.session.reset();  // close the old one before opening

@@ -60,8 +60,8 @@ class ServiceStore {
   // committed last. A new session instead (as Open) when the thread's one is in use (a request
   // made while another runs on this thread) or was left in a transaction; it is replaced when
   // the store is no longer the file it was opened on (a new NUVO_HOME or "Database" setting, the
-  // file deleted or replaced: looked at once per business call, at every request outside one),
-  // or its connection was lost.
+  // file deleted or replaced: looked at once per business call, its tasks for the end included,
+  // at every request outside one), or its connection was lost.
   static std::shared_ptr<database::Session> ThreadSession();
 
   // How long a request waits for the store while its caller's call holds writes (see above).

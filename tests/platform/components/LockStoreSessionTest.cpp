@@ -17,6 +17,8 @@
 #include "platform/components/interfaces/ServiceInterfaces.h"
 #include "platform/components/services/ServiceStore.h"
 #include "platform/database/Database.h"
+#include "platform/database/Dialect.h"
+#include "platform/database/ServiceTables.h"
 #include "platform/database/Session.h"
 #include "platform/database/Transaction.h"
 #include "support/TempHome.h"
@@ -50,6 +52,14 @@ class LockStoreSessionTest : public nuvo_test::ComponentsFixture {
 
   com::ComPtr<IProgramLockService> locks_;
 };
+
+int IndexesNamed(database::Session& store, const std::string& name) {
+  database::Statement count =
+      store.Prepare("SELECT COUNT(*) FROM sqlite_master WHERE type = 'index' AND name = ?1");
+  count.Bind(1, Variant(name));
+  EXPECT_TRUE(count.Step());
+  return count.Get(0).ToI4();
+}
 
 TEST_F(LockStoreSessionTest, BetweenRequestsTheKeptSessionHoldsNoLockAndNoSnapshot) {
   auto other = ServiceStore::Open();
@@ -134,6 +144,40 @@ TEST_F(LockStoreSessionTest, AStoreReplacedUnderAKeptSessionIsOpenedAnew) {
     EXPECT_EQ(holder.ReadLine(), "released");
     EXPECT_EQ(holder.Finish(), 0);
   }
+}
+
+TEST_F(LockStoreSessionTest, AStoreAnOlderBuildMadeWithTheProgramIndexServesItsLocksWithout) {
+  if (!nuvo_test::TestDatabase().empty())
+    GTEST_SKIP() << "the store is a file of its own on SQLite only";
+  const std::string path = ServiceStore::Path();
+  for (const char* suffix : {"", "-wal", "-shm"})
+    std::filesystem::remove(path + suffix);
+  {
+    // The tables as an older build made them, the program locks indexed by program id.
+    auto old = database::Database::Open(path);
+    for (const database::TableDefinition* table : database::ServiceTables::All()) {
+      for (const std::string& sql : old->dialect().CreateTable(*table))
+        old->Execute(sql);
+    }
+    ASSERT_EQ(IndexesNamed(*old, "ProgramLock_Program"), 1);
+  }
+
+  LockHolderProcess holder({"program", "J6360T", "7"});
+  ASSERT_EQ(holder.ReadLine().rfind("held ", 0), 0u);
+  Variant refused;
+  EXPECT_EQ(Request("J6360T", refused), 0);
+  Variant mine;
+  ASSERT_EQ(Request("J5240T", mine), -1);
+  holder.WriteLine("release");
+  EXPECT_EQ(holder.ReadLine(), "released");
+  EXPECT_EQ(holder.Finish(), 0);
+  Variant granted;
+  ASSERT_EQ(Request("J6360T", granted), -1);
+  EXPECT_EQ(locks_->ReleaseLock(granted.i4()), com::S_OK);
+  EXPECT_EQ(locks_->ReleaseLock(mine.i4()), com::S_OK);
+
+  auto store = ServiceStore::Open();
+  EXPECT_EQ(IndexesNamed(*store, "ProgramLock_Program"), 0);
 }
 
 }  // namespace
