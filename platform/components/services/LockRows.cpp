@@ -144,9 +144,10 @@ KeptStatement InsertWhereNoneText(const database::Dialect& dialect,
   if (dialect.InsertSelectsThroughACopy()) {
     // One row of VALUES instead, under the id of a row the look finds, which the key refuses
     // (nothing is written then), or of none, which takes the next: the session's LastInsertId.
-    made.sql = std::make_shared<const std::string>("INSERT OR IGNORE INTO " + name + " (" + id +
-                                                   ", " + names + ") VALUES ((SELECT " + id +
-                                                   found + " LIMIT 1), " + parameters + ")");
+    // Only the key's conflict is passed over; any other constraint still fails the request.
+    made.sql = std::make_shared<const std::string>(
+        "INSERT INTO " + name + " (" + id + ", " + names + ") VALUES ((SELECT " + id + found +
+        " LIMIT 1), " + parameters + ") ON CONFLICT (" + id + ") DO NOTHING");
     return made;
   }
   made.answersId = true;
