@@ -42,20 +42,21 @@ MadeAs MadeAsOf(const std::optional<ColumnType>& type);
 // false, and nothing appended, where Statement::Get would make it otherwise (an integer out of the
 // column's range, a kind of value its type does not take as it is), which is left to Get's road.
 // Inline in the read of every value of a row.
+template <class Int>
+[[gnu::always_inline]] inline bool AppendWithin(int64_t v, std::vector<com::Variant>& into) {
+  if (v < std::numeric_limits<Int>::min() || v > std::numeric_limits<Int>::max())
+    return false;
+  into.emplace_back(static_cast<Int>(v));
+  return true;
+}
 [[gnu::always_inline]] inline bool AppendInteger(MadeAs as, int64_t v,
                                                  std::vector<com::Variant>& into) {
   switch (as) {
     case MadeAs::kShort:
-      if (v < std::numeric_limits<int16_t>::min() || v > std::numeric_limits<int16_t>::max())
-        return false;
-      into.emplace_back(static_cast<int16_t>(v));
-      return true;
+      return AppendWithin<int16_t>(v, into);
     case MadeAs::kStored:
     case MadeAs::kLong:
-      if (v < std::numeric_limits<int32_t>::min() || v > std::numeric_limits<int32_t>::max())
-        return false;
-      into.emplace_back(static_cast<int32_t>(v));
-      return true;
+      return AppendWithin<int32_t>(v, into);
     case MadeAs::kMoney:
       into.emplace_back(com::Currency::FromRaw(v));
       return true;
