@@ -18,11 +18,36 @@ const std::vector<Cursor::ColumnDescription>& Cursor::Columns() const {
         type = SchemaCatalogue::Instance().TypeOfName(name);
       columns.push_back({std::move(name), type});
     }
+    std::vector<MadeAs> plan;
+    plan.reserve(columns.size());
+    for (const ColumnDescription& column : columns)
+      plan.push_back(MadeAsOf(column.type));
     columns_ = std::move(columns);
+    plan_ = std::move(plan);
     described_ = true;
     matchedLayout_.reset();
   }
   return columns_;
+}
+
+MadeAs MadeAsOf(const std::optional<ColumnType>& type) {
+  if (!type)
+    return MadeAs::kStored;
+  switch (type->type) {
+    case SqlType::SmallInt:
+      return MadeAs::kShort;
+    case SqlType::Int:
+      return MadeAs::kLong;
+    case SqlType::Money:
+      return MadeAs::kMoney;
+    case SqlType::Float:
+      return MadeAs::kReal;
+    case SqlType::DateTime:
+      return MadeAs::kDate;
+    case SqlType::NVarChar:
+      return MadeAs::kText;
+  }
+  return MadeAs::kStored;
 }
 
 void Cursor::RunAnswering(FirstValue answer) {
@@ -74,6 +99,40 @@ void Cursor::RowStorage(std::span<Storage> storages) const {
 void Cursor::RowCells(std::span<Cell> cells) const {
   for (size_t c = 0; c < cells.size(); ++c)
     cells[c] = Cell{ColumnStorage(static_cast<int>(c))};
+}
+
+void Cursor::AppendRow(std::span<const MadeAs> plan, std::vector<com::Variant>& into,
+                       std::vector<int>& left) const {
+  // Room for a row's cells, kept for the thread's next rows.
+  thread_local std::vector<Cell> room;
+  room.resize(plan.size());
+  RowCells(room);
+  for (size_t c = 0; c < plan.size(); ++c) {
+    const Cell& cell = room[c];
+    bool made = false;
+    if (cell.storage == Storage::Null) {
+      into.push_back(com::Variant::Null());
+      continue;
+    }
+    if (cell.held) {
+      switch (cell.storage) {
+        case Storage::Integer:
+          made = AppendInteger(plan[c], cell.integer, into);
+          break;
+        case Storage::Real:
+          made = AppendReal(plan[c], cell.real, into);
+          break;
+        default:
+          made = TakesText(plan[c]);
+          if (made)
+            AppendText(cell.text, into);
+      }
+    }
+    if (!made) {
+      into.push_back(com::Variant::Null());
+      left.push_back(static_cast<int>(c));
+    }
+  }
 }
 
 size_t PastBlanksAndComments(std::string_view sql, size_t at, std::string_view also) {

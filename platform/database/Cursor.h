@@ -5,6 +5,7 @@
 
 #include <cstdint>
 #include <functional>
+#include <limits>
 #include <memory>
 #include <optional>
 #include <span>
@@ -29,6 +30,69 @@ struct Cell {
   double real = 0;
   std::string_view text;
 };
+
+// How the values of a column are made when a whole row is read (Cursor::AppendRow), by its
+// catalogue type, known once per statement: as its SQL type's value, or, for a column of unknown
+// type, by what is stored.
+enum class MadeAs : uint8_t { kStored, kShort, kLong, kMoney, kReal, kDate, kText };
+
+MadeAs MadeAsOf(const std::optional<ColumnType>& type);
+
+// The value a stored integer, real or text is made as for a column made `as`, appended to `into`;
+// false, and nothing appended, where Statement::Get would make it otherwise (an integer out of the
+// column's range, a kind of value its type does not take as it is), which is left to Get's road.
+// Inline in the read of every value of a row.
+template <class Int>
+[[gnu::always_inline]] inline bool AppendWithin(int64_t v, std::vector<com::Variant>& into) {
+  if (v < std::numeric_limits<Int>::min() || v > std::numeric_limits<Int>::max())
+    return false;
+  into.emplace_back(static_cast<Int>(v));
+  return true;
+}
+[[gnu::always_inline]] inline bool AppendInteger(MadeAs as, int64_t v,
+                                                 std::vector<com::Variant>& into) {
+  switch (as) {
+    case MadeAs::kShort:
+      return AppendWithin<int16_t>(v, into);
+    case MadeAs::kStored:
+    case MadeAs::kLong:
+      return AppendWithin<int32_t>(v, into);
+    case MadeAs::kMoney:
+      into.emplace_back(com::Currency::FromRaw(v));
+      return true;
+    case MadeAs::kReal:
+      into.emplace_back(static_cast<double>(v));
+      return true;
+    case MadeAs::kDate:
+      into.push_back(com::Variant::Date(static_cast<double>(v)));
+      return true;
+    case MadeAs::kText:
+      return false;
+  }
+  return false;
+}
+[[gnu::always_inline]] inline bool AppendReal(MadeAs as, double v,
+                                              std::vector<com::Variant>& into) {
+  switch (as) {
+    case MadeAs::kStored:
+    case MadeAs::kReal:
+      into.emplace_back(v);
+      return true;
+    case MadeAs::kDate:
+      into.push_back(com::Variant::Date(v));
+      return true;
+    default:
+      return false;
+  }
+}
+// Whether a column made `as` takes a stored text as it is (AppendText).
+constexpr bool TakesText(MadeAs as) {
+  return as == MadeAs::kStored || as == MadeAs::kText;
+}
+// REQUIRES: TakesText(as).
+inline void AppendText(std::string_view text, std::vector<com::Variant>& into) {
+  into.emplace_back(text);
+}
 
 // A value bound in place (Cursor::BindCellsInPlace): it stays as it is until the statement is
 // bound again, reset or released; `target` is the type of its column.
@@ -83,6 +147,12 @@ class Cursor {
   // cell's storage, and its value where the backend has it at hand. This one gives storages
   // only (ColumnStorage).
   virtual void RowCells(std::span<Cell> cells) const;
+  // The current row's first plan.size() values appended to `into`, each made as plan[c] says
+  // (AppendInteger, AppendReal, AppendText; NULL as VT_NULL). A value those leave is appended as
+  // NULL and its column added to `left`, for the caller to read through the column reads. This
+  // one makes them of RowCells.
+  virtual void AppendRow(std::span<const MadeAs> plan, std::vector<com::Variant>& into,
+                         std::vector<int>& left) const;
   virtual int64_t ColumnInteger(int column) const = 0;
   virtual double ColumnReal(int column) const = 0;
   virtual std::string ColumnText(int column) const = 0;
@@ -100,6 +170,8 @@ class Cursor {
     std::optional<ColumnType> type;
   };
   const std::vector<ColumnDescription>& Columns() const;
+  // MadeAsOf each column's type, in order, described with Columns (valid after it).
+  const std::vector<MadeAs>& MadeAsPlan() const { return plan_; }
   // The layout (a recordset's fields, which never change) whose fields the columns were last
   // found to be, in order and named alike (without regard to case): a cached statement mostly
   // loads into one layout, and need not compare the names again. Forgotten when the columns are
@@ -111,6 +183,7 @@ class Cursor {
 
  private:
   mutable std::vector<ColumnDescription> columns_;
+  mutable std::vector<MadeAs> plan_;
   mutable bool described_ = false;
   mutable std::shared_ptr<const void> matchedLayout_;
 };

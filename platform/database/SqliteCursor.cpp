@@ -241,37 +241,40 @@ void SqliteCursor::RowStorage(std::span<Storage> storages) const {
   rowLooked_ = true;
 }
 
-void SqliteCursor::RowCells(std::span<Cell> cells) const {
-  rowValues_.resize(cells.size());
+void SqliteCursor::AppendRow(std::span<const MadeAs> plan, std::vector<com::Variant>& into,
+                             std::vector<int>& left) const {
+  // Each value made straight from SQLite's, with one look at it: this is the read of every value
+  // a query answers.
   sqlite3_stmt* stmt = stmt_.get();
-  for (size_t c = 0; c < cells.size(); ++c) {
+  for (size_t c = 0; c < plan.size(); ++c) {
     sqlite3_value* value = sqlite3_column_value(stmt, static_cast<int>(c));
-    rowValues_[c] = value;
-    Cell& cell = cells[c];
-    cell.held = true;
+    bool made = false;
     switch (sqlite3_value_type(value)) {
+      case SQLITE_NULL:
+        into.push_back(com::Variant::Null());
+        continue;
       case SQLITE_INTEGER:
-        cell.storage = Storage::Integer;
-        cell.integer = sqlite3_value_int64(value);
+        made = AppendInteger(plan[c], sqlite3_value_int64(value), into);
         break;
       case SQLITE_FLOAT:
-        cell.storage = Storage::Real;
-        cell.real = sqlite3_value_double(value);
+        made = AppendReal(plan[c], sqlite3_value_double(value), into);
         break;
-      case SQLITE_NULL:
-        cell.storage = Storage::Null;
-        break;
-      default: {  // text; a blob is read as its bytes
-        // The text first, then its length: reading the text may convert the value to it.
-        const auto* text = reinterpret_cast<const char*>(sqlite3_value_text(value));
-        const int bytes = sqlite3_value_bytes(value);
-        cell.storage = Storage::Text;
-        cell.text = text != nullptr ? std::string_view(text, static_cast<size_t>(bytes))
-                                    : std::string_view();
-      }
+      default:  // text; a blob is read as its bytes
+        made = TakesText(plan[c]);
+        if (made) {
+          // The text first, then its length: reading the text may convert the value to it.
+          const auto* text = reinterpret_cast<const char*>(sqlite3_value_text(value));
+          const int bytes = sqlite3_value_bytes(value);
+          AppendText(text != nullptr ? std::string_view(text, static_cast<size_t>(bytes))
+                                     : std::string_view(),
+                     into);
+        }
+    }
+    if (!made) {
+      into.push_back(com::Variant::Null());
+      left.push_back(static_cast<int>(c));
     }
   }
-  rowLooked_ = true;
 }
 
 int64_t SqliteCursor::ColumnInteger(int column) const {

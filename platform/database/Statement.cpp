@@ -73,6 +73,7 @@ Statement& Statement::operator=(Statement&& other) noexcept {
     onRow_ = other.onRow_;
     columnCount_ = other.columnCount_;
     types_ = std::move(other.types_);
+    fixedPlan_ = std::move(other.fixedPlan_);
   }
   return *this;
 }
@@ -283,6 +284,7 @@ void Statement::SetType(int column, ColumnType type) {
     types_.resize(static_cast<size_t>(cursor_->ColumnCount()));
   }
   types_.at(static_cast<size_t>(column)) = type;
+  fixedPlan_.clear();
 }
 
 com::Variant Statement::Get(int column) const {
@@ -293,93 +295,37 @@ com::Variant Statement::Get(int column) const {
   return Read(column, TypeAt(column));
 }
 
-// Inline in the read of every value of a row (ReadRow), its one caller.
-[[gnu::always_inline]] inline bool Statement::ReadHeld(const Cell& cell,
-                                                       const std::optional<ColumnType>& type,
-                                                       std::vector<com::Variant>& into) {
-  // What ReadStored makes of these, without asking the cursor again; anything else (a value
-  // out of its column's range, a stored kind a column does not take) is left to it.
-  if (!type) {
-    switch (cell.storage) {
-      case Storage::Integer:
-        if (cell.integer < std::numeric_limits<int32_t>::min() ||
-            cell.integer > std::numeric_limits<int32_t>::max())
-          return false;
-        into.emplace_back(static_cast<int32_t>(cell.integer));
-        return true;
-      case Storage::Real:
-        into.emplace_back(cell.real);
-        return true;
-      case Storage::Text:
-        into.emplace_back(cell.text);
-        return true;
-      default:
-        return false;
-    }
-  }
-  switch (type->type) {
-    case SqlType::SmallInt:
-      if (cell.storage != Storage::Integer || cell.integer < std::numeric_limits<int16_t>::min() ||
-          cell.integer > std::numeric_limits<int16_t>::max())
-        return false;
-      into.emplace_back(static_cast<int16_t>(cell.integer));
-      return true;
-    case SqlType::Int:
-      if (cell.storage != Storage::Integer || cell.integer < std::numeric_limits<int32_t>::min() ||
-          cell.integer > std::numeric_limits<int32_t>::max())
-        return false;
-      into.emplace_back(static_cast<int32_t>(cell.integer));
-      return true;
-    case SqlType::Money:
-      if (cell.storage != Storage::Integer)
-        return false;
-      into.emplace_back(com::Currency::FromRaw(cell.integer));
-      return true;
-    case SqlType::Float:
-    case SqlType::DateTime: {
-      if (cell.storage == Storage::Text)
-        return false;
-      const double v =
-          cell.storage == Storage::Integer ? static_cast<double>(cell.integer) : cell.real;
-      into.emplace_back(type->type == SqlType::Float ? com::Variant(v) : com::Variant::Date(v));
-      return true;
-    }
-    case SqlType::NVarChar:
-      if (cell.storage != Storage::Text)
-        return false;
-      into.emplace_back(cell.text);
-      return true;
-  }
-  return false;
-}
-
 void Statement::ReadRow(std::vector<com::Variant>& values) const {
   if (!onRow_) {
     throw DatabaseError(DatabaseErrorKind::Misuse, "No current row in " + cursor_->Sql());
   }
   // The checks and the column types once for the row, not per value: this is the read of every
-  // value a query answers. Each value is made in its place at the row's end, from what the cursor
-  // found for the whole row where it could (most columns of a stored row are NULL).
-  const std::vector<Cursor::ColumnDescription>& columns = cursor_->Columns();
-  values.reserve(values.size() + columns.size());
-  // Room for a row's cells, kept for the thread's next rows: a statement is used for a read or
-  // two, and its rows are read one at a time.
-  thread_local std::vector<Cell> room;
-  room.resize(columns.size());
-  cursor_->RowCells(room);
-  // The cells by a plain pointer: the compiler would look the thread's room up at every use.
-  const Cell* const cells = room.data();
-  for (size_t c = 0; c < columns.size(); ++c) {
-    const Cell& cell = cells[c];
-    if (cell.storage == Storage::Null) {
-      values.push_back(com::Variant::Null());
-      continue;
+  // value a query answers. The cursor makes each value in its place at the row's end, as its
+  // column's type says; the few it leaves are read as Get reads them.
+  const size_t columns = cursor_->Columns().size();
+  const size_t first = values.size();
+  values.reserve(first + columns);
+  thread_local std::vector<int> left;
+  left.clear();
+  try {
+    cursor_->AppendRow(types_.empty() ? cursor_->MadeAsPlan() : FixedPlan(), values, left);
+    for (const int c : left) {
+      values[first + static_cast<size_t>(c)] = Read(c, TypeAt(c));
     }
-    const bool fixed = c < types_.size() && types_[c];
-    const std::optional<ColumnType>& type = fixed ? types_[c] : columns[c].type;
-    if (!cell.held || !ReadHeld(cell, type, values))
-      values.push_back(ReadStored(static_cast<int>(c), cell.storage, type));
+  } catch (...) {
+    values.erase(values.begin() + static_cast<std::ptrdiff_t>(first), values.end());
+    throw;
   }
+}
+
+const std::vector<MadeAs>& Statement::FixedPlan() const {
+  const size_t columns = cursor_->Columns().size();
+  if (fixedPlan_.size() != columns) {
+    fixedPlan_.clear();
+    for (size_t c = 0; c < columns; ++c)
+      fixedPlan_.push_back(MadeAsOf(TypeAt(static_cast<int>(c))));
+  }
+  return fixedPlan_;
 }
 
 std::vector<com::VarType> Statement::MadeTypes() const {

@@ -7,6 +7,7 @@
 #pragma once
 
 #include <cstddef>
+#include <cstdint>
 #include <functional>
 #include <memory>
 #include <optional>
@@ -21,8 +22,8 @@
 namespace database {
 
 class Cursor;
-struct Cell;
 struct CellInPlace;
+enum class MadeAs : uint8_t;
 enum class Storage;
 class StatementCache;
 
@@ -96,7 +97,8 @@ class Statement {
   // as VT_I4 (VT_I8 when larger), VT_R8 or VT_BSTR by what is stored. A stored value that does
   // not fit its column type (40000 in a smallint) throws DatabaseError (Schema).
   com::Variant Get(int column) const;
-  // Every column of the current row, read as Get reads each, appended to `values`.
+  // Every column of the current row, read as Get reads each, appended to `values`; nothing is
+  // appended when a value fails to read.
   void ReadRow(std::vector<com::Variant>& values) const;
   // Per column, the type of every value but NULL that Get and ReadRow read of it: its column
   // type's; VT_EMPTY for a column of unknown type, whose values' types vary.
@@ -112,10 +114,8 @@ class Statement {
   com::Variant Read(int column, const std::optional<ColumnType>& type) const;
   // Read of a value whose storage (not NULL) is known.
   com::Variant ReadStored(int column, Storage storage, const std::optional<ColumnType>& type) const;
-  // ReadStored of a cell the cursor holds, appended to `into`, for the storages and types most
-  // values are of; false (and nothing appended) for the others, which ReadStored reads.
-  static bool ReadHeld(const Cell& cell, const std::optional<ColumnType>& type,
-                       std::vector<com::Variant>& into);
+  // How ReadRow makes each column's values while SetType has fixed some types.
+  const std::vector<MadeAs>& FixedPlan() const;
   // Gives the cursor back to the cache it came from, or finalizes it.
   void Release() noexcept;
 
@@ -127,6 +127,7 @@ class Statement {
   int columnCount_ = -1;  // on a row: the statement's columns; else -1 (ask the cursor)
   // Per column: the type SetType fixed for this use of the statement, if any.
   std::vector<std::optional<ColumnType>> types_;
+  mutable std::vector<MadeAs> fixedPlan_;  // FixedPlan's, made again after a SetType
 };
 
 }  // namespace database

@@ -122,6 +122,48 @@ TEST_F(StatementTest, AWholeRowReadsAsEachOfItsColumnsDoesRowAfterRow) {
   EXPECT_EQ(rows, 2);
 }
 
+TEST_F(StatementTest, AWholeRowMakesEveryKindOfStoredValueAsGetDoes) {
+  // Values of the columns' own kinds, and values Get makes another way: out of a column's range,
+  // a real or a text in a number column, a number in a text column, a column of unknown type.
+  auto select = session().Prepare(
+      "SELECT 7 AS Plain, 5000000000 AS Large, 1.5 AS Fraction, 'x' AS Letter, NULL AS Missing, "
+      "2.5 AS NDfEda, '3' AS NDfNHedID, 12345.6 AS NDfKingaku, '20000' AS NDfTanka, "
+      "45000 AS NDfTankaDT, 12 AS NDfMei, -3 AS NDfHyo");
+  ASSERT_TRUE(select.Step());
+  std::vector<Variant> values{Variant("before")};
+  select.ReadRow(values);
+  ASSERT_EQ(values.size(), 13u);
+  for (int c = 0; c < select.ColumnCount(); ++c)
+    EXPECT_EQ(values[static_cast<size_t>(c) + 1], select.Get(c)) << select.ColumnName(c);
+  const Variant expected[] = {Variant(int32_t{7}),
+                              Variant::Int64(5000000000),
+                              Variant(1.5),
+                              Variant("x"),
+                              Variant::Null(),
+                              Variant(int16_t{2}),
+                              Variant(int32_t{3}),
+                              Variant(Currency::FromRaw(12346)),
+                              Variant(Currency::FromRaw(20000)),
+                              Variant::Date(45000),
+                              Variant("12"),
+                              Variant(Currency::FromRaw(-3))};
+  for (size_t c = 0; c < std::size(expected); ++c)
+    EXPECT_EQ(values[c + 1], expected[c]) << select.ColumnName(static_cast<int>(c));
+}
+
+TEST_F(StatementTest, AWholeRowWithAValueItsColumnCannotHoldAddsNothing) {
+  auto select = session().Prepare("SELECT 1 AS NDfNHedID, 40000 AS NDfEda, 'x' AS NDfMei");
+  ASSERT_TRUE(select.Step());
+  std::vector<Variant> values{Variant("before")};
+  try {
+    select.ReadRow(values);
+    ADD_FAILURE() << "read 40000 as a smallint";
+  } catch (const DatabaseError& e) {
+    EXPECT_EQ(e.kind(), DatabaseErrorKind::Schema);
+  }
+  EXPECT_EQ(values, std::vector<Variant>{Variant("before")});
+}
+
 TEST_F(StatementTest, TypedBindConvertsOrRefuses) {
   auto insert = session().Prepare("INSERT INTO NDf (NDfEda) VALUES (?1)");
   insert.Bind(1, Variant("12"), database::ColumnType::SmallInt()).Execute();
