@@ -18,17 +18,20 @@
 // 200 lines, runs of --benchmark_min_time=2 on the shared machine (15 cores; the wall and CPU
 // figures scatter with the load), medians of the rounds; instructions counted by callgrind over
 // the timed runs (--toggle-collect='nuvo_bench::Sample nuvo_bench::Measure<*'), over the rounds
-// counted (the first run of a benchmark is a round too). Three runs at load 1.2-1.7:
+// counted (the first run of a benchmark is a round too). The NetRows rows: five runs at load
+// 0.9-1.1 (the machine's speed moved between them; the ratios hold); the others, the instruction
+// ratios and the breakdown below are from an earlier build, before the lock store's requests got
+// cheaper, the rows read whole were made straight from SQLite's values and the tax-included
+// adjustment stopped looking the customer up again:
 //   bench                          project   raw      wall     CPU      instr.  statements / hand
-//   UpdateShipmentNetRows          6.8-8.3ms 2.5-3.1ms 2.6-2.7x 2.9-3.1x 2.49x   36 / 26 (1.38x)
+//   UpdateShipmentNetRows          4.5-7.9ms 1.8-3.0ms 2.5-2.7x 2.7-3.1x 2.49x   32 / 25 (1.28x)
 //   UpdateShipmentFromOrder        6.0 ms    4.0 ms   1.5x     1.8-1.9x         (the replay reads)
-//   DeleteShipmentNetRows          4.7-5.6ms 1.8-2.2ms 2.5-2.6x 2.8-3.0x 2.93x   27 / 20 (1.35x)
+//   DeleteShipmentNetRows          4.5-4.8ms 2.2 ms   2.0-2.1x 2.2-2.4x 2.93x   27 / 20 (1.35x)
 //   DeleteShipmentFromOrder        6.0 ms    3.8 ms   1.6x     1.9-2.0x
 // (2,000 lines: the update 2.2-2.3x wall, 2.4-2.5x CPU; the delete 2.1-2.3x wall, 2.3-2.5x CPU.
-// One line: the update 1.0-1.4 ms against 0.3 ms, 6.5-6.7x CPU: what a call costs whatever its
-// lines, its two program locks and their release, the settings, the masters, the customer's
-// tax read and the commit, is most of the gap at 200 lines; per line the update is within
-// 2.5x.)
+// One line: the update 5.3-5.6x CPU (6.2-6.6x before): what a call costs whatever its lines,
+// its two program locks and their release, the settings, the masters and the commit, is most of
+// the gap at 200 lines; per line the update is within 2.5x.)
 // The wall figures move with the raw side's commit (3 to 8 ms a round for the same writes on
 // this machine) and, as the CPU ones, with the load; the instruction ratios are the steady ones.
 // The call's CPU is further above the raw side's than its instructions: its fixed part is system
