@@ -140,4 +140,8 @@ int32_t ColumnType::adoSize() const {
   return 0;
 }
 
+com::VarType ReadTypeOf(const std::optional<ColumnType>& type) {
+  return type ? ColumnType{type->type, type->size}.varType() : com::VT_EMPTY;
+}
+
 }  // namespace database

@@ -70,4 +70,8 @@ struct ColumnType {
   friend constexpr bool operator==(const ColumnType&, const ColumnType&) = default;
 };
 
+// The type of every value but NULL that a column of `type` is read as: its SQL type's, whatever
+// its ADO form; VT_EMPTY for a column of unknown type, whose values' types vary.
+com::VarType ReadTypeOf(const std::optional<ColumnType>& type);
+
 }  // namespace database

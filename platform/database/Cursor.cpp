@@ -18,36 +18,16 @@ const std::vector<Cursor::ColumnDescription>& Cursor::Columns() const {
         type = SchemaCatalogue::Instance().TypeOfName(name);
       columns.push_back({std::move(name), type});
     }
-    std::vector<MadeAs> plan;
-    plan.reserve(columns.size());
+    std::vector<com::VarType> readTypes;
+    readTypes.reserve(columns.size());
     for (const ColumnDescription& column : columns)
-      plan.push_back(MadeAsOf(column.type));
+      readTypes.push_back(ReadTypeOf(column.type));
     columns_ = std::move(columns);
-    plan_ = std::move(plan);
+    readTypes_ = std::move(readTypes);
     described_ = true;
     matchedLayout_.reset();
   }
   return columns_;
-}
-
-MadeAs MadeAsOf(const std::optional<ColumnType>& type) {
-  if (!type)
-    return MadeAs::kStored;
-  switch (type->type) {
-    case SqlType::SmallInt:
-      return MadeAs::kShort;
-    case SqlType::Int:
-      return MadeAs::kLong;
-    case SqlType::Money:
-      return MadeAs::kMoney;
-    case SqlType::Float:
-      return MadeAs::kReal;
-    case SqlType::DateTime:
-      return MadeAs::kDate;
-    case SqlType::NVarChar:
-      return MadeAs::kText;
-  }
-  return MadeAs::kStored;
 }
 
 void Cursor::RunAnswering(FirstValue answer) {
@@ -101,7 +81,7 @@ void Cursor::RowCells(std::span<Cell> cells) const {
     cells[c] = Cell{ColumnStorage(static_cast<int>(c))};
 }
 
-void Cursor::AppendRow(std::span<const MadeAs> plan, std::vector<com::Variant>& into,
+void Cursor::AppendRow(std::span<const com::VarType> plan, std::vector<com::Variant>& into,
                        std::vector<int>& left) const {
   // Room for a row's cells, kept for the thread's next rows.
   thread_local std::vector<Cell> room;

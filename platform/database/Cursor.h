@@ -31,14 +31,8 @@ struct Cell {
   std::string_view text;
 };
 
-// How the values of a column are made when a whole row is read (Cursor::AppendRow), by its
-// catalogue type, known once per statement: as its SQL type's value, or, for a column of unknown
-// type, by what is stored.
-enum class MadeAs : uint8_t { kStored, kShort, kLong, kMoney, kReal, kDate, kText };
-
-MadeAs MadeAsOf(const std::optional<ColumnType>& type);
-
-// The value a stored integer, real or text is made as for a column made `as`, appended to `into`;
+// The value a stored integer, real or text is made as for a column read as `as` (ReadTypeOf its
+// type: VT_EMPTY, of unknown type, by what is stored), appended to `into`;
 // false, and nothing appended, where Statement::Get would make it otherwise (an integer out of the
 // column's range, a kind of value its type does not take as it is), which is left to Get's road.
 // Inline in the read of every value of a row.
@@ -49,45 +43,44 @@ template <class Int>
   into.emplace_back(static_cast<Int>(v));
   return true;
 }
-[[gnu::always_inline]] inline bool AppendInteger(MadeAs as, int64_t v,
+[[gnu::always_inline]] inline bool AppendInteger(com::VarType as, int64_t v,
                                                  std::vector<com::Variant>& into) {
   switch (as) {
-    case MadeAs::kShort:
+    case com::VT_I2:
       return AppendWithin<int16_t>(v, into);
-    case MadeAs::kStored:
-    case MadeAs::kLong:
+    case com::VT_EMPTY:
+    case com::VT_I4:
       return AppendWithin<int32_t>(v, into);
-    case MadeAs::kMoney:
+    case com::VT_CY:
       into.emplace_back(com::Currency::FromRaw(v));
       return true;
-    case MadeAs::kReal:
+    case com::VT_R8:
       into.emplace_back(static_cast<double>(v));
       return true;
-    case MadeAs::kDate:
+    case com::VT_DATE:
       into.push_back(com::Variant::Date(static_cast<double>(v)));
       return true;
-    case MadeAs::kText:
+    default:
       return false;
   }
-  return false;
 }
-[[gnu::always_inline]] inline bool AppendReal(MadeAs as, double v,
+[[gnu::always_inline]] inline bool AppendReal(com::VarType as, double v,
                                               std::vector<com::Variant>& into) {
   switch (as) {
-    case MadeAs::kStored:
-    case MadeAs::kReal:
+    case com::VT_EMPTY:
+    case com::VT_R8:
       into.emplace_back(v);
       return true;
-    case MadeAs::kDate:
+    case com::VT_DATE:
       into.push_back(com::Variant::Date(v));
       return true;
     default:
       return false;
   }
 }
-// Whether a column made `as` takes a stored text as it is (AppendText).
-constexpr bool TakesText(MadeAs as) {
-  return as == MadeAs::kStored || as == MadeAs::kText;
+// Whether a column read as `as` takes a stored text as it is (AppendText).
+constexpr bool TakesText(com::VarType as) {
+  return as == com::VT_EMPTY || as == com::VT_BSTR;
 }
 // REQUIRES: TakesText(as).
 inline void AppendText(std::string_view text, std::vector<com::Variant>& into) {
@@ -151,7 +144,7 @@ class Cursor {
   // (AppendInteger, AppendReal, AppendText; NULL as VT_NULL). A value those leave is appended as
   // NULL and its column added to `left`, for the caller to read through the column reads. This
   // one makes them of RowCells.
-  virtual void AppendRow(std::span<const MadeAs> plan, std::vector<com::Variant>& into,
+  virtual void AppendRow(std::span<const com::VarType> plan, std::vector<com::Variant>& into,
                          std::vector<int>& left) const;
   virtual int64_t ColumnInteger(int column) const = 0;
   virtual double ColumnReal(int column) const = 0;
@@ -170,8 +163,8 @@ class Cursor {
     std::optional<ColumnType> type;
   };
   const std::vector<ColumnDescription>& Columns() const;
-  // MadeAsOf each column's type, in order, described with Columns (valid after it).
-  const std::vector<MadeAs>& MadeAsPlan() const { return plan_; }
+  // ReadTypeOf each column's type, in order, described with Columns (valid after it).
+  const std::vector<com::VarType>& ReadTypes() const { return readTypes_; }
   // The layout (a recordset's fields, which never change) whose fields the columns were last
   // found to be, in order and named alike (without regard to case): a cached statement mostly
   // loads into one layout, and need not compare the names again. Forgotten when the columns are
@@ -183,7 +176,7 @@ class Cursor {
 
  private:
   mutable std::vector<ColumnDescription> columns_;
-  mutable std::vector<MadeAs> plan_;
+  mutable std::vector<com::VarType> readTypes_;
   mutable bool described_ = false;
   mutable std::shared_ptr<const void> matchedLayout_;
 };

@@ -241,7 +241,7 @@ void SqliteCursor::RowStorage(std::span<Storage> storages) const {
   rowLooked_ = true;
 }
 
-void SqliteCursor::AppendRow(std::span<const MadeAs> plan, std::vector<com::Variant>& into,
+void SqliteCursor::AppendRow(std::span<const com::VarType> plan, std::vector<com::Variant>& into,
                              std::vector<int>& left) const {
   // Each value made straight from SQLite's, with one look at it: this is the read of every value
   // a query answers.

@@ -38,7 +38,7 @@ class SqliteCursor : public Cursor {
   std::optional<ColumnType> DeclaredType(int column) const override;
   Storage ColumnStorage(int column) const override;
   void RowStorage(std::span<Storage> storages) const override;
-  void AppendRow(std::span<const MadeAs> plan, std::vector<com::Variant>& into,
+  void AppendRow(std::span<const com::VarType> plan, std::vector<com::Variant>& into,
                  std::vector<int>& left) const override;
   int64_t ColumnInteger(int column) const override;
   double ColumnReal(int column) const override;

@@ -308,7 +308,7 @@ void Statement::ReadRow(std::vector<com::Variant>& values) const {
   thread_local std::vector<int> left;
   left.clear();
   try {
-    cursor_->AppendRow(types_.empty() ? cursor_->MadeAsPlan() : FixedPlan(), values, left);
+    cursor_->AppendRow(types_.empty() ? cursor_->ReadTypes() : FixedPlan(), values, left);
     for (const int c : left) {
       values[first + static_cast<size_t>(c)] = Read(c, TypeAt(c));
     }
@@ -318,25 +318,21 @@ void Statement::ReadRow(std::vector<com::Variant>& values) const {
   }
 }
 
-const std::vector<MadeAs>& Statement::FixedPlan() const {
+const std::vector<com::VarType>& Statement::FixedPlan() const {
   const size_t columns = cursor_->Columns().size();
   if (fixedPlan_.size() != columns) {
     fixedPlan_.clear();
     for (size_t c = 0; c < columns; ++c)
-      fixedPlan_.push_back(MadeAsOf(TypeAt(static_cast<int>(c))));
+      fixedPlan_.push_back(ReadTypeOf(TypeAt(static_cast<int>(c))));
   }
   return fixedPlan_;
 }
 
 std::vector<com::VarType> Statement::MadeTypes() const {
-  std::vector<com::VarType> types;
-  types.reserve(cursor_->Columns().size());
-  for (size_t c = 0; c < cursor_->Columns().size(); ++c) {
-    const std::optional<ColumnType> type = TypeAt(static_cast<int>(c));
-    // What ReadStored makes of each column type: its SQL type's value, whatever its ADO form.
-    types.push_back(type ? ColumnType{type->type, type->size}.varType() : com::VT_EMPTY);
-  }
-  return types;
+  if (!types_.empty())
+    return FixedPlan();
+  cursor_->Columns();  // described with their read types
+  return cursor_->ReadTypes();
 }
 
 com::Variant Statement::Read(int column, const std::optional<ColumnType>& type) const {

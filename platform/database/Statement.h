@@ -23,7 +23,6 @@ namespace database {
 
 class Cursor;
 struct CellInPlace;
-enum class MadeAs : uint8_t;
 enum class Storage;
 class StatementCache;
 
@@ -115,7 +114,7 @@ class Statement {
   // Read of a value whose storage (not NULL) is known.
   com::Variant ReadStored(int column, Storage storage, const std::optional<ColumnType>& type) const;
   // How ReadRow makes each column's values while SetType has fixed some types.
-  const std::vector<MadeAs>& FixedPlan() const;
+  const std::vector<com::VarType>& FixedPlan() const;
   // Gives the cursor back to the cache it came from, or finalizes it.
   void Release() noexcept;
 
@@ -127,7 +126,7 @@ class Statement {
   int columnCount_ = -1;  // on a row: the statement's columns; else -1 (ask the cursor)
   // Per column: the type SetType fixed for this use of the statement, if any.
   std::vector<std::optional<ColumnType>> types_;
-  mutable std::vector<MadeAs> fixedPlan_;  // FixedPlan's, made again after a SetType
+  mutable std::vector<com::VarType> fixedPlan_;  // FixedPlan's, made again after a SetType
 };
 
 }  // namespace database
