@@ -63,8 +63,7 @@ class Dialect {
   virtual std::string NextIdQuery(const TableDefinition& /*table*/) const { return {}; }
   // Whether an INSERT ... SELECT whose SELECT reads the table it inserts into first copies what
   // it selects into a table of its own, made and dropped on every run (SQLite, so that it never
-  // reads what it inserts), where one row of VALUES goes in directly; such a backend skips a row
-  // whose key is taken when told INSERT OR IGNORE.
+  // reads what it inserts), where one row of VALUES goes in directly.
   virtual bool InsertSelectsThroughACopy() const { return false; }
   // An INSERT of the given columns (in order, parameters 1..n).
   virtual std::string Insert(const TableDefinition& table,

@@ -74,7 +74,6 @@ struct KeptStatement {
   std::shared_ptr<const std::string> sql;
   size_t hash = 0;
   std::vector<database::ColumnType> types;
-  bool answersId = false;  // an insert's new id is its one row, not the session's LastInsertId
 };
 
 // The kept statement of `kind` for `table` whose parameters stand for the columns `names` on the
@@ -150,7 +149,6 @@ KeptStatement InsertWhereNoneText(const database::Dialect& dialect,
         " LIMIT 1), " + parameters + ") ON CONFLICT (" + id + ") DO NOTHING");
     return made;
   }
-  made.answersId = true;
   made.sql = std::make_shared<const std::string>(
       "INSERT INTO " + name + " (" + names + ") SELECT " + parameters +
       " WHERE NOT EXISTS (SELECT 1" + found + ") RETURNING " + id);
@@ -308,7 +306,8 @@ std::optional<int32_t> LockRows::InsertWhereNone(database::Session& store,
   insert.Bind(index + 1, value, kept.types[index]);
   if (besides)
     insert.Bind(index + 2, besides->value, kept.types[index + 1]);
-  if (!kept.answersId) {
+  // Where the insert is one row of VALUES (InsertWhereNoneText), its id is the session's.
+  if (store.dialect().InsertSelectsThroughACopy()) {
     insert.Execute();
     if (store.ChangedRows() == 0)
       return std::nullopt;
