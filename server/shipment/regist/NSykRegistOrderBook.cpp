@@ -29,10 +29,11 @@ com::ComPtr<components::ITableQueryFactory> Orders(const ShipmentCall& call) {
 }
 
 // Sets the fields of the current row of `from` on the current row of `into` (by name; a field
-// `into` lacks is skipped).
+// `into` lacks is skipped). Both are mostly of the header's layout: each field is looked for at
+// its own place first.
 void SetRow(ado::Recordset& into, const ado::Recordset& from) {
   for (int32_t i = 0; i < from.FieldCount(); ++i) {
-    const int32_t at = into.FieldIndex(from.Field(i).name);
+    const int32_t at = ado::FieldIndexNear(into, from.Field(i).name, i);
     if (at >= 0)
       into.SetValue(at, from.ValueRef(i));
   }

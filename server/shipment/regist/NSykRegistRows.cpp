@@ -1,5 +1,9 @@
 #include "server/shipment/regist/NSykRegistRows.h"
 
+#include <utility>
+#include <vector>
+
+#include "platform/ado/AppendRow.h"
 #include "platform/ado/DataType.h"
 #include "platform/com/Variant.h"
 #include "platform/tools/CurrencyMath.h"
@@ -21,6 +25,20 @@ ado::RecordsetPtr RowCopy(const ShipmentCall& call, LayoutMaker make,
   framework::CNuvBase::CopyRecord(*copy, source, true);
   copy->MoveFirst();
   return copy;
+}
+
+void AppendCopy(ado::Recordset& target, const ado::Recordset& source) {
+  std::vector<std::pair<int32_t, com::Variant>> values;
+  values.reserve(static_cast<size_t>(target.FieldCount()));
+  for (int32_t i = 0; i < target.FieldCount(); ++i) {
+    const int32_t at = ado::FieldIndexNear(source, target.Field(i).name, i);
+    if (at >= 0)
+      values.emplace_back(i, source.GetValue(at));
+  }
+  ado::AppendRow(target, [&](ado::Recordset& row) {
+    for (const auto& [index, value] : values)
+      row.SetValue(index, value);
+  });
 }
 
 int16_t Short(const ado::Recordset& row, std::string_view column) {
