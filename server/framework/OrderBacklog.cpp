@@ -177,13 +177,12 @@ com::HRESULT OrderBacklog::Hand(int16_t kind, const Open& moved, std::string_vie
   header->SetValue("NJuchConditionClass", com::Variant(int16_t{1}));
   header->Update();
   const ado::RecordsetPtr lines = Delta(kDeltaLines);
+  std::vector<com::Variant> line;
   for (const auto& [place, quantity] : moved) {
-    lines->AddNew();
-    lines->SetValue("NJucdMkbn", com::Variant(int16_t{0}));
-    lines->SetValue("NJucdNSmsmOldID", com::Variant(place.first));
-    lines->SetValue("NJucdNEmsSoOldID", com::Variant(place.second));
-    lines->SetValue("NJucdSuryo", com::Variant(quantity));
-    lines->Update();
+    // The fields of kDeltaLines, in their order.
+    line = {com::Variant(int16_t{0}), com::Variant(place.first), com::Variant(place.second),
+            com::Variant(quantity)};
+    lines->AppendRow(line);
   }
   const auto stock = CreateComponent<components::IStockBalanceSlip>(
       components::kClsidStockBalanceComponent, errorText_, refusal_);
