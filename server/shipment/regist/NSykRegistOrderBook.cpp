@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "platform/com/SameValue.h"
 #include "platform/com/Variant.h"
 #include "platform/components/interfaces/ComponentIds.h"
 #include "platform/components/interfaces/DataInterfaces.h"
@@ -32,9 +33,10 @@ com::ComPtr<components::ITableQueryFactory> Orders(const ShipmentCall& call) {
 // `into` lacks is skipped). Both are mostly of the header's layout: each field is looked for at
 // its own place first.
 void SetRow(ado::Recordset& into, const ado::Recordset& from) {
+  // Most fields hold what was written already: only the others are set.
   for (int32_t i = 0; i < from.FieldCount(); ++i) {
     const int32_t at = ado::FieldIndexNear(into, from.Field(i).name, i);
-    if (at >= 0)
+    if (at >= 0 && !com::SameValue(into.ValueRef(at), from.ValueRef(i)))
       into.SetValue(at, from.ValueRef(i));
   }
   into.Update();

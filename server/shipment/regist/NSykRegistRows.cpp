@@ -1,9 +1,7 @@
 #include "server/shipment/regist/NSykRegistRows.h"
 
-#include <utility>
 #include <vector>
 
-#include "platform/ado/AppendRow.h"
 #include "platform/ado/DataType.h"
 #include "platform/com/Variant.h"
 #include "platform/tools/CurrencyMath.h"
@@ -28,17 +26,15 @@ ado::RecordsetPtr RowCopy(const ShipmentCall& call, LayoutMaker make,
 }
 
 void AppendCopy(ado::Recordset& target, const ado::Recordset& source) {
-  std::vector<std::pair<int32_t, com::Variant>> values;
-  values.reserve(static_cast<size_t>(target.FieldCount()));
+  // The row is appended whole, each value converted and checked as SetValue would; a field
+  // `source` lacks stays NULL, as AddNew leaves it.
+  std::vector<com::Variant> values(static_cast<size_t>(target.FieldCount()), com::Variant::Null());
   for (int32_t i = 0; i < target.FieldCount(); ++i) {
     const int32_t at = ado::FieldIndexNear(source, target.Field(i).name, i);
     if (at >= 0)
-      values.emplace_back(i, source.GetValue(at));
+      values[static_cast<size_t>(i)] = source.ValueRef(at);
   }
-  ado::AppendRow(target, [&](ado::Recordset& row) {
-    for (const auto& [index, value] : values)
-      row.SetValue(index, value);
-  });
+  target.AppendRow(values);
 }
 
 int16_t Short(const ado::Recordset& row, std::string_view column) {
