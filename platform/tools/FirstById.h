@@ -15,11 +15,15 @@ class FirstById {
   using Entry = std::pair<int32_t, Value>;
 
   void Add(int32_t id, Value value) { entries_.emplace_back(id, std::move(value)); }
+  // Room for `count` values, for a caller that knows how many it adds.
+  void Reserve(size_t count) { entries_.reserve(count); }
   // Orders what was added by id and keeps the first value of each id; Find and the walk in id
   // order hold from here until the next Add.
   void Seal() {
-    std::stable_sort(entries_.begin(), entries_.end(),
-                     [](const Entry& a, const Entry& b) { return a.first < b.first; });
+    const auto before = [](const Entry& a, const Entry& b) { return a.first < b.first; };
+    // Lines mostly come in id order already: those are not sorted again.
+    if (!std::is_sorted(entries_.begin(), entries_.end(), before))
+      std::stable_sort(entries_.begin(), entries_.end(), before);
     entries_.erase(std::unique(entries_.begin(), entries_.end(),
                                [](const Entry& a, const Entry& b) { return a.first == b.first; }),
                    entries_.end());
@@ -43,6 +47,7 @@ class FirstById {
     return &found->second;
   }
 
+  bool empty() const { return entries_.empty(); }
   auto begin() const { return entries_.begin(); }
   auto end() const { return entries_.end(); }
 

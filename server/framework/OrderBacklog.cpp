@@ -16,6 +16,7 @@
 #include "server/framework/ComponentCreation.h"
 #include "server/framework/ComponentQuery.h"
 #include "server/framework/SlipKinds.h"
+#include "server/framework/VisitRows.h"
 
 namespace framework {
 namespace {
@@ -83,17 +84,18 @@ OrderBacklog::Reading OrderBacklog::Count(const ado::Recordset& header, ado::Rec
   const nuvtools::RowColumn soldColumn(lines, "NJucdRuikei");
   const nuvtools::RowColumn shippedColumn(lines, "NJucdHaraiRuikei");
   const nuvtools::RowColumn warehouseColumn(lines, "NJucdNEmsSoOldID");
-  for (lines.MoveFirst(); !lines.IsEOF(); lines.MoveNext()) {
-    const std::span<const com::Variant> line = lines.RowValues();
+  Counted counted;
+  VisitRows(lines, [&](std::span<const com::Variant> line) {
     const int32_t product = productColumn.Long(lines, line);
     if (kindColumn.Short(lines, line) != 0 || product == 0 ||
         finishedColumn.Short(lines, line) != 0)
-      continue;
+      return;
     com::Currency open = quantityColumn.Amount(lines, line) - soldColumn.Amount(lines, line);
     if (reading.kind == kOrderReceivedSlip)
       open -= shippedColumn.Amount(lines, line);
-    reading.open[{product, warehouseColumn.Long(lines, line)}] += open;
-  }
+    counted[{product, warehouseColumn.Long(lines, line)}] += open;
+  });
+  reading.open.assign(counted.begin(), counted.end());
   return reading;
 }
 
@@ -114,11 +116,26 @@ com::HRESULT OrderBacklog::Move(const ado::Recordset& header, ado::Recordset& li
 com::HRESULT OrderBacklog::MoveTo(Reading after, std::string_view programClass,
                                   int16_t vendorType) {
   const int16_t kind = after.kind != 0 ? after.kind : before_.kind;
-  Counted moved = after.open;
-  for (const auto& [place, open] : before_.open)
-    moved[place] -= open;
+  // What each place counts now less what it counted, in the places' order, 0s left out.
+  Open moved;
+  moved.reserve(after.open.size() + before_.open.size());
+  auto now = after.open.begin();
+  const auto take = [&moved](const Place& place, com::Currency quantity) {
+    if (quantity != com::Currency())
+      moved.emplace_back(place, quantity);
+  };
+  for (const auto& [place, open] : before_.open) {
+    for (; now != after.open.end() && now->first < place; ++now)
+      take(now->first, now->second);
+    com::Currency quantity;
+    if (now != after.open.end() && now->first == place)
+      quantity = (now++)->second;
+    quantity -= open;
+    take(place, quantity);
+  }
+  for (; now != after.open.end(); ++now)
+    take(now->first, now->second);
   before_ = std::move(after);
-  std::erase_if(moved, [](const auto& place) { return place.second == com::Currency(); });
   return Hand(kind, moved, programClass, vendorType);
 }
 
@@ -142,11 +159,11 @@ com::HRESULT OrderBacklog::MoveGathered(const Gathered& run, std::string_view pr
                                         int16_t vendorType) {
   com::HRESULT hr = com::S_OK;
   for (const auto& [kind, moved] : run)
-    hr = Hand(kind, moved, programClass, vendorType);
+    hr = Hand(kind, Open(moved.begin(), moved.end()), programClass, vendorType);
   return hr;
 }
 
-com::HRESULT OrderBacklog::Hand(int16_t kind, const Counted& moved, std::string_view programClass,
+com::HRESULT OrderBacklog::Hand(int16_t kind, const Open& moved, std::string_view programClass,
                                 int16_t vendorType) const {
   if (kind != kOrderReceivedSlip && kind != kPurchaseOrderSlip)
     return com::S_OK;
@@ -160,13 +177,12 @@ com::HRESULT OrderBacklog::Hand(int16_t kind, const Counted& moved, std::string_
   header->SetValue("NJuchConditionClass", com::Variant(int16_t{1}));
   header->Update();
   const ado::RecordsetPtr lines = Delta(kDeltaLines);
+  std::vector<com::Variant> line;
   for (const auto& [place, quantity] : moved) {
-    lines->AddNew();
-    lines->SetValue("NJucdMkbn", com::Variant(int16_t{0}));
-    lines->SetValue("NJucdNSmsmOldID", com::Variant(place.first));
-    lines->SetValue("NJucdNEmsSoOldID", com::Variant(place.second));
-    lines->SetValue("NJucdSuryo", com::Variant(quantity));
-    lines->Update();
+    // The fields of kDeltaLines, in their order.
+    line = {com::Variant(int16_t{0}), com::Variant(place.first), com::Variant(place.second),
+            com::Variant(quantity)};
+    lines->AppendRow(line);
   }
   const auto stock = CreateComponent<components::IStockBalanceSlip>(
       components::kClsidStockBalanceComponent, errorText_, refusal_);

@@ -25,6 +25,7 @@
 #include <string>
 #include <string_view>
 #include <utility>
+#include <vector>
 
 #include "platform/com/Currency.h"
 #include "platform/com/HResult.h"
@@ -66,9 +67,13 @@ class OrderBacklog {
   com::HRESULT MoveGathered(const Gathered& run, std::string_view programClass, int16_t vendorType);
 
  private:
+  // Product and warehouse -> the open quantity, in their order, each once: an order's few
+  // places counted on every save, without a tree node apiece.
+  using Place = std::pair<int32_t, int32_t>;
+  using Open = std::vector<std::pair<Place, com::Currency>>;
   struct Reading {
     int16_t kind = 0;
-    Counted open;
+    Open open;
   };
   Reading ReadCounted(int32_t orderId) const;
   // What the order of `header` (none: an empty recordset) and `lines` counts (`lines` left at
@@ -76,7 +81,7 @@ class OrderBacklog {
   static Reading Count(const ado::Recordset& header, ado::Recordset& lines);
   com::HRESULT MoveTo(Reading after, std::string_view programClass, int16_t vendorType);
   // Hands `moved` to the stock component as a reflected slip of `kind` (nothing when empty).
-  com::HRESULT Hand(int16_t kind, const Counted& moved, std::string_view programClass,
+  com::HRESULT Hand(int16_t kind, const Open& moved, std::string_view programClass,
                     int16_t vendorType) const;
 
   const std::string& userContext_;

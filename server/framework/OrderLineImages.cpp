@@ -26,6 +26,7 @@
 #include "server/framework/ComFailure.h"
 #include "server/framework/ComponentCreation.h"
 #include "server/framework/ComponentQuery.h"
+#include "server/framework/VisitRows.h"
 
 namespace framework {
 namespace {
@@ -127,15 +128,18 @@ bool ChangedShape(const std::vector<size_t>& own, std::span<const com::Variant> 
   return false;
 }
 
-// Images of lines in the image layout, each column found once.
+// Images of lines in the image layout, each column found once; the layout is made at the first
+// image (a keep mostly makes none).
 class ImageRows {
  public:
   ImageRows(std::string_view ownerColumn, int32_t ownerId, const std::vector<std::string>& columns)
-      : rows_(Layout("NJucdImage")), ownerColumn_(ownerColumn), ownerId_(ownerId) {
-    for (const std::string& column : columns)
-      at_.push_back(rows_->FieldIndex(column));
-  }
+      : ownerColumn_(ownerColumn), ownerId_(ownerId), columns_(columns) {}
   void Add(int16_t state, std::span<const com::Variant> line) {
+    if (!rows_) {
+      rows_ = Layout("NJucdImage");
+      for (const std::string& column : columns_)
+        at_.push_back(rows_->FieldIndex(column));
+    }
     ado::AppendRow(*rows_, [&](ado::Recordset& row) {
       // A slip of one kind names no slip of the other.
       row.SetValue(kSalesImageColumn, com::Variant(int32_t{0}));
@@ -148,14 +152,47 @@ class ImageRows {
       }
     });
   }
+  bool empty() const { return !rows_ || rows_->RecordCount() == 0; }
+  // REQUIRES: !empty().
   ado::Recordset& rows() { return *rows_; }
 
  private:
   ado::RecordsetPtr rows_;
   std::string_view ownerColumn_;
   int32_t ownerId_;
+  const std::vector<std::string>& columns_;
   std::vector<int32_t> at_;  // each line column's place among the image's, -1 for none
 };
+
+// What a slip kept of an order's lines: by line id, its image's id and state, and the image of
+// the line as the slip left it (0 for none).
+struct KeptImage {
+  int32_t image = 0;
+  int16_t state = kChanged;
+  int32_t left = 0;
+};
+using KeptImages = std::map<int32_t, KeptImage>;
+
+KeptImages ReadKept(const ImageCaller& caller, const Tables& tables, std::string_view ownerColumn,
+                    int32_t ownerId, int32_t orderId) {
+  KeptImages kept;
+  const ado::RecordsetPtr own = OwnImages(caller, tables, ownerColumn, ownerId);
+  if (own->IsBOF() && own->IsEOF())
+    return kept;
+  for (own->MoveFirst(); !own->IsEOF(); own->MoveNext()) {
+    if (LongValue(*own, "NJucdNHedID") != orderId)
+      continue;
+    KeptImage& k = kept[LongValue(*own, "NJucdID")];
+    const int16_t state = ShortValue(*own, "NJucdImageState");
+    if (state == kLeft) {
+      k.left = LongValue(*own, "NJucdImageID");
+    } else {
+      k.image = LongValue(*own, "NJucdImageID");
+      k.state = state;
+    }
+  }
+  return kept;
+}
 
 // A goods line whose sold or shipped quantities moved since its image was kept is finished as
 // they make it: by the flag of `image` (if any) where it agrees, else by the stored line's, else
@@ -523,10 +560,12 @@ OrderLineImages::Lines OrderLineImages::Read() const {
 
 OrderLineImages::Lines OrderLineImages::LinesOf(ado::Recordset& rows) {
   Lines lines;
+  lines.columns.reserve(static_cast<size_t>(rows.FieldCount()));
   for (int32_t i = 0; i < rows.FieldCount(); ++i)
     lines.columns.push_back(rows.Field(i).name);
   if (rows.IsBOF() && rows.IsEOF())
     return lines;
+  lines.rows.Reserve(static_cast<size_t>(rows.RecordCount()));
   const int32_t id = rows.FieldIndex("NJucdID");
   // Shared, each row's values are where the recordset holds them; otherwise (a change pending, a
   // row deleted) they are copied.
@@ -537,8 +576,7 @@ OrderLineImages::Lines OrderLineImages::LinesOf(ado::Recordset& rows) {
     lines.held = copy;
   }
   std::vector<int32_t> copied;  // the copied rows' ids, placed once the copy stops growing
-  for (rows.MoveFirst(); !rows.IsEOF(); rows.MoveNext()) {
-    const std::span<const com::Variant> values = rows.RowValues();
+  VisitRows(rows, [&](std::span<const com::Variant> values) {
     const int32_t line = LongValue(id >= 0 ? values[static_cast<size_t>(id)] : rows.ValueRef(id));
     if (copy) {
       copy->push_back(ado::Row{{values.begin(), values.end()}});
@@ -546,7 +584,7 @@ OrderLineImages::Lines OrderLineImages::LinesOf(ado::Recordset& rows) {
     } else {
       lines.rows.Add(line, values);
     }
-  }
+  });
   for (size_t i = 0; i < copied.size(); ++i)
     lines.rows.Add(copied[i], (*copy)[i].values);
   lines.rows.Seal();
@@ -567,31 +605,16 @@ void OrderLineImages::Keep(std::string_view ownerColumn, int32_t ownerId, ado::R
 void OrderLineImages::KeepAfter(std::string_view ownerColumn, int32_t ownerId, Lines after,
                                 bool ownerIsNew) {
   const Tables tables = OpenTables(caller_);
-  // What the slip kept of this order's lines before: line id -> image id and state, and the row
-  // of the line as the slip left it (0 for none).
-  struct Kept {
-    int32_t image = 0;
-    int16_t state = kChanged;
-    int32_t left = 0;
+  // What the slip kept before matters only for a line deleted or changed in shape: most keeps
+  // find none, and read nothing of it.
+  std::optional<KeptImages> kept;
+  const auto keptOf = [&](int32_t id) -> const KeptImage* {
+    if (!kept)
+      kept = ownerIsNew ? KeptImages() : ReadKept(caller_, tables, ownerColumn, ownerId, orderId_);
+    const auto found = kept->find(id);
+    return found == kept->end() ? nullptr : &found->second;
   };
-  std::map<int32_t, Kept> kept;
-  const ado::RecordsetPtr own =
-      ownerIsNew ? ado::RecordsetPtr() : OwnImages(caller_, tables, ownerColumn, ownerId);
-  if (own && !(own->IsBOF() && own->IsEOF())) {
-    for (own->MoveFirst(); !own->IsEOF(); own->MoveNext()) {
-      if (LongValue(*own, "NJucdNHedID") != orderId_)
-        continue;
-      Kept& k = kept[LongValue(*own, "NJucdID")];
-      const int16_t state = ShortValue(*own, "NJucdImageState");
-      if (state == kLeft) {
-        k.left = LongValue(*own, "NJucdImageID");
-      } else {
-        k.image = LongValue(*own, "NJucdImageID");
-        k.state = state;
-      }
-    }
-  }
-  const auto forgetLeft = [&](const Kept& k) {
+  const auto forgetLeft = [&](const KeptImage& k) {
     if (k.left != 0)
       DeleteRow(caller_, tables, database::kTableNJucdImage, "NJucdImageID", k.left, "NJucdImage");
   };
@@ -599,39 +622,41 @@ void OrderLineImages::KeepAfter(std::string_view ownerColumn, int32_t ownerId, L
   const std::vector<size_t> shape = OwnColumns(before_.columns);
   for (const auto& [id, line] : before_.rows) {
     const std::span<const com::Variant>* now = after.rows.Find(id);
-    const auto image = kept.find(id);
-    const bool imaged = image != kept.end() && image->second.image != 0;
+    if (now != nullptr && !ChangedShape(shape, line, *now))
+      continue;
+    const KeptImage* const image = keptOf(id);
+    const bool imaged = image != nullptr && image->image != 0;
     if (now == nullptr) {
       if (!imaged) {
         images.Add(kDeleted, line);
-      } else if (image->second.state == kMade) {
+      } else if (image->state == kMade) {
         // Made and deleted by the same slip: nothing of it to put back.
-        DeleteRow(caller_, tables, database::kTableNJucdImage, "NJucdImageID", image->second.image,
+        DeleteRow(caller_, tables, database::kTableNJucdImage, "NJucdImageID", image->image,
                   "NJucdImage");
-      } else if (image->second.state == kChanged) {
-        SetImageState(caller_, tables, image->second.image, kDeleted);
+      } else if (image->state == kChanged) {
+        SetImageState(caller_, tables, image->image, kDeleted);
       }
-      if (image != kept.end())
-        forgetLeft(image->second);
-    } else if (ChangedShape(shape, line, *now)) {
-      if (!imaged) {
-        images.Add(kChanged, line);
-      } else if (image->second.state != kChanged) {
-        continue;
-      } else {
-        forgetLeft(image->second);
-      }
-      images.Add(kLeft, *now);
+      if (image != nullptr)
+        forgetLeft(*image);
+      continue;
     }
+    if (!imaged) {
+      images.Add(kChanged, line);
+    } else if (image->state != kChanged) {
+      continue;
+    } else {
+      forgetLeft(*image);
+    }
+    images.Add(kLeft, *now);
   }
   for (const auto& [id, line] : after.rows) {
     if (before_.rows.Find(id) == nullptr)
       images.Add(kMade, line);
   }
   before_ = std::move(after);
-  const int32_t count = images.rows().RecordCount();
-  if (count == 0)
+  if (images.empty())
     return;
+  const int32_t count = images.rows().RecordCount();
   images.rows().MoveFirst();
   CheckComResult(tables.writer->InsertRecords(caller_.userContext, database::kTableNJucdImage,
                                               &images.rows(), 0, count, nullptr));

@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "platform/com/SameValue.h"
 #include "platform/com/Variant.h"
 #include "platform/components/interfaces/ComponentIds.h"
 #include "platform/components/interfaces/DataInterfaces.h"
@@ -29,11 +30,13 @@ com::ComPtr<components::ITableQueryFactory> Orders(const ShipmentCall& call) {
 }
 
 // Sets the fields of the current row of `from` on the current row of `into` (by name; a field
-// `into` lacks is skipped).
+// `into` lacks is skipped). Both are mostly of the header's layout: each field is looked for at
+// its own place first.
 void SetRow(ado::Recordset& into, const ado::Recordset& from) {
+  // Most fields hold what was written already: only the others are set.
   for (int32_t i = 0; i < from.FieldCount(); ++i) {
-    const int32_t at = into.FieldIndex(from.Field(i).name);
-    if (at >= 0)
+    const int32_t at = ado::FieldIndexNear(into, from.Field(i).name, i);
+    if (at >= 0 && !com::SameValue(into.ValueRef(at), from.ValueRef(i)))
       into.SetValue(at, from.ValueRef(i));
   }
   into.Update();

@@ -16,7 +16,9 @@ OrderLineColumns::Found::Found(const ado::Recordset& line)
       shippedAt(line.FieldIndex("NJucdHaraiRuikei")),
       remainderAt(line.FieldIndex("NJucdZan")),
       programClassAt(line.FieldIndex("NJucdProgramClass")),
-      vendorTypeAt(line.FieldIndex("NJucdVendorType")) {}
+      vendorTypeAt(line.FieldIndex("NJucdVendorType")),
+      finishedAt(line.FieldIndex("NJucdSumiFlg")),
+      finishedTypeAt(line.FieldIndex("NJucdSumiFlgType")) {}
 
 const OrderLineColumns::Found& OrderLineColumns::Of(const ado::Recordset& line) {
   std::shared_ptr<const void> key = line.FieldsKey();

@@ -20,7 +20,7 @@ class OrderLineColumns {
     explicit Found(const ado::Recordset& line);
     nuvtools::RowColumn kind, digits, ordered, sold, shipped, amount, unitPrice, finished;
     // Where the booking writes, -1 where the lines lack the column.
-    int32_t shippedAt, remainderAt, programClassAt, vendorTypeAt;
+    int32_t shippedAt, remainderAt, programClassAt, vendorTypeAt, finishedAt, finishedTypeAt;
   };
 
   // The columns of `line`'s layout, found again only where its fields are not the last line's.

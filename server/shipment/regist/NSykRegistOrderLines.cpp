@@ -8,7 +8,6 @@
 #include <utility>
 #include <vector>
 
-#include "platform/ado/AppendRow.h"
 #include "platform/com/SameValue.h"
 #include "platform/com/Variant.h"
 #include "platform/components/interfaces/ComponentIds.h"
@@ -19,6 +18,7 @@
 #include "server/framework/ComFailure.h"
 #include "server/framework/ComponentQuery.h"
 #include "server/framework/FieldTables.h"
+#include "server/framework/VisitRows.h"
 #include "server/shipment/common/NSykRegistBase.h"
 #include "server/shipment/common/ShipmentCall.h"
 #include "server/shipment/regist/NSykRegistOrderBook.h"
@@ -38,18 +38,43 @@ OrderLines::OrderLines(const ShipmentCall& call, int32_t orderId, bool openOnly,
     return;
   const nuvtools::RowColumn finished(*stored_, "NJucdSumiFlg");
   const nuvtools::RowColumn line(*stored_, "NJucdID");
-  for (stored_->MoveFirst(); !stored_->IsEOF(); stored_->MoveNext()) {
-    if (openOnly && finished.Short(*stored_) != 0)
-      continue;
-    const int32_t id = line.Long(*stored_);
+  const nuvtools::RowColumn digits(*stored_, "NJucdSketa");
+  const bool withDigits = stored_->FieldIndex("NJucdSketa") >= 0;
+  const auto places = static_cast<size_t>(stored_->RecordCount()) + 1;
+  if (withDigits)
+    digits_.assign(places, 0);
+  pendingAt_.assign(places, false);
+  ids_.reserve(places);
+  rows_.Reserve(places);
+  // The walk visits the rows in their order: each one's place is the count of rows visited.
+  int32_t place = 0;
+  framework::VisitRows(*stored_, [&](std::span<const com::Variant> values) {
+    ++place;
+    if (openOnly && finished.Short(*stored_, values) != 0)
+      return;
+    const int32_t id = line.Long(*stored_, values);
     ids_.push_back(id);
-    rows_.Add(id, stored_->AbsolutePosition());
-  }
+    rows_.Add(id, place);
+    if (withDigits)
+      digits_[static_cast<size_t>(place)] = digits.Short(*stored_, values);
+  });
   rows_.Seal();
 }
 
 bool OrderLines::Has(int32_t lineId) const {
   return rows_.Find(lineId) != nullptr;
+}
+
+int32_t OrderLines::PlaceOf(int32_t lineId) const {
+  const int32_t* place = rows_.Find(lineId);
+  return place != nullptr ? *place : 0;
+}
+
+int16_t OrderLines::DigitsAt(int32_t place) const {
+  // Without the column the read fails as it would on the row.
+  if (digits_.empty())
+    return nuvtools::RowColumn(*stored_, "NJucdSketa").Short(*stored_);
+  return digits_[static_cast<size_t>(place)];
 }
 
 int32_t OrderLines::Place(int32_t lineId) const {
@@ -112,9 +137,14 @@ ado::Recordset& OrderLines::Working(int32_t lineId) {
 
 void OrderLines::WriteBack(int32_t lineId, std::string_view programClass, int16_t vendorType) {
   ado::Recordset& line = Working(lineId);
+  WriteBack(lineId, line, columns_.Of(line), programClass, vendorType);
+}
+
+void OrderLines::WriteBack(int32_t lineId, ado::Recordset& line,
+                           const OrderLineColumns::Found& columns, std::string_view programClass,
+                           int16_t vendorType) {
   // A line stamped alike before keeps its stamp (a road writes most lines back with the class
   // and type they were written with).
-  const OrderLineColumns::Found& columns = columns_.Of(line);
   const int32_t classAt = columns.programClassAt;
   const int32_t vendorAt = columns.vendorTypeAt;
   const std::span<const com::Variant> values = line.RowValues();
@@ -141,12 +171,12 @@ void OrderLines::WriteBack(int32_t lineId, std::string_view programClass, int16_
 
 void OrderLines::Flush() {
   if (before_) {
-    // A line changed but not asked to be written back stays as stored.
-    for (const int32_t id : ids_) {
-      const int32_t position = Place(id);
-      const auto at = static_cast<size_t>(position);
+    // A line changed but not asked to be written back stays as stored (only lines read are
+    // touched).
+    for (size_t at = 1; at < touched_.size(); ++at) {
       if (!touched_[at] || (at < pendingAt_.size() && pendingAt_[at]))
         continue;
+      const auto position = static_cast<int32_t>(at);
       before_->SetAbsolutePosition(position);
       stored_->SetAbsolutePosition(position);
       PutBack(*stored_, *before_);
@@ -252,11 +282,35 @@ ado::RecordsetPtr ReadOrderHeader(const ShipmentCall& call, int32_t orderId) {
   return RowCopy(call, nuvschema::MakeNJuchRecordset, stored);
 }
 
+namespace {
+
+// The finished flags set at their places (`flag`, `type`; -1: found by name, which fails).
+void SetFinished(ado::Recordset& line, int32_t flag, int32_t type, bool sold) {
+  SetAt(line, flag, "NJucdSumiFlg", com::Variant(int16_t{1}));
+  SetAt(line, type, "NJucdSumiFlgType", com::Variant(static_cast<int16_t>(sold ? 2 : 25)));
+  line.Update();
+}
+
+void SetOpen(ado::Recordset& line, int32_t flag, int32_t type) {
+  // Most lines a road reopens are open already: those are left as they are.
+  const com::Variant open(int16_t{0});
+  if (flag >= 0 && type >= 0 && line.ValueRef(flag) == open && line.ValueRef(type) == open)
+    return;
+  SetAt(line, flag, "NJucdSumiFlg", open);
+  SetAt(line, type, "NJucdSumiFlgType", open);
+  line.Update();
+}
+
+}  // namespace
+
 void FinishOrderLine(ado::Recordset& line) {
   const bool sold = Money(line, "NJucdRuikei") != com::Currency();
-  line.SetValue("NJucdSumiFlg", com::Variant(int16_t{1}));
-  line.SetValue("NJucdSumiFlgType", com::Variant(static_cast<int16_t>(sold ? 2 : 25)));
-  line.Update();
+  SetFinished(line, -1, -1, sold);
+}
+
+void FinishOrderLine(ado::Recordset& line, const OrderLineColumns::Found& columns) {
+  const bool sold = columns.sold.Amount(line) != com::Currency();
+  SetFinished(line, columns.finishedAt, columns.finishedTypeAt, sold);
 }
 
 com::Currency OpenQuantity(const ado::Recordset& line) {
@@ -266,31 +320,16 @@ com::Currency OpenQuantity(const ado::Recordset& line) {
 }
 
 void ReopenOrderLine(ado::Recordset& line) {
-  // Most lines a road reopens are open already: those are left as they are.
-  const com::Variant open(int16_t{0});
-  const int32_t flag = line.FieldIndex("NJucdSumiFlg");
-  const int32_t type = line.FieldIndex("NJucdSumiFlgType");
-  if (flag >= 0 && type >= 0 && line.ValueRef(flag) == open && line.ValueRef(type) == open)
-    return;
-  line.SetValue("NJucdSumiFlg", com::Variant(int16_t{0}));
-  line.SetValue("NJucdSumiFlgType", com::Variant(int16_t{0}));
-  line.Update();
+  SetOpen(line, line.FieldIndex("NJucdSumiFlg"), line.FieldIndex("NJucdSumiFlgType"));
+}
+
+void ReopenOrderLine(ado::Recordset& line, const OrderLineColumns::Found& columns) {
+  SetOpen(line, columns.finishedAt, columns.finishedTypeAt);
 }
 
 void AppendChange(ado::Recordset& changes, ado::Recordset& line, com::Currency moved) {
-  // Every value is read before the row is added. Both rows have the order line's layout, so each
-  // column is looked for at its own place first rather than by name.
-  std::vector<std::pair<int32_t, com::Variant>> values;
-  values.reserve(static_cast<size_t>(changes.FieldCount()));
-  for (int32_t i = 0; i < changes.FieldCount(); ++i) {
-    const int32_t source = ado::FieldIndexNear(line, changes.Field(i).name, i);
-    if (source >= 0)
-      values.emplace_back(i, line.GetValue(source));
-  }
-  ado::AppendRow(changes, [&](ado::Recordset& row) {
-    for (const auto& [index, value] : values)
-      row.SetValue(index, value);
-  });
+  // Both rows have the order line's layout.
+  AppendCopy(changes, line);
   changes.SetValue("NJucdSuryo", com::Variant(moved));
   changes.Update();
 }

@@ -41,6 +41,12 @@ class OrderLines {
   // The ids read, in NJucdEda order.
   const std::vector<int32_t>& ids() const { return ids_; }
   bool Has(int32_t lineId) const;
+  // Where line `lineId` is among the lines read, 0 for a line not read: DigitsAt reads it there
+  // without making it current.
+  int32_t PlaceOf(int32_t lineId) const;
+  // The digits (NJucdSketa) of the line at `place` (PlaceOf) as read, those a road converts what
+  // it ships into; fails as a read of a column the lines lack fails.
+  int16_t DigitsAt(int32_t place) const;
   // The working row of the line (a copy of it as read, made at its first use), current on the
   // recordset returned. The working rows may share one recordset: a caller moves its cursor only
   // through Working.
@@ -49,6 +55,10 @@ class OrderLines {
   // the stored row (only the columns that differ, by the field table) at the next Flush, with
   // every other line written back by then; the stored row then holds what was written.
   void WriteBack(int32_t lineId, std::string_view programClass, int16_t vendorType);
+  // The same for the line whose working row `line` is, as Working answered it and still current
+  // on it, of the columns `columns` (OrderLineColumns::Of(line)).
+  void WriteBack(int32_t lineId, ado::Recordset& line, const OrderLineColumns::Found& columns,
+                 std::string_view programClass, int16_t vendorType);
   // Writes back what WriteBack asked for, in one statement or a few. REQUIRES: called before the
   // order's lines are read again or the object ends (a road that throws writes nothing).
   void Flush();
@@ -67,6 +77,7 @@ class OrderLines {
   ado::RecordsetPtr stored_;  // the order's lines as stored (NSykRegistOrderBook.h)
   std::vector<int32_t> ids_;
   nuvtools::FirstById<int32_t> rows_;  // line id -> its row's place in stored_
+  std::vector<int16_t> digits_;        // by place, as read; empty where the lines lack them
   // The place of line `lineId`; std::out_of_range for a line not read.
   int32_t Place(int32_t lineId) const;
   // The working rows: the stored rows shared (each copied only when the working rows first
@@ -130,6 +141,9 @@ com::Currency OpenQuantity(const ado::Recordset& line);
 void FinishOrderLine(ado::Recordset& line);
 // NJucdSumiFlg 0 and NJucdSumiFlgType 0.
 void ReopenOrderLine(ado::Recordset& line);
+// The same by the columns found for the line's layout (OrderLineColumns::Of(line)).
+void FinishOrderLine(ado::Recordset& line, const OrderLineColumns::Found& columns);
+void ReopenOrderLine(ado::Recordset& line, const OrderLineColumns::Found& columns);
 
 // Appends a copy of `line` to `changes` with NJucdSuryo := `moved`.
 void AppendChange(ado::Recordset& changes, ado::Recordset& line, com::Currency moved);

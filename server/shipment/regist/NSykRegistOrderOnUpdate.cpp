@@ -19,6 +19,7 @@
 #include "platform/tools/RowColumn.h"
 #include "server/framework/ComponentQuery.h"
 #include "server/framework/ProgramLock.h"
+#include "server/framework/VisitRows.h"
 #include "server/shipment/common/NSykCalcBaika.h"
 #include "server/shipment/common/NSykProgramLock.h"
 #include "server/shipment/common/ShipmentCall.h"
@@ -51,14 +52,21 @@ class ShippedByLine {
       return at->second;
     return sums_.emplace(at, id, Currency())->second;
   }
+  // The order's lines are asked for in turn: the id after the one found last is looked at first.
   const Currency* Find(int32_t id) const {
+    if (next_ < sums_.size() && sums_[next_].first == id)
+      return &sums_[next_++].second;
     const auto at = std::lower_bound(sums_.begin(), sums_.end(), id, Before);
-    return at != sums_.end() && at->first == id ? &at->second : nullptr;
+    if (at == sums_.end() || at->first != id)
+      return nullptr;
+    next_ = static_cast<size_t>(at - sums_.begin()) + 1;
+    return &at->second;
   }
 
  private:
   static bool Before(const std::pair<int32_t, Currency>& sum, int32_t id) { return sum.first < id; }
   std::vector<std::pair<int32_t, Currency>> sums_;
+  mutable size_t next_ = 0;
 };
 
 // What the goods lines of `lines` ship of each line of `order`, in the order line's digits; the
@@ -71,21 +79,21 @@ ShippedByLine Shipped(OrderLines& order, ado::Recordset& lines) {
   const nuvtools::RowColumn kind(lines, "NSykdMkbn");
   const nuvtools::RowColumn quantity(lines, "NSykdSuryo");
   const nuvtools::RowColumn digits(lines, "NSykdSketa");
-  OrderLineColumns columns;  // the working lines share a layout: found once
-  for (lines.MoveFirst(); !lines.IsEOF(); lines.MoveNext()) {
-    const std::span<const com::Variant> line = lines.RowValues();
+  framework::VisitRows(lines, [&](std::span<const com::Variant> line) {
     const int32_t id = orderLine.Long(lines, line);
-    if (id == 0 || !order.Has(id) || kind.Short(lines, line) == kTaxLine)
-      continue;
+    const int32_t place = id != 0 ? order.PlaceOf(id) : 0;
+    if (place == 0)
+      return;
+    const int16_t lineKind = kind.Short(lines, line);
+    if (lineKind == kTaxLine)
+      return;
     Currency& sum = shipped[id];
-    if (kind.Short(lines, line) != kGoodsLine)
-      continue;
-    // InOrderDigits, by the columns found once.
-    const ado::Recordset& working = order.Working(id);
-    sum = CurrencyAdd(sum,
-                      ConvertQuantityDigits(quantity.Amount(lines, line), digits.Short(lines, line),
-                                            columns.Of(working).digits.Short(working)));
-  }
+    if (lineKind != kGoodsLine)
+      return;
+    // InOrderDigits, by the order line's digits as read (no line made current for them).
+    sum = CurrencyAdd(sum, ConvertQuantityDigits(quantity.Amount(lines, line),
+                                                 digits.Short(lines, line), order.DigitsAt(place)));
+  });
   return shipped;
 }
 
@@ -98,14 +106,19 @@ struct Reapply {
 // The goods order line after H moved by `delta`: open, finished, or its quantity grown to what
 // was delivered.
 void Move(Reapply& r, ado::Recordset& t, const OrderLineColumns::Found& c, Currency delta) {
-  SetAt(t, c.shippedAt, "NJucdHaraiRuikei", com::Variant(CurrencyAdd(c.shipped.Amount(t), delta)));
-  t.Update();
-  const Currency delivered = CurrencyAdd(c.shipped.Amount(t), c.sold.Amount(t));
-  const Currency ordered = c.ordered.Amount(t);
+  // The row's values are fetched once (no change pending yet); the new quantity is read back as
+  // the row holds it, its change updated with the flags.
+  const std::span<const com::Variant> row = t.RowValues();
+  const Currency shipped = c.shipped.Amount(t, row);
+  const Currency sold = c.sold.Amount(t, row);
+  const Currency ordered = c.ordered.Amount(t, row);
+  SetAt(t, c.shippedAt, "NJucdHaraiRuikei", com::Variant(CurrencyAdd(shipped, delta)));
+  const Currency delivered = CurrencyAdd(c.shipped.Amount(t), sold);
   if (Abs(delivered) < Abs(ordered)) {
-    ReopenOrderLine(t);
+    ReopenOrderLine(t, c);
+    t.Update();  // where the line was open already
   } else if (delivered == ordered) {
-    FinishOrderLine(t);
+    FinishOrderLine(t, c);
   } else {
     if (NarrowOrderLines(r.call))
       throw WholeLinesNeeded{};
@@ -158,12 +171,12 @@ bool ReapplyShipmentToOrder(const ShipmentCall& call, const OrderBooking& bookin
     if (goods)
       Move(r, t, c, delta);
     else if (is == nullptr)
-      ReopenOrderLine(t);
+      ReopenOrderLine(t, c);
     else
       continue;  // a line that is no goods line moves no quantity
     SetAt(t, c.remainderAt, "NJucdZan", com::Variant(CalcOrderRemainder(call, t, c)));
     t.Update();
-    order.WriteBack(id, booking.programClass, booking.vendorType);
+    order.WriteBack(id, t, c, booking.programClass, booking.vendorType);
   }
   order.Flush();
   if (r.recompute) {

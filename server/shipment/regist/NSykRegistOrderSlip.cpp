@@ -7,10 +7,10 @@
 #include "platform/components/interfaces/ComponentIds.h"
 #include "platform/components/interfaces/DataInterfaces.h"
 #include "platform/database/TableNumbers.h"
-#include "platform/rs/CWrapRs.h"
 #include "platform/schema/EmptyLayouts.h"
 #include "platform/tools/CurrencyMath.h"
 #include "platform/tools/Rounding.h"
+#include "platform/tools/RowColumn.h"
 #include "server/framework/BOHanCommon.h"
 #include "server/framework/ComFailure.h"
 #include "server/framework/ComponentQuery.h"
@@ -144,7 +144,7 @@ void UpdateOrderSlip(const ShipmentCall& call, std::string_view programClass, in
   ado::Recordset& header = StoredOrderHeader(call, orderId);
   if (header.IsBOF() || header.IsEOF())
     return;
-  nuvrs::CWrapRs(ado::RecordsetPtr(&headerOut)).add_1record(header);
+  AppendCopy(headerOut, header);
   const ado::RecordsetPtr lines = StoredOrderLines(call, orderId);
   if (!HasRows(*lines)) {
     const ado::RecordsetPtr key = EmptyLayout(call, nuvschema::MakeNJuchRecordset);
@@ -157,8 +157,10 @@ void UpdateOrderSlip(const ShipmentCall& call, std::string_view programClass, in
     return;
   }
   bool allDone = true;
+  const nuvtools::RowColumn kind(*lines, "NJucdMkbn");
+  const nuvtools::RowColumn finished(*lines, "NJucdSumiFlg");
   for (lines->MoveFirst(); !lines->IsEOF() && allDone; lines->MoveNext()) {
-    if (Short(*lines, "NJucdMkbn") != kTaxLine && Short(*lines, "NJucdSumiFlg") == 0)
+    if (kind.Short(*lines) != kTaxLine && finished.Short(*lines) == 0)
       allDone = false;
   }
   headerOut.SetValue("NJuchDenku", com::Variant(static_cast<int16_t>(allDone ? 1 : 0)));
@@ -168,7 +170,7 @@ void UpdateOrderSlip(const ShipmentCall& call, std::string_view programClass, in
   if (recomputeTotals)
     RecalcOrderTotals(call, headerOut, *lines);
   const ado::RecordsetPtr changed = EmptyLayout(call, nuvschema::MakeNJuchRecordset);
-  nuvrs::CWrapRs(changed).add_1record(headerOut);
+  AppendCopy(*changed, headerOut);
   const ado::RecordsetPtr asRead = RowCopy(call, nuvschema::MakeNJuchRecordset, header);
   framework::CBOHanCommon::SetFieldsByTable(call.userContext, database::kTableNJuch,
                                             &framework::GetNJuchFieldTable, writer.get(),

@@ -1,5 +1,7 @@
 #include "server/shipment/regist/NSykRegistRoadSteps.h"
 
+#include <span>
+
 #include "platform/com/Variant.h"
 #include "platform/components/interfaces/ComponentIds.h"
 #include "platform/components/interfaces/DataInterfaces.h"
@@ -10,6 +12,7 @@
 #include "server/framework/ComFailure.h"
 #include "server/framework/ComponentQuery.h"
 #include "server/framework/StepMessages.h"
+#include "server/framework/VisitRows.h"
 #include "server/shipment/NSykRegistResults.h"
 #include "server/shipment/common/NSykRegistBase.h"
 #include "server/shipment/common/ShipmentCall.h"
@@ -65,8 +68,10 @@ void RequireOrderLinks(const ShipmentCall& call, ado::Recordset& header, ado::Re
     if (HasRows(*read)) {
       const nuvtools::RowColumn id(*read, "NJucdID");
       const nuvtools::RowColumn done(*read, "NJucdSumiFlg");
-      for (read->MoveFirst(); !read->IsEOF(); read->MoveNext())
-        finished.Add(id.Long(*read), done.Short(*read) != 0);
+      finished.Reserve(static_cast<size_t>(read->RecordCount()));
+      framework::VisitRows(*read, [&](std::span<const com::Variant> values) {
+        finished.Add(id.Long(*read, values), done.Short(*read, values) != 0);
+      });
     }
   }
   finished.Seal();
@@ -75,18 +80,19 @@ void RequireOrderLinks(const ShipmentCall& call, ado::Recordset& header, ado::Re
   const nuvtools::RowColumn orderLine(lines, "NSykdNJucdID");
   const nuvtools::RowColumn kind(lines, "NSykdMkbn");
   const nuvtools::RowColumn instruction(lines, "NsykdSiji");
-  for (lines.MoveFirst(); !lines.IsEOF(); lines.MoveNext()) {
-    const int32_t link = orderLine.Long(lines);
-    if (link == 0 || kind.Short(lines) == kTaxLine)
-      continue;
+  framework::VisitRows(lines, [&](std::span<const com::Variant> line) {
+    const int32_t link = orderLine.Long(lines, line);
+    if (link == 0 || kind.Short(lines, line) == kTaxLine)
+      return;
     const bool* const found = finished.Find(link);
     if (found == nullptr)
       call.Refuse(NSYKREG_E_HEAD_INFO, kTextSlipChanged);
-    const bool bookedAnew = books == OrderBooks::EveryLine ||
-                            (books == OrderBooks::InstructedLines && instruction.Short(lines) != 0);
+    const bool bookedAnew =
+        books == OrderBooks::EveryLine ||
+        (books == OrderBooks::InstructedLines && instruction.Short(lines, line) != 0);
     if (bookedAnew && *found)
       call.Refuse(NSYKREG_E_DITL_INFO, framework::kOrderShippedMessage);
-  }
+  });
   lines.MoveFirst();
 }
 

@@ -1,5 +1,7 @@
 #include "server/shipment/regist/NSykRegistRows.h"
 
+#include <vector>
+
 #include "platform/ado/DataType.h"
 #include "platform/com/Variant.h"
 #include "platform/tools/CurrencyMath.h"
@@ -21,6 +23,18 @@ ado::RecordsetPtr RowCopy(const ShipmentCall& call, LayoutMaker make,
   framework::CNuvBase::CopyRecord(*copy, source, true);
   copy->MoveFirst();
   return copy;
+}
+
+void AppendCopy(ado::Recordset& target, const ado::Recordset& source) {
+  // The row is appended whole, each value converted and checked as SetValue would; a field
+  // `source` lacks stays NULL, as AddNew leaves it.
+  std::vector<com::Variant> values(static_cast<size_t>(target.FieldCount()), com::Variant::Null());
+  for (int32_t i = 0; i < target.FieldCount(); ++i) {
+    const int32_t at = ado::FieldIndexNear(source, target.Field(i).name, i);
+    if (at >= 0)
+      values[static_cast<size_t>(i)] = source.ValueRef(at);
+  }
+  target.AppendRow(values);
 }
 
 int16_t Short(const ado::Recordset& row, std::string_view column) {

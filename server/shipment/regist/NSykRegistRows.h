@@ -33,6 +33,10 @@ using framework::EmptyLayout;
 // A fresh one-row recordset of the maker's layout holding the current row of `source` (same
 // column order), on its row.
 ado::RecordsetPtr RowCopy(const ShipmentCall& call, LayoutMaker make, const ado::Recordset& source);
+// Appends to `target` a row holding the values of the current row of `source` in the fields of
+// the same names (a field `source` lacks is left empty), every value read before the row is
+// added; the cursor ends on it. Rows of one table's layout find each field at its own place.
+void AppendCopy(ado::Recordset& target, const ado::Recordset& source);
 
 int16_t Short(const ado::Recordset& row, std::string_view column);
 int32_t Long(const ado::Recordset& row, std::string_view column);

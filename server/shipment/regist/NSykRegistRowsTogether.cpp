@@ -119,9 +119,15 @@ void RowsTogether::Take(ado::Recordset& rows, const ado::Recordset& before) {
     const std::span<const com::Variant> now = rows.RowValues();
     const std::span<const com::Variant> was = before.RowValues();
     const std::vector<uint8_t>& copiedAt = columns_->copiedAt;
-    for (size_t i = 0; i < copiedAt.size(); ++i) {
-      const com::Variant& value = now[i];
-      const bool same = com::SameValue(value, was[i]);
+    // Most columns of a row taken hold what they held: those are passed by first.
+    const size_t count = copiedAt.size();
+    const com::Variant* const nowAt = now.data();
+    const com::Variant* const wasAt = was.data();
+    for (size_t i = 0; i < count; ++i) {
+      const com::Variant& value = nowAt[i];
+      const bool same = com::SameValue(value, wasAt[i]);
+      if (same && value.vt() != com::VT_DATE)
+        continue;
       // An equal value is no change, but a date always is one (CNuvBase::CopyField).
       if (copiedAt[i] != 0 && (!same || value.vt() == com::VT_DATE)) {
         com::Variant target = was[i];
