@@ -105,34 +105,44 @@ void UpdateDetailRecords(const ShipmentCall& call, ado::Recordset& lines, ado::R
   std::vector<std::pair<int32_t, StoredLine>> storedLines;
   const nuvtools::RowColumn storedId(stored, "NSykdID");
   if (HasRows(stored)) {
+    storedLines.reserve(static_cast<size_t>(stored.RecordCount()));
     for (stored.MoveFirst(); !stored.IsEOF(); stored.MoveNext())
       storedLines.push_back({storedId.Long(stored), {stored.AbsolutePosition()}});
   }
   std::stable_sort(storedLines.begin(), storedLines.end(),
                    [](const auto& a, const auto& b) { return a.first < b.first; });
+  // The lines mostly name the stored ones in id order: the one after the last found is tried
+  // first.
+  size_t next = 0;
   const auto find = [&](int32_t id) -> StoredLine* {
+    if (next < storedLines.size() && storedLines[next].first == id)
+      return &storedLines[next++].second;
     const auto at =
         std::lower_bound(storedLines.begin(), storedLines.end(), id,
                          [](const auto& line, int32_t key) { return line.first < key; });
-    return at != storedLines.end() && at->first == id ? &at->second : nullptr;
+    if (at == storedLines.end() || at->first != id)
+      return nullptr;
+    next = static_cast<size_t>(at - storedLines.begin()) + 1;
+    return &at->second;
   };
-  // Each line's id is read once, kept in line order for the walks below.
+  // Each line's stored line is found once, kept in line order for the walks below (null: a new
+  // line).
   const nuvtools::RowColumn lineId(lines, "NSykdID");
-  std::vector<int32_t> ids;
-  ids.reserve(static_cast<size_t>(lines.RecordCount()));
+  std::vector<StoredLine*> named;
+  named.reserve(static_cast<size_t>(lines.RecordCount()));
   for (lines.MoveFirst(); !lines.IsEOF(); lines.MoveNext()) {
-    const int32_t id = ids.emplace_back(lineId.Long(lines));
-    if (id == 0)
-      continue;
-    StoredLine* const found = find(id);
-    if (found == nullptr)
+    const int32_t id = lineId.Long(lines);
+    StoredLine* const found = id != 0 ? find(id) : nullptr;
+    if (id != 0 && found == nullptr)
       call.Refuse(NSYKREG_E_HEAD_INFO, kTextSlipChanged);
-    ++found->named;
+    named.push_back(found);
+    if (found != nullptr)
+      ++found->named;
   }
 
   size_t k = 0;
   for (lines.MoveFirst(); !lines.IsEOF(); lines.MoveNext()) {
-    if (ids[k++] == 0)
+    if (named[k++] == nullptr)
       InsertLine(call, *writer, lines);
   }
   // Each kept line is rewritten from its stored row where it stands in `stored`: no copy of the
@@ -149,10 +159,10 @@ void UpdateDetailRecords(const ShipmentCall& call, ado::Recordset& lines, ado::R
                         components::kClsidShipmentSlipTableComponent, "NSykdID");
   k = 0;
   for (lines.MoveFirst(); !lines.IsEOF(); lines.MoveNext()) {
-    const int32_t id = ids[k++];
-    if (id == 0)
+    StoredLine* const found = named[k++];
+    if (found == nullptr)
       continue;
-    StoredLine& line = *find(id);
+    StoredLine& line = *found;
     if (inPlace && !std::exchange(line.rewritten, true)) {
       stored.SetAbsolutePosition(line.place);
       together.Copy(stored, lines);
