@@ -247,7 +247,13 @@ void MemoryRecordset::SetValue(int32_t index, const com::Variant& value) {
     return;
   }
   CurrentRow();  // throws without a current row
-  com::Variant converted = Converted(index, value);
+  // A stored row is mostly changed with values of its fields' types too: those are taken as
+  // they are, as Converted would copy them (a text still measured).
+  const com::VarType vt = value.vt();
+  const bool asIs = vt == layout_->varType(index) && vt != com::VT_EMPTY && vt != com::VT_NULL;
+  if (asIs && vt == com::VT_BSTR)
+    CheckLength(index, value, value);
+  com::Variant converted = asIs ? value : Converted(index, value);
   if (edit_ == Edit::None) {
     // Every entry is -1 again once a change is over: only a new layout sets them all.
     if (changedAt_.size() != static_cast<size_t>(layout_->size()))
@@ -292,10 +298,14 @@ void MemoryRecordset::Update() {
       return;
     }
     case Edit::Changing: {
+      // The change is let go of as it is stored: each field's entry is -1 again at once.
       Row& row = rows[CurrentRow()];
-      for (Change& change : changes_)
+      for (Change& change : changes_) {
         row.values[static_cast<size_t>(change.field)] = std::move(change.value);
-      DropPending();
+        changedAt_[static_cast<size_t>(change.field)] = -1;
+      }
+      changes_.clear();
+      edit_ = Edit::None;
       return;
     }
   }
