@@ -18,8 +18,10 @@ class FirstById {
   // Orders what was added by id and keeps the first value of each id; Find and the walk in id
   // order hold from here until the next Add.
   void Seal() {
-    std::stable_sort(entries_.begin(), entries_.end(),
-                     [](const Entry& a, const Entry& b) { return a.first < b.first; });
+    const auto byId = [](const Entry& a, const Entry& b) { return a.first < b.first; };
+    // The ids mostly come in order already (rows read by their place): then nothing moves.
+    if (!std::is_sorted(entries_.begin(), entries_.end(), byId))
+      std::stable_sort(entries_.begin(), entries_.end(), byId);
     entries_.erase(std::unique(entries_.begin(), entries_.end(),
                                [](const Entry& a, const Entry& b) { return a.first == b.first; }),
                    entries_.end());

@@ -109,8 +109,9 @@ void UpdateDetailRecords(const ShipmentCall& call, ado::Recordset& lines, ado::R
     for (stored.MoveFirst(); !stored.IsEOF(); stored.MoveNext())
       storedLines.push_back({storedId.Long(stored), {stored.AbsolutePosition()}});
   }
-  std::stable_sort(storedLines.begin(), storedLines.end(),
-                   [](const auto& a, const auto& b) { return a.first < b.first; });
+  const auto byId = [](const auto& a, const auto& b) { return a.first < b.first; };
+  if (!std::is_sorted(storedLines.begin(), storedLines.end(), byId))
+    std::stable_sort(storedLines.begin(), storedLines.end(), byId);
   // The lines mostly name the stored ones in id order: the one after the last found is tried
   // first.
   size_t next = 0;
