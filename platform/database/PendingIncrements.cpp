@@ -67,7 +67,20 @@ bool Plain(const Increment& increment) {
 }
 
 // What orders rows and finds one row's increments: the table and the key values.
-using RowName = std::pair<std::string, std::vector<std::string>>;
+// Ordered by the table's name, then the key values' texts; the name is compared only between
+// two tables.
+struct RowName {
+  const TableDefinition* table;
+  std::vector<std::string> keys;
+
+  friend bool operator<(const RowName& a, const RowName& b) {
+    if (a.table != b.table) {
+      if (const int c = a.table->name.compare(b.table->name); c != 0)
+        return c < 0;
+    }
+    return a.keys < b.keys;
+  }
+};
 
 // A key value as text, as Variant::ToText writes it; whole numbers without the detour through a
 // converted Variant (a slip names a few dozen rows, each by several keys).
@@ -82,17 +95,17 @@ std::string KeyText(const com::Variant& value) {
 }
 
 RowName NameOf(const Increment& increment) {
-  RowName name{increment.table->name, {}};
-  name.second.reserve(increment.keys.size());
+  RowName name{increment.table, {}};
+  name.keys.reserve(increment.keys.size());
   for (const ColumnValue& key : increment.keys)
-    name.second.push_back(KeyText(key.value));
+    name.keys.push_back(KeyText(key.value));
   return name;
 }
 
 // The row named `row` as writers that share it name it (Connection::TakeTurnsForRows).
 std::string SharedRowName(const RowName& row) {
-  std::string name = row.first;
-  for (const std::string& key : row.second) {
+  std::string name = row.table->name;
+  for (const std::string& key : row.keys) {
     name += '|';
     name += key;
   }
