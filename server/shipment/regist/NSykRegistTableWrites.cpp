@@ -47,6 +47,63 @@ void DeleteLine(const ShipmentCall& call, components::IRecordWriter& writer, int
       writer.DeleteRecords(call.userContext, database::kTableNSykd, key.get()));
 }
 
+// A stored line of the slip: its place in `stored`, and how many new lines name it.
+struct StoredLine {
+  int32_t place = 0;
+  int32_t named = 0;
+  bool rewritten = false;  // compared where it stands in `stored`
+  ado::RecordsetPtr copy;  // the row as stored, for a second line naming it
+};
+// The stored ids are the table's key, each once: found by binary search, walked in id order.
+using StoredLines = std::vector<std::pair<int32_t, StoredLine>>;
+
+StoredLines StoredLinesById(ado::Recordset& stored) {
+  StoredLines storedLines;
+  const nuvtools::RowColumn storedId(stored, "NSykdID");
+  if (HasRows(stored)) {
+    storedLines.reserve(static_cast<size_t>(stored.RecordCount()));
+    for (stored.MoveFirst(); !stored.IsEOF(); stored.MoveNext())
+      storedLines.push_back({storedId.Long(stored), {stored.AbsolutePosition()}});
+  }
+  const auto byId = [](const auto& a, const auto& b) { return a.first < b.first; };
+  if (!std::is_sorted(storedLines.begin(), storedLines.end(), byId))
+    std::stable_sort(storedLines.begin(), storedLines.end(), byId);
+  return storedLines;
+}
+
+// The stored line of `id`, null when there is none. The lines mostly name the stored ones in id
+// order: the one after the last found (`next`) is tried first.
+StoredLine* FindStored(StoredLines& storedLines, size_t& next, int32_t id) {
+  if (next < storedLines.size() && storedLines[next].first == id)
+    return &storedLines[next++].second;
+  const auto at = std::lower_bound(storedLines.begin(), storedLines.end(), id,
+                                   [](const auto& line, int32_t key) { return line.first < key; });
+  if (at == storedLines.end() || at->first != id)
+    return nullptr;
+  next = static_cast<size_t>(at - storedLines.begin()) + 1;
+  return &at->second;
+}
+
+// Each line's stored line, found once and counted as named, in line order (null: a new line).
+// Refused when a line names one the slip does not have.
+std::vector<StoredLine*> NamedStoredLines(const ShipmentCall& call, ado::Recordset& lines,
+                                          StoredLines& storedLines) {
+  const nuvtools::RowColumn lineId(lines, "NSykdID");
+  std::vector<StoredLine*> named;
+  named.reserve(static_cast<size_t>(lines.RecordCount()));
+  size_t next = 0;
+  for (lines.MoveFirst(); !lines.IsEOF(); lines.MoveNext()) {
+    const int32_t id = lineId.Long(lines);
+    StoredLine* const found = id != 0 ? FindStored(storedLines, next, id) : nullptr;
+    if (id != 0 && found == nullptr)
+      call.Refuse(NSYKREG_E_HEAD_INFO, kTextSlipChanged);
+    named.push_back(found);
+    if (found != nullptr)
+      ++found->named;
+  }
+  return named;
+}
+
 }  // namespace
 
 void InsertHeaderRecord(const ShipmentCall& call, ado::Recordset& header, ado::Recordset& lines) {
@@ -93,53 +150,8 @@ void InsertDetailRecords(const ShipmentCall& call, ado::Recordset& lines) {
 void UpdateDetailRecords(const ShipmentCall& call, ado::Recordset& lines, ado::Recordset& stored) {
   RequireRows(call, lines);
   const auto writer = Writer(call);
-
-  // The stored lines by id: their place in `stored`, and how many new lines name each.
-  struct StoredLine {
-    int32_t place = 0;
-    int32_t named = 0;
-    bool rewritten = false;  // compared where it stands in `stored`
-    ado::RecordsetPtr copy;  // the row as stored, for a second line naming it
-  };
-  // The stored ids are the table's key, each once: found by binary search, walked in id order.
-  std::vector<std::pair<int32_t, StoredLine>> storedLines;
-  const nuvtools::RowColumn storedId(stored, "NSykdID");
-  if (HasRows(stored)) {
-    storedLines.reserve(static_cast<size_t>(stored.RecordCount()));
-    for (stored.MoveFirst(); !stored.IsEOF(); stored.MoveNext())
-      storedLines.push_back({storedId.Long(stored), {stored.AbsolutePosition()}});
-  }
-  const auto byId = [](const auto& a, const auto& b) { return a.first < b.first; };
-  if (!std::is_sorted(storedLines.begin(), storedLines.end(), byId))
-    std::stable_sort(storedLines.begin(), storedLines.end(), byId);
-  // The lines mostly name the stored ones in id order: the one after the last found is tried
-  // first.
-  size_t next = 0;
-  const auto find = [&](int32_t id) -> StoredLine* {
-    if (next < storedLines.size() && storedLines[next].first == id)
-      return &storedLines[next++].second;
-    const auto at =
-        std::lower_bound(storedLines.begin(), storedLines.end(), id,
-                         [](const auto& line, int32_t key) { return line.first < key; });
-    if (at == storedLines.end() || at->first != id)
-      return nullptr;
-    next = static_cast<size_t>(at - storedLines.begin()) + 1;
-    return &at->second;
-  };
-  // Each line's stored line is found once, kept in line order for the walks below (null: a new
-  // line).
-  const nuvtools::RowColumn lineId(lines, "NSykdID");
-  std::vector<StoredLine*> named;
-  named.reserve(static_cast<size_t>(lines.RecordCount()));
-  for (lines.MoveFirst(); !lines.IsEOF(); lines.MoveNext()) {
-    const int32_t id = lineId.Long(lines);
-    StoredLine* const found = id != 0 ? find(id) : nullptr;
-    if (id != 0 && found == nullptr)
-      call.Refuse(NSYKREG_E_HEAD_INFO, kTextSlipChanged);
-    named.push_back(found);
-    if (found != nullptr)
-      ++found->named;
-  }
+  StoredLines storedLines = StoredLinesById(stored);
+  const std::vector<StoredLine*> named = NamedStoredLines(call, lines, storedLines);
 
   size_t k = 0;
   for (lines.MoveFirst(); !lines.IsEOF(); lines.MoveNext()) {
