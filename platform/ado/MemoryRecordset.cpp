@@ -231,7 +231,9 @@ int32_t MemoryRecordset::AbsolutePosition() const {
 }
 
 void MemoryRecordset::SetAbsolutePosition(int32_t position) {
-  if (position < 1 || position > RecordCount()) {
+  // RecordCount, without the call through the interface: a road goes to its lines by place.
+  RequireOpen();
+  if (position < 1 || position > store_->live + (edit_ == Edit::Adding ? 1 : 0)) {
     throw com::ComError(com::ADO_E_INVALIDARGUMENT,
                         "Absolute position " + std::to_string(position) + " out of range");
   }
