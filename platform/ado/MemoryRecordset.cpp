@@ -19,7 +19,75 @@ namespace {
                           ") cannot hold " + value.Describe() + std::string(why));
 }
 
+// RowValues of a row with a pending change: the stored values with the new ones over them, in
+// `merged`. Out of line: the read of a row with nothing pending saves no registers for it.
+template <class Changes>
+[[gnu::noinline]] std::span<const com::Variant> Merged(std::vector<com::Variant>& merged,
+                                                       const std::vector<com::Variant>& values,
+                                                       const Changes& changes) {
+  merged = values;
+  for (const auto& change : changes)
+    merged[static_cast<size_t>(change.field)] = change.value;
+  return merged;
+}
+
 }  // namespace
+
+// The cursor's own steps, defined first and inline: they are the moves and reads of every row
+// (a function of an exported class is otherwise called out of line, even from its own file).
+inline int32_t MemoryRecordset::CurrentRow() const {
+  if (at_ != At::Row)
+    throw com::ComError(com::ADO_E_NOCURRENTRECORD);
+  const int32_t row = RowAt(pos_);
+  if (store_->rows()[row].deleted)
+    throw com::ComError(com::ADO_E_NOCURRENTRECORD);
+  return row;
+}
+
+inline int32_t MemoryRecordset::ViewSize() const {
+  return static_cast<int32_t>(sorted_.size() + store_->rows().size()) - sortedUpTo_;
+}
+
+inline bool MemoryRecordset::IsLive(int32_t pos) const {
+  return !store_->rows()[RowAt(pos)].deleted;
+}
+
+inline int32_t MemoryRecordset::NextLive(int32_t pos) const {
+  const int32_t size = ViewSize();
+  while (pos < size && !IsLive(pos))
+    ++pos;
+  return std::min(pos, size);
+}
+
+inline void MemoryRecordset::GoTo(int32_t pos) {
+  if (pos < 0) {
+    at_ = At::Bof;
+    pos_ = 0;
+  } else if (pos >= ViewSize()) {
+    at_ = At::Eof;
+    pos_ = 0;
+  } else {
+    at_ = At::Row;
+    pos_ = pos;
+  }
+}
+
+inline void MemoryRecordset::GoToFirst() {
+  GoTo(NextLive(0));
+}
+
+inline void MemoryRecordset::CommitPending() {
+  if (edit_ != Edit::None)
+    Update();
+}
+
+inline void MemoryRecordset::DropPending() {
+  edit_ = Edit::None;
+  buffer_.clear();
+  for (const Change& change : changes_)
+    changedAt_[static_cast<size_t>(change.field)] = -1;
+  changes_.clear();
+}
 
 MemoryRecordset::MemoryRecordset() : layout_(std::make_shared<FieldLayout>()) {}
 
@@ -163,7 +231,9 @@ int32_t MemoryRecordset::AbsolutePosition() const {
 }
 
 void MemoryRecordset::SetAbsolutePosition(int32_t position) {
-  if (position < 1 || position > RecordCount()) {
+  // RecordCount, without the call through the interface: a road goes to its lines by place.
+  RequireOpen();
+  if (position < 1 || position > store_->live + (edit_ == Edit::Adding ? 1 : 0)) {
     throw com::ComError(com::ADO_E_INVALIDARGUMENT,
                         "Absolute position " + std::to_string(position) + " out of range");
   }
@@ -219,10 +289,7 @@ std::span<const com::Variant> MemoryRecordset::RowValues() const {
     throw com::ComError(com::ADO_E_NOCURRENTRECORD);
   if (edit_ != Edit::Changing)
     return row.values;
-  merged_ = row.values;
-  for (const Change& change : changes_)
-    merged_[static_cast<size_t>(change.field)] = change.value;
-  return merged_;
+  return Merged(merged_, row.values, changes_);
 }
 
 void MemoryRecordset::SetValue(std::string_view name, const com::Variant& value) {
@@ -247,7 +314,13 @@ void MemoryRecordset::SetValue(int32_t index, const com::Variant& value) {
     return;
   }
   CurrentRow();  // throws without a current row
-  com::Variant converted = Converted(index, value);
+  // A stored row is mostly changed with values of its fields' types too: those are taken as
+  // they are, as Converted would copy them (a text still measured).
+  const com::VarType vt = value.vt();
+  const bool asIs = vt == layout_->varType(index) && vt != com::VT_EMPTY && vt != com::VT_NULL;
+  if (asIs && vt == com::VT_BSTR)
+    CheckLength(index, value, value);
+  com::Variant converted = asIs ? value : Converted(index, value);
   if (edit_ == Edit::None) {
     // Every entry is -1 again once a change is over: only a new layout sets them all.
     if (changedAt_.size() != static_cast<size_t>(layout_->size()))
@@ -292,10 +365,14 @@ void MemoryRecordset::Update() {
       return;
     }
     case Edit::Changing: {
+      // The change is let go of as it is stored: each field's entry is -1 again at once.
       Row& row = rows[CurrentRow()];
-      for (Change& change : changes_)
+      for (Change& change : changes_) {
         row.values[static_cast<size_t>(change.field)] = std::move(change.value);
-      DropPending();
+        changedAt_[static_cast<size_t>(change.field)] = -1;
+      }
+      changes_.clear();
+      edit_ = Edit::None;
       return;
     }
   }
@@ -556,51 +633,10 @@ void MemoryRecordset::ThrowNoFieldNumber(int32_t index) {
   throw com::ComError(com::ADO_E_ITEMNOTFOUND, "No field number " + std::to_string(index));
 }
 
-int32_t MemoryRecordset::CurrentRow() const {
-  if (at_ != At::Row)
-    throw com::ComError(com::ADO_E_NOCURRENTRECORD);
-  const int32_t row = RowAt(pos_);
-  if (store_->rows()[row].deleted)
-    throw com::ComError(com::ADO_E_NOCURRENTRECORD);
-  return row;
-}
-
-int32_t MemoryRecordset::ViewSize() const {
-  return static_cast<int32_t>(sorted_.size() + store_->rows().size()) - sortedUpTo_;
-}
-
-bool MemoryRecordset::IsLive(int32_t pos) const {
-  return !store_->rows()[RowAt(pos)].deleted;
-}
-
-int32_t MemoryRecordset::NextLive(int32_t pos) const {
-  const int32_t size = ViewSize();
-  while (pos < size && !IsLive(pos))
-    ++pos;
-  return std::min(pos, size);
-}
-
 int32_t MemoryRecordset::PreviousLive(int32_t pos) const {
   while (pos >= 0 && !IsLive(pos))
     --pos;
   return std::max(pos, -1);
-}
-
-void MemoryRecordset::GoTo(int32_t pos) {
-  if (pos < 0) {
-    at_ = At::Bof;
-    pos_ = 0;
-  } else if (pos >= ViewSize()) {
-    at_ = At::Eof;
-    pos_ = 0;
-  } else {
-    at_ = At::Row;
-    pos_ = pos;
-  }
-}
-
-void MemoryRecordset::GoToFirst() {
-  GoTo(NextLive(0));
 }
 
 com::Variant MemoryRecordset::Converted(int32_t index, const com::Variant& value) const {
@@ -642,19 +678,6 @@ void MemoryRecordset::CheckLength(int32_t index, const com::Variant& text,
   if (units > static_cast<size_t>(field.definedSize)) {
     CannotHold(field, given, " (longer than " + std::to_string(field.definedSize) + " characters)");
   }
-}
-
-void MemoryRecordset::CommitPending() {
-  if (edit_ != Edit::None)
-    Update();
-}
-
-void MemoryRecordset::DropPending() {
-  edit_ = Edit::None;
-  buffer_.clear();
-  for (const Change& change : changes_)
-    changedAt_[static_cast<size_t>(change.field)] = -1;
-  changes_.clear();
 }
 
 }  // namespace ado

@@ -67,7 +67,20 @@ bool Plain(const Increment& increment) {
 }
 
 // What orders rows and finds one row's increments: the table and the key values.
-using RowName = std::pair<std::string, std::vector<std::string>>;
+// Ordered by the table's name, then the key values' texts; the name is compared only between
+// two tables.
+struct RowName {
+  const TableDefinition* table;
+  std::vector<std::string> keys;
+
+  friend bool operator<(const RowName& a, const RowName& b) {
+    if (a.table != b.table) {
+      if (const int c = a.table->name.compare(b.table->name); c != 0)
+        return c < 0;
+    }
+    return a.keys < b.keys;
+  }
+};
 
 // A key value as text, as Variant::ToText writes it; whole numbers without the detour through a
 // converted Variant (a slip names a few dozen rows, each by several keys).
@@ -82,28 +95,33 @@ std::string KeyText(const com::Variant& value) {
 }
 
 RowName NameOf(const Increment& increment) {
-  RowName name{increment.table->name, {}};
-  name.second.reserve(increment.keys.size());
+  RowName name{increment.table, {}};
+  name.keys.reserve(increment.keys.size());
   for (const ColumnValue& key : increment.keys)
-    name.second.push_back(KeyText(key.value));
+    name.keys.push_back(KeyText(key.value));
   return name;
 }
 
-// The row as writers that share it name it (Connection::TakeTurnsForRows).
-std::string SharedRowName(const Increment& increment) {
-  const RowName row = NameOf(increment);
-  std::string name = row.first;
-  for (const std::string& key : row.second)
-    name += "|" + key;
+// The row named `row` as writers that share it name it (Connection::TakeTurnsForRows).
+std::string SharedRowName(const RowName& row) {
+  std::string name = row.table->name;
+  for (const std::string& key : row.keys) {
+    name += '|';
+    name += key;
+  }
   return name;
 }
 
 // `into` takes `from` too: amounts added up, values set replaced.
 void Merge(Increment& into, const Increment& from) {
   const TableDefinition& table = *into.table;
-  for (const Addend& a : from.added) {
-    auto found = std::find_if(into.added.begin(), into.added.end(),
-                              [&](const Addend& b) { return b.column == a.column; });
+  for (size_t i = 0; i < from.added.size(); ++i) {
+    const Addend& a = from.added[i];
+    // Increments of one row come alike: a column is mostly at the same place in both.
+    auto found = i < into.added.size() && into.added[i].column == a.column
+                     ? into.added.begin() + static_cast<std::ptrdiff_t>(i)
+                     : std::find_if(into.added.begin(), into.added.end(),
+                                    [&](const Addend& b) { return b.column == a.column; });
     if (found == into.added.end()) {
       into.added.push_back(a);
       continue;
@@ -289,9 +307,10 @@ const Prepared& PreparedFor(const Dialect& dialect, const Increment& first,
   return made.emplace(std::move(key), std::move(prepared)).first->second;
 }
 
-// Writes `rows`, every one shaped `shape` (ShapeOf).
+// Writes `rows`, every one shaped `shape` (ShapeOf), each named as `names` says.
 void WriteRows(Session& session, const std::vector<const Increment*>& rows,
-               const std::vector<std::string>& shape, bool plain) {
+               const std::vector<const RowName*>& names, const std::vector<std::string>& shape,
+               bool plain) {
   const Increment& first = *rows.front();
   const Prepared& prepared = PreparedFor(session.dialect(), first, shape, rows.size(), plain);
   Statement statement = session.Prepare(prepared.sql);
@@ -316,8 +335,8 @@ void WriteRows(Session& session, const std::vector<const Increment*>& rows,
   // Other writers move the same totals: where they run side by side, each takes its turn at them.
   std::vector<std::string> shared;
   shared.reserve(rows.size());
-  for (const Increment* row : rows)
-    shared.push_back(SharedRowName(*row));
+  for (const RowName* name : names)
+    shared.push_back(SharedRowName(*name));
   session.TakeTurnsForRows(shared);
   statement.Execute();
   // Every row is inserted or updated but one whose sum would leave its column's range.
@@ -363,8 +382,9 @@ void RemoveEmptied(Session& session, const std::vector<const Increment*>& rows) 
 
 // The rows written, and those of them left with nothing removed.
 void Apply(Session& session, const std::vector<const Increment*>& rows,
-           const std::vector<std::string>& shape, bool plain) {
-  WriteRows(session, rows, shape, plain);
+           const std::vector<const RowName*>& names, const std::vector<std::string>& shape,
+           bool plain) {
+  WriteRows(session, rows, names, shape, plain);
   if (!rows.front()->removedWhenZero.empty())
     RemoveEmptied(session, rows);
 }
@@ -415,23 +435,25 @@ void PendingIncrements::Write(Session& session, std::vector<Increment> increment
       Merge(at->second, increment);
   }
   std::vector<const Increment*> batch;
+  std::vector<const RowName*> batchNames;
   std::vector<std::string> batchShape;
   const auto flush = [&] {
     size_t done = 0;
     while (done < batch.size()) {
       const size_t size = std::min(kRowsPerStatement, batch.size() - done);
-      Apply(session,
-            {batch.begin() + static_cast<std::ptrdiff_t>(done),
-             batch.begin() + static_cast<std::ptrdiff_t>(done + size)},
-            batchShape, true);
+      const auto from = static_cast<std::ptrdiff_t>(done);
+      const auto to = static_cast<std::ptrdiff_t>(done + size);
+      Apply(session, {batch.begin() + from, batch.begin() + to},
+            {batchNames.begin() + from, batchNames.begin() + to}, batchShape, true);
       done += size;
     }
     batch.clear();
+    batchNames.clear();
   };
   for (const auto& [name, row] : rows) {
     if (!Plain(row)) {
       flush();
-      Apply(session, {&row}, ShapeOf(row), false);
+      Apply(session, {&row}, {&name}, ShapeOf(row), false);
       continue;
     }
     // Rows shaped as the batch's first join it; the shape is spelt out once for each batch.
@@ -440,6 +462,7 @@ void PendingIncrements::Write(Session& session, std::vector<Increment> increment
     if (batch.empty())
       batchShape = ShapeOf(row);
     batch.push_back(&row);
+    batchNames.push_back(&name);
   }
   flush();
 }

@@ -1,6 +1,6 @@
 #include "platform/components/stock/StockBalanceComponent.h"
 
-#include <map>
+#include <algorithm>
 #include <span>
 #include <string>
 #include <utility>
@@ -93,7 +93,11 @@ std::vector<Balance> SumByBalance(ado::Recordset& lines, const std::string& pref
   const Column quantityColumn = column(prefix + "Suryo");
   const Column warehouseColumn = column(prefix + "NEmsSoOldID");
   std::vector<Balance> balances;
-  std::map<std::pair<int32_t, int32_t>, size_t> positions;
+  // Each product and warehouse's place in `balances`, ordered by them: a slip's few balances
+  // are found without a tree node apiece, the last one found looked at first.
+  using Position = std::pair<std::pair<int32_t, int32_t>, size_t>;
+  std::vector<Position> positions;
+  size_t last = 0;
   if (lines.IsBOF() && lines.IsEOF())
     return balances;
   for (lines.MoveFirst(); !lines.IsEOF(); lines.MoveNext()) {
@@ -114,11 +118,22 @@ std::vector<Balance> SumByBalance(ado::Recordset& lines, const std::string& pref
     if (sign < 0)
       amount = -amount;
     const int32_t warehouse = nuvtools::LongValue(valueOf(warehouseColumn));
-    const auto [at, added] = positions.try_emplace({product, warehouse}, balances.size());
-    if (added)
-      balances.push_back({product, warehouse, amount});
-    else
-      balances[at->second].amount += amount;
+    const std::pair<int32_t, int32_t> key{product, warehouse};
+    if (last < balances.size() && balances[last].product == product &&
+        balances[last].warehouse == warehouse) {
+      balances[last].amount += amount;
+      continue;
+    }
+    const auto at = std::lower_bound(positions.begin(), positions.end(), key,
+                                     [](const Position& p, const auto& k) { return p.first < k; });
+    if (at != positions.end() && at->first == key) {
+      last = at->second;
+      balances[last].amount += amount;
+      continue;
+    }
+    last = balances.size();
+    positions.insert(at, {key, last});
+    balances.push_back({product, warehouse, amount});
   }
   lines.MoveFirst();
   return balances;

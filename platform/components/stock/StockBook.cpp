@@ -16,6 +16,19 @@ namespace {
 
 using nuvschema::columns::kNZmsFigures;
 
+// Every figure of a new row at 0, a stored row's left as it is: the start of each row's
+// increment, made once on a thread (a slip moves dozens of rows).
+const std::vector<database::Addend>& Untouched() {
+  thread_local const std::vector<database::Addend> untouched = [] {
+    std::vector<database::Addend> added;
+    added.reserve(std::size(kNZmsFigures));
+    for (const std::string_view figure : kNZmsFigures)
+      added.push_back({std::string(figure), {}, com::Variant(com::Currency())});
+    return added;
+  }();
+  return untouched;
+}
+
 // A new row starts at 0 throughout; a stored row's figures without a change stay as they are.
 database::Increment RowIncrement(const StockBook::Row& row) {
   database::Increment increment;
@@ -23,8 +36,7 @@ database::Increment RowIncrement(const StockBook::Row& row) {
                     {"NZmsNEmsSoOldID", com::Variant(row.warehouse)}};
   std::vector<database::Addend>& added = increment.added;
   added.reserve(std::size(kNZmsFigures) + row.changes.size());
-  for (const std::string_view figure : kNZmsFigures)
-    added.push_back({std::string(figure), {}, com::Variant(com::Currency())});
+  added = Untouched();
   for (const StockBook::Change& change : row.changes) {
     auto figure = std::find_if(added.begin(), added.end(),
                                [&](const auto& value) { return value.column == change.column; });

@@ -36,6 +36,14 @@ ado::SharedFields WrittenLayout(const std::vector<ado::FieldInfo>& columns) {
   return layout;
 }
 
+// Whether CNuvBase::CopyField writes `value` over a different `held` as it is: a value of the
+// same type that it compares as it is (a text, short, long or amount).
+bool TakenAsItIs(const com::Variant& value, const com::Variant& held) {
+  const com::VarType vt = value.vt();
+  return vt == held.vt() &&
+         (vt == com::VT_BSTR || vt == com::VT_I4 || vt == com::VT_I2 || vt == com::VT_CY);
+}
+
 }  // namespace
 
 RowsTogether::RowsTogether(const ShipmentCall& call, int32_t tableNumber,
@@ -87,20 +95,34 @@ void RowsTogether::Copy(ado::Recordset& stored, const ado::Recordset& changed) {
   differing.clear();
   const std::span<const com::Variant> changedRow = changed.RowValues();
   const std::span<const com::Variant> storedRow = stored.RowValues();
-  for (const auto [from, to, date] : columns_->copied) {
-    const com::Variant& value = changedRow[static_cast<size_t>(from)];
-    if (date && value.vt() != com::VT_DATE)
-      continue;  // what a copy in the layout holds as NULL, which copies nothing
-    // An equal value is no change, but a date always is one (CNuvBase::CopyField).
-    if (value.vt() != com::VT_DATE && com::SameValue(value, storedRow[static_cast<size_t>(to)]))
+  // Every copied column of every rewritten line passes here: the walk keeps its values in
+  // registers (plain pointers, nothing copied per column), and most values are equal.
+  const com::Variant* const changedValues = changedRow.data();
+  const com::Variant* const storedValues = storedRow.data();
+  const Copied* column = columns_->copied.data();
+  const Copied* const end = column + columns_->copied.size();
+  for (; column != end; ++column) {
+    const com::Variant& value = changedValues[column->from];
+    // A date always is a change (CNuvBase::CopyField); a date field's other value is what a copy
+    // in the layout holds as NULL, which copies nothing; an equal value is no change.
+    if (value.vt() != com::VT_DATE &&
+        (column->date || com::SameValue(value, storedValues[column->to])))
       continue;
-    differing.emplace_back(from, to);
+    differing.emplace_back(column->from, column->to);
   }
   bool any = false;
   for (const auto& [from, to] : differing) {
+    const com::Variant& value = changedRow[static_cast<size_t>(from)];
+    const com::Variant& held = storedRow[static_cast<size_t>(to)];
     bool differs = false;
-    framework::CNuvBase::CopyValueAt(stored, to, storedRow[static_cast<size_t>(to)],
-                                     changedRow[static_cast<size_t>(from)], &differs);
+    if (TakenAsItIs(value, held)) {
+      // A text, short, long or amount that differs from one of its type is what the field copy
+      // writes, as it is.
+      stored.SetValue(to, value);
+      differs = true;
+    } else {
+      framework::CNuvBase::CopyValueAt(stored, to, held, value, &differs);
+    }
     if (differs)
       written_[static_cast<size_t>(to)] = true;
     any = any || differs;
@@ -158,11 +180,17 @@ void RowsTogether::Write() {
     return;
   std::vector<ado::FieldInfo> columns;
   std::vector<size_t> at;
+  // Each value is NULL or of its field's type, as the rows hold them: the rows written are not
+  // looked at again for that (but where a field holds any type).
+  std::vector<com::VarType> types;
+  bool typed = true;
   const std::vector<ado::FieldInfo>& layout = columns_->layout;
   for (size_t i = 0; i < layout.size(); ++i) {
     if (written_[i]) {
       columns.push_back(layout[i]);
       at.push_back(i);
+      types.push_back(ado::VarTypeOf(layout[i].type));
+      typed = typed && types.back() != com::VT_VARIANT;
     }
   }
   const ado::RecordsetPtr rows = ado::MakeRecordset(WrittenLayout(columns));
@@ -174,7 +202,10 @@ void RowsTogether::Write() {
     values.reserve(at.size());  // AppendRow takes the buffer
     for (const size_t field : at)
       values.push_back(row[field]);
-    rows->AppendRow(values);
+    if (typed)
+      rows->AppendRowMadeAs(values, types);
+    else
+      rows->AppendRow(values);
   }
   rows->MoveFirst();
   const auto update = call_.Create<components::IRecordsUpdate>(component_);

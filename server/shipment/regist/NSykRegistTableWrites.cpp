@@ -47,6 +47,63 @@ void DeleteLine(const ShipmentCall& call, components::IRecordWriter& writer, int
       writer.DeleteRecords(call.userContext, database::kTableNSykd, key.get()));
 }
 
+// A stored line of the slip: its place in `stored`, and how many new lines name it.
+struct StoredLine {
+  int32_t place = 0;
+  int32_t named = 0;
+  bool rewritten = false;  // compared where it stands in `stored`
+  ado::RecordsetPtr copy;  // the row as stored, for a second line naming it
+};
+// The stored ids are the table's key, each once: found by binary search, walked in id order.
+using StoredLines = std::vector<std::pair<int32_t, StoredLine>>;
+
+StoredLines StoredLinesById(ado::Recordset& stored) {
+  StoredLines storedLines;
+  const nuvtools::RowColumn storedId(stored, "NSykdID");
+  if (HasRows(stored)) {
+    storedLines.reserve(static_cast<size_t>(stored.RecordCount()));
+    for (stored.MoveFirst(); !stored.IsEOF(); stored.MoveNext())
+      storedLines.push_back({storedId.Long(stored), {stored.AbsolutePosition()}});
+  }
+  const auto byId = [](const auto& a, const auto& b) { return a.first < b.first; };
+  if (!std::is_sorted(storedLines.begin(), storedLines.end(), byId))
+    std::stable_sort(storedLines.begin(), storedLines.end(), byId);
+  return storedLines;
+}
+
+// The stored line of `id`, null when there is none. The lines mostly name the stored ones in id
+// order: the one after the last found (`next`) is tried first.
+StoredLine* FindStored(StoredLines& storedLines, size_t& next, int32_t id) {
+  if (next < storedLines.size() && storedLines[next].first == id)
+    return &storedLines[next++].second;
+  const auto at = std::lower_bound(storedLines.begin(), storedLines.end(), id,
+                                   [](const auto& line, int32_t key) { return line.first < key; });
+  if (at == storedLines.end() || at->first != id)
+    return nullptr;
+  next = static_cast<size_t>(at - storedLines.begin()) + 1;
+  return &at->second;
+}
+
+// Each line's stored line, found once and counted as named, in line order (null: a new line).
+// Refused when a line names one the slip does not have.
+std::vector<StoredLine*> NamedStoredLines(const ShipmentCall& call, ado::Recordset& lines,
+                                          StoredLines& storedLines) {
+  const nuvtools::RowColumn lineId(lines, "NSykdID");
+  std::vector<StoredLine*> named;
+  named.reserve(static_cast<size_t>(lines.RecordCount()));
+  size_t next = 0;
+  for (lines.MoveFirst(); !lines.IsEOF(); lines.MoveNext()) {
+    const int32_t id = lineId.Long(lines);
+    StoredLine* const found = id != 0 ? FindStored(storedLines, next, id) : nullptr;
+    if (id != 0 && found == nullptr)
+      call.Refuse(NSYKREG_E_HEAD_INFO, kTextSlipChanged);
+    named.push_back(found);
+    if (found != nullptr)
+      ++found->named;
+  }
+  return named;
+}
+
 }  // namespace
 
 void InsertHeaderRecord(const ShipmentCall& call, ado::Recordset& header, ado::Recordset& lines) {
@@ -93,46 +150,12 @@ void InsertDetailRecords(const ShipmentCall& call, ado::Recordset& lines) {
 void UpdateDetailRecords(const ShipmentCall& call, ado::Recordset& lines, ado::Recordset& stored) {
   RequireRows(call, lines);
   const auto writer = Writer(call);
-
-  // The stored lines by id: their place in `stored`, and how many new lines name each.
-  struct StoredLine {
-    int32_t place = 0;
-    int32_t named = 0;
-    bool rewritten = false;  // compared where it stands in `stored`
-    ado::RecordsetPtr copy;  // the row as stored, for a second line naming it
-  };
-  // The stored ids are the table's key, each once: found by binary search, walked in id order.
-  std::vector<std::pair<int32_t, StoredLine>> storedLines;
-  const nuvtools::RowColumn storedId(stored, "NSykdID");
-  if (HasRows(stored)) {
-    for (stored.MoveFirst(); !stored.IsEOF(); stored.MoveNext())
-      storedLines.push_back({storedId.Long(stored), {stored.AbsolutePosition()}});
-  }
-  std::stable_sort(storedLines.begin(), storedLines.end(),
-                   [](const auto& a, const auto& b) { return a.first < b.first; });
-  const auto find = [&](int32_t id) -> StoredLine* {
-    const auto at =
-        std::lower_bound(storedLines.begin(), storedLines.end(), id,
-                         [](const auto& line, int32_t key) { return line.first < key; });
-    return at != storedLines.end() && at->first == id ? &at->second : nullptr;
-  };
-  // Each line's id is read once, kept in line order for the walks below.
-  const nuvtools::RowColumn lineId(lines, "NSykdID");
-  std::vector<int32_t> ids;
-  ids.reserve(static_cast<size_t>(lines.RecordCount()));
-  for (lines.MoveFirst(); !lines.IsEOF(); lines.MoveNext()) {
-    const int32_t id = ids.emplace_back(lineId.Long(lines));
-    if (id == 0)
-      continue;
-    StoredLine* const found = find(id);
-    if (found == nullptr)
-      call.Refuse(NSYKREG_E_HEAD_INFO, kTextSlipChanged);
-    ++found->named;
-  }
+  StoredLines storedLines = StoredLinesById(stored);
+  const std::vector<StoredLine*> named = NamedStoredLines(call, lines, storedLines);
 
   size_t k = 0;
   for (lines.MoveFirst(); !lines.IsEOF(); lines.MoveNext()) {
-    if (ids[k++] == 0)
+    if (named[k++] == nullptr)
       InsertLine(call, *writer, lines);
   }
   // Each kept line is rewritten from its stored row where it stands in `stored`: no copy of the
@@ -149,10 +172,10 @@ void UpdateDetailRecords(const ShipmentCall& call, ado::Recordset& lines, ado::R
                         components::kClsidShipmentSlipTableComponent, "NSykdID");
   k = 0;
   for (lines.MoveFirst(); !lines.IsEOF(); lines.MoveNext()) {
-    const int32_t id = ids[k++];
-    if (id == 0)
+    StoredLine* const found = named[k++];
+    if (found == nullptr)
       continue;
-    StoredLine& line = *find(id);
+    StoredLine& line = *found;
     if (inPlace && !std::exchange(line.rewritten, true)) {
       stored.SetAbsolutePosition(line.place);
       together.Copy(stored, lines);
