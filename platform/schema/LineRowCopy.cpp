@@ -89,6 +89,9 @@ LineRowCopy<Record>::LineRowCopy(const ado::Recordset& source, const ado::Record
   inOrder_ = static_cast<int32_t>(fields_.size()) == lines.FieldCount();
   for (size_t k = 0; inOrder_ && k < fields_.size(); ++k)
     inOrder_ = fields_[k].target == static_cast<int32_t>(k);
+  madeAs_.assign(static_cast<size_t>(lines.FieldCount()), com::VT_NULL);
+  for (const FieldAt& at : fields_)
+    madeAs_[static_cast<size_t>(at.target)] = at.natural;
 }
 
 template <class Record>
@@ -126,9 +129,13 @@ int32_t LineRowCopy<Record>::Position(std::string_view column) const {
 }
 
 template <class Record>
-void LineRowCopy<Record>::Append(ado::Recordset& lines, std::vector<com::Variant>& values) const {
+void LineRowCopy<Record>::Append(ado::Recordset& lines, std::vector<com::Variant>& values,
+                                 bool asMade) const {
   try {
-    lines.AppendRow(values);
+    if (asMade)
+      lines.AppendRowMadeAs(values, madeAs_);
+    else
+      lines.AppendRow(values);
     return;
   } catch (const com::ComError&) {
     // Nothing was appended. Setting the values one by one fails the same way, and names the

@@ -66,9 +66,16 @@ struct PassColumns {
         instruction(lines, "NsykdSiji"),
         orderLine(lines, "NSykdNJucdID"),
         taxCode(lines, "NSykdTaxCode") {}
-  // The current line's tax code without its trailing blanks.
-  std::string TaxCode(const ado::Recordset& line) const {
-    return com::text::TrimRightBlanks(nuvtools::TextValue(taxCode.Value(line)));
+  // The class of the current line's tax code, without its trailing blanks (a text is looked at
+  // where it is, not copied).
+  int16_t TaxClass(std::span<const TaxCodeRecord> table, const ado::Recordset& line) const {
+    const com::Variant& code = taxCode.Value(line);
+    if (code.vt() != com::VT_BSTR)
+      return TaxCodeClass(table, com::text::TrimRightBlanks(nuvtools::TextValue(code)));
+    const std::string_view text = code.bstr();
+    const size_t end = text.find_last_not_of(' ');
+    return TaxCodeClass(
+        table, end == std::string_view::npos ? std::string_view() : text.substr(0, end + 1));
   }
   nuvtools::RowColumn kind, rate, instruction, orderLine, taxCode;
 };
@@ -82,13 +89,13 @@ std::vector<GroupFlags> CompleteAndGroup(const ShipmentCall& call, const ado::Re
   lines.MoveFirst();
   for (int32_t i = 0; i < count && !lines.IsEOF(); ++i, lines.MoveNext()) {
     if (c.kind.Short(lines) != kTaxLine) {
-      Enter(groups, c.rate.Amount(lines), TaxCodeClass(table, c.TaxCode(lines)), true);
+      Enter(groups, c.rate.Amount(lines), c.TaxClass(table, lines), true);
       continue;
     }
     if (IsEmptyTaxLine(lines) && Short(lines, "NSykdKomi") == 0)
       continue;
     CompleteTaxLine(call, header, lines, table);
-    Enter(groups, Money(lines, "NSykdTaxRate"), TaxCodeClass(table, c.TaxCode(lines)), false);
+    Enter(groups, Money(lines, "NSykdTaxRate"), c.TaxClass(table, lines), false);
   }
   return groups;
 }
@@ -99,8 +106,8 @@ bool LeftOut(const PassColumns& c, const ado::Recordset& line, bool newSlip,
   if (c.kind.Short(line) == kTaxLine) {
     if (Short(line, "NSykdKomi") == 1)
       return true;  // an old adjustment line: new ones are made
-    if (IsEmptyTaxLine(line) && FindGroup(groups, Money(line, "NSykdTaxRate"),
-                                          TaxCodeClass(table, c.TaxCode(line))) == nullptr) {
+    if (IsEmptyTaxLine(line) &&
+        FindGroup(groups, Money(line, "NSykdTaxRate"), c.TaxClass(table, line)) == nullptr) {
       return true;
     }
   }
@@ -148,6 +155,11 @@ class LineColumns {
         vendorType(At(layout, "NSykdVendorType")) {
     for (const TextWidth& text : kTextWidths)
       texts.emplace_back(At(layout, text.column), text.width);
+    stamped = {id,           slipKind,    headerId,    number,         done,
+               dropped,      inTransit,   inputDate,   conditionClass, updateTime,
+               programClass, projects[0], projects[1], projects[2],    vendorType};
+    for (const auto& text : texts)
+      stamped.push_back(text.first);
   }
 
   size_t id, slipKind, headerId, number, kind, quantity, sold, cancelled, done, dropped, unitPrice,
@@ -155,6 +167,7 @@ class LineColumns {
   size_t projects[3];
   size_t vendorType;
   std::vector<std::pair<size_t, size_t>> texts;  // place, width
+  std::vector<size_t> stamped;                   // the places the build writes
 
  private:
   static size_t At(const ado::Recordset& layout, std::string_view column) {
@@ -219,6 +232,17 @@ void RequireLineColumns(const ado::Recordset& layout, const ado::Recordset& line
     if (lines.FieldIndex(column) < 0)
       static_cast<void>(lines.GetValue(column));  // throws
   }
+}
+
+// Whether every value the build wrote into `row` is NULL or of the type the copy makes its
+// column (LineRowCopy::MadeAs), as every value the copy made is: the row then goes in without
+// each value's type looked at again.
+bool KeepsTypes(const LineColumns& c, std::span<const com::VarType> madeAs, const LineRow& row) {
+  for (const size_t at : c.stamped) {
+    if (row[at].vt() != madeAs[at] && !row[at].IsNull())
+      return false;
+  }
+  return true;
 }
 
 // What every written line is stamped with.
@@ -309,7 +333,7 @@ ado::RecordsetPtr BuildDetailRecordset(const ShipmentCall& call, TaxRateTable& t
       row[c.inTransit] = com::Variant(inTransit);
       inTransitTotal = nuvtools::CurrencyAdd(inTransitTotal, inTransit);
       sticky = sticky || ShortAt(row, c.sticky) == 1;
-      copy.Append(*built, row);
+      copy.Append(*built, row, KeepsTypes(c, copy.MadeAs(), row));
     }
     if (HasRows(*adjustments)) {
       const nuvschema::ShipmentLineRowCopy adjustmentCopy(*adjustments, *built);
@@ -317,7 +341,7 @@ ado::RecordsetPtr BuildDetailRecordset(const ShipmentCall& call, TaxRateTable& t
         LineRow row = StampedLine(adjustmentCopy, *adjustments, c, stamp);
         row[c.number] = com::Variant(taxLineNumber++);
         sticky = sticky || ShortAt(row, c.sticky) == 1;
-        adjustmentCopy.Append(*built, row);
+        adjustmentCopy.Append(*built, row, KeepsTypes(c, adjustmentCopy.MadeAs(), row));
       }
     }
   } catch (const std::bad_alloc&) {
