@@ -99,22 +99,23 @@ std::vector<com::Variant> LineRowCopy<Record>::Values(const ado::Recordset& sour
   const std::span<const Field<Record>> fields = LineFields<Record>();
   const std::span<const com::Variant> row = source.RowValues();
   // A value of its column's type is taken as it is, NULL, EMPTY and an absent column give the
-  // member's zero (made once, copied); only another type is converted.
-  const auto append = [&](std::vector<com::Variant>& values, const FieldAt& at) {
-    if (at.source < 0)
-      return values.push_back(at.zero);
-    const com::Variant& value = row[static_cast<size_t>(at.source)];
-    if (value.vt() == at.natural)
-      values.push_back(value);
-    else if (value.IsNull() || value.IsEmpty())
-      values.push_back(at.zero);
-    else
-      values.push_back(ThroughMember<Record>(fields[at.field], value));
-  };
+  // member's zero (made once, copied); only another type is converted. Most values of a client's
+  // lines are NULL: each value is copied at one place, from the row or from the zero.
   std::vector<com::Variant> values;
   values.reserve(fields_.size());
-  for (const FieldAt& at : fields_)
-    append(values, at);
+  for (const FieldAt& at : fields_) {
+    const com::Variant* value = &at.zero;
+    if (at.source >= 0) {
+      const com::Variant& held = row[static_cast<size_t>(at.source)];
+      if (held.vt() == at.natural) {
+        value = &held;
+      } else if (!held.IsNull() && !held.IsEmpty()) {
+        values.push_back(ThroughMember<Record>(fields[at.field], held));
+        continue;
+      }
+    }
+    values.push_back(*value);
+  }
   if (inOrder_)
     return values;
   std::vector<com::Variant> placed(static_cast<size_t>(lines_.FieldCount()), com::Variant::Null());

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <new>
+#include <optional>
 #include <span>
 #include <string>
 
@@ -67,17 +68,27 @@ struct PassColumns {
         orderLine(lines, "NSykdNJucdID"),
         taxCode(lines, "NSykdTaxCode") {}
   // The class of the current line's tax code, without its trailing blanks (a text is looked at
-  // where it is, not copied).
+  // where it is, not copied). The lines mostly share a code: the class found last is kept.
   int16_t TaxClass(std::span<const TaxCodeRecord> table, const ado::Recordset& line) const {
     const com::Variant& code = taxCode.Value(line);
     if (code.vt() != com::VT_BSTR)
       return TaxCodeClass(table, com::text::TrimRightBlanks(nuvtools::TextValue(code)));
-    const std::string_view text = code.bstr();
+    std::string_view text = code.bstr();
     const size_t end = text.find_last_not_of(' ');
-    return TaxCodeClass(
-        table, end == std::string_view::npos ? std::string_view() : text.substr(0, end + 1));
+    text = end == std::string_view::npos ? std::string_view() : text.substr(0, end + 1);
+    if (!last_ || last_->table != table.data() || last_->code != text)
+      last_ = LastClass{table.data(), std::string(text), TaxCodeClass(table, text)};
+    return last_->taxClass;
   }
   nuvtools::RowColumn kind, rate, instruction, orderLine, taxCode;
+
+ private:
+  struct LastClass {
+    const TaxCodeRecord* table;
+    std::string code;
+    int16_t taxClass;
+  };
+  mutable std::optional<LastClass> last_;
 };
 
 // The first pass: tax lines that carry tax completed, and the groups of the slip's lines.

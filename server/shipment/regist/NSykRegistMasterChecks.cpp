@@ -93,8 +93,9 @@ void ReadLineMasters(const ShipmentCall& call, ado::Recordset& lines, int32_t da
     const nuvtools::RowColumn product(lines, "NSykdNSmsmOldID");
     const nuvtools::RowColumn warehouse(lines, "NSykdNEmsSoOldID");
     for (lines.MoveFirst(); !lines.IsEOF(); lines.MoveNext()) {
-      productIds.push_back(product.Long(lines));
-      warehouseIds.push_back(warehouse.Long(lines));
+      const std::span<const com::Variant> values = lines.RowValues();
+      productIds.push_back(product.Long(lines, values));
+      warehouseIds.push_back(warehouse.Long(lines, values));
     }
   }
   if (productIds.empty())
