@@ -76,9 +76,11 @@ int16_t SmallValue(std::span<const com::Variant> row, int32_t field) {
   const com::Variant& held = row[static_cast<size_t>(field)];
   if (held.vt() == com::VT_I2)
     return held.i2();
-  // A client's row often holds these as VT_I4: one that fits is what the change of type gives.
+  // A client's row often holds these as VT_I4 or NULL: read as the change of type reads them.
   if (held.vt() == com::VT_I4 && held.i4() >= INT16_MIN && held.i4() <= INT16_MAX)
     return static_cast<int16_t>(held.i4());
+  if (held.IsNull())
+    return -1;  // as a change of type fails for NULL
   com::Variant value;
   if (com::FAILED(held.ChangeType(com::VT_I2, value)))
     return -1;  // no small number: bounded as decimals outside the tables are
