@@ -158,6 +158,8 @@ class LineColumns {
         outsideTax(At(layout, "NSykdSotozei")),
         inTransit(At(layout, "NSykdSekisouGaku")),
         sticky(At(layout, "NSykdFusenFlag")),
+        included(At(layout, "NSykdUchizei")),
+        adjustment(At(layout, "NSykdKomi")),
         inputDate(At(layout, "NSykdInputDate")),
         conditionClass(At(layout, "NSykdConditionClass")),
         updateTime(At(layout, "NSykdUpdateTime")),
@@ -174,7 +176,8 @@ class LineColumns {
   }
 
   size_t id, slipKind, headerId, number, kind, quantity, sold, cancelled, done, dropped, unitPrice,
-      amount, outsideTax, inTransit, sticky, inputDate, conditionClass, updateTime, programClass;
+      amount, outsideTax, inTransit, sticky, included, adjustment, inputDate, conditionClass,
+      updateTime, programClass;
   size_t projects[3];
   size_t vendorType;
   std::vector<std::pair<size_t, size_t>> texts;  // place, width
@@ -263,6 +266,49 @@ bool KeepsTypes(const LineColumns& c, std::span<const com::VarType> madeAs, cons
   return true;
 }
 
+// The written lines, appended one by one: whether one carries a sticky note, and the header's
+// sums of them (NSykRegistHeaderTotals.h) taken as each goes in, where the header totals would
+// otherwise walk the lines again.
+class WrittenLines {
+ public:
+  explicit WrittenLines(const LineColumns& c) : c_(c) {}
+
+  void Append(const nuvschema::ShipmentLineRowCopy& copy, ado::Recordset& built, LineRow& row) {
+    sticky_ = sticky_ || ShortAt(row, c_.sticky) == 1;
+    if (ShortAt(row, c_.kind) != kTaxLine) {
+      Add(sums_.amount, MoneyAt(row, c_.amount));
+      Add(sums_.ownIncluded, MoneyAt(row, c_.included));
+    } else {
+      Add(sums_.tax, MoneyAt(row, c_.outsideTax));
+      if (ShortAt(row, c_.adjustment) == 1) {
+        sums_.adjusted = true;
+        Add(sums_.adjustments, MoneyAt(row, c_.included));
+      }
+    }
+    copy.Append(built, row, KeepsTypes(c_, copy.MadeAs(), row));
+  }
+  bool sticky() const { return sticky_; }
+  // A sum beyond the currency is left to the walk of the lines, which fails on it as it fails.
+  void SetTotals(const ShipmentCall& call, ado::Recordset& header, ado::Recordset& built) const {
+    if (fit_)
+      SetHeaderTotals(call, header, sums_);
+    else
+      SetHeaderTotals(call, header, built);
+  }
+
+ private:
+  void Add(Currency& sum, Currency value) {
+    int64_t raw = 0;
+    fit_ = fit_ && !__builtin_add_overflow(sum.raw(), value.raw(), &raw);
+    sum = Currency::FromRaw(raw);
+  }
+
+  const LineColumns& c_;
+  LineSums sums_;
+  bool fit_ = true;
+  bool sticky_ = false;
+};
+
 // What every written line is stamped with.
 struct Stamp {
   const LineBuildInput& input;
@@ -328,7 +374,7 @@ ado::RecordsetPtr BuildDetailRecordset(const ShipmentCall& call, TaxRateTable& t
   int16_t taxLineNumber = kFirstTaxLineNumber;
   int16_t written = 0;
   Currency inTransitTotal;
-  bool sticky = false;
+  WrittenLines writtenLines(c);
   try {
     const nuvschema::ShipmentLineRowCopy copy(lines, *built);
     const PassColumns passColumns(lines);
@@ -350,16 +396,14 @@ ado::RecordsetPtr BuildDetailRecordset(const ShipmentCall& call, TaxRateTable& t
       const Currency inTransit = InTransitAmount(c, row, companyFraction);
       row[c.inTransit] = com::Variant(inTransit);
       inTransitTotal = Sum(inTransitTotal, inTransit);
-      sticky = sticky || ShortAt(row, c.sticky) == 1;
-      copy.Append(*built, row, KeepsTypes(c, copy.MadeAs(), row));
+      writtenLines.Append(copy, *built, row);
     }
     if (HasRows(*adjustments)) {
       const nuvschema::ShipmentLineRowCopy adjustmentCopy(*adjustments, *built);
       for (adjustments->MoveFirst(); !adjustments->IsEOF(); adjustments->MoveNext()) {
         LineRow row = StampedLine(adjustmentCopy, *adjustments, c, stamp);
         row[c.number] = com::Variant(taxLineNumber++);
-        sticky = sticky || ShortAt(row, c.sticky) == 1;
-        adjustmentCopy.Append(*built, row, KeepsTypes(c, adjustmentCopy.MadeAs(), row));
+        writtenLines.Append(adjustmentCopy, *built, row);
       }
     }
   } catch (const std::bad_alloc&) {
@@ -367,11 +411,11 @@ ado::RecordsetPtr BuildDetailRecordset(const ShipmentCall& call, TaxRateTable& t
   }
 
   header.SetValue("NSykhKingaku4", com::Variant(inTransitTotal));
-  if (sticky)
+  if (writtenLines.sticky())
     header.SetValue("NSykhFusenFlag", com::Variant(int16_t{1}));
   header.Update();
   built->MoveFirst();
-  SetHeaderTotals(call, header, *built);
+  writtenLines.SetTotals(call, header, *built);
   return built;
 }
 
