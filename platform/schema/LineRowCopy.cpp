@@ -5,6 +5,7 @@
 #include <variant>
 
 #include "platform/ado/AppendRow.h"
+#include "platform/ado/FieldsKeyed.h"
 #include "platform/com/HResult.h"
 #include "platform/schema/RecordFields.h"
 #include "schemagen/RecordMembers.h"
@@ -74,7 +75,14 @@ com::Variant ThroughMember(const Field<Record>& field, const com::Variant& value
 
 template <class Record>
 LineRowCopy<Record>::LineRowCopy(const ado::Recordset& source, const ado::Recordset& lines)
-    : lines_(lines) {
+    : plan_(ado::FieldsKeyed<Plan>::Get({&source, &lines}, LineFields<Record>().data(), "",
+                                        [&] { return MakePlan(source, lines); })),
+      lines_(lines) {}
+
+template <class Record>
+typename LineRowCopy<Record>::Plan LineRowCopy<Record>::MakePlan(const ado::Recordset& source,
+                                                                 const ado::Recordset& lines) {
+  Plan plan;
   const std::span<const Field<Record>> fields = LineFields<Record>();
   for (size_t f = 0; f < fields.size(); ++f) {
     const auto likely = static_cast<int32_t>(f);
@@ -82,13 +90,17 @@ LineRowCopy<Record>::LineRowCopy(const ado::Recordset& source, const ado::Record
     if (target < 0)
       continue;
     const com::VarType natural = NaturalType<Record>(fields[f]);
-    fields_.push_back({static_cast<uint32_t>(f),
-                       ado::FieldIndexNear(source, fields[f].column, likely), target, natural,
-                       ZeroOf(natural)});
+    plan.fields.push_back({static_cast<uint32_t>(f),
+                           ado::FieldIndexNear(source, fields[f].column, likely), target, natural,
+                           ZeroOf(natural)});
   }
-  inOrder_ = static_cast<int32_t>(fields_.size()) == lines.FieldCount();
-  for (size_t k = 0; inOrder_ && k < fields_.size(); ++k)
-    inOrder_ = fields_[k].target == static_cast<int32_t>(k);
+  plan.inOrder = static_cast<int32_t>(plan.fields.size()) == lines.FieldCount();
+  for (size_t k = 0; plan.inOrder && k < plan.fields.size(); ++k)
+    plan.inOrder = plan.fields[k].target == static_cast<int32_t>(k);
+  plan.madeAs.assign(static_cast<size_t>(lines.FieldCount()), com::VT_NULL);
+  for (const FieldAt& at : plan.fields)
+    plan.madeAs[static_cast<size_t>(at.target)] = at.natural;
+  return plan;
 }
 
 template <class Record>
@@ -96,27 +108,29 @@ std::vector<com::Variant> LineRowCopy<Record>::Values(const ado::Recordset& sour
   const std::span<const Field<Record>> fields = LineFields<Record>();
   const std::span<const com::Variant> row = source.RowValues();
   // A value of its column's type is taken as it is, NULL, EMPTY and an absent column give the
-  // member's zero (made once, copied); only another type is converted.
-  const auto append = [&](std::vector<com::Variant>& values, const FieldAt& at) {
-    if (at.source < 0)
-      return values.push_back(at.zero);
-    const com::Variant& value = row[static_cast<size_t>(at.source)];
-    if (value.vt() == at.natural)
-      values.push_back(value);
-    else if (value.IsNull() || value.IsEmpty())
-      values.push_back(at.zero);
-    else
-      values.push_back(ThroughMember<Record>(fields[at.field], value));
-  };
+  // member's zero (made once, copied); only another type is converted. Most values of a client's
+  // lines are NULL: each value is copied at one place, from the row or from the zero.
+  const Plan& plan = *plan_;
   std::vector<com::Variant> values;
-  values.reserve(fields_.size());
-  for (const FieldAt& at : fields_)
-    append(values, at);
-  if (inOrder_)
+  values.reserve(plan.fields.size());
+  for (const FieldAt& at : plan.fields) {
+    const com::Variant* value = &at.zero;
+    if (at.source >= 0) {
+      const com::Variant& held = row[static_cast<size_t>(at.source)];
+      if (held.vt() == at.natural) {
+        value = &held;
+      } else if (!held.IsNull() && !held.IsEmpty()) {
+        values.push_back(ThroughMember<Record>(fields[at.field], held));
+        continue;
+      }
+    }
+    values.push_back(*value);
+  }
+  if (plan.inOrder)
     return values;
   std::vector<com::Variant> placed(static_cast<size_t>(lines_.FieldCount()), com::Variant::Null());
-  for (size_t k = 0; k < fields_.size(); ++k)
-    placed[static_cast<size_t>(fields_[k].target)] = std::move(values[k]);
+  for (size_t k = 0; k < plan.fields.size(); ++k)
+    placed[static_cast<size_t>(plan.fields[k].target)] = std::move(values[k]);
   return placed;
 }
 
@@ -126,9 +140,13 @@ int32_t LineRowCopy<Record>::Position(std::string_view column) const {
 }
 
 template <class Record>
-void LineRowCopy<Record>::Append(ado::Recordset& lines, std::vector<com::Variant>& values) const {
+void LineRowCopy<Record>::Append(ado::Recordset& lines, std::vector<com::Variant>& values,
+                                 bool asMade) const {
   try {
-    lines.AppendRow(values);
+    if (asMade)
+      lines.AppendRowMadeAs(values, plan_->madeAs);
+    else
+      lines.AppendRow(values);
     return;
   } catch (const com::ComError&) {
     // Nothing was appended. Setting the values one by one fails the same way, and names the

@@ -11,6 +11,8 @@
 #pragma once
 
 #include <cstdint>
+#include <memory>
+#include <span>
 #include <string_view>
 #include <vector>
 
@@ -31,9 +33,14 @@ class LineRowCopy {
   std::vector<com::Variant> Values(const ado::Recordset& source) const;
   // Where column `column` of `lines` is in the values (-1 when the layout lacks it).
   int32_t Position(std::string_view column) const;
+  // The type of every value Values gives, by place in `lines` (VT_NULL where the layout has a
+  // column the record lacks): a value Values makes is of its column's type or NULL.
+  std::span<const com::VarType> MadeAs() const { return plan_->madeAs; }
   // Appends `values` as one committed row of `lines`. A value the column cannot hold (a text
   // longer than the column) throws ADO_E_DATACONVERSION naming the column, and adds no row.
-  void Append(ado::Recordset& lines, std::vector<com::Variant>& values) const;
+  // `asMade`: every value is NULL or of its type in MadeAs, so the recordset need not look at
+  // each value's type.
+  void Append(ado::Recordset& lines, std::vector<com::Variant>& values, bool asMade = false) const;
 
  private:
   struct FieldAt {
@@ -43,8 +50,16 @@ class LineRowCopy {
     com::VarType natural;  // the type the member gives the column
     com::Variant zero;     // what the member's zero gives the column
   };
-  std::vector<FieldAt> fields_;  // the record's fields the layout has, in field order
-  bool inOrder_ = false;         // they are the layout's fields, in its order
+  // What the copy found of the two layouts, kept by their fields (ado::FieldsKeyed): a slip's
+  // lines come in the same layouts call after call.
+  struct Plan {
+    std::vector<FieldAt> fields;  // the record's fields the layout has, in field order
+    bool inOrder = false;         // they are the layout's fields, in its order
+    std::vector<com::VarType> madeAs;
+  };
+  static Plan MakePlan(const ado::Recordset& source, const ado::Recordset& lines);
+
+  std::shared_ptr<const Plan> plan_;
   const ado::Recordset& lines_;
 };
 

@@ -2,6 +2,7 @@
 
 #include "platform/components/interfaces/MasterInterfaces.h"
 #include "server/framework/ComFailure.h"
+#include "server/framework/MasterRows.h"
 
 namespace framework {
 namespace {
@@ -26,6 +27,16 @@ ado::RecordsetPtr ReadProductsAt(components::IProductReader& products,
                                  const std::string& userContext, std::span<const int32_t> oldIds,
                                  int32_t date) {
   return ReadListAt(products, &components::IProductReader::ReadProducts, userContext, oldIds, date);
+}
+
+ado::RecordsetPtr ReadProductMasterRowsAt(components::IProductReader& products,
+                                          const std::string& userContext,
+                                          std::span<const int32_t> oldIds, int32_t date) {
+  ado::RecordsetPtr rows;
+  CheckComResult(products.ReadProductColumns(userContext, static_cast<int32_t>(oldIds.size()),
+                                             oldIds.empty() ? nullptr : oldIds.data(), date, date,
+                                             ProductMasterRowColumns(), rows));
+  return rows;
 }
 
 ado::RecordsetPtr ReadWarehousesAt(components::IWarehouseReader& warehouses,

@@ -19,6 +19,11 @@ namespace framework {
 ado::RecordsetPtr ReadProductsAt(components::IProductReader& products,
                                  const std::string& userContext, std::span<const int32_t> oldIds,
                                  int32_t date);
+// ReadProductsAt with only the columns ReadProductMasterRow reads (MasterRows.h): for a caller
+// that takes nothing else of the rows.
+ado::RecordsetPtr ReadProductMasterRowsAt(components::IProductReader& products,
+                                          const std::string& userContext,
+                                          std::span<const int32_t> oldIds, int32_t date);
 ado::RecordsetPtr ReadWarehousesAt(components::IWarehouseReader& warehouses,
                                    const std::string& userContext, std::span<const int32_t> oldIds,
                                    int32_t date);

@@ -141,6 +141,10 @@ ProductMasterRow ReadProductMasterRow(const ado::Recordset& master) {
   return product;
 }
 
+std::span<const std::string_view> ProductMasterRowColumns() {
+  return kProductColumns;
+}
+
 WarehouseMasterRow ReadWarehouseMasterRow(const ado::Recordset& master) {
   return {LongValue(master, "NEmsOldID"), TextValue(master, "NEmsCode")};
 }

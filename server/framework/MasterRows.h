@@ -6,6 +6,7 @@
 #pragma once
 
 #include <cstdint>
+#include <span>
 #include <string>
 #include <string_view>
 
@@ -56,6 +57,8 @@ bool EmployeeDepartmentHolds(const ado::Recordset& employee, int32_t date);
 // The row of the current record; the recordset's errors pass through (no current record, a column
 // the row lacks, a value that is no number).
 ProductMasterRow ReadProductMasterRow(const ado::Recordset& master);
+// The product master's columns ReadProductMasterRow reads, for a read of those alone.
+std::span<const std::string_view> ProductMasterRowColumns();
 WarehouseMasterRow ReadWarehouseMasterRow(const ado::Recordset& master);
 
 }  // namespace framework

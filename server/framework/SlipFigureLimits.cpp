@@ -1,5 +1,6 @@
 #include "server/framework/SlipFigureLimits.h"
 
+#include <cstdint>
 #include <memory>
 #include <optional>
 #include <span>
@@ -75,6 +76,11 @@ int16_t SmallValue(std::span<const com::Variant> row, int32_t field) {
   const com::Variant& held = row[static_cast<size_t>(field)];
   if (held.vt() == com::VT_I2)
     return held.i2();
+  // A client's row often holds these as VT_I4 or NULL: read as the change of type reads them.
+  if (held.vt() == com::VT_I4 && held.i4() >= INT16_MIN && held.i4() <= INT16_MAX)
+    return static_cast<int16_t>(held.i4());
+  if (held.IsNull())
+    return -1;  // as a change of type fails for NULL
   com::Variant value;
   if (com::FAILED(held.ChangeType(com::VT_I2, value)))
     return -1;  // no small number: bounded as decimals outside the tables are
@@ -142,14 +148,15 @@ bool IsMoney(FigureKind kind) {
          kind == FigureKind::kTotal;
 }
 
-// A rate of the tax periods: 0 up to, not including, 1.
+// A rate of the tax periods: 0 up to, not including, 1. (Compared in currency units: every
+// row's figures are checked, and the limits are far inside the currency's range.)
 bool TaxRateWithin(Currency rate) {
-  return Currency() <= rate && rate < Currency::Int(1);
+  return 0 <= rate.raw() && rate.raw() < kYen;
 }
 
 bool Within(Currency value, int64_t limit) {
-  const Currency bound = Currency::Int(limit);
-  return value < bound && -bound < value;
+  const int64_t bound = limit * kYen;
+  return value.raw() < bound && -bound < value.raw();
 }
 
 constexpr SlipFigure kSalesHeaderFigures[] = {

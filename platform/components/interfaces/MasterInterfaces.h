@@ -5,7 +5,9 @@
 #pragma once
 
 #include <cstdint>
+#include <span>
 #include <string>
+#include <string_view>
 
 #include "platform/ado/Recordset.h"
 #include "platform/com/Unknown.h"
@@ -83,6 +85,12 @@ class IProductReader : public com::IDispatch {
   virtual HRESULT ReadProducts(const std::string& userContext, int32_t count, const int32_t* ids,
                                int32_t fromDate, int32_t toDate, int32_t flag,
                                ado::RecordsetPtr& rows) = 0;
+  // ReadProducts with only the NSmsm columns `columns` (in that order, each once) of each row,
+  // for a caller that takes a few columns of many products. An unknown column is E_INVALIDARG.
+  virtual HRESULT ReadProductColumns(const std::string& userContext, int32_t count,
+                                     const int32_t* ids, int32_t fromDate, int32_t toDate,
+                                     std::span<const std::string_view> columns,
+                                     ado::RecordsetPtr& rows) = 0;
   // Zero or one NSmsm row: the version of product `productOldId` valid at `date`.
   virtual HRESULT ReadProduct(const std::string& userContext, int32_t productOldId, int32_t date,
                               ado::RecordsetPtr& rows) = 0;

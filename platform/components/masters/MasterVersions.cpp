@@ -7,11 +7,35 @@
 #include "platform/database/SchemaCatalogue.h"
 
 namespace components {
+namespace {
+
+// No rows, of the fields `columns` of `table` (each once, as a query selecting them answers).
+ado::RecordsetPtr EmptyOf(const database::TableDefinition& table,
+                          std::span<const std::string_view> columns) {
+  std::vector<const database::Column*> found;
+  for (const std::string_view name : columns) {
+    const database::Column* column = table.FindColumn(name);
+    if (column == nullptr) {
+      ThrowFailure(com::E_INVALIDARG,
+                   "No column \"" + std::string(name) + "\" of table " + table.name + " to answer");
+    }
+    if (std::find(found.begin(), found.end(), column) == found.end())
+      found.push_back(column);
+  }
+  std::vector<ado::FieldInfo> fields;
+  fields.reserve(found.size());
+  for (const database::Column* column : found)
+    fields.push_back(database::SchemaCatalogue::Field(column->name, column->type));
+  return ado::MakeRecordset(fields);
+}
+
+}  // namespace
 
 ado::RecordsetPtr MasterVersions::Read(const ComponentInfo& who, std::string_view table,
                                        std::string_view idColumn, int32_t count, const int32_t* ids,
                                        int32_t fromDate, int32_t toDate,
-                                       const std::vector<QuerySource::Fixed>& fixed) {
+                                       const std::vector<QuerySource::Fixed>& fixed,
+                                       std::span<const std::string_view> columns) {
   if (count > 0 && ids == nullptr)
     ThrowFailure(com::E_POINTER, "No ids to read from " + std::string(table));
   if (count < 0)
@@ -20,14 +44,18 @@ ado::RecordsetPtr MasterVersions::Read(const ComponentInfo& who, std::string_vie
     ThrowFailure(com::E_INVALIDARG, "The period " + std::to_string(fromDate) + " to " +
                                         std::to_string(toDate) + " ends before it starts");
   }
-  if (count == 0)
+  if (count == 0 && columns.empty())
     return database::SchemaCatalogue::Instance().EmptyRecordset(table);
 
   QuerySource source = QuerySource::ForTable(table);
+  if (count == 0)
+    return EmptyOf(*source.table, columns);
   source.fixed = fixed;
   const std::string from = source.validFrom;
   const std::string to = source.validTo;
   const auto query = com::MakeObject<QueryConditions>(who, std::move(source), false);
+  for (const std::string_view column : columns)
+    ComponentCall::Check(query->SelectColumn(std::string(column)));
   // Each id once: a slip's lines name the same product or warehouse many times.
   std::vector<int32_t> distinct(ids, ids + count);
   std::sort(distinct.begin(), distinct.end());

@@ -14,6 +14,19 @@ HRESULT ProductMasterComponent::ReadProducts(const std::string& /*userContext*/,
   });
 }
 
+HRESULT ProductMasterComponent::ReadProductColumns(const std::string& /*userContext*/,
+                                                   int32_t count, const int32_t* ids,
+                                                   int32_t fromDate, int32_t toDate,
+                                                   std::span<const std::string_view> columns,
+                                                   ado::RecordsetPtr& rows) {
+  rows = nullptr;
+  return ComponentCall::Run(kInfo, IProductReader::kIid, [&] {
+    rows = MasterVersions::Read(kInfo, "NSmsm", "NSmsmOldID", count, ids, fromDate, toDate, {},
+                                columns);
+    return com::S_OK;
+  });
+}
+
 HRESULT ProductMasterComponent::ReadProduct(const std::string& /*userContext*/,
                                             int32_t productOldId, int32_t date,
                                             ado::RecordsetPtr& rows) {

@@ -17,6 +17,10 @@ class ProductMasterComponent
   HRESULT ReadProducts(const std::string& userContext, int32_t count, const int32_t* ids,
                        int32_t fromDate, int32_t toDate, int32_t flag,
                        ado::RecordsetPtr& rows) override;
+  HRESULT ReadProductColumns(const std::string& userContext, int32_t count, const int32_t* ids,
+                             int32_t fromDate, int32_t toDate,
+                             std::span<const std::string_view> columns,
+                             ado::RecordsetPtr& rows) override;
   HRESULT ReadProduct(const std::string& userContext, int32_t productOldId, int32_t date,
                       ado::RecordsetPtr& rows) override;
 };

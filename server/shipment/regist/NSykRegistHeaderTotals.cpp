@@ -21,11 +21,7 @@ constexpr int kOutOfRangeMessage = 1805;  // "伝票の合計が計算できる�
 }  // namespace
 
 void SetHeaderTotals(const ShipmentCall& call, ado::Recordset& header, ado::Recordset& lines) {
-  // The arithmetic of an order's totals but for the included tax, which a shipment settles per
-  // rate on adjustment lines.
-  framework::OrderTotals totals;
-  Currency ownIncluded;
-  bool adjusted = false;
+  LineSums sums;
   if (lines.RecordCount() > 0) {
     const ado::RecordsetPtr walk = lines.Clone();
     const nuvtools::RowColumn kind(*walk, "NSykdMkbn");
@@ -36,19 +32,25 @@ void SetHeaderTotals(const ShipmentCall& call, ado::Recordset& header, ado::Reco
     for (walk->MoveFirst(); !walk->IsEOF(); walk->MoveNext()) {
       const std::span<const com::Variant> line = walk->RowValues();  // fetched once a line
       if (kind.Short(*walk, line) != framework::kTaxLine) {
-        totals.amount += amount.Amount(*walk, line);
-        ownIncluded += included.Amount(*walk, line);
+        sums.amount += amount.Amount(*walk, line);
+        sums.ownIncluded += included.Amount(*walk, line);
         continue;
       }
-      totals.tax += outside.Amount(*walk, line);
+      sums.tax += outside.Amount(*walk, line);
       if (adjustment.Short(*walk, line) == 1) {
-        adjusted = true;
-        totals.includedTax += included.Amount(*walk, line);
+        sums.adjusted = true;
+        sums.adjustments += included.Amount(*walk, line);
       }
     }
   }
-  if (!adjusted)
-    totals.includedTax = ownIncluded;
+  SetHeaderTotals(call, header, sums);
+}
+
+void SetHeaderTotals(const ShipmentCall& call, ado::Recordset& header, const LineSums& sums) {
+  // The arithmetic of an order's totals but for the included tax, which a shipment settles per
+  // rate on adjustment lines.
+  framework::OrderTotals totals{sums.amount, sums.tax,
+                                sums.adjusted ? sums.adjustments : sums.ownIncluded};
   header.MoveFirst();
   if (nuvtools::ShortValue(header, "NSykhTax") == kUntaxedTotalsMethod)
     totals.tax = Currency();

@@ -13,6 +13,7 @@
 #pragma once
 
 #include "platform/ado/Recordset.h"
+#include "platform/com/Currency.h"
 #include "server/shipment/common/ShipmentCall.h"
 
 namespace nuvnsykregist::regist {
@@ -21,5 +22,16 @@ namespace nuvnsykregist::regist {
 // updates it; the lines' cursor stays. NSYKREG_E_DITL_INFO with the screens' text 1805 when the
 // amount, or the amount with the tax, lies outside ±9,999,999,999.
 void SetHeaderTotals(const ShipmentCall& call, ado::Recordset& header, ado::Recordset& lines);
+
+// What SetHeaderTotals adds up of the lines, for a maker of lines that adds them up as it makes
+// them (the line build) and hands them over instead of a walk.
+struct LineSums {
+  com::Currency amount;       // the lines' NSykdKingaku but tax lines'
+  com::Currency ownIncluded;  // their NSykdUchizei
+  com::Currency tax;          // the tax lines' NSykdSotozei
+  com::Currency adjustments;  // the adjustment lines' NSykdUchizei
+  bool adjusted = false;      // the lines have adjustment lines
+};
+void SetHeaderTotals(const ShipmentCall& call, ado::Recordset& header, const LineSums& sums);
 
 }  // namespace nuvnsykregist::regist

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <new>
+#include <optional>
 #include <span>
 #include <string>
 
@@ -66,11 +67,28 @@ struct PassColumns {
         instruction(lines, "NsykdSiji"),
         orderLine(lines, "NSykdNJucdID"),
         taxCode(lines, "NSykdTaxCode") {}
-  // The current line's tax code without its trailing blanks.
-  std::string TaxCode(const ado::Recordset& line) const {
-    return com::text::TrimRightBlanks(nuvtools::TextValue(taxCode.Value(line)));
+  // The class of the current line's tax code, without its trailing blanks (a text is looked at
+  // where it is, not copied). The lines mostly share a code: the class found last is kept.
+  int16_t TaxClass(std::span<const TaxCodeRecord> table, const ado::Recordset& line) const {
+    const com::Variant& code = taxCode.Value(line);
+    if (code.vt() != com::VT_BSTR)
+      return TaxCodeClass(table, com::text::TrimRightBlanks(nuvtools::TextValue(code)));
+    std::string_view text = code.bstr();
+    const size_t end = text.find_last_not_of(' ');
+    text = end == std::string_view::npos ? std::string_view() : text.substr(0, end + 1);
+    if (!last_ || last_->table != table.data() || last_->code != text)
+      last_ = LastClass{table.data(), std::string(text), TaxCodeClass(table, text)};
+    return last_->taxClass;
   }
   nuvtools::RowColumn kind, rate, instruction, orderLine, taxCode;
+
+ private:
+  struct LastClass {
+    const TaxCodeRecord* table;
+    std::string code;
+    int16_t taxClass;
+  };
+  mutable std::optional<LastClass> last_;
 };
 
 // The first pass: tax lines that carry tax completed, and the groups of the slip's lines.
@@ -82,13 +100,13 @@ std::vector<GroupFlags> CompleteAndGroup(const ShipmentCall& call, const ado::Re
   lines.MoveFirst();
   for (int32_t i = 0; i < count && !lines.IsEOF(); ++i, lines.MoveNext()) {
     if (c.kind.Short(lines) != kTaxLine) {
-      Enter(groups, c.rate.Amount(lines), TaxCodeClass(table, c.TaxCode(lines)), true);
+      Enter(groups, c.rate.Amount(lines), c.TaxClass(table, lines), true);
       continue;
     }
     if (IsEmptyTaxLine(lines) && Short(lines, "NSykdKomi") == 0)
       continue;
     CompleteTaxLine(call, header, lines, table);
-    Enter(groups, Money(lines, "NSykdTaxRate"), TaxCodeClass(table, c.TaxCode(lines)), false);
+    Enter(groups, Money(lines, "NSykdTaxRate"), c.TaxClass(table, lines), false);
   }
   return groups;
 }
@@ -99,8 +117,8 @@ bool LeftOut(const PassColumns& c, const ado::Recordset& line, bool newSlip,
   if (c.kind.Short(line) == kTaxLine) {
     if (Short(line, "NSykdKomi") == 1)
       return true;  // an old adjustment line: new ones are made
-    if (IsEmptyTaxLine(line) && FindGroup(groups, Money(line, "NSykdTaxRate"),
-                                          TaxCodeClass(table, c.TaxCode(line))) == nullptr) {
+    if (IsEmptyTaxLine(line) &&
+        FindGroup(groups, Money(line, "NSykdTaxRate"), c.TaxClass(table, line)) == nullptr) {
       return true;
     }
   }
@@ -140,6 +158,8 @@ class LineColumns {
         outsideTax(At(layout, "NSykdSotozei")),
         inTransit(At(layout, "NSykdSekisouGaku")),
         sticky(At(layout, "NSykdFusenFlag")),
+        included(At(layout, "NSykdUchizei")),
+        adjustment(At(layout, "NSykdKomi")),
         inputDate(At(layout, "NSykdInputDate")),
         conditionClass(At(layout, "NSykdConditionClass")),
         updateTime(At(layout, "NSykdUpdateTime")),
@@ -148,13 +168,20 @@ class LineColumns {
         vendorType(At(layout, "NSykdVendorType")) {
     for (const TextWidth& text : kTextWidths)
       texts.emplace_back(At(layout, text.column), text.width);
+    stamped = {id,           slipKind,    headerId,    number,         done,
+               dropped,      inTransit,   inputDate,   conditionClass, updateTime,
+               programClass, projects[0], projects[1], projects[2],    vendorType};
+    for (const auto& text : texts)
+      stamped.push_back(text.first);
   }
 
   size_t id, slipKind, headerId, number, kind, quantity, sold, cancelled, done, dropped, unitPrice,
-      amount, outsideTax, inTransit, sticky, inputDate, conditionClass, updateTime, programClass;
+      amount, outsideTax, inTransit, sticky, included, adjustment, inputDate, conditionClass,
+      updateTime, programClass;
   size_t projects[3];
   size_t vendorType;
   std::vector<std::pair<size_t, size_t>> texts;  // place, width
+  std::vector<size_t> stamped;                   // the places the build writes
 
  private:
   static size_t At(const ado::Recordset& layout, std::string_view column) {
@@ -174,12 +201,20 @@ int16_t ShortAt(const LineRow& row, size_t at) {
   return row[at].i2();
 }
 
+// CurrencyAdd without a call for a sum that fits, as nearly every one a line takes does; one that
+// does not fails as CurrencyAdd fails.
+Currency Sum(Currency a, Currency b) {
+  int64_t sum = 0;
+  if (__builtin_add_overflow(a.raw(), b.raw(), &sum))
+    return nuvtools::CurrencyAdd(a, b);
+  return Currency::FromRaw(sum);
+}
+
 void SetDoneFlags(const LineColumns& c, LineRow& row) {
   const Currency quantity = Abs(MoneyAt(row, c.quantity));
   const Currency sold = Abs(MoneyAt(row, c.sold));
   const Currency cancelled = Abs(MoneyAt(row, c.cancelled));
-  row[c.done] =
-      com::Variant(static_cast<int16_t>(quantity > nuvtools::CurrencyAdd(sold, cancelled) ? 0 : 1));
+  row[c.done] = com::Variant(static_cast<int16_t>(quantity > Sum(sold, cancelled) ? 0 : 1));
   row[c.dropped] = com::Variant(static_cast<int16_t>(quantity > cancelled ? 0 : 1));
 }
 
@@ -192,11 +227,10 @@ Currency InTransitAmount(const LineColumns& c, const LineRow& row, int16_t compa
   const int16_t kind = ShortAt(row, c.kind);
   const bool open = ShortAt(row, c.done) == 0;
   if (sold == Currency() && cancelled == Currency())
-    return open && kind != kTaxLine ? nuvtools::CurrencyAdd(amount, outsideTax) : Currency();
+    return open && kind != kTaxLine ? Sum(amount, outsideTax) : Currency();
   if (kind != kGoodsLine)
     return open ? amount : Currency();
-  const Currency rest =
-      nuvtools::CurrencySubtract(quantity, nuvtools::CurrencyAdd(sold, cancelled));
+  const Currency rest = nuvtools::CurrencySubtract(quantity, Sum(sold, cancelled));
   // A line of quantity 0 has nothing to prorate by: its amount and outside tax count whole.
   const bool prorated = quantity != Currency();
   const auto prorate = [&](Currency value) {
@@ -207,7 +241,7 @@ Currency InTransitAmount(const LineColumns& c, const LineRow& row, int16_t compa
   const Currency amountPart =
       unitPrice != Currency() ? nuvtools::CurrencyMultiply(unitPrice, rest) : prorate(amount);
   const Currency taxPart = prorate(outsideTax);
-  return nuvtools::RoundCurrency(nuvtools::CurrencyAdd(amountPart, taxPart), 0,
+  return nuvtools::RoundCurrency(Sum(amountPart, taxPart), 0,
                                  CCalcBaika::GetRoundMode(companyFraction));
 }
 
@@ -220,6 +254,60 @@ void RequireLineColumns(const ado::Recordset& layout, const ado::Recordset& line
       static_cast<void>(lines.GetValue(column));  // throws
   }
 }
+
+// Whether every value the build wrote into `row` is NULL or of the type the copy makes its
+// column (LineRowCopy::MadeAs), as every value the copy made is: the row then goes in without
+// each value's type looked at again.
+bool KeepsTypes(const LineColumns& c, std::span<const com::VarType> madeAs, const LineRow& row) {
+  for (const size_t at : c.stamped) {
+    if (row[at].vt() != madeAs[at] && !row[at].IsNull())
+      return false;
+  }
+  return true;
+}
+
+// The written lines, appended one by one: whether one carries a sticky note, and the header's
+// sums of them (NSykRegistHeaderTotals.h) taken as each goes in, where the header totals would
+// otherwise walk the lines again.
+class WrittenLines {
+ public:
+  explicit WrittenLines(const LineColumns& c) : c_(c) {}
+
+  void Append(const nuvschema::ShipmentLineRowCopy& copy, ado::Recordset& built, LineRow& row) {
+    sticky_ = sticky_ || ShortAt(row, c_.sticky) == 1;
+    if (ShortAt(row, c_.kind) != kTaxLine) {
+      Add(sums_.amount, MoneyAt(row, c_.amount));
+      Add(sums_.ownIncluded, MoneyAt(row, c_.included));
+    } else {
+      Add(sums_.tax, MoneyAt(row, c_.outsideTax));
+      if (ShortAt(row, c_.adjustment) == 1) {
+        sums_.adjusted = true;
+        Add(sums_.adjustments, MoneyAt(row, c_.included));
+      }
+    }
+    copy.Append(built, row, KeepsTypes(c_, copy.MadeAs(), row));
+  }
+  bool sticky() const { return sticky_; }
+  // A sum beyond the currency is left to the walk of the lines, which fails on it as it fails.
+  void SetTotals(const ShipmentCall& call, ado::Recordset& header, ado::Recordset& built) const {
+    if (fit_)
+      SetHeaderTotals(call, header, sums_);
+    else
+      SetHeaderTotals(call, header, built);
+  }
+
+ private:
+  void Add(Currency& sum, Currency value) {
+    int64_t raw = 0;
+    fit_ = fit_ && !__builtin_add_overflow(sum.raw(), value.raw(), &raw);
+    sum = Currency::FromRaw(raw);
+  }
+
+  const LineColumns& c_;
+  LineSums sums_;
+  bool fit_ = true;
+  bool sticky_ = false;
+};
 
 // What every written line is stamped with.
 struct Stamp {
@@ -286,7 +374,7 @@ ado::RecordsetPtr BuildDetailRecordset(const ShipmentCall& call, TaxRateTable& t
   int16_t taxLineNumber = kFirstTaxLineNumber;
   int16_t written = 0;
   Currency inTransitTotal;
-  bool sticky = false;
+  WrittenLines writtenLines(c);
   try {
     const nuvschema::ShipmentLineRowCopy copy(lines, *built);
     const PassColumns passColumns(lines);
@@ -307,17 +395,15 @@ ado::RecordsetPtr BuildDetailRecordset(const ShipmentCall& call, TaxRateTable& t
         SetDoneFlags(c, row);
       const Currency inTransit = InTransitAmount(c, row, companyFraction);
       row[c.inTransit] = com::Variant(inTransit);
-      inTransitTotal = nuvtools::CurrencyAdd(inTransitTotal, inTransit);
-      sticky = sticky || ShortAt(row, c.sticky) == 1;
-      copy.Append(*built, row);
+      inTransitTotal = Sum(inTransitTotal, inTransit);
+      writtenLines.Append(copy, *built, row);
     }
     if (HasRows(*adjustments)) {
       const nuvschema::ShipmentLineRowCopy adjustmentCopy(*adjustments, *built);
       for (adjustments->MoveFirst(); !adjustments->IsEOF(); adjustments->MoveNext()) {
         LineRow row = StampedLine(adjustmentCopy, *adjustments, c, stamp);
         row[c.number] = com::Variant(taxLineNumber++);
-        sticky = sticky || ShortAt(row, c.sticky) == 1;
-        adjustmentCopy.Append(*built, row);
+        writtenLines.Append(adjustmentCopy, *built, row);
       }
     }
   } catch (const std::bad_alloc&) {
@@ -325,11 +411,11 @@ ado::RecordsetPtr BuildDetailRecordset(const ShipmentCall& call, TaxRateTable& t
   }
 
   header.SetValue("NSykhKingaku4", com::Variant(inTransitTotal));
-  if (sticky)
+  if (writtenLines.sticky())
     header.SetValue("NSykhFusenFlag", com::Variant(int16_t{1}));
   header.Update();
   built->MoveFirst();
-  SetHeaderTotals(call, header, *built);
+  writtenLines.SetTotals(call, header, *built);
   return built;
 }
 

@@ -93,14 +93,16 @@ void ReadLineMasters(const ShipmentCall& call, ado::Recordset& lines, int32_t da
     const nuvtools::RowColumn product(lines, "NSykdNSmsmOldID");
     const nuvtools::RowColumn warehouse(lines, "NSykdNEmsSoOldID");
     for (lines.MoveFirst(); !lines.IsEOF(); lines.MoveNext()) {
-      productIds.push_back(product.Long(lines));
-      warehouseIds.push_back(warehouse.Long(lines));
+      const std::span<const com::Variant> values = lines.RowValues();
+      productIds.push_back(product.Long(lines, values));
+      warehouseIds.push_back(warehouse.Long(lines, values));
     }
   }
   if (productIds.empty())
     return;
+  // The cache keeps what ReadProductMasterRow takes: the rows are read with those columns alone.
   ado::RecordsetPtr rows =
-      framework::ReadProductsAt(*productReader, call.userContext, productIds, date);
+      framework::ReadProductMasterRowsAt(*productReader, call.userContext, productIds, date);
   for (framework::CheckedRows(rows)->MoveFirst(); !rows->IsEOF(); rows->MoveNext()) {
     ProductRow row = framework::ReadProductMasterRow(*rows);
     products.insert_or_assign(row.oldId, row);
@@ -125,12 +127,16 @@ struct LineMasterColumns {
 };
 
 // `values` are the line's (RowValues): its columns read without a call each.
+// `productRead`: the line's product must be one the read returned.
 bool LineHolds(const ShipmentCall& call, const LineMasterColumns& c, const ado::Recordset& line,
-               std::span<const com::Variant> values, int32_t date) {
+               std::span<const com::Variant> values, int32_t date, bool productRead) {
   const int16_t lineKind = c.kind.Short(line, values);
   const ProductCache& products = call.base.products();
-  if (const auto product = products.find(c.product.Long(line, values));
-      product != products.end() && product->second.productKind != kNoClassPeriods) {
+  const auto product = products.find(c.product.Long(line, values));
+  if (product == products.end()) {
+    if (productRead)
+      return false;
+  } else if (product->second.productKind != kNoClassPeriods) {
     for (int i = 0; i < 3; ++i) {
       if (!Holds(product->second.classStart[i], product->second.classEnd[i], date))
         return false;
@@ -145,11 +151,12 @@ bool LineHolds(const ShipmentCall& call, const LineMasterColumns& c, const ado::
 
 }  // namespace
 
-bool CheckMasters(const ShipmentCall& call, ado::Recordset& header, ado::Recordset& lines) {
+bool CheckMasters(const ShipmentCall& call, ado::Recordset& header, ado::Recordset& lines,
+                  bool productsRead) {
   if (!CheckHeaderMasters(call, header, 0))
     return false;
   header.MoveFirst();
-  return CheckDetailMasters(call, lines, Long(header, "NSykhYmd1"));
+  return CheckDetailMasters(call, lines, Long(header, "NSykhYmd1"), productsRead);
 }
 
 bool CheckHeaderMasters(const ShipmentCall& call, ado::Recordset& header, int32_t date) {
@@ -200,7 +207,8 @@ bool CheckCustomerPeriod(const ShipmentCall& call, const ado::Recordset& custome
   return !employee->IsEOF() && framework::EmployeeDepartmentHolds(*employee, date);
 }
 
-bool CheckDetailMasters(const ShipmentCall& call, ado::Recordset& lines, int32_t date) {
+bool CheckDetailMasters(const ShipmentCall& call, ado::Recordset& lines, int32_t date,
+                        bool productsRead) {
   ReadLineMasters(call, lines, date);
   if (!HasRows(lines))
     return true;
@@ -208,23 +216,11 @@ bool CheckDetailMasters(const ShipmentCall& call, ado::Recordset& lines, int32_t
   for (lines.MoveFirst(); !lines.IsEOF(); lines.MoveNext()) {
     const std::span<const com::Variant> values = lines.RowValues();
     if (columns.kind.Short(lines, values) != kTaxLine &&
-        !LineHolds(call, columns, lines, values, date))
+        !LineHolds(call, columns, lines, values, date, productsRead))
       return false;
   }
-  return true;
-}
-
-bool LineProductsExist(const ShipmentCall& call, ado::Recordset& lines) {
-  if (!HasRows(lines))
-    return true;
-  const ProductCache& products = call.base.products();
-  const nuvtools::RowColumn kind(lines, "NSykdMkbn");
-  const nuvtools::RowColumn product(lines, "NSykdNSmsmOldID");
-  for (lines.MoveFirst(); !lines.IsEOF(); lines.MoveNext()) {
-    if (kind.Short(lines) != kTaxLine && !products.contains(product.Long(lines)))
-      return false;
-  }
-  lines.MoveFirst();
+  if (productsRead)
+    lines.MoveFirst();
   return true;
 }
 

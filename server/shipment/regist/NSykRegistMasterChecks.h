@@ -14,8 +14,10 @@
 
 namespace nuvnsykregist::regist {
 
-// The header's masters at its NSykhYmd1, then the lines' at the same date.
-bool CheckMasters(const ShipmentCall& call, ado::Recordset& header, ado::Recordset& lines);
+// The header's masters at its NSykhYmd1, then the lines' at the same date (`productsRead` as
+// CheckDetailMasters takes it).
+bool CheckMasters(const ShipmentCall& call, ado::Recordset& header, ado::Recordset& lines,
+                  bool productsRead = false);
 
 // At `date` (0: the header's NSykhYmd1, read from its first row): the customer NSykhLink1OldID
 // and, when it is billed through another customer, that one (both CheckCustomerPeriod), the
@@ -32,12 +34,11 @@ bool CheckCustomerPeriod(const ShipmentCall& call, const ado::Recordset& custome
 // product the reader does not return, and one of NSmsmMkbn 4, is not tested); a goods line
 // (NSykdMkbn 0) names a warehouse valid at `date`; its projects NSykdPj1ID..3ID (classes 0, 1, 2)
 // hold. The call's product and warehouse caches are emptied and filled with the rows read in one
-// call each.
-bool CheckDetailMasters(const ShipmentCall& call, ado::Recordset& lines, int32_t date);
-
-// Every line but tax lines names a product the last CheckDetailMasters read (one the master
-// holds at the slip date). The client's lines are held to it; a stored slip (its delete, its
-// disposal) is not, so that a product ended since does not keep the slip.
-bool LineProductsExist(const ShipmentCall& call, ado::Recordset& lines);
+// call each. With `productsRead`, every line but tax lines must also name a product the read
+// returned (one the master holds at the slip date), and the lines are left on their first row:
+// the client's lines are held to it; a stored slip (its delete, its disposal) is not, so that a
+// product ended since does not keep the slip.
+bool CheckDetailMasters(const ShipmentCall& call, ado::Recordset& lines, int32_t date,
+                        bool productsRead = false);
 
 }  // namespace nuvnsykregist::regist

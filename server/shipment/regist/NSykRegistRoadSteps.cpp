@@ -36,7 +36,7 @@ void RequireDateInPeriod(const ShipmentCall& call, int32_t date) {
 
 void RequireMasters(const ShipmentCall& call, ado::Recordset& header, ado::Recordset& lines) {
   call.base.LoadSlipProjects(header, lines, SlipFamily::Shipment);
-  if (!CheckMasters(call, header, lines) || !LineProductsExist(call, lines))
+  if (!CheckMasters(call, header, lines, true))
     call.Refuse(NSYKREG_E_MST_NOT_EXIST, kTextMasterMissing);
 }
 

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "ComponentsFixture.h"
@@ -178,6 +179,32 @@ TEST_F(MasterReadersTest, ListReadersAnswerEachIdOnceHoweverOftenAndHowManyAreAs
             com::S_OK);
   EXPECT_EQ(Column(rows, "NSmsmName1"), Column(once, "NSmsmName1"));
   EXPECT_EQ(Column(rows, "NSmsmName1").size(), 3u);
+}
+
+TEST_F(MasterReadersTest, AProductReadOfSomeColumnsAnswersTheSameVersionsWithThoseAlone) {
+  auto products = Create<IProductReader>(kClsidProductMasterComponent);
+  const int32_t ids[] = {sample::kProductDetergent, sample::kProductJuice, 9999};
+  const std::string_view columns[] = {"NSmsmName1", "NSmsmOldID", "NSmsmName1"};
+  ado::RecordsetPtr whole;
+  ASSERT_EQ(products->ReadProducts("", 3, ids, 20240301, 20240430, 1, whole), com::S_OK);
+  ado::RecordsetPtr some;
+  ASSERT_EQ(products->ReadProductColumns("", 3, ids, 20240301, 20240430, columns, some), com::S_OK)
+      << LastError();
+  ASSERT_EQ(some->FieldCount(), 2);  // each column once, in the order asked
+  EXPECT_EQ(some->Field(0).name, "NSmsmName1");
+  EXPECT_EQ(Column(some, "NSmsmName1"), Column(whole, "NSmsmName1"));
+  EXPECT_EQ(Column(some, "NSmsmOldID"), Column(whole, "NSmsmOldID"));
+
+  // No ids: no rows, of the same fields; an unknown column is refused.
+  ASSERT_EQ(products->ReadProductColumns("", 0, nullptr, 20240401, 20240401, columns, some),
+            com::S_OK);
+  EXPECT_EQ(some->RecordCount(), 0);
+  EXPECT_EQ(some->FieldCount(), 2);
+  const std::string_view unknown[] = {"NSmsmOldID", "NSmsmNoSuchColumn"};
+  for (const int32_t count : {0, 3}) {
+    EXPECT_EQ(products->ReadProductColumns("", count, ids, 20240401, 20240401, unknown, some),
+              com::E_INVALIDARG);
+  }
 }
 
 TEST_F(MasterReadersTest, MasterQueriesAnswerTheCallersConditions) {
