@@ -263,6 +263,21 @@ void FollowOrder(const ShipmentCall& call, const SlipWrite& slip, int32_t slipId
   SetOnEveryLine(lines, "NsykdSiji", com::Variant(int16_t{0}));
 }
 
+// The shipment lock first, the order's inside the order steps; a copy of a slip reflected on its
+// order, saved reflected, follows an order whatever else it changes, and takes both at once (the
+// order steps join the order's).
+void TakeSlipLocks(const ShipmentCall& call, ado::Recordset& client, framework::CProgramLock& lock,
+                   framework::CProgramLock& orderLock) {
+  client.MoveFirst();
+  const bool followsOrder = call.base.GetApprovalMode() != 1 && Long(client, "NSykhNJuchID") != 0 &&
+                            client.FieldIndex("NSykhConditionClass") >= 0 &&
+                            Short(client, "NSykhConditionClass") == 1;
+  if (followsOrder)
+    TakeProgramLocks(call, lock, "J9460T", orderLock, "J5240T");
+  else
+    TakeProgramLock(call, lock, "J9460T");
+}
+
 }  // namespace
 
 com::HRESULT UpdateSlip(const ShipmentCall& call, TaxRateTable& taxRates, int32_t slipId,
@@ -276,19 +291,9 @@ com::HRESULT UpdateSlip(const ShipmentCall& call, TaxRateTable& taxRates, int32_
   CheckClientSlip(call, slip.slipKind, *client, *clientLines, {slip.programClass});
   RequireFiguresWithinLimits(call, *client, *clientLines);
   RunPreWriteCheck(call);
-  // The shipment lock first, the order's inside the order steps; a copy of a slip reflected on
-  // its order, saved reflected, follows an order whatever else it changes, and takes both at
-  // once (the order steps join the order's).
   framework::CProgramLock lock;
   framework::CProgramLock orderLock;
-  client->MoveFirst();
-  const bool followsOrder =
-      call.base.GetApprovalMode() != 1 && Long(*client, "NSykhNJuchID") != 0 &&
-      client->FieldIndex("NSykhConditionClass") >= 0 && Short(*client, "NSykhConditionClass") == 1;
-  if (followsOrder)
-    TakeProgramLocks(call, lock, "J9460T", orderLock, "J5240T");
-  else
-    TakeProgramLock(call, lock, "J9460T");
+  TakeSlipLocks(call, *client, lock, orderLock);
   const auto writer =
       call.Create<components::IRecordWriter>(components::kClsidShipmentSlipTableComponent);
   const auto tables =
