@@ -340,15 +340,23 @@ TEST_F(ProgramLockTest, TwoLocksAskedTogetherAreBothHeldOrNeither) {
     return count.Get(0).ToI4();
   };
   const struct {
-    const char* heldElsewhere;  // held alone by another process; nullptr: none
+    const char* heldElsewhere;  // by another process; nullptr: none
+    bool sharedElsewhere;       // held there as a saver's (else alone)
     int16_t answer;
     int16_t refusedSecond;
-  } cases[] = {{nullptr, -1, 0}, {"J9460T", 0, 0}, {"J5240T", 0, -1}};
+  } cases[] = {{nullptr, false, -1, 0},
+               {"J5240T", true, -1, 0},
+               {"J9460T", false, 0, 0},
+               {"J5240T", false, 0, -1}};
   for (const auto& c : cases) {
-    SCOPED_TRACE(c.heldElsewhere ? c.heldElsewhere : "none");
+    SCOPED_TRACE(std::string(c.heldElsewhere ? c.heldElsewhere : "none") +
+                 (c.sharedElsewhere ? " shared" : ""));
     std::optional<LockHolderProcess> holder;
     if (c.heldElsewhere) {
-      holder.emplace(std::vector<std::string>{"program", c.heldElsewhere, "7"});
+      std::vector<std::string> args{"program", c.heldElsewhere, "7"};
+      if (c.sharedElsewhere)
+        args.push_back("shared");
+      holder.emplace(args);
       ASSERT_EQ(holder->ReadLine().rfind("held ", 0), 0u);
     }
     Variant info, first, second;
@@ -365,9 +373,14 @@ TEST_F(ProgramLockTest, TwoLocksAskedTogetherAreBothHeldOrNeither) {
       EXPECT_NE(first.i4(), second.i4());
       EXPECT_TRUE(info.IsEmpty());
       EXPECT_EQ(heldOf("J9460T"), 1);
-      EXPECT_EQ(heldOf("J5240T"), 1);
+      EXPECT_EQ(heldOf("J5240T"), c.heldElsewhere ? 2 : 1);
       EXPECT_EQ(locks_->ReleaseLock(first.i4()), com::S_OK);
       EXPECT_EQ(locks_->ReleaseLock(second.i4()), com::S_OK);
+      if (holder) {
+        holder->WriteLine("release");
+        EXPECT_EQ(holder->ReadLine(), "released");
+        EXPECT_EQ(holder->Finish(), 0);
+      }
       continue;
     }
     // Refused: the holder is the one held elsewhere, and this process holds neither.
