@@ -230,6 +230,16 @@ std::optional<int32_t> CallScope::JoinLock(const std::string& key) {
   return std::nullopt;
 }
 
+bool CallScope::HoldsLock(const std::string& key) {
+  if (Current() == nullptr)
+    return false;
+  for (const CallState::HeldLock& held : Current()->locks) {
+    if (held.key == key)
+      return true;
+  }
+  return false;
+}
+
 void CallScope::HoldLock(const std::string& key, int32_t number) {
   if (Current() != nullptr)
     Current()->locks.push_back({key, number, 1});

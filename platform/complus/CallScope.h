@@ -130,6 +130,8 @@ class CallScope {
   // and answers true when none is left, the caller then releasing the lock, and true for a number
   // the chain does not hold. Only the call's own thread touches them.
   static std::optional<int32_t> JoinLock(const std::string& key);
+  // Whether the chain holds `key`, counting no holder more (false outside a call).
+  static bool HoldsLock(const std::string& key);
   static void HoldLock(const std::string& key, int32_t number);
   static bool LeaveLock(int32_t number);
 

@@ -55,10 +55,12 @@ struct KeptPath {
 };
 
 // The path the settings name now, kept on the thread until its next call. Within a steady view
-// of the registry (a business call) it is worked out, and the default file's folder made, once
-// for each version of the store the view sees; outside one on every call, the folder made when
-// `makeHome` says so (a session's path is compared at every call; the folder is made when a
-// session is opened).
+// of the registry (a business call) it is worked out, and the default file's folder made, only
+// when the registry store the view sees is not the one it was last worked out from (another
+// version: the store reread or rewritten, or another home's), so that calls after calls on an
+// unchanged store neither look the setting up again nor make the folder again; outside a view on
+// every call, the folder made when `makeHome` says so (a session's path is compared at every
+// call; the folder is made when a session is opened).
 const std::string& ThreadPath(bool makeHome) {
   thread_local KeptPath kept;
   const uint64_t view = win::Registry::SteadyView::Current();
@@ -68,11 +70,11 @@ const std::string& ThreadPath(bool makeHome) {
     return kept.path;
   }
   const uint64_t version = win::Registry::Version();
-  if (kept.view != view || kept.version != version) {
+  if (kept.view == 0 || kept.version != version) {
     kept.path = PathNow(true);
-    kept.view = view;
     kept.version = version;
   }
+  kept.view = view;
   return kept.path;
 }
 

@@ -34,6 +34,61 @@ void CloseHolderInfo(const com::Variant& holderInfo) {
     holder->Close();
 }
 
+struct Retries {
+  uint64_t interval;
+  uint64_t num;
+};
+
+Retries ReadRetries() {
+  return {ReadServerDword("PlockRetryInterval", CProgramLock::kDefaultRetryInterval),
+          ReadServerDword("PlockRetryNum", CProgramLock::kDefaultRetryNum)};
+}
+
+int32_t UserKeyOf(const std::string& account) {
+  com::ComPtr<components::IUserKeyLookup> users;
+  CheckComResult(com::CreateInstance(components::kClsidUserKeyLookup, users));
+  int32_t userKey = 0;
+  CheckComResult(users->GetUserKey(account, userKey));
+  return userKey;
+}
+
+// Asks (`ask` gives the service's answer) while the service answers busy, as often and as far
+// apart as `retries` say; the last answer.
+template <class Ask>
+int16_t Poll(const Retries& retries, Ask ask) {
+  int16_t answer = kBusy;
+  uint64_t polls = 0;
+  do {
+    answer = ask();
+    // Never wait holding the write lock: the holder of the program lock may need the database
+    // to finish. A call that has already written cannot give the lock up, so it stops asking
+    // and fails; its retrying front makes the whole call again later.
+    if (answer == kBusy && !complus::CallScope::ReleaseForWait())
+      break;
+    if (answer == kBusy)
+      win::Sleep(static_cast<uint32_t>(retries.interval));
+    ++polls;
+  } while (answer == kBusy && polls <= retries.num);
+  return answer;
+}
+
+// Runs `take` (true: held, `number` set); whatever kept it from asking or being answered goes to
+// `failure`, and nothing is held then.
+template <class Take>
+bool Asking(std::optional<ComFailure>& failure, int32_t& number, Take take) noexcept {
+  try {
+    return take();
+  } catch (const ComFailure& thrown) {
+    failure = thrown;
+  } catch (const com::ComError& error) {
+    failure = ComFailure(error.hr(), ErrorInfoOf(error));
+  } catch (const std::exception& error) {
+    failure = ComFailure(com::E_FAIL, com::ErrorInfo{{}, "ProgramLock", error.what()});
+  }
+  number = 0;
+  return false;
+}
+
 }  // namespace
 
 CProgramLock::~CProgramLock() {
@@ -48,7 +103,7 @@ void CProgramLock::SetOwner(std::string userAccount, std::string programId) {
 bool CProgramLock::Lock() noexcept {
   Unlock();
   failure_.reset();
-  try {
+  return Asking(failure_, lockNumber_, [&] {
     const std::string key = CallLockKey(userAccount_, programId_);
     if (const std::optional<int32_t> held = complus::CallScope::JoinLock(key)) {
       lockNumber_ = *held;
@@ -58,52 +113,93 @@ bool CProgramLock::Lock() noexcept {
       return false;
     complus::CallScope::HoldLock(key, lockNumber_);
     return true;
-  } catch (const ComFailure& failure) {
-    failure_ = failure;
-  } catch (const com::ComError& error) {
-    failure_ = ComFailure(error.hr(), ErrorInfoOf(error));
-  } catch (const std::exception& error) {
-    failure_ = ComFailure(com::E_FAIL, com::ErrorInfo{{}, "ProgramLock", error.what()});
-  }
-  lockNumber_ = 0;
+  });
+}
+
+bool CProgramLock::LockWith(CProgramLock& second, bool& refusedSecond) noexcept {
+  refusedSecond = false;
+  second.Unlock();
+  Unlock();
+  failure_.reset();
+  second.failure_.reset();
+  std::optional<bool> together;
+  if (!Asking(failure_, lockNumber_, [&] {
+        together = RequestTogether(second, refusedSecond);
+        return together.value_or(true);
+      }))
+    return false;
+  if (together)
+    return true;
+  // Each by itself, this one first; neither is kept when the second is not held.
+  if (!Lock())
+    return false;
+  if (second.Lock())
+    return true;
+  refusedSecond = true;
+  Unlock();
   return false;
 }
 
 bool CProgramLock::RequestLock() {
-  const uint64_t retryInterval = ReadServerDword("PlockRetryInterval", kDefaultRetryInterval);
-  const uint64_t retryNum = ReadServerDword("PlockRetryNum", kDefaultRetryNum);
-
+  const Retries retries = ReadRetries();
   com::ComPtr<components::IProgramLockService> service;
   CheckComResult(com::CreateInstance(components::kClsidProgramLockService, service));
-  com::ComPtr<components::IUserKeyLookup> users;
-  CheckComResult(com::CreateInstance(components::kClsidUserKeyLookup, users));
-
-  int32_t userKey = 0;
-  CheckComResult(users->GetUserKey(userAccount_, userKey));
+  const int32_t userKey = UserKeyOf(userAccount_);
 
   const std::string text = shared_ ? components::kShareWithSavers : "";
   com::Variant holderInfo;
   com::Variant lockNumber;
-  int16_t answer = kBusy;
-  uint64_t polls = 0;
-  do {
+  const int16_t answer = Poll(retries, [&] {
+    int16_t answered = kBusy;
     holderInfo = com::Variant();
-    CheckComResult(service->RequestLock(userKey, programId_, text, holderInfo, lockNumber, answer));
-    // Never wait holding the write lock: the holder of the program lock may need the database
-    // to finish. A call that has already written cannot give the lock up, so it stops asking
-    // and fails; its retrying front makes the whole call again later.
-    if (answer == kBusy && !complus::CallScope::ReleaseForWait())
-      break;
-    if (answer == kBusy)
-      win::Sleep(static_cast<uint32_t>(retryInterval));
-    ++polls;
-  } while (answer == kBusy && polls <= retryNum);
-
+    CheckComResult(
+        service->RequestLock(userKey, programId_, text, holderInfo, lockNumber, answered));
+    return answered;
+  });
   if (answer != kGranted) {
     CloseHolderInfo(holderInfo);
     return false;
   }
   lockNumber_ = lockNumber.ToI4();
+  return true;
+}
+
+std::optional<bool> CProgramLock::RequestTogether(CProgramLock& second, bool& refusedSecond) {
+  const std::string key = CallLockKey(userAccount_, programId_);
+  const std::string secondKey = CallLockKey(second.userAccount_, second.programId_);
+  // A lock the chain holds is joined, not asked for: each goes by itself then.
+  if (userAccount_ != second.userAccount_ || shared_ != second.shared_ ||
+      complus::CallScope::HoldsLock(key) || complus::CallScope::HoldsLock(secondKey))
+    return std::nullopt;
+  const Retries retries = ReadRetries();
+  com::ComPtr<components::IProgramLockService> service;
+  CheckComResult(com::CreateInstance(components::kClsidProgramLockService, service));
+  const auto pair = service.As<components::IProgramLockPair>();
+  if (!pair)
+    return std::nullopt;
+  const int32_t userKey = UserKeyOf(userAccount_);
+
+  const std::string text = shared_ ? components::kShareWithSavers : "";
+  com::Variant holderInfo;
+  com::Variant firstNumber;
+  com::Variant secondNumber;
+  int16_t refused = 0;
+  const int16_t answer = Poll(retries, [&] {
+    int16_t answered = kBusy;
+    holderInfo = com::Variant();
+    CheckComResult(pair->RequestLocks(userKey, programId_, second.programId_, text, holderInfo,
+                                      firstNumber, secondNumber, answered, refused));
+    return answered;
+  });
+  if (answer != kGranted) {
+    CloseHolderInfo(holderInfo);
+    refusedSecond = refused != 0;
+    return false;
+  }
+  lockNumber_ = firstNumber.ToI4();
+  second.lockNumber_ = secondNumber.ToI4();
+  complus::CallScope::HoldLock(key, lockNumber_);
+  complus::CallScope::HoldLock(secondKey, second.lockNumber_);
   return true;
 }
 

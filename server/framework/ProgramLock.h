@@ -55,6 +55,13 @@ class CProgramLock {
   // writes, the registry unreadable: failure() then says what). Never throws. A lock this object
   // already holds is released first, so it is never lost.
   bool Lock() noexcept;
+  // Lock() of this lock and `second` (the same account and sharing) at once, in one request of
+  // the service: both held (true) or neither. When false, `refusedSecond` tells whether it was
+  // the second that was refused or could not be asked for (its failure() says what), else this
+  // one. Where the call chain holds either already, or the service cannot take both at once,
+  // each is locked as Lock() locks it, this one first, and this one is let go again when the
+  // second is not held. Never throws.
+  bool LockWith(CProgramLock& second, bool& refusedSecond) noexcept;
   // Releases a held lock; a failing release is silent and the object is not held afterwards.
   void Unlock() noexcept;
 
@@ -66,6 +73,8 @@ class CProgramLock {
 
  private:
   bool RequestLock();
+  // Both through the service's pair of locks; nullopt when they cannot be asked for together.
+  std::optional<bool> RequestTogether(CProgramLock& second, bool& refusedSecond);
 
   int32_t lockNumber_ = 0;  // the service's number of the held lock; 0 or below: none
   std::string userAccount_;

@@ -75,15 +75,10 @@ void ThrowUnasked(const CProgramLock& lock, UnaskedLock unasked) {
     throw *lock.failure();
 }
 
-}  // namespace
-
-std::optional<std::string> TakeSaverLock(const std::string& account, CProgramLock& lock,
-                                         std::string_view lockId, std::string_view refusalText,
-                                         UnaskedLock unasked) {
-  lock.SetOwner(account, std::string(lockId));
-  lock.ShareWithSavers();
-  if (lock.Lock())
-    return std::nullopt;
+// The refusal of `lock` (id `lockId`), which was not granted: what kept it from asking goes on
+// as ThrowUnasked says, else the refusal's text, naming the holder where it can be asked.
+std::string Refusal(const std::string& account, const CProgramLock& lock, std::string_view lockId,
+                    std::string_view refusalText, UnaskedLock unasked) {
   ThrowUnasked(lock, unasked);
   std::string description(refusalText);
   description += " (ロックID:";
@@ -98,17 +93,58 @@ std::optional<std::string> TakeSaverLock(const std::string& account, CProgramLoc
   return description;
 }
 
+void LogRefusal(CBOCommon& object, const ComponentIdentity& identity, std::string_view method,
+                const std::string& account, com::HRESULT refusal, const std::string& refused) {
+  object.LogError(
+      refusal, identity.progId, "", refused,
+      CBOCommon::FormatCallContext(account, identity.contextLabel, identity.moduleName, method));
+}
+
+}  // namespace
+
+std::optional<std::string> TakeSaverLock(const std::string& account, CProgramLock& lock,
+                                         std::string_view lockId, std::string_view refusalText,
+                                         UnaskedLock unasked) {
+  lock.SetOwner(account, std::string(lockId));
+  lock.ShareWithSavers();
+  if (lock.Lock())
+    return std::nullopt;
+  return Refusal(account, lock, lockId, refusalText, unasked);
+}
+
+std::optional<std::string> TakeSaverLocks(const std::string& account, SaverLock first,
+                                          SaverLock second, std::string_view refusalText,
+                                          UnaskedLock unasked) {
+  for (const SaverLock& each : {first, second}) {
+    each.lock.SetOwner(account, std::string(each.lockId));
+    each.lock.ShareWithSavers();
+  }
+  bool refusedSecond = false;
+  if (first.lock.LockWith(second.lock, refusedSecond))
+    return std::nullopt;
+  const SaverLock& refused = refusedSecond ? second : first;
+  return Refusal(account, refused.lock, refused.lockId, refusalText, unasked);
+}
+
 std::optional<std::string> TakeProgramLock(CBOCommon& object, const ComponentIdentity& identity,
                                            std::string_view method, CProgramLock& lock,
                                            std::string_view lockId, com::HRESULT refusal,
                                            std::string_view refusalText, UnaskedLock unasked) {
   const std::string account = object.GetOriginalCallerName();
   std::optional<std::string> refused = TakeSaverLock(account, lock, lockId, refusalText, unasked);
-  if (refused) {
-    object.LogError(
-        refusal, identity.progId, "", *refused,
-        CBOCommon::FormatCallContext(account, identity.contextLabel, identity.moduleName, method));
-  }
+  if (refused)
+    LogRefusal(object, identity, method, account, refusal, *refused);
+  return refused;
+}
+
+std::optional<std::string> TakeProgramLocks(CBOCommon& object, const ComponentIdentity& identity,
+                                            std::string_view method, SaverLock first,
+                                            SaverLock second, com::HRESULT refusal,
+                                            std::string_view refusalText, UnaskedLock unasked) {
+  const std::string account = object.GetOriginalCallerName();
+  std::optional<std::string> refused = TakeSaverLocks(account, first, second, refusalText, unasked);
+  if (refused)
+    LogRefusal(object, identity, method, account, refusal, *refused);
   return refused;
 }
 

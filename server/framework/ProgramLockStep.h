@@ -47,6 +47,18 @@ std::optional<std::string> TakeSaverLock(const std::string& account, CProgramLoc
                                          std::string_view lockId, std::string_view refusalText,
                                          UnaskedLock unasked = UnaskedLock::kRefused);
 
+// A lock of a pair asked for together, and its id.
+struct SaverLock {
+  CProgramLock& lock;
+  std::string_view lockId;
+};
+
+// TakeSaverLock of two locks at once (CProgramLock::LockWith): both held, or neither and the
+// refusal of the one not granted, as TakeSaverLock answers it.
+std::optional<std::string> TakeSaverLocks(const std::string& account, SaverLock first,
+                                          SaverLock second, std::string_view refusalText,
+                                          UnaskedLock unasked = UnaskedLock::kRefused);
+
 // TakeSaverLock for the caller of `object`'s running call, and a refusal written to the error log
 // before it is answered: code `refusal`, source `identity`'s ProgID, the refusal's text, and the
 // call context of `method` of `identity`'s module (no method part when `method` is empty). The
@@ -58,5 +70,13 @@ std::optional<std::string> TakeProgramLock(CBOCommon& object, const ComponentIde
                                            std::string_view lockId, com::HRESULT refusal,
                                            std::string_view refusalText,
                                            UnaskedLock unasked = UnaskedLock::kRefused);
+
+// TakeProgramLock of two locks at once (TakeSaverLocks): the refusal of the one not granted is
+// logged and answered as TakeProgramLock would log and answer it.
+std::optional<std::string> TakeProgramLocks(CBOCommon& object, const ComponentIdentity& identity,
+                                            std::string_view method, SaverLock first,
+                                            SaverLock second, com::HRESULT refusal,
+                                            std::string_view refusalText,
+                                            UnaskedLock unasked = UnaskedLock::kRefused);
 
 }  // namespace framework

@@ -80,6 +80,24 @@ class IProgramLockService : public com::IDispatch {
   virtual HRESULT ReleaseLock(int32_t lockNumber) = 0;
 };
 
+// Two program locks of one holder asked for together, in one transaction of the lock store: both
+// are granted or neither is. Each is weighed as IProgramLockService::RequestLock weighs it, the
+// first before the second.
+class IProgramLockPair : public com::IDispatch {
+ public:
+  static constexpr com::IID kIid = com::MakeGuid("{FFCB12B5-955B-43BA-A604-C6426DAD131B}");
+
+  // answer: -1 both granted (firstNumber, secondNumber = VT_I4 numbers above 0, holderInfo
+  // EMPTY); 0 one of them busy, neither held: refusedSecond -1 when it was the second (else 0),
+  // holderInfo its holder as RequestLock answers it, both numbers EMPTY. E_INVALIDARG as
+  // RequestLock for either id.
+  virtual HRESULT RequestLocks(int32_t userKey, const std::string& firstId,
+                               const std::string& secondId, const std::string& text,
+                               com::Variant& holderInfo, com::Variant& firstNumber,
+                               com::Variant& secondNumber, int16_t& answer,
+                               int16_t& refusedSecond) = 0;
+};
+
 // The 32-bit key of an account: the user's SysUserKey when the account is a system user with
 // a key above 0 (keys of the user master lie below 0x40000000), else a stable key made from the
 // account name, at or above 0x40000000. E_INVALIDARG for an empty name.

@@ -121,6 +121,66 @@ Look LookAt(database::Session& store, const std::string& programId, const std::s
   return look;
 }
 
+// One request: who asks, for which id, and how.
+struct Request {
+  const std::string& owner;
+  const std::string& programId;
+  int32_t userKey;
+  bool shared;
+};
+
+void CheckProgramId(const std::string& programId) {
+  if (programId.empty() || com::text::Utf16Length(programId) > kMaxProgramId)
+    ThrowFailure(com::E_INVALIDARG, "A program id is 1 to 32 characters");
+}
+
+// The row of a granted request, where no row of its id is there (for a saver, none but other
+// savers', which never refuse it, gone or not: a request to hold the id alone sweeps those whose
+// holders are gone), in one statement; nullopt when any row is there.
+std::optional<int32_t> InsertWhereNone(database::Session& store, const Request& request) {
+  std::optional<LockRows::Value> besides;
+  if (request.shared)
+    besides = LockRows::Value{"PlockShared", com::Variant(kHeldShared)};
+  return LockRows::InsertWhereNone(
+      store, ServiceStore::ProgramLocks(),
+      HolderValues(store, request.owner, request.programId, request.userKey,
+                   request.shared ? kHeldShared : kHeldAlone),
+      "PlockProgramID", com::Variant(request.programId), besides);
+}
+
+// What a request made inside the store's transaction came to: its lock's number, or the holder
+// that refuses it.
+struct Taken {
+  std::optional<int32_t> number;
+  ado::RecordsetPtr blocking;
+};
+
+// Weighs `request` inside the store's started transaction, which the caller commits either way:
+// a refusal keeps the sweep of dead holders (and the mark it left).
+Taken Take(database::Session& store, const Request& request) {
+  // Nobody else checks this program id and takes it between this request's look and its insert;
+  // savers sharing it look and insert side by side, never beside a request to hold it alone.
+  store.LockKey("ProgramLock|" + request.programId, request.shared);
+  // The common case, an id nobody holds or waits for, in one statement. Any other row there (a
+  // holder alone, a mark, one whose holder is gone) takes the look below, which weighs each.
+  // Savers side by side thus never read each other's rows in the store's one write turn.
+  if (const std::optional<int32_t> number = InsertWhereNone(store, request))
+    return {number, nullptr};
+  const Look look =
+      LookAt(store, request.programId, request.owner, request.userKey, request.shared);
+  if (look.blocking) {
+    if (!request.shared)
+      LeaveMark(store, look.ownMark, request.owner, request.programId, request.userKey);
+    return {std::nullopt, look.blocking};
+  }
+  if (look.ownMark && !request.shared)
+    LockRows::Delete(store, ServiceStore::ProgramLocks(), *look.ownMark);  // its wait is over
+  return {LockRows::Insert(store, ServiceStore::ProgramLocks(),
+                           HolderValues(store, request.owner, request.programId, request.userKey,
+                                        request.shared ? kHeldShared : kHeldAlone)),
+          nullptr};
+}
+
 }  // namespace
 
 HRESULT ProgramLockService::RequestLock(int32_t userKey, const std::string& programId,
@@ -130,25 +190,14 @@ HRESULT ProgramLockService::RequestLock(int32_t userKey, const std::string& prog
   lockNumber = com::Variant();
   answer = 0;
   return ComponentCall::Run(kInfo, IProgramLockService::kIid, [&] {
-    if (programId.empty() || com::text::Utf16Length(programId) > kMaxProgramId)
-      ThrowFailure(com::E_INVALIDARG, "A program id is 1 to 32 characters");
+    CheckProgramId(programId);
     const std::string owner = LockOwner::Current(objectId_);
-    const bool shared = text == kShareWithSavers;
-    const database::TableDefinition& table = ServiceStore::ProgramLocks();
+    const Request request{owner, programId, userKey, text == kShareWithSavers};
     auto store = ServiceStore::ThreadSession();
-    std::optional<LockRows::Value> besides;
-    if (shared)
-      besides = LockRows::Value{"PlockShared", com::Variant(kHeldShared)};
-    const auto insertWhereNone = [&] {
-      return LockRows::InsertWhereNone(
-          *store, table,
-          HolderValues(*store, owner, programId, userKey, shared ? kHeldShared : kHeldAlone),
-          "PlockProgramID", com::Variant(programId), besides);
-    };
-    // The common case below, where one statement is whole by itself, without the store's BEGIN
-    // and COMMIT; any row there takes the transaction's road.
+    // The common case, where one statement is whole by itself, without the store's BEGIN and
+    // COMMIT; any row there takes the transaction's road.
     if (ServiceStore::WritesAlone(*store)) {
-      if (const std::optional<int32_t> number = insertWhereNone()) {
+      if (const std::optional<int32_t> number = InsertWhereNone(*store, request)) {
         lockNumber = com::Variant(*number);
         answer = -1;
         return com::S_OK;
@@ -156,40 +205,54 @@ HRESULT ProgramLockService::RequestLock(int32_t userKey, const std::string& prog
     }
     database::Transaction transaction(*store);
     ServiceStore::Start(*store, ServiceStore::WhenBusy::Fail);
-    // Nobody else checks this program id and takes it between this request's look and its insert;
-    // savers sharing it look and insert side by side, never beside a request to hold it alone.
-    store->LockKey("ProgramLock|" + programId, shared);
-
-    // The common case, an id nobody holds or waits for, in one statement: the row goes in only
-    // where the id has none, or for a saver none but other savers' (which never refuse it,
-    // gone or not: a request to hold the id alone sweeps those whose holders are gone). Any
-    // other row there (a holder alone, a mark, one whose holder is gone) takes the look below,
-    // which weighs each. Savers side by side thus never read each other's rows in the store's
-    // one write turn.
-    if (const std::optional<int32_t> number = insertWhereNone()) {
-      transaction.Commit();
-      lockNumber = com::Variant(*number);
-      answer = -1;
-      return com::S_OK;
-    }
-
-    const Look look = LookAt(*store, programId, owner, userKey, shared);
-    if (look.blocking) {
-      if (!shared)
-        LeaveMark(*store, look.ownMark, owner, programId, userKey);
-      transaction.Commit();  // keeps the sweep of dead holders (and the mark)
-      holderInfo = look.blocking->ToVariant();
-      answer = 0;
-      return com::S_OK;
-    }
-
-    if (look.ownMark && !shared)
-      LockRows::Delete(*store, table, *look.ownMark);  // its wait is over
-    const int32_t number = LockRows::Insert(
-        *store, table,
-        HolderValues(*store, owner, programId, userKey, shared ? kHeldShared : kHeldAlone));
+    const Taken taken = Take(*store, request);
     transaction.Commit();
-    lockNumber = com::Variant(number);
+    if (!taken.number) {
+      holderInfo = taken.blocking->ToVariant();
+      return com::S_OK;
+    }
+    lockNumber = com::Variant(*taken.number);
+    answer = -1;
+    return com::S_OK;
+  });
+}
+
+HRESULT ProgramLockService::RequestLocks(int32_t userKey, const std::string& firstId,
+                                         const std::string& secondId, const std::string& text,
+                                         com::Variant& holderInfo, com::Variant& firstNumber,
+                                         com::Variant& secondNumber, int16_t& answer,
+                                         int16_t& refusedSecond) {
+  holderInfo = com::Variant();
+  firstNumber = com::Variant();
+  secondNumber = com::Variant();
+  answer = 0;
+  refusedSecond = 0;
+  return ComponentCall::Run(kInfo, IProgramLockPair::kIid, [&] {
+    CheckProgramId(firstId);
+    CheckProgramId(secondId);
+    const std::string owner = LockOwner::Current(objectId_);
+    const bool shared = text == kShareWithSavers;
+    auto store = ServiceStore::ThreadSession();
+    database::Transaction transaction(*store);
+    ServiceStore::Start(*store, ServiceStore::WhenBusy::Fail);
+    const Taken first = Take(*store, {owner, firstId, userKey, shared});
+    if (!first.number) {
+      transaction.Commit();
+      holderInfo = first.blocking->ToVariant();
+      return com::S_OK;
+    }
+    const Taken second = Take(*store, {owner, secondId, userKey, shared});
+    if (!second.number) {
+      // Neither is held: the first goes again, the sweeps (and a mark) stay.
+      LockRows::Delete(*store, ServiceStore::ProgramLocks(), *first.number);
+      transaction.Commit();
+      holderInfo = second.blocking->ToVariant();
+      refusedSecond = -1;
+      return com::S_OK;
+    }
+    transaction.Commit();
+    firstNumber = com::Variant(*first.number);
+    secondNumber = com::Variant(*second.number);
     answer = -1;
     return com::S_OK;
   });

@@ -13,13 +13,20 @@
 
 namespace components {
 
-class ProgramLockService : public com::Object<ProgramLockService, IProgramLockService> {
+class ProgramLockService
+    : public com::Object<ProgramLockService, IProgramLockService, IProgramLockPair> {
  public:
   static constexpr ComponentInfo kInfo{kClsidProgramLockService, "ProgramLockService"};
 
   HRESULT RequestLock(int32_t userKey, const std::string& programId, const std::string& text,
                       com::Variant& holderInfo, com::Variant& lockNumber, int16_t& answer) override;
   HRESULT ReleaseLock(int32_t lockNumber) override;
+  // Both locks in one transaction of the store, where the one-statement road of RequestLock would
+  // cost a commit for each.
+  HRESULT RequestLocks(int32_t userKey, const std::string& firstId, const std::string& secondId,
+                       const std::string& text, com::Variant& holderInfo, com::Variant& firstNumber,
+                       com::Variant& secondNumber, int16_t& answer,
+                       int16_t& refusedSecond) override;
 
  private:
   const uint64_t objectId_ = LockOwner::NextObjectId();

@@ -15,4 +15,13 @@ void TakeProgramLock(const ShipmentCall& call, framework::CProgramLock& lock,
     call.Refuse(NSYKREG_E_PRG_LOCK, *refused);
 }
 
+void TakeProgramLocks(const ShipmentCall& call, framework::CProgramLock& lock,
+                      std::string_view lockId, framework::CProgramLock& orderLock,
+                      std::string_view orderLockId) {
+  if (const auto refused = framework::TakeProgramLocks(
+          call.base, call.base.identity(), std::string_view(), {lock, lockId},
+          {orderLock, orderLockId}, NSYKREG_E_PRG_LOCK, kTextProgramLock))
+    call.Refuse(NSYKREG_E_PRG_LOCK, *refused);
+}
+
 }  // namespace nuvnsykregist

@@ -22,5 +22,11 @@ struct ShipmentCall;
 // 処理を実行してください。" (the client is told no more than that).
 void TakeProgramLock(const ShipmentCall& call, framework::CProgramLock& lock,
                      std::string_view lockId);
+// TakeProgramLock of `lockId` and the order side's `orderLockId` at once, in one request: both
+// held, or neither and the refusal (logged and answered as TakeProgramLock's) of the one not
+// granted.
+void TakeProgramLocks(const ShipmentCall& call, framework::CProgramLock& lock,
+                      std::string_view lockId, framework::CProgramLock& orderLock,
+                      std::string_view orderLockId);
 
 }  // namespace nuvnsykregist

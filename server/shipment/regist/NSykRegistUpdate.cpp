@@ -263,6 +263,21 @@ void FollowOrder(const ShipmentCall& call, const SlipWrite& slip, int32_t slipId
   SetOnEveryLine(lines, "NsykdSiji", com::Variant(int16_t{0}));
 }
 
+// The shipment lock first, the order's inside the order steps; a copy of a slip reflected on its
+// order, saved reflected, follows an order whatever else it changes, and takes both at once (the
+// order steps join the order's).
+void TakeSlipLocks(const ShipmentCall& call, ado::Recordset& client, framework::CProgramLock& lock,
+                   framework::CProgramLock& orderLock) {
+  client.MoveFirst();
+  const bool followsOrder = call.base.GetApprovalMode() != 1 && Long(client, "NSykhNJuchID") != 0 &&
+                            client.FieldIndex("NSykhConditionClass") >= 0 &&
+                            Short(client, "NSykhConditionClass") == 1;
+  if (followsOrder)
+    TakeProgramLocks(call, lock, "J9460T", orderLock, "J5240T");
+  else
+    TakeProgramLock(call, lock, "J9460T");
+}
+
 }  // namespace
 
 com::HRESULT UpdateSlip(const ShipmentCall& call, TaxRateTable& taxRates, int32_t slipId,
@@ -276,8 +291,9 @@ com::HRESULT UpdateSlip(const ShipmentCall& call, TaxRateTable& taxRates, int32_
   CheckClientSlip(call, slip.slipKind, *client, *clientLines, {slip.programClass});
   RequireFiguresWithinLimits(call, *client, *clientLines);
   RunPreWriteCheck(call);
-  framework::CProgramLock lock;  // the shipment lock first, the order's inside the order steps
-  TakeProgramLock(call, lock, "J9460T");
+  framework::CProgramLock lock;
+  framework::CProgramLock orderLock;
+  TakeSlipLocks(call, *client, lock, orderLock);
   const auto writer =
       call.Create<components::IRecordWriter>(components::kClsidShipmentSlipTableComponent);
   const auto tables =
@@ -286,6 +302,9 @@ com::HRESULT UpdateSlip(const ShipmentCall& call, TaxRateTable& taxRates, int32_
   RequireCurrentCopy(call, *client, *stored);
   const int16_t storedClass = Short(*stored, "NSykhConditionClass");
   const int32_t storedOrder = Long(*stored, "NSykhNJuchID");
+  // A stored slip of neither class follows no order (FollowOrder): the order's lock goes again.
+  if (storedClass != 0 && storedClass != 1)
+    orderLock.Unlock();
   RequireNoSaleWhenUnreflected(call, slipId, storedClass);
   client->MoveFirst();
   RequireNoEarlierSale(call, slipId, Long(*client, "NSykhYmd1"));

@@ -7,6 +7,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "ComponentsFixture.h"
 #include "LockHolderProcess.h"
@@ -325,6 +326,77 @@ TEST_F(ProgramLockTest, SaversShareTheirProgramsIdThatAHolderAloneKeepsToItself)
   const Answer after = Request(1, "J6360T", kShareWithSavers);
   EXPECT_EQ(after.answer, -1);
   EXPECT_EQ(locks_->ReleaseLock(after.number.i4()), com::S_OK);
+}
+
+TEST_F(ProgramLockTest, TwoLocksAskedTogetherAreBothHeldOrNeither) {
+  const auto pair = locks_.As<IProgramLockPair>();
+  ASSERT_TRUE(pair);
+  // How many locks of `programId` the store holds.
+  const auto heldOf = [](const std::string& programId) {
+    auto store = ServiceStore::Open();
+    auto count = store->Prepare("SELECT COUNT(*) FROM ProgramLock WHERE PlockProgramID = ?1");
+    count.Bind(1, Variant(programId));
+    EXPECT_TRUE(count.Step());
+    return count.Get(0).ToI4();
+  };
+  const struct {
+    const char* heldElsewhere;  // by another process; nullptr: none
+    bool sharedElsewhere;       // held there as a saver's (else alone)
+    int16_t answer;
+    int16_t refusedSecond;
+  } cases[] = {{nullptr, false, -1, 0},
+               {"J5240T", true, -1, 0},
+               {"J9460T", false, 0, 0},
+               {"J5240T", false, 0, -1}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(std::string(c.heldElsewhere ? c.heldElsewhere : "none") +
+                 (c.sharedElsewhere ? " shared" : ""));
+    std::optional<LockHolderProcess> holder;
+    if (c.heldElsewhere) {
+      std::vector<std::string> args{"program", c.heldElsewhere, "7"};
+      if (c.sharedElsewhere)
+        args.push_back("shared");
+      holder.emplace(args);
+      ASSERT_EQ(holder->ReadLine().rfind("held ", 0), 0u);
+    }
+    Variant info, first, second;
+    int16_t answer = 1, refusedSecond = 1;
+    ASSERT_EQ(pair->RequestLocks(1, "J9460T", "J5240T", kShareWithSavers, info, first, second,
+                                 answer, refusedSecond),
+              com::S_OK)
+        << LastError();
+    EXPECT_EQ(answer, c.answer);
+    EXPECT_EQ(refusedSecond, c.refusedSecond);
+    if (c.answer == -1) {
+      ASSERT_EQ(first.vt(), com::VT_I4);
+      ASSERT_EQ(second.vt(), com::VT_I4);
+      EXPECT_NE(first.i4(), second.i4());
+      EXPECT_TRUE(info.IsEmpty());
+      EXPECT_EQ(heldOf("J9460T"), 1);
+      EXPECT_EQ(heldOf("J5240T"), c.heldElsewhere ? 2 : 1);
+      EXPECT_EQ(locks_->ReleaseLock(first.i4()), com::S_OK);
+      EXPECT_EQ(locks_->ReleaseLock(second.i4()), com::S_OK);
+      if (holder) {
+        holder->WriteLine("release");
+        EXPECT_EQ(holder->ReadLine(), "released");
+        EXPECT_EQ(holder->Finish(), 0);
+      }
+      continue;
+    }
+    // Refused: the holder is the one held elsewhere, and this process holds neither.
+    EXPECT_TRUE(first.IsEmpty());
+    EXPECT_TRUE(second.IsEmpty());
+    ado::RecordsetPtr described = ado::Recordset::FromVariant(info);
+    ASSERT_TRUE(described);
+    EXPECT_EQ(described->GetValue("PlockProgramID").bstr(), c.heldElsewhere);
+    EXPECT_EQ(described->GetValue("PlockUserKey").i4(), 7);
+    EXPECT_EQ(described->GetValue("PlockProcessID").i4(), holder->pid());
+    EXPECT_EQ(heldOf("J9460T") + heldOf("J5240T"), 1);
+    holder->WriteLine("release");
+    EXPECT_EQ(holder->ReadLine(), "released");
+    EXPECT_EQ(holder->Finish(), 0);
+  }
+  EXPECT_EQ(heldOf("J9460T") + heldOf("J5240T"), 0);
 }
 
 class RecordLockTest : public nuvo_test::ComponentsFixture {

@@ -5,6 +5,7 @@
 
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 #include <utility>
 
@@ -183,6 +184,71 @@ TEST_F(ShipmentLockWait, TheDefaultWaitMakes361Requests) {
   // The 361 of the wait, and one more that asks who holds the lock for the log.
   EXPECT_EQ(requests, 362);
   holder.Release();
+}
+
+TEST_F(ShipmentLockWait, TwoLocksTakenTogetherAreBothHeldOrNeither) {
+  SetServerDword("PlockRetryNum", 0);
+  SetServerDword("PlockRetryInterval", 20);
+  const std::string shipment = "J9460T";
+  const std::string order = "J5240T";
+  // Through the service's pair, and through a service that takes one lock at a time.
+  for (const bool paired : {true, false}) {
+    int requests = 0;
+    std::optional<com::ClassOverride> counting;
+    if (!paired)
+      counting.emplace(components::kClsidProgramLockService, [&](const com::IID& iid, void** out) {
+        return com::MakeObject<CountingLocks>(requests)->QueryInterface(iid, out);
+      });
+    for (const std::string& heldElsewhere : {std::string(), shipment, order}) {
+      SCOPED_TRACE(std::string(paired ? "paired, " : "one at a time, ") + heldElsewhere);
+      Holder holder;
+      if (!heldElsewhere.empty())
+        holder = Hold(heldElsewhere);
+      const size_t logged = ErrorLog().size();
+      requests = 0;
+      bool held = false;
+      const HRESULT hr = com::MakeObject<nsyk_test::ShipmentProbe>()->Run(
+          "InsertNDenpyo", [&](const ShipmentCall& call) {
+            framework::CProgramLock lock;
+            framework::CProgramLock orderLock;
+            try {
+              nuvnsykregist::TakeProgramLocks(call, lock, shipment, orderLock, order);
+            } catch (...) {
+              held = lock.IsHeld() || orderLock.IsHeld();
+              throw;
+            }
+            held = lock.IsHeld() && orderLock.IsHeld();
+            // An order step inside the call joins the lock its chain holds.
+            framework::CProgramLock joined;
+            nuvnsykregist::TakeProgramLock(call, joined, order);
+            EXPECT_EQ(joined.lockNumber(), orderLock.lockNumber());
+            return com::S_OK;
+          });
+      if (heldElsewhere.empty()) {
+        EXPECT_EQ(hr, com::S_OK) << LastError();
+        EXPECT_TRUE(held);
+        EXPECT_EQ(requests, paired ? 0 : 2);
+        EXPECT_EQ(ErrorLog().substr(logged), "");
+        // Both let go with the call.
+        Hold(shipment).Release();
+        Hold(order).Release();
+        continue;
+      }
+      EXPECT_EQ(hr, nuvnsykregist::NSYKREG_E_PRG_LOCK);
+      EXPECT_FALSE(held);
+      const std::string refused =
+          "マスター削除処理中のため登録できません。しばらく待ってから処理を実行してください。 "
+          "(ロックID:" +
+          heldElsewhere + ", 保持プログラム:" + heldElsewhere +
+          ", 保持ユーザー:99, 保持コンピューター:";
+      const std::string error = LastError();
+      EXPECT_EQ(error.substr(0, refused.size()), refused) << error;
+      EXPECT_NE(ErrorLog().substr(logged).find(error), std::string::npos);
+      // Neither is left held: the other lock is free while the refused one is still held.
+      Hold(heldElsewhere == shipment ? order : shipment).Release();
+      holder.Release();
+    }
+  }
 }
 
 TEST_F(ShipmentLockWait, ALockServiceThatCannotBeHadIsARefusalNotAnException) {
