@@ -242,12 +242,20 @@ OrderFollow::OrderFollow(const ShipmentCall& call, int32_t orderId, Images image
     : call_(call),
       orderId_(orderId),
       backlog_(call.userContext, call.base.errorText(), NSYKREG_E_CREATE_IF) {
-  if (images == Images::Keep)
-    images_.emplace(Caller(call), orderId, *StoredOrderLines(call, orderId));
+  if (images == Images::Keep) {
+    const ado::RecordsetPtr lines = StoredOrderLines(call, orderId);
+    // A booking on lines read narrowly changes none of what an image keeps of a line, and
+    // deletes or makes none (WholeLinesNeeded): it has nothing to keep, and nothing is read.
+    keepsNothing_ = NarrowOrderLines(call);
+    if (!keepsNothing_)
+      images_.emplace(Caller(call), orderId, *lines);
+  }
   backlog_.Read(StoredOrderHeader(call, orderId), *StoredOrderLines(call, orderId));
 }
 
 void OrderFollow::Keep(int32_t shipmentId, bool newSlip) {
+  if (keepsNothing_)
+    return;
   images_.value().Keep(framework::kShipmentImageColumn, shipmentId,
                        *StoredOrderLines(call_, orderId_), newSlip);
 }
