@@ -189,13 +189,12 @@ void RowsTogether::Copy(ado::Recordset& stored, const ado::Recordset& changed) {
   rows_.emplace_back(ado::RecordsetPtr(&stored), stored.AbsolutePosition());
 }
 
-void RowsTogether::Take(ado::Recordset& rows, const ado::Recordset& before) {
-  FindColumns(rows, before);
+void RowsTogether::Take(ado::Recordset& rows, std::span<const com::Variant> was) {
+  FindColumns(rows, rows);  // the row as it was has the rows' layout
   bool any = false;
   putBack_.clear();
   {
     const std::span<const com::Variant> now = rows.RowValues();
-    const std::span<const com::Variant> was = before.RowValues();
     const std::vector<uint8_t>& copiedAt = columns_->copiedAt;
     // Most columns of a row taken hold what they held: those are passed by first.
     const size_t count = copiedAt.size();
@@ -224,7 +223,7 @@ void RowsTogether::Take(ado::Recordset& rows, const ado::Recordset& before) {
     }
   }
   for (const int32_t field : putBack_)
-    rows.SetValue(field, before.ValueRef(field));
+    rows.SetValue(field, was[static_cast<size_t>(field)]);
   if (!putBack_.empty())
     rows.Update();
   if (any)

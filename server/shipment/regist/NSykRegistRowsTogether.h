@@ -8,6 +8,7 @@
 
 #include <cstdint>
 #include <memory>
+#include <span>
 #include <string>
 #include <vector>
 
@@ -33,10 +34,10 @@ class RowsTogether {
   // copy of it in its layout would hold it (CNuvBase::CopyRecord), so it need not be copied first.
   void Copy(ado::Recordset& stored, const ado::Recordset& changed);
   // The same for a row changed in place: the current row of `rows` is written with the columns
-  // Copy would take into `before`'s current row (the row as stored) from it, and every other
-  // difference is put back as `before` holds it, so that `rows` then holds what is stored.
-  // Both rows of one layout.
-  void Take(ado::Recordset& rows, const ado::Recordset& before);
+  // Copy would take into the row as stored (`was`, its values in the rows' layout) from it, and
+  // every other difference is put back as `was` holds it, so that `rows` then holds what is
+  // stored.
+  void Take(ado::Recordset& rows, std::span<const com::Variant> was);
   // Writes what Copy remembered (nothing when no row took anything) and forgets it, each row as
   // it stands in its recordset then. REQUIRES: no row of those recordsets was deleted or moved
   // in between. The component's failure is raised as its COM error.
