@@ -93,8 +93,10 @@ ShippedByLine Shipped(OrderLines& order, ado::Recordset& lines) {
     if (lineKind != kGoodsLine)
       return;
     // InOrderDigits, by the order line's digits as read (no line made current for them).
-    sum = CurrencyAdd(sum, ConvertQuantityDigits(quantity.Amount(lines, line),
-                                                 digits.Short(lines, line), order.DigitsAt(place)));
+    const Currency moved = ConvertQuantityDigits(quantity.Amount(lines, line),
+                                                 digits.Short(lines, line), order.DigitsAt(place));
+    // A slip names an order line once, mostly: its sum starts from nothing.
+    sum = sum == Currency() ? moved : CurrencyAdd(sum, moved);
   });
   return shipped;
 }
