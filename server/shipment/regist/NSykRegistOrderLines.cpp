@@ -115,8 +115,8 @@ ado::Recordset& OrderLines::Working(int32_t lineId) {
     stored_->SetAbsolutePosition(position);
     int32_t& kept = touched_[static_cast<size_t>(position)];
     if (kept == 0) {
-      // The line as read, kept before it first changes: only the lines touched are copied, and
-      // no other holder of the rows makes them copy all of them as one changes.
+      // The line's values as read, kept before it first changes: only the lines given are
+      // copied, and as nothing else holds the stored rows, a change copies none of the others.
       if (asRead_.empty())
         asRead_.reserve(width_ * (touched_.size() - 1));
       const std::span<const com::Variant> values = stored_->RowValues();
