@@ -1,5 +1,6 @@
 #include "server/framework/OrderBacklog.h"
 
+#include <algorithm>
 #include <span>
 #include <utility>
 
@@ -84,7 +85,9 @@ OrderBacklog::Reading OrderBacklog::Count(const ado::Recordset& header, ado::Rec
   const nuvtools::RowColumn soldColumn(lines, "NJucdRuikei");
   const nuvtools::RowColumn shippedColumn(lines, "NJucdHaraiRuikei");
   const nuvtools::RowColumn warehouseColumn(lines, "NJucdNEmsSoOldID");
-  Counted counted;
+  // An order's lines name a few places, each many times: summed in place, in the places'
+  // order, each line added to its place in the lines' order.
+  Open& counted = reading.open;
   VisitRows(lines, [&](std::span<const com::Variant> line) {
     const int32_t product = productColumn.Long(lines, line);
     if (kindColumn.Short(lines, line) != 0 || product == 0 ||
@@ -93,9 +96,13 @@ OrderBacklog::Reading OrderBacklog::Count(const ado::Recordset& header, ado::Rec
     com::Currency open = quantityColumn.Amount(lines, line) - soldColumn.Amount(lines, line);
     if (reading.kind == kOrderReceivedSlip)
       open -= shippedColumn.Amount(lines, line);
-    counted[{product, warehouseColumn.Long(lines, line)}] += open;
+    const Place place{product, warehouseColumn.Long(lines, line)};
+    auto at = std::lower_bound(counted.begin(), counted.end(), place,
+                               [](const auto& sum, const Place& p) { return sum.first < p; });
+    if (at == counted.end() || at->first != place)
+      at = counted.emplace(at, place, com::Currency());
+    at->second += open;
   });
-  reading.open.assign(counted.begin(), counted.end());
   return reading;
 }
 

@@ -68,10 +68,10 @@ ado::RecordsetPtr StoredOrderLines(const ShipmentCall& call, int32_t orderId) {
     if (rows.narrowLines) {
       // What the checks, the booking of a shipped quantity (the finished flags, the remainder,
       // the writers' stamps), the backlog and the write-back's key read.
-      query.Columns({"NJucdID", "NJucdEda", "NJucdMkbn", "NJucdSumiFlg", "NJucdSumiFlgType",
-                     "NJucdSuryo", "NJucdRuikei", "NJucdHaraiRuikei", "NJucdZan", "NJucdKingaku",
-                     "NJucdTanka", "NJucdSketa", "NJucdProgramClass", "NJucdVendorType",
-                     "NJucdNSmsmOldID", "NJucdNEmsSoOldID"});
+      query.Columns({"NJucdID", "NJucdMkbn", "NJucdSumiFlg", "NJucdSumiFlgType", "NJucdSuryo",
+                     "NJucdRuikei", "NJucdHaraiRuikei", "NJucdZan", "NJucdKingaku", "NJucdTanka",
+                     "NJucdSketa", "NJucdProgramClass", "NJucdVendorType", "NJucdNSmsmOldID",
+                     "NJucdNEmsSoOldID"});
     }
     rows.lines = query.Open(call.userContext, 3, 3, 3);
   }

@@ -29,10 +29,10 @@ ado::RecordsetPtr StoredOrderLines(const ShipmentCall& call, int32_t orderId);
 
 // The read of the lines of order `orderId` by a road that books shipped quantities on them (the
 // insert, the update of a slip that stays on its order, the delete that takes them back), unless
-// they are read already: only the columns its checks, its booking of what was shipped, the
-// backlog and the images use, as long as it changes nothing else on them. A step that would
-// change another column (a quantity, a line released) asks for the whole lines first
-// (NarrowOrderLines, WholeLinesNeeded, ReadWholeOrderLines).
+// they are read already: only the columns its checks, its booking of what was shipped and the
+// backlog use, as long as it changes nothing else on them (so it keeps no image of them:
+// OrderFollow). A step that would change another column (a quantity, a line released) asks for
+// the whole lines first (NarrowOrderLines, WholeLinesNeeded, ReadWholeOrderLines).
 void ReadNarrowOrderLines(const ShipmentCall& call, int32_t orderId);
 // Raised before a booking on narrowly read lines changes a column they lack or a line's shape
 // (what the images keep whole): nothing is written yet, and the booking is made again on the

@@ -91,28 +91,38 @@ ado::Recordset& OrderLines::Stored(int32_t lineId) {
 
 OrderLines::~OrderLines() {
   // Changed rows not written back would hold, for the rest of the call, what is not stored.
-  if (before_ && call_.base.order().lines == stored_)
+  if (changing_ && call_.base.order().lines == stored_)
     ForgetOrderLines(call_);
 }
 
 ado::Recordset& OrderLines::Working(int32_t lineId) {
-  if (inPlace_ && !before_) {
-    // The stored rows as they are now, shared: the first change copies them once, for the rows
-    // kept as read (the images' too).
-    const ado::SharedFields fields = ado::FieldsOf(*stored_);
-    ado::SharedRows rows =
-        fields && stored_->SortOrder().empty() ? ado::ShareRows(*stored_) : nullptr;
-    if (rows) {
-      before_ = ado::MakeRecordset(fields, std::move(rows));
-      touched_.assign(static_cast<size_t>(stored_->RecordCount()) + 1, false);
+  if (inPlace_ && !changing_) {
+    // Changed where they are only when the stored rows are plain rows in the order read (no
+    // change pending, none deleted, not sorted).
+    const bool plain = ado::FieldsOf(*stored_) && stored_->SortOrder().empty() &&
+                       ado::ShareRows(*stored_) != nullptr;
+    if (plain) {
+      changing_ = true;
+      width_ = static_cast<size_t>(stored_->FieldCount());
+      touched_.assign(static_cast<size_t>(stored_->RecordCount()) + 1, 0);
+      asRead_.clear();
     } else {
       inPlace_ = false;
     }
   }
   if (inPlace_) {
     const int32_t position = Place(lineId);
-    touched_[static_cast<size_t>(position)] = true;
     stored_->SetAbsolutePosition(position);
+    int32_t& kept = touched_[static_cast<size_t>(position)];
+    if (kept == 0) {
+      // The line's values as read, kept before it first changes: only the lines given are
+      // copied, and as nothing else holds the stored rows, a change copies none of the others.
+      if (asRead_.empty())
+        asRead_.reserve(width_ * (touched_.size() - 1));
+      const std::span<const com::Variant> values = stored_->RowValues();
+      asRead_.insert(asRead_.end(), values.begin(), values.end());
+      kept = static_cast<int32_t>(asRead_.size() / width_);
+    }
     return *stored_;
   }
   // A road touches most lines of the order: one recordset over the rows as read costs one copy
@@ -170,48 +180,51 @@ void OrderLines::WriteBack(int32_t lineId, ado::Recordset& line,
 }
 
 void OrderLines::Flush() {
-  if (before_) {
+  if (changing_) {
     // A line changed but not asked to be written back stays as stored (only lines read are
     // touched).
     for (size_t at = 1; at < touched_.size(); ++at) {
-      if (!touched_[at] || (at < pendingAt_.size() && pendingAt_[at]))
+      if (touched_[at] == 0 || (at < pendingAt_.size() && pendingAt_[at]))
         continue;
-      const auto position = static_cast<int32_t>(at);
-      before_->SetAbsolutePosition(position);
-      stored_->SetAbsolutePosition(position);
-      PutBack(*stored_, *before_);
+      stored_->SetAbsolutePosition(static_cast<int32_t>(at));
+      PutBack(*stored_, AsRead(at));
     }
   }
   if (pending_.empty()) {
-    before_ = nullptr;
+    changing_ = false;
     return;
   }
   RowsTogether together(call_, database::kTableNJucd, framework::GetNJucdFieldTable(),
                         components::kClsidOrderSlipTableComponent, "NJucdID");
   std::fill(pendingAt_.begin(), pendingAt_.end(), false);
   for (const int32_t id : std::exchange(pending_, {})) {
-    if (before_) {
+    if (changing_) {
       const int32_t position = Place(id);
-      before_->SetAbsolutePosition(position);
       stored_->SetAbsolutePosition(position);
-      together.Take(*stored_, *before_);
+      together.Take(*stored_, AsRead(static_cast<size_t>(position)));
     } else {
       together.Copy(Stored(id), Working(id));
     }
   }
   together.Write();
-  before_ = nullptr;  // the stored rows are what is stored again
+  changing_ = false;  // the stored rows are what is stored again
   // The rows were changed in place; where the call has read the order's lines again since (a
   // line deleted, lines made), what it holds now is read again.
   if (call_.base.order().lines != stored_)
     ForgetOrderLines(call_);
 }
 
-void OrderLines::PutBack(ado::Recordset& row, const ado::Recordset& before) {
+std::span<const com::Variant> OrderLines::AsRead(size_t position) const {
+  const auto kept = static_cast<size_t>(touched_[position]);
+  return std::span<const com::Variant>(asRead_).subspan((kept - 1) * width_, width_);
+}
+
+void OrderLines::PutBack(ado::Recordset& row, std::span<const com::Variant> before) {
   bool changed = false;
   for (int32_t i = 0; i < row.FieldCount(); ++i) {
-    if (!com::SameValue(row.ValueRef(i), before.ValueRef(i))) {
-      row.SetValue(i, before.ValueRef(i));
+    const com::Variant& value = before[static_cast<size_t>(i)];
+    if (!com::SameValue(row.ValueRef(i), value)) {
+      row.SetValue(i, value);
       changed = true;
     }
   }
@@ -242,12 +255,20 @@ OrderFollow::OrderFollow(const ShipmentCall& call, int32_t orderId, Images image
     : call_(call),
       orderId_(orderId),
       backlog_(call.userContext, call.base.errorText(), NSYKREG_E_CREATE_IF) {
-  if (images == Images::Keep)
-    images_.emplace(Caller(call), orderId, *StoredOrderLines(call, orderId));
+  if (images == Images::Keep) {
+    const ado::RecordsetPtr lines = StoredOrderLines(call, orderId);
+    // A booking on lines read narrowly changes none of what an image keeps of a line, and
+    // deletes or makes none (WholeLinesNeeded): it has nothing to keep, and nothing is read.
+    keepsNothing_ = NarrowOrderLines(call);
+    if (!keepsNothing_)
+      images_.emplace(Caller(call), orderId, *lines);
+  }
   backlog_.Read(StoredOrderHeader(call, orderId), *StoredOrderLines(call, orderId));
 }
 
 void OrderFollow::Keep(int32_t shipmentId, bool newSlip) {
+  if (keepsNothing_)
+    return;
   images_.value().Keep(framework::kShipmentImageColumn, shipmentId,
                        *StoredOrderLines(call_, orderId_), newSlip);
 }

@@ -7,11 +7,13 @@
 #include <cstdint>
 #include <map>
 #include <optional>
+#include <span>
 #include <string_view>
 #include <vector>
 
 #include "platform/ado/Recordset.h"
 #include "platform/com/Currency.h"
+#include "platform/com/Variant.h"
 #include "platform/components/interfaces/DataInterfaces.h"
 #include "platform/tools/FirstById.h"
 #include "server/framework/OrderBacklog.h"
@@ -25,9 +27,9 @@ class OrderLines {
  public:
   // Where the working rows are: copies of the stored rows (Copied), or, for a road that writes
   // back every line it changes before anything reads the order's lines again, the stored rows
-  // themselves (InPlace: no copy of the lines is made to change them; what a line changed but was
-  // not asked to write back is put back at Flush, and the lines are read again where the object
-  // ends with changes not flushed).
+  // themselves (InPlace: no working copy of the lines is made, only of the values of each line
+  // given as they were read; what a line changed but was not asked to write back is put back at
+  // Flush, and the lines are read again where the object ends with changes not flushed).
   enum class Changes { Copied, InPlace };
   // Reads the lines of order `orderId` (kind 80) in NJucdEda order; with `openOnly` only those
   // not finished (NJucdSumiFlg 0). NSYKREG_E_CREATE_IF without the order component.
@@ -69,8 +71,10 @@ class OrderLines {
  private:
   // The stored row of the line, made current.
   ado::Recordset& Stored(int32_t lineId);
-  // The current row of `row` takes back every value that differs from `before`'s current row.
-  static void PutBack(ado::Recordset& row, const ado::Recordset& before);
+  // The current row of `row` takes back every value that differs from `before` (its values).
+  static void PutBack(ado::Recordset& row, std::span<const com::Variant> before);
+  // InPlace: the values of the row at `position` of stored_ as read, kept at its first use.
+  std::span<const com::Variant> AsRead(size_t position) const;
 
   const ShipmentCall& call_;
   com::ComPtr<components::IRecordWriter> writer_;
@@ -86,11 +90,14 @@ class OrderLines {
   std::map<int32_t, ado::RecordsetPtr> working_;
   std::vector<int32_t> pending_;  // to write back, in the order asked
   std::vector<bool> pendingAt_;   // the same by their rows' places in stored_, to look up
-  // InPlace: the rows as stored before the working rows changed them (shared, not copied), and
-  // which rows a caller was given since.
+  // InPlace: whether the working rows changed since the last Flush, the rows a caller was given
+  // since as they were read (each row's values in turn, `width_` apiece), and by place which of
+  // them holds a row's (its turn from 1, 0 for a row not given).
   bool inPlace_ = false;
-  ado::RecordsetPtr before_;
-  std::vector<bool> touched_;
+  bool changing_ = false;
+  size_t width_ = 0;
+  std::vector<com::Variant> asRead_;
+  std::vector<int32_t> touched_;
   OrderLineColumns columns_;  // the working lines' stamps
 };
 
@@ -107,7 +114,9 @@ class OrderFollow {
   enum class Images { Keep, None };
   OrderFollow(const ShipmentCall& call, int32_t orderId, Images images = Images::Keep);
   // Keeps what the road changed under shipment `shipmentId`; `newSlip` when the call wrote it
-  // (it has kept nothing yet). REQUIRES: made with Images::Keep.
+  // (it has kept nothing yet). Nothing where the lines were read narrowly (ReadNarrowOrderLines):
+  // a booking on them changes only what an image does not keep. REQUIRES: made with
+  // Images::Keep.
   void Keep(int32_t shipmentId, bool newSlip = false);
   // Moves the received backlog by what the order counts now less what it counted before.
   com::HRESULT MoveBacklog(std::string_view programClass, int16_t vendorType);
@@ -117,6 +126,7 @@ class OrderFollow {
   int32_t orderId_;
   framework::OrderBacklog backlog_;
   std::optional<framework::OrderLineImages> images_;
+  bool keepsNothing_ = false;  // the lines were read narrowly
 };
 
 // Puts back what shipment `shipmentId` kept of its order's lines, and forgets it; answers

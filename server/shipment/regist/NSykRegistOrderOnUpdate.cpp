@@ -42,6 +42,7 @@ using nuvtools::CurrencySubtract;
 // turn, so nearly every one goes at the end.
 class ShippedByLine {
  public:
+  void Reserve(size_t count) { sums_.reserve(count); }
   Currency& operator[](int32_t id) {
     if (sums_.empty() || sums_.back().first < id) {
       sums_.emplace_back(id, Currency());
@@ -79,6 +80,7 @@ ShippedByLine Shipped(OrderLines& order, ado::Recordset& lines) {
   const nuvtools::RowColumn kind(lines, "NSykdMkbn");
   const nuvtools::RowColumn quantity(lines, "NSykdSuryo");
   const nuvtools::RowColumn digits(lines, "NSykdSketa");
+  shipped.Reserve(static_cast<size_t>(std::max(lines.RecordCount(), 0)));
   framework::VisitRows(lines, [&](std::span<const com::Variant> line) {
     const int32_t id = orderLine.Long(lines, line);
     const int32_t place = id != 0 ? order.PlaceOf(id) : 0;
@@ -91,8 +93,10 @@ ShippedByLine Shipped(OrderLines& order, ado::Recordset& lines) {
     if (lineKind != kGoodsLine)
       return;
     // InOrderDigits, by the order line's digits as read (no line made current for them).
-    sum = CurrencyAdd(sum, ConvertQuantityDigits(quantity.Amount(lines, line),
-                                                 digits.Short(lines, line), order.DigitsAt(place)));
+    const Currency moved = ConvertQuantityDigits(quantity.Amount(lines, line),
+                                                 digits.Short(lines, line), order.DigitsAt(place));
+    // A slip names an order line once, mostly: its sum starts from nothing.
+    sum = sum == Currency() ? moved : CurrencyAdd(sum, moved);
   });
   return shipped;
 }
@@ -154,13 +158,20 @@ bool ReapplyShipmentToOrder(const ShipmentCall& call, const OrderBooking& bookin
   const ShippedByLine now = Shipped(order, lines);
   Reapply r{call, *orderHeader};
   OrderLineColumns columns;  // the working lines share a layout: found once
+  // Mostly they share one recordset too, whose fields stay: not even asked for them again.
+  const ado::Recordset* columnsOf = nullptr;
+  const OrderLineColumns::Found* found = nullptr;
   for (const int32_t id : order.ids()) {
     const Currency* const was = before.Find(id);
     const Currency* const is = now.Find(id);
     if (was == nullptr && is == nullptr)
       continue;
     ado::Recordset& t = order.Working(id);
-    const OrderLineColumns::Found& c = columns.Of(t);
+    if (&t != columnsOf) {
+      found = &columns.Of(t);
+      columnsOf = &t;
+    }
+    const OrderLineColumns::Found& c = *found;
     const bool goods = c.kind.Short(t) == kGoodsLine;
     const Currency delta =
         CurrencySubtract(is != nullptr ? *is : Currency(), was != nullptr ? *was : Currency());

@@ -169,12 +169,12 @@ void UpdateOrderSlip(const ShipmentCall& call, std::string_view programClass, in
   headerOut.Update();
   if (recomputeTotals)
     RecalcOrderTotals(call, headerOut, *lines);
-  const ado::RecordsetPtr changed = EmptyLayout(call, nuvschema::MakeNJuchRecordset);
-  AppendCopy(*changed, headerOut);
+  // The header as the road leaves it is on its own row of headerOut, in the header's layout:
+  // the field table takes it from there.
   const ado::RecordsetPtr asRead = RowCopy(call, nuvschema::MakeNJuchRecordset, header);
   framework::CBOHanCommon::SetFieldsByTable(call.userContext, database::kTableNJuch,
                                             &framework::GetNJuchFieldTable, writer.get(),
-                                            asRead.get(), changed.get());
+                                            asRead.get(), &headerOut);
   asRead->MoveFirst();
   KeepWrittenHeader(call, *asRead);
 }

@@ -47,10 +47,10 @@ void RecalcOrderTotals(const ShipmentCall& call, ado::Recordset& orderHeader,
 // Writes the order header `orderId` back after its lines were written: its NJuchDenku (1 when
 // every line but tax lines is finished, else 0), program class and vendor type and, with
 // `recomputeTotals`, its totals. A row holding the header as written back is appended to
-// `headerOut` and is its current row. An order without its header changes nothing (headerOut
-// untouched); an order without lines loses its header. NSYKREG_E_CREATE_IF without the order
-// component, NSYKREG_E_CREATE_SCHEMA without a layout; the component's failures are raised as COM
-// errors.
+// `headerOut` (in the header's layout) and is its current row. An order without its header
+// changes nothing (headerOut untouched); an order without lines loses its header.
+// NSYKREG_E_CREATE_IF without the order component, NSYKREG_E_CREATE_SCHEMA without a layout; the
+// component's failures are raised as COM errors.
 void UpdateOrderSlip(const ShipmentCall& call, std::string_view programClass, int16_t vendorType,
                      bool recomputeTotals, int32_t orderId, ado::Recordset& headerOut);
 

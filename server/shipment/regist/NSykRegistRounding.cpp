@@ -36,6 +36,9 @@ int16_t GetCustomerRounding(const ShipmentCall& call, int32_t customerId, int32_
 
 com::Currency ConvertQuantityDigits(com::Currency quantity, int16_t sourceDigits,
                                     int16_t targetDigits) {
+  // Most lines keep the digits of the line they ship from: nothing to round.
+  if (sourceDigits >= 0 && targetDigits >= sourceDigits)
+    return quantity;
   // The precision code of the target's places: 8, 7, 6 for 0, 1, 2 places, 5 for any other.
   const int code = targetDigits == 0 ? 8 : targetDigits == 1 ? 7 : targetDigits == 2 ? 6 : 5;
   return nuvtools::ConvertQuantityPrecision(quantity, sourceDigits, targetDigits, code);

@@ -1,12 +1,13 @@
 #include "server/shipment/regist/NSykRegistRowsTogether.h"
 
 #include <algorithm>
+#include <memory>
 #include <span>
+#include <string>
 #include <utility>
 #include <vector>
 
 #include "platform/ado/DataType.h"
-#include "platform/ado/FieldsKeyed.h"
 #include "platform/com/SameValue.h"
 #include "platform/components/interfaces/DataInterfaces.h"
 #include "server/framework/ComFailure.h"
@@ -16,17 +17,18 @@
 namespace nuvnsykregist::regist {
 namespace {
 
+bool SameField(const ado::FieldInfo& a, const ado::FieldInfo& b) {
+  return a.name == b.name && a.type == b.type && a.definedSize == b.definedSize &&
+         a.attributes == b.attributes;
+}
+
 // The layout of the written columns: the same few are written call after call, and one layout
 // made for them lets what the writer finds of it be kept with it (ado::FieldsKeyed).
 ado::SharedFields WrittenLayout(const std::vector<ado::FieldInfo>& columns) {
   constexpr size_t kKept = 8;
   thread_local std::vector<std::pair<std::vector<ado::FieldInfo>, ado::SharedFields>> kept;
-  const auto same = [](const ado::FieldInfo& a, const ado::FieldInfo& b) {
-    return a.name == b.name && a.type == b.type && a.definedSize == b.definedSize &&
-           a.attributes == b.attributes;
-  };
   for (const auto& [fields, layout] : kept) {
-    if (std::equal(columns.begin(), columns.end(), fields.begin(), fields.end(), same))
+    if (std::equal(columns.begin(), columns.end(), fields.begin(), fields.end(), SameField))
       return layout;
   }
   ado::SharedFields layout = ado::MakeFields(columns);
@@ -42,6 +44,25 @@ bool TakenAsItIs(const com::Variant& value, const com::Variant& held) {
   const com::VarType vt = value.vt();
   return vt == held.vt() &&
          (vt == com::VT_BSTR || vt == com::VT_I4 || vt == com::VT_I2 || vt == com::VT_CY);
+}
+
+// Whether `rows` has the fields `fields`, in their order.
+bool SameFields(const ado::Recordset& rows, const std::vector<ado::FieldInfo>& fields) {
+  if (static_cast<size_t>(rows.FieldCount()) != fields.size())
+    return false;
+  for (size_t i = 0; i < fields.size(); ++i) {
+    if (!SameField(rows.Field(static_cast<int32_t>(i)), fields[i]))
+      return false;
+  }
+  return true;
+}
+
+std::vector<ado::FieldInfo> FieldsOfRows(const ado::Recordset& rows) {
+  std::vector<ado::FieldInfo> fields;
+  fields.reserve(static_cast<size_t>(rows.FieldCount()));
+  for (int32_t i = 0; i < rows.FieldCount(); ++i)
+    fields.push_back(rows.Field(i));
+  return fields;
 }
 
 }  // namespace
@@ -74,13 +95,48 @@ RowsTogether::Columns RowsTogether::MakeColumns(framework::FieldTable fields, co
   return columns;
 }
 
+std::shared_ptr<const RowsTogether::Columns> RowsTogether::KeptColumns(
+    framework::FieldTable fields, const char* key, const ado::Recordset& stored,
+    const ado::Recordset& changed) {
+  // The same layouts come call after call: their columns are found once. Most are the same
+  // layout objects each time; a narrow read makes its layout anew for every read, so a plan is
+  // also found by the layouts' fields (a few fields compared, where finding the copied columns
+  // looks up every column of the field table).
+  struct Kept {
+    std::shared_ptr<const void> storedKey, changedKey;
+    std::vector<ado::FieldInfo> storedFields, changedFields;
+    const void* table;
+    std::string key;
+    std::shared_ptr<const Columns> columns;
+  };
+  constexpr size_t kKept = 8;
+  thread_local std::vector<Kept> kept;
+  std::shared_ptr<const void> storedKey = stored.FieldsKey();
+  std::shared_ptr<const void> changedKey = changed.FieldsKey();
+  const bool keyed = storedKey && changedKey;
+  for (Kept& plan : kept) {
+    if (plan.table != fields.data() || plan.key != key)
+      continue;
+    if (keyed && plan.storedKey == storedKey && plan.changedKey == changedKey)
+      return plan.columns;
+    if (SameFields(stored, plan.storedFields) && SameFields(changed, plan.changedFields)) {
+      plan.storedKey = std::move(storedKey);
+      plan.changedKey = std::move(changedKey);
+      return plan.columns;
+    }
+  }
+  auto columns = std::make_shared<const Columns>(MakeColumns(fields, key, stored, changed));
+  if (kept.size() >= kKept)
+    kept.erase(kept.begin());
+  kept.push_back({std::move(storedKey), std::move(changedKey), FieldsOfRows(stored),
+                  FieldsOfRows(changed), fields.data(), key, columns});
+  return columns;
+}
+
 void RowsTogether::FindColumns(ado::Recordset& stored, const ado::Recordset& changed) {
   if (columns_)
     return;
-  // The same layouts come call after call: their columns are found once.
-  columns_ = ado::FieldsKeyed<Columns>::Get({&stored, &changed}, fields_.data(), key_, [&] {
-    return MakeColumns(fields_, key_, stored, changed);
-  });
+  columns_ = KeptColumns(fields_, key_, stored, changed);
   written_.assign(columns_->layout.size(), false);
   written_[static_cast<size_t>(columns_->key)] = true;
 }
@@ -133,13 +189,12 @@ void RowsTogether::Copy(ado::Recordset& stored, const ado::Recordset& changed) {
   rows_.emplace_back(ado::RecordsetPtr(&stored), stored.AbsolutePosition());
 }
 
-void RowsTogether::Take(ado::Recordset& rows, const ado::Recordset& before) {
-  FindColumns(rows, before);
+void RowsTogether::Take(ado::Recordset& rows, std::span<const com::Variant> was) {
+  FindColumns(rows, rows);  // the row as it was has the rows' layout
   bool any = false;
   putBack_.clear();
   {
     const std::span<const com::Variant> now = rows.RowValues();
-    const std::span<const com::Variant> was = before.RowValues();
     const std::vector<uint8_t>& copiedAt = columns_->copiedAt;
     // Most columns of a row taken hold what they held: those are passed by first.
     const size_t count = copiedAt.size();
@@ -168,7 +223,7 @@ void RowsTogether::Take(ado::Recordset& rows, const ado::Recordset& before) {
     }
   }
   for (const int32_t field : putBack_)
-    rows.SetValue(field, before.ValueRef(field));
+    rows.SetValue(field, was[static_cast<size_t>(field)]);
   if (!putBack_.empty())
     rows.Update();
   if (any)

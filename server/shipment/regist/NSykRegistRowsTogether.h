@@ -8,6 +8,7 @@
 
 #include <cstdint>
 #include <memory>
+#include <span>
 #include <string>
 #include <vector>
 
@@ -33,10 +34,10 @@ class RowsTogether {
   // copy of it in its layout would hold it (CNuvBase::CopyRecord), so it need not be copied first.
   void Copy(ado::Recordset& stored, const ado::Recordset& changed);
   // The same for a row changed in place: the current row of `rows` is written with the columns
-  // Copy would take into `before`'s current row (the row as stored) from it, and every other
-  // difference is put back as `before` holds it, so that `rows` then holds what is stored.
-  // Both rows of one layout.
-  void Take(ado::Recordset& rows, const ado::Recordset& before);
+  // Copy would take into the row as stored (`was`, its values in the rows' layout) from it, and
+  // every other difference is put back as `was` holds it, so that `rows` then holds what is
+  // stored.
+  void Take(ado::Recordset& rows, std::span<const com::Variant> was);
   // Writes what Copy remembered (nothing when no row took anything) and forgets it, each row as
   // it stands in its recordset then. REQUIRES: no row of those recordsets was deleted or moved
   // in between. The component's failure is raised as its COM error.
@@ -50,7 +51,7 @@ class RowsTogether {
   framework::FieldTable fields_;
   const com::CLSID& component_;
   const char* key_;
-  // Found at the first Copy or Take, once per pair of layouts (ado::FieldsKeyed): the copied
+  // Found at the first Copy or Take, once per pair of layouts (KeptColumns): the copied
   // columns' places in the changed and the stored rows (those both rows hold), and the stored
   // layout's fields.
   struct Copied {
@@ -66,6 +67,10 @@ class RowsTogether {
   };
   static Columns MakeColumns(framework::FieldTable fields, const char* key,
                              const ado::Recordset& stored, const ado::Recordset& changed);
+  // MakeColumns' plan, kept on the thread for the next rows of the same layouts.
+  static std::shared_ptr<const Columns> KeptColumns(framework::FieldTable fields, const char* key,
+                                                    const ado::Recordset& stored,
+                                                    const ado::Recordset& changed);
   std::shared_ptr<const Columns> columns_;
   std::vector<bool> written_;                           // per stored field: taken by a row
   std::vector<std::pair<int32_t, int32_t>> differing_;  // Copy's, kept between rows
