@@ -181,7 +181,10 @@ bool CheckHeaderMasters(const ShipmentCall& call, ado::Recordset& header, int32_
       return false;
   }
   call.base.customerTax() = TaxOfCustomer(customerId, day, *customer, billing.get());
-  if (ReadEmployee(*employees, Long(header, "NSykhTanOldID"), day)->IsEOF())
+  // The customer's own employee was found at `day` by CheckCustomerPeriod.
+  const int32_t employeeId = Long(header, "NSykhTanOldID");
+  if (employeeId != Long(*customer, "NTmsmEmployeeOldID") &&
+      ReadEmployee(*employees, employeeId, day)->IsEOF())
     return false;
   const ado::RecordsetPtr department =
       framework::ComponentQuery::Master(*departments, components::kQueryDepartments)
