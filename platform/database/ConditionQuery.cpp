@@ -454,11 +454,8 @@ std::optional<ReadKey> ConditionQuery::KeyOfRows() const {
 ado::RecordsetPtr ConditionQuery::Open(Session& session, bool lockRows) const {
   // The kept reads hold whole rows: a read of some columns neither answers from them nor is kept.
   if (!selected_.empty()) {
-    std::vector<ado::FieldInfo> fields;
-    fields.reserve(selected_.size());
-    for (const Column* c : selected_)
-      fields.push_back(SchemaCatalogue::Field(c->name, c->type));
-    ado::RecordsetPtr rows = ado::MakeRecordset(fields);
+    ado::RecordsetPtr rows =
+        ado::MakeRecordset(SchemaCatalogue::Instance().SelectedFieldsOf(table_, selected_));
     Statement statement = Prepare(session, lockRows);
     RecordsetLoader::Append(statement, *rows);
     return rows;

@@ -1,5 +1,6 @@
 #include "platform/database/SchemaCatalogue.h"
 
+#include <algorithm>
 #include <functional>
 
 #include "platform/ado/ValueOrder.h"
@@ -303,6 +304,33 @@ ado::SharedFields SchemaCatalogue::SharedFieldsOf(const TableDefinition& definit
   const auto at = static_cast<size_t>(&definition - definitions_.data());
   std::call_once(fieldsBuilt_[at], [&] { fields_[at] = ado::MakeFields(Fields(definition)); });
   return fields_[at];
+}
+
+ado::SharedFields SchemaCatalogue::SelectedFieldsOf(const TableDefinition& definition,
+                                                    std::span<const Column* const> columns) const {
+  const auto build = [&] {
+    std::vector<ado::FieldInfo> fields;
+    fields.reserve(columns.size());
+    for (const Column* c : columns)
+      fields.push_back(Field(c->name, c->type));
+    return ado::MakeFields(fields);
+  };
+  if (!Holds(definition))
+    return build();
+  size_t hash = std::hash<const void*>()(&definition);
+  for (const Column* c : columns)
+    hash = hash * 31 + std::hash<const void*>()(c);
+  const std::lock_guard<std::mutex> hold(selectedLock_);
+  const auto [first, last] = selected_.equal_range(hash);
+  for (auto it = first; it != last; ++it) {
+    if (it->second.table == &definition && std::ranges::equal(it->second.columns, columns))
+      return it->second.fields;
+  }
+  ado::SharedFields fields = build();
+  if (selected_.size() < kSelectedLists) {
+    selected_.emplace(hash, SelectedFields{&definition, {columns.begin(), columns.end()}, fields});
+  }
+  return fields;
 }
 
 }  // namespace database

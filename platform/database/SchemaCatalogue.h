@@ -10,6 +10,7 @@
 #include <memory>
 #include <mutex>
 #include <optional>
+#include <span>
 #include <string>
 #include <string_view>
 #include <unordered_map>
@@ -119,8 +120,21 @@ class SchemaCatalogue {
   // The fields of a definition of this catalogue, built on first use and shared by every
   // recordset of it (ado::SharedFields); another definition's are built anew.
   ado::SharedFields SharedFieldsOf(const TableDefinition& definition) const;
+  // The fields of `columns` (each once) of a definition of this catalogue, in that order: built on
+  // the list's first use and shared as SharedFieldsOf's are. Another definition's, and lists past
+  // kSelectedLists, are built anew.
+  ado::SharedFields SelectedFieldsOf(const TableDefinition& definition,
+                                     std::span<const Column* const> columns) const;
 
  private:
+  // The column lists SelectedFieldsOf keeps: the reads' lists are the code's own, a few dozen.
+  static constexpr size_t kSelectedLists = 256;
+  struct SelectedFields {
+    const TableDefinition* table;
+    std::vector<const Column*> columns;
+    ado::SharedFields fields;
+  };
+
   SchemaCatalogue();
   // The name table and the room for each definition's fields, once the definitions are made.
   void IndexNames();
@@ -136,6 +150,9 @@ class SchemaCatalogue {
   // Each definition's fields (by its position), built on first use under its flag.
   std::unique_ptr<std::once_flag[]> fieldsBuilt_;
   mutable std::vector<ado::SharedFields> fields_;
+  // SelectedFieldsOf's lists by the hash of the table and columns.
+  mutable std::mutex selectedLock_;
+  mutable std::unordered_multimap<size_t, SelectedFields> selected_;
 };
 
 }  // namespace database

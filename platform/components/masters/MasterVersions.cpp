@@ -56,8 +56,14 @@ ado::RecordsetPtr MasterVersions::Read(const ComponentInfo& who, std::string_vie
   const auto query = com::MakeObject<QueryConditions>(who, std::move(source), false);
   for (const std::string_view column : columns)
     ComponentCall::Check(query->SelectColumn(std::string(column)));
-  // Each id once: a slip's lines name the same product or warehouse many times.
-  std::vector<int32_t> distinct(ids, ids + count);
+  // Each id once: a slip's lines name the same product or warehouse many times, often line after
+  // line (a repeat of the id before is dropped before the sort).
+  std::vector<int32_t> distinct;
+  distinct.reserve(static_cast<size_t>(count));
+  for (const int32_t id : std::span<const int32_t>(ids, static_cast<size_t>(count))) {
+    if (distinct.empty() || distinct.back() != id)
+      distinct.push_back(id);
+  }
   std::sort(distinct.begin(), distinct.end());
   distinct.erase(std::unique(distinct.begin(), distinct.end()), distinct.end());
   const std::string column(idColumn);

@@ -105,13 +105,15 @@ void ReadLineMasters(const ShipmentCall& call, ado::Recordset& lines, int32_t da
       framework::ReadProductMasterRowsAt(*productReader, call.userContext, productIds, date);
   for (framework::CheckedRows(rows)->MoveFirst(); !rows->IsEOF(); rows->MoveNext()) {
     ProductRow row = framework::ReadProductMasterRow(*rows);
-    products.insert_or_assign(row.oldId, row);
+    const int32_t id = row.oldId;
+    products.insert_or_assign(id, std::move(row));
   }
   ado::RecordsetPtr stores =
       framework::ReadWarehousesAt(*warehouseReader, call.userContext, warehouseIds, date);
   for (framework::CheckedRows(stores)->MoveFirst(); !stores->IsEOF(); stores->MoveNext()) {
     WarehouseRow row = framework::ReadWarehouseMasterRow(*stores);
-    warehouses.insert_or_assign(row.oldId, row);
+    const int32_t id = row.oldId;
+    warehouses.insert_or_assign(id, std::move(row));
   }
 }
 
@@ -181,7 +183,10 @@ bool CheckHeaderMasters(const ShipmentCall& call, ado::Recordset& header, int32_
       return false;
   }
   call.base.customerTax() = TaxOfCustomer(customerId, day, *customer, billing.get());
-  if (ReadEmployee(*employees, Long(header, "NSykhTanOldID"), day)->IsEOF())
+  // The customer's own employee was found at `day` by CheckCustomerPeriod.
+  const int32_t employeeId = Long(header, "NSykhTanOldID");
+  if (employeeId != Long(*customer, "NTmsmEmployeeOldID") &&
+      ReadEmployee(*employees, employeeId, day)->IsEOF())
     return false;
   const ado::RecordsetPtr department =
       framework::ComponentQuery::Master(*departments, components::kQueryDepartments)

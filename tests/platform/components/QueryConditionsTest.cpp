@@ -337,17 +337,20 @@ TEST_F(QueryConditionsTest, SelectedColumnsAreTheOnlyFieldsAndHoldWhatTheWholeRo
   AddHeader(1, 20240101, 20240105, 1, 100, Variant("a"));
   AddHeader(2, 20240102, 20240106, 0, 250, Variant("b"));
   const std::vector<std::string> selected = {"NDfhKingaku1", "NDfhDenno", "NDfhTekmei"};
-  const auto open = [&](bool narrow, int32_t options) {
+  const auto openWith = [&](const std::vector<std::string>& columns, bool narrow, int32_t options) {
     QueryConditionsPtr query = Query();
     EXPECT_EQ(query->SortBy("NDfhDenno"), com::S_OK);
     if (narrow) {
-      for (const std::string& column : selected)
+      for (const std::string& column : columns)
         EXPECT_EQ(query->SelectColumn(column), com::S_OK);
       EXPECT_EQ(query->SelectColumn("NDfhDenno"), com::S_OK);  // once is enough
     }
     ado::RecordsetPtr rows;
     EXPECT_EQ(tables_->Open(query.get(), "", 3, 3, options, rows), com::S_OK) << LastError();
     return rows;
+  };
+  const auto open = [&](bool narrow, int32_t options) {
+    return openWith(selected, narrow, options);
   };
   // Inside a transaction a whole read is kept for later reads of the same rows: a narrow read
   // neither answers from it nor is kept for a whole one.
@@ -379,6 +382,13 @@ TEST_F(QueryConditionsTest, SelectedColumnsAreTheOnlyFieldsAndHoldWhatTheWholeRo
     }
   }
   transaction.Commit();
+  // The same columns in another order are fields in that order, however often the first order
+  // was read.
+  const std::vector<std::string> reversed(selected.rbegin(), selected.rend());
+  const ado::RecordsetPtr again = openWith(reversed, true, 3);
+  ASSERT_EQ(again->FieldCount(), static_cast<int32_t>(reversed.size()));
+  for (size_t i = 0; i < reversed.size(); ++i)
+    EXPECT_EQ(again->Field(static_cast<int32_t>(i)).name, reversed[i]);
 
   for (const char* column : {"NDfhNoSuchColumn", "NDfID", "NDfhID, NDfhDenno", "*"}) {
     SCOPED_TRACE(column);
