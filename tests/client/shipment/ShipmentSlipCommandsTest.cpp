@@ -10,6 +10,7 @@
 #include <QListWidget>
 #include <QTest>
 #include <algorithm>
+#include <chrono>
 #include <filesystem>
 #include <string>
 #include <vector>
@@ -298,15 +299,19 @@ TEST_F(ShipmentSlipCommands, ARegistrationInCalledModeHoldsTheFormUntilTheHostCl
   ASSERT_NE(view, nullptr);
   view->state().calledMode = true;
   answers.answers = {ui::IDYES};
-  Command(view, 32779);
+  // The command alone, no event after it: once the worker's notice comes, the form tells its host
+  // it may close, and the host closes it (the view is gone then).
+  view->SendMessage(ui::WM_COMMAND, ui::MAKEWPARAM(32779, 0), 0);
   EXPECT_TRUE(view->state().frozen);
   EXPECT_FALSE(view->controls().btnRegister.IsWindowEnabled());
   EXPECT_FALSE(view->controls().gridDetail.IsWindowEnabled());
   EXPECT_FALSE(j9460::CommandStates::Enabled(32779, view->state()));
   // The form is not emptied: the caller reads the registered slip's id from it.
   EXPECT_GT(view->GetDocument()->slip().usedLineCount(), 0);
-  view->GetDocument()->StopRegistrationWorker();
-  nuvo_test::ProcessEvents();
+  const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(30);
+  while (!mainFrame_->screens().empty() && std::chrono::steady_clock::now() < deadline)
+    nuvo_test::ProcessEvents();
+  EXPECT_TRUE(mainFrame_->screens().empty()) << "the host did not close the form";
   EXPECT_EQ(Count("SELECT COUNT(*) FROM NSykh"), 1);
 }
 
