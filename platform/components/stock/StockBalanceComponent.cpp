@@ -68,14 +68,21 @@ struct Balance {
 
 // The balances in the order they first appear, each product and warehouse's place in them kept
 // ordered by them: a slip's few balances are found without a tree node apiece, the last one found
-// looked at first.
+// looked at first, then the one after it (lines that go round their products in turn).
 class Sums {
  public:
   void Add(int32_t product, int32_t warehouse, com::Currency amount) {
-    if (last_ < balances_.size() && balances_[last_].product == product &&
-        balances_[last_].warehouse == warehouse) {
-      balances_[last_].amount += amount;
-      return;
+    const auto holds = [&](size_t at) {
+      return balances_[at].product == product && balances_[at].warehouse == warehouse;
+    };
+    if (!balances_.empty()) {
+      const size_t next = last_ + 1 < balances_.size() ? last_ + 1 : 0;
+      if (!holds(last_) && holds(next))
+        last_ = next;
+      if (holds(last_)) {
+        balances_[last_].amount += amount;
+        return;
+      }
     }
     const std::pair<int32_t, int32_t> key{product, warehouse};
     const auto at = std::lower_bound(positions_.begin(), positions_.end(), key,
@@ -97,6 +104,11 @@ class Sums {
   std::vector<Position> positions_;
   size_t last_ = 0;
 };
+
+// A whole number as NumericValues.h reads it, one of the column's own type read straight.
+int32_t Long(const com::Variant& value) {
+  return value.vt() == com::VT_I4 ? value.i4() : nuvtools::LongValue(value);
+}
 
 // The goods lines counted: all, only those that invoice a shipment line (NDfNSykdID not 0), or
 // only those that do not.
@@ -130,13 +142,13 @@ std::vector<Balance> SumByBalance(ado::Recordset& lines, const std::string& pref
     return {};
   const auto count = [&] {
     const com::Variant& lineKind = valueOf(kindColumn);
-    const int32_t product = nuvtools::LongValue(valueOf(productColumn));
+    const int32_t product = Long(valueOf(productColumn));
     const bool goods =
         lineKind.IsNull() || (lineKind.vt() == com::VT_I2 ? lineKind.i2() : lineKind.ToI2()) == 0;
     if (!goods || product == 0)
       return;
-    if (invoicing != Invoicing::All && (nuvtools::LongValue(valueOf(shipmentColumn)) != 0) !=
-                                           (invoicing == Invoicing::ShipmentLines))
+    if (invoicing != Invoicing::All &&
+        (Long(valueOf(shipmentColumn)) != 0) != (invoicing == Invoicing::ShipmentLines))
       return;
     const com::Variant& quantity = valueOf(quantityColumn);
     if (quantity.IsNull())
@@ -144,7 +156,7 @@ std::vector<Balance> SumByBalance(ado::Recordset& lines, const std::string& pref
     com::Currency amount = quantity.vt() == com::VT_CY ? quantity.cy() : quantity.ToCy();
     if (sign < 0)
       amount = -amount;
-    const int32_t warehouse = nuvtools::LongValue(valueOf(warehouseColumn));
+    const int32_t warehouse = Long(valueOf(warehouseColumn));
     sums.Add(product, warehouse, amount);
   };
   // Plain rows in their order are read where they are held, the cursor left alone; a column the
