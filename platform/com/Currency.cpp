@@ -137,14 +137,8 @@ HRESULT Currency::Round(Currency a, int decimals, Currency& out) {
   return Store(detail::DivideHalfEven(a.raw_, unit) * unit, out);
 }
 
-Currency operator+(Currency a, Currency b) {
-  Currency out;
-  return OrThrow(Currency::Add(a, b, out), out);
-}
-
-Currency operator-(Currency a, Currency b) {
-  Currency out;
-  return OrThrow(Currency::Subtract(a, b, out), out);
+void Currency::ThrowOverflow() {
+  throw ComError(DISP_E_OVERFLOW, std::string(kOverflowText));  // as OrThrow raises it
 }
 
 Currency operator*(Currency a, Currency b) {
@@ -155,11 +149,6 @@ Currency operator*(Currency a, Currency b) {
 Currency operator/(Currency a, Currency b) {
   Currency out;
   return OrThrow(Currency::Divide(a, b, out), out);
-}
-
-Currency Currency::operator-() const {
-  Currency out;
-  return OrThrow(Subtract(Currency(), *this, out), out);
 }
 
 std::ostream& operator<<(std::ostream& os, Currency value) {

@@ -61,12 +61,24 @@ class Currency {
   // Rounds to `decimals` (0 to 4) decimals, halves to even (VarCyRound); E_INVALIDARG otherwise.
   static HRESULT Round(Currency a, int decimals, Currency& out);
 
-  // Throwing operators: ComError(DISP_E_OVERFLOW with kOverflowText / DISP_E_DIVBYZERO).
-  friend Currency operator+(Currency a, Currency b);
-  friend Currency operator-(Currency a, Currency b);
+  // Throwing operators: ComError(DISP_E_OVERFLOW with kOverflowText / DISP_E_DIVBYZERO). A sum
+  // or difference is worked out in place (the lines of every slip add up), only its refusal out
+  // of line.
+  friend Currency operator+(Currency a, Currency b) {
+    int64_t sum = 0;
+    if (__builtin_add_overflow(a.raw_, b.raw_, &sum))
+      ThrowOverflow();
+    return Currency(sum);
+  }
+  friend Currency operator-(Currency a, Currency b) {
+    int64_t difference = 0;
+    if (__builtin_sub_overflow(a.raw_, b.raw_, &difference))
+      ThrowOverflow();
+    return Currency(difference);
+  }
   friend Currency operator*(Currency a, Currency b);
   friend Currency operator/(Currency a, Currency b);
-  Currency operator-() const;
+  Currency operator-() const { return Currency() - *this; }
   Currency& operator+=(Currency b) { return *this = *this + b; }
   Currency& operator-=(Currency b) { return *this = *this - b; }
 
@@ -75,6 +87,7 @@ class Currency {
 
  private:
   constexpr explicit Currency(int64_t raw) : raw_(raw) {}
+  [[noreturn]] static void ThrowOverflow();
   int64_t raw_ = 0;
 };
 

@@ -35,11 +35,18 @@ com::HRESULT TryCurrencyDivide(com::Currency a, com::Currency b, com::Currency& 
   return com::Currency::Divide(a, b, out);
 }
 
+// A sum or difference within the range is worked out here; one beyond it is refused by Checked.
 com::Currency CurrencyAdd(com::Currency a, com::Currency b) {
+  int64_t sum = 0;
+  if (!__builtin_add_overflow(a.raw(), b.raw(), &sum))
+    return com::Currency::FromRaw(sum);
   return Checked(&TryCurrencyAdd, "Currency addition", a, b);
 }
 
 com::Currency CurrencySubtract(com::Currency a, com::Currency b) {
+  int64_t difference = 0;
+  if (!__builtin_sub_overflow(a.raw(), b.raw(), &difference))
+    return com::Currency::FromRaw(difference);
   return Checked(&TryCurrencySubtract, "Currency subtraction", a, b);
 }
 

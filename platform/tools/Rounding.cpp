@@ -14,17 +14,30 @@ bool IsRoundingMode(int mode) {
   return mode == kRoundDown || mode == kRoundHalfUp || mode == kRoundUp;
 }
 
-// Rounds `value` to a multiple of `unit` (> 0) by a rounding mode.
-Wide RoundToMultiple(Wide value, Wide unit, int mode) {
-  Wide whole = value / unit;       // toward zero
-  const Wide rest = value % unit;  // the sign of value
+// Rounds `value` to a multiple of `unit` (> 0) by a rounding mode, in `Int`, which must hold the
+// multiple rounded to and twice the rest.
+template <class Int>
+Int RoundToMultipleIn(Int value, Int unit, int mode) {
+  Int whole = value / unit;       // toward zero
+  const Int rest = value % unit;  // the sign of value
   if (rest == 0)
     return whole * unit;
-  const Wide away = value < 0 ? -1 : 1;
-  const Wide restAbs = rest < 0 ? -rest : rest;
+  const Int away = value < 0 ? -1 : 1;
+  const Int restAbs = rest < 0 ? -rest : rest;
   if (mode == kRoundUp || (mode == kRoundHalfUp && restAbs * 2 >= unit))
     whole += away;
   return whole * unit;
+}
+
+// The same for any value: one well inside 64 bits (most amounts) in 64 bits, which divide in a
+// few instructions where 128 bits take a library call.
+Wide RoundToMultiple(Wide value, Wide unit, int mode) {
+  constexpr Wide kNarrow = std::numeric_limits<int64_t>::max() / 4;
+  if (value >= -kNarrow && value <= kNarrow && unit <= kNarrow) {
+    return RoundToMultipleIn<int64_t>(static_cast<int64_t>(value), static_cast<int64_t>(unit),
+                                      mode);
+  }
+  return RoundToMultipleIn<Wide>(value, unit, mode);
 }
 
 bool FitsCurrency(Wide raw) {
@@ -102,9 +115,13 @@ com::HRESULT TryAmountOfQuantity(com::Currency quantity, com::Currency unitPrice
   // The exact product has eight decimals; whole yen are multiples of 10^8.
   constexpr Wide kScaleSquared = static_cast<Wide>(com::Currency::kScale) * com::Currency::kScale;
   const Wide product = static_cast<Wide>(quantity.raw()) * unitPrice.raw();
-  const Wide rounded =
-      RoundToMultiple(product, kScaleSquared, RoundModeForFraction(fractionSetting)) /
-      com::Currency::kScale;
+  const Wide multiple =
+      RoundToMultiple(product, kScaleSquared, RoundModeForFraction(fractionSetting));
+  // A multiple within 64 bits is divided there too.
+  const Wide rounded = multiple >= std::numeric_limits<int64_t>::min() &&
+                               multiple <= std::numeric_limits<int64_t>::max()
+                           ? static_cast<int64_t>(multiple) / com::Currency::kScale
+                           : multiple / com::Currency::kScale;
   if (!FitsCurrency(rounded))
     return com::DISP_E_OVERFLOW;
   amount = com::Currency::FromRaw(static_cast<int64_t>(rounded));

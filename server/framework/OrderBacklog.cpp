@@ -86,8 +86,10 @@ OrderBacklog::Reading OrderBacklog::Count(const ado::Recordset& header, ado::Rec
   const nuvtools::RowColumn shippedColumn(lines, "NJucdHaraiRuikei");
   const nuvtools::RowColumn warehouseColumn(lines, "NJucdNEmsSoOldID");
   // An order's lines name a few places, each many times: summed in place, in the places'
-  // order, each line added to its place in the lines' order.
+  // order, each line added to its place in the lines' order. The place found last is looked at
+  // first, then the one after it (lines that go round their places in turn).
   Open& counted = reading.open;
+  size_t last = 0;
   VisitRows(lines, [&](std::span<const com::Variant> line) {
     const int32_t product = productColumn.Long(lines, line);
     if (kindColumn.Short(lines, line) != 0 || product == 0 ||
@@ -97,11 +99,17 @@ OrderBacklog::Reading OrderBacklog::Count(const ado::Recordset& header, ado::Rec
     if (reading.kind == kOrderReceivedSlip)
       open -= shippedColumn.Amount(lines, line);
     const Place place{product, warehouseColumn.Long(lines, line)};
-    auto at = std::lower_bound(counted.begin(), counted.end(), place,
-                               [](const auto& sum, const Place& p) { return sum.first < p; });
-    if (at == counted.end() || at->first != place)
-      at = counted.emplace(at, place, com::Currency());
-    at->second += open;
+    const size_t next = last + 1 < counted.size() ? last + 1 : 0;
+    if (last < counted.size() && counted[last].first != place && counted[next].first == place)
+      last = next;
+    if (last >= counted.size() || counted[last].first != place) {
+      auto at = std::lower_bound(counted.begin(), counted.end(), place,
+                                 [](const auto& sum, const Place& p) { return sum.first < p; });
+      if (at == counted.end() || at->first != place)
+        at = counted.emplace(at, place, com::Currency());
+      last = static_cast<size_t>(at - counted.begin());
+    }
+    counted[last].second += open;
   });
   return reading;
 }

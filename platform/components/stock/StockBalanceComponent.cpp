@@ -6,6 +6,7 @@
 #include <utility>
 #include <vector>
 
+#include "platform/ado/RowStore.h"
 #include "platform/components/stock/StockBook.h"
 #include "platform/database/Database.h"
 #include "platform/database/Session.h"
@@ -65,6 +66,50 @@ struct Balance {
   com::Currency amount;
 };
 
+// The balances in the order they first appear, each product and warehouse's place in them kept
+// ordered by them: a slip's few balances are found without a tree node apiece, the last one found
+// looked at first, then the one after it (lines that go round their products in turn).
+class Sums {
+ public:
+  void Add(int32_t product, int32_t warehouse, com::Currency amount) {
+    const auto holds = [&](size_t at) {
+      return balances_[at].product == product && balances_[at].warehouse == warehouse;
+    };
+    if (!balances_.empty()) {
+      const size_t next = last_ + 1 < balances_.size() ? last_ + 1 : 0;
+      if (!holds(last_) && holds(next))
+        last_ = next;
+      if (holds(last_)) {
+        balances_[last_].amount += amount;
+        return;
+      }
+    }
+    const std::pair<int32_t, int32_t> key{product, warehouse};
+    const auto at = std::lower_bound(positions_.begin(), positions_.end(), key,
+                                     [](const Position& p, const auto& k) { return p.first < k; });
+    if (at != positions_.end() && at->first == key) {
+      last_ = at->second;
+      balances_[last_].amount += amount;
+      return;
+    }
+    last_ = balances_.size();
+    positions_.insert(at, {key, last_});
+    balances_.push_back({product, warehouse, amount});
+  }
+  std::vector<Balance> Take() { return std::move(balances_); }
+
+ private:
+  using Position = std::pair<std::pair<int32_t, int32_t>, size_t>;
+  std::vector<Balance> balances_;
+  std::vector<Position> positions_;
+  size_t last_ = 0;
+};
+
+// A whole number as NumericValues.h reads it, one of the column's own type read straight.
+int32_t Long(const com::Variant& value) {
+  return value.vt() == com::VT_I4 ? value.i4() : nuvtools::LongValue(value);
+}
+
 // The goods lines counted: all, only those that invoice a shipment line (NDfNSykdID not 0), or
 // only those that do not.
 enum class Invoicing { All, ShipmentLines, OtherLines };
@@ -92,51 +137,47 @@ std::vector<Balance> SumByBalance(ado::Recordset& lines, const std::string& pref
   const Column shipmentColumn = column("NDfNSykdID");
   const Column quantityColumn = column(prefix + "Suryo");
   const Column warehouseColumn = column(prefix + "NEmsSoOldID");
-  std::vector<Balance> balances;
-  // Each product and warehouse's place in `balances`, ordered by them: a slip's few balances
-  // are found without a tree node apiece, the last one found looked at first.
-  using Position = std::pair<std::pair<int32_t, int32_t>, size_t>;
-  std::vector<Position> positions;
-  size_t last = 0;
+  Sums sums;
   if (lines.IsBOF() && lines.IsEOF())
-    return balances;
-  for (lines.MoveFirst(); !lines.IsEOF(); lines.MoveNext()) {
-    row = lines.RowValues();
+    return {};
+  const auto count = [&] {
     const com::Variant& lineKind = valueOf(kindColumn);
-    const int32_t product = nuvtools::LongValue(valueOf(productColumn));
+    const int32_t product = Long(valueOf(productColumn));
     const bool goods =
         lineKind.IsNull() || (lineKind.vt() == com::VT_I2 ? lineKind.i2() : lineKind.ToI2()) == 0;
     if (!goods || product == 0)
-      continue;
-    if (invoicing != Invoicing::All && (nuvtools::LongValue(valueOf(shipmentColumn)) != 0) !=
-                                           (invoicing == Invoicing::ShipmentLines))
-      continue;
+      return;
+    if (invoicing != Invoicing::All &&
+        (Long(valueOf(shipmentColumn)) != 0) != (invoicing == Invoicing::ShipmentLines))
+      return;
     const com::Variant& quantity = valueOf(quantityColumn);
     if (quantity.IsNull())
-      continue;
+      return;
     com::Currency amount = quantity.vt() == com::VT_CY ? quantity.cy() : quantity.ToCy();
     if (sign < 0)
       amount = -amount;
-    const int32_t warehouse = nuvtools::LongValue(valueOf(warehouseColumn));
-    const std::pair<int32_t, int32_t> key{product, warehouse};
-    if (last < balances.size() && balances[last].product == product &&
-        balances[last].warehouse == warehouse) {
-      balances[last].amount += amount;
-      continue;
+    const int32_t warehouse = Long(valueOf(warehouseColumn));
+    sums.Add(product, warehouse, amount);
+  };
+  // Plain rows in their order are read where they are held, the cursor left alone; a column the
+  // lines lack fails on the cursor's row, as the walk row by row fails.
+  const bool found = kindColumn.index >= 0 && productColumn.index >= 0 &&
+                     quantityColumn.index >= 0 && warehouseColumn.index >= 0 &&
+                     (invoicing == Invoicing::All || shipmentColumn.index >= 0);
+  const ado::SharedRows held = found && lines.SortOrder().empty() ? ado::ShareRows(lines) : nullptr;
+  if (held) {
+    for (const ado::Row& line : *held) {
+      row = line.values;
+      count();
     }
-    const auto at = std::lower_bound(positions.begin(), positions.end(), key,
-                                     [](const Position& p, const auto& k) { return p.first < k; });
-    if (at != positions.end() && at->first == key) {
-      last = at->second;
-      balances[last].amount += amount;
-      continue;
+  } else {
+    for (lines.MoveFirst(); !lines.IsEOF(); lines.MoveNext()) {
+      row = lines.RowValues();
+      count();
     }
-    last = balances.size();
-    positions.insert(at, {key, last});
-    balances.push_back({product, warehouse, amount});
   }
   lines.MoveFirst();
-  return balances;
+  return sums.Take();
 }
 
 }  // namespace
@@ -173,16 +214,27 @@ HRESULT StockBalanceComponent::ApplySlip(int16_t slipKind, ado::Recordset* heade
                           : std::vector<Balance>();
     const auto add = [&] {
       // A row is written even when its lines cancel out, so it exists from the slip on as before.
-      std::vector<StockBook::Row> rows;
-      rows.reserve(balances.size() + invoiced.size());
+      // The rows' changes are held together, each row naming its own.
+      const size_t perBalance = effect.counterFigure != nullptr ? 2 : 1;
+      std::vector<StockBook::Change> changes;
+      changes.reserve(balances.size() * perBalance + invoiced.size());
       for (const Balance& balance : balances) {
-        std::vector<StockBook::Change> changes = {{effect.figure, balance.amount}};
+        changes.push_back({effect.figure, balance.amount});
         if (effect.counterFigure != nullptr)
           changes.push_back({effect.counterFigure, -balance.amount});
-        rows.push_back({balance.product, balance.warehouse, std::move(changes)});
       }
       for (const Balance& balance : invoiced)
-        rows.push_back({balance.product, balance.warehouse, {{kInTransit, balance.amount}}});
+        changes.push_back({kInTransit, balance.amount});
+      std::vector<StockBook::Row> rows;
+      rows.reserve(balances.size() + invoiced.size());
+      const std::span<const StockBook::Change> held(changes);
+      size_t at = 0;
+      for (const Balance& balance : balances) {
+        rows.push_back({balance.product, balance.warehouse, held.subspan(at, perBalance)});
+        at += perBalance;
+      }
+      for (const Balance& balance : invoiced)
+        rows.push_back({balance.product, balance.warehouse, held.subspan(at++, 1)});
       StockBook::Add(rows);
     };
     // The rows of a slip change together; one row's change is one step by itself.

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <iterator>
+#include <string>
 #include <utility>
 
 #include "platform/database/Database.h"
@@ -32,16 +33,22 @@ const std::vector<database::Addend>& Untouched() {
 // A new row starts at 0 throughout; a stored row's figures without a change stay as they are.
 database::Increment RowIncrement(const StockBook::Row& row) {
   database::Increment increment;
-  increment.keys = {{"NZmsNSmsmOldID", com::Variant(row.product)},
-                    {"NZmsNEmsSoOldID", com::Variant(row.warehouse)}};
+  increment.keys.reserve(2);
+  increment.keys.push_back({"NZmsNSmsmOldID", com::Variant(row.product)});
+  increment.keys.push_back({"NZmsNEmsSoOldID", com::Variant(row.warehouse)});
   std::vector<database::Addend>& added = increment.added;
   added.reserve(std::size(kNZmsFigures) + row.changes.size());
   added = Untouched();
   for (const StockBook::Change& change : row.changes) {
-    auto figure = std::find_if(added.begin(), added.end(),
-                               [&](const auto& value) { return value.column == change.column; });
+    // The figures start in the order of kNZmsFigures: a known one is found by its place.
+    const auto known = std::find(std::begin(kNZmsFigures), std::end(kNZmsFigures), change.column);
+    auto figure = known != std::end(kNZmsFigures)
+                      ? added.begin() + (known - std::begin(kNZmsFigures))
+                      : std::find_if(added.begin(), added.end(), [&](const auto& value) {
+                          return value.column == change.column;
+                        });
     if (figure == added.end())
-      figure = added.insert(added.end(), {change.column, {}, {}});
+      figure = added.insert(added.end(), {std::string(change.column), {}, {}});
     const com::Currency before = figure->value.IsEmpty() ? com::Currency() : figure->value.ToCy();
     figure->value = com::Variant(before + change.amount);
     figure->newValue = com::Variant();  // a new row takes the change
@@ -51,11 +58,12 @@ database::Increment RowIncrement(const StockBook::Row& row) {
 
 }  // namespace
 
-void StockBook::Add(int32_t product, int32_t warehouse, const std::vector<Change>& changes) {
-  Add({{product, warehouse, changes}});
+void StockBook::Add(int32_t product, int32_t warehouse, std::span<const Change> changes) {
+  const Row row{product, warehouse, changes};
+  Add(std::span<const Row>(&row, 1));
 }
 
-void StockBook::Add(const std::vector<Row>& rows) {
+void StockBook::Add(std::span<const Row> rows) {
   if (rows.empty())
     return;
   const database::TableDefinition& table = database::SchemaCatalogue::Instance().Table("NZms");

@@ -6,7 +6,8 @@
 #pragma once
 
 #include <cstdint>
-#include <string>
+#include <span>
+#include <string_view>
 #include <vector>
 
 #include "platform/com/Currency.h"
@@ -16,21 +17,21 @@ namespace components {
 class StockBook {
  public:
   struct Change {
-    std::string column;  // NZmsZai, NZmsHzan, NZmsKzan, NZmsJzan, NZmsShip, NZmsChu, NZmsSai,
-                         // NZmsZai2, NZmsHzan2, NZmsHtan
+    std::string_view column;  // NZmsZai, NZmsHzan, NZmsKzan, NZmsJzan, NZmsShip, NZmsChu,
+                              // NZmsSai, NZmsZai2, NZmsHzan2, NZmsHtan (a literal)
     com::Currency amount;
   };
 
   // Adds the amounts to the figures of the product in the warehouse (the row made when missing).
-  static void Add(int32_t product, int32_t warehouse, const std::vector<Change>& changes);
+  static void Add(int32_t product, int32_t warehouse, std::span<const Change> changes);
 
   struct Row {
     int32_t product;
     int32_t warehouse;
-    std::vector<Change> changes;
+    std::span<const Change> changes;  // held by the caller until Add returns
   };
   // Add for each of `rows`, in their order, handed to the writer together (a slip's rows).
-  static void Add(const std::vector<Row>& rows);
+  static void Add(std::span<const Row> rows);
 };
 
 }  // namespace components

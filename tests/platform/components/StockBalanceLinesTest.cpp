@@ -93,6 +93,16 @@ TEST_F(StockBalanceLinesTest, LinesOfOneProductAndWarehouseAddUpOnOneRow) {
     EXPECT_EQ(Stock(row.product, row.warehouse),
               row.afterOne ? std::optional(com::Currency()) : std::nullopt);
   }
+  // Lines in another order than they are held count the same, and are left on their first.
+  lines->Sort("NDfSuryo DESC");
+  ASSERT_EQ(balances->ApplySlip(10, ReflectedSlip().get(), lines.get(), -1, "J6360", 0, ""),
+            com::S_OK);
+  for (const Expected& row : rows) {
+    SCOPED_TRACE(row.pair);
+    EXPECT_EQ(Stock(row.product, row.warehouse), row.afterOne);
+  }
+  EXPECT_EQ(lines->AbsolutePosition(), 1);
+  EXPECT_EQ(lines->GetValue("NDfSuryo").cy(), com::Currency::Int(100));
 }
 
 }  // namespace

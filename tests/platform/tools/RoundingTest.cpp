@@ -158,6 +158,10 @@ TEST(LineAmount, RoundsTheExactProductToYenBySetting) {
       {"exact product just below a half", "0.5", "24.9999", 2, "12"},
       {"exact product at a half", "0.5", "25", 2, "13"},
       {"zero price", "5", "0", 1, "0"},
+      // Exact products beyond 64 bits whose amounts fit.
+      {"a large product whole", "1000000", "1000000.5", 2, "1000000500000"},
+      {"a large product truncated", "999999.9999", "999999.9999", 0, "999999999800"},
+      {"a large product rounded up", "999999.9999", "999999.9999", 1, "999999999801"},
   };
   for (const Row& row : rows) {
     SCOPED_TRACE(row.name);
