@@ -72,10 +72,17 @@ using Remembered = std::vector<std::pair<ado::RecordsetPtr, int32_t>>;
 // are held as those fields hold them (each checked as its recordset took it), and go in as they
 // are.
 bool OneLayout(const Remembered& remembered, const std::vector<ado::FieldInfo>& fields) {
-  const ado::SharedFields first = ado::FieldsOf(*remembered.front().first);
-  return first && SameFields(*remembered.front().first, fields) &&
-         std::all_of(remembered.begin(), remembered.end(),
-                     [&](const auto& row) { return ado::FieldsOf(*row.first) == first; });
+  const ado::Recordset* last = remembered.front().first.get();
+  const ado::SharedFields first = ado::FieldsOf(*last);
+  if (!first || !SameFields(*last, fields))
+    return false;
+  // The rows mostly come from one recordset: only a row of another than the row before is
+  // looked at.
+  for (const auto& [rows, position] : remembered) {
+    if (rows.get() != last && ado::FieldsOf(*(last = rows.get())) != first)
+      return false;
+  }
+  return true;
 }
 
 // The rows a write hands over, the values at `at` of each remembered row as it stands. They are
