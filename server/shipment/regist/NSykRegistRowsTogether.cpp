@@ -66,20 +66,20 @@ std::vector<ado::FieldInfo> FieldsOfRows(const ado::Recordset& rows) {
   return fields;
 }
 
-using Remembered = std::vector<std::pair<ado::RecordsetPtr, int32_t>>;
+using Remembered = std::vector<std::pair<ado::Recordset*, int32_t>>;
 
 // Whether the rows remembered are all of one shared layout, that of `fields`: their values then
 // are held as those fields hold them (each checked as its recordset took it), and go in as they
 // are.
 bool OneLayout(const Remembered& remembered, const std::vector<ado::FieldInfo>& fields) {
-  const ado::Recordset* last = remembered.front().first.get();
+  const ado::Recordset* last = remembered.front().first;
   const ado::SharedFields first = ado::FieldsOf(*last);
   if (!first || !SameFields(*last, fields))
     return false;
   // The rows mostly come from one recordset: only a row of another than the row before is
   // looked at.
   for (const auto& [rows, position] : remembered) {
-    if (rows.get() != last && ado::FieldsOf(*(last = rows.get())) != first)
+    if (rows != last && ado::FieldsOf(*(last = rows)) != first)
       return false;
   }
   return true;
@@ -246,7 +246,7 @@ void RowsTogether::Copy(ado::Recordset& stored, const ado::Recordset& changed) {
   if (!any)
     return;
   stored.Update();
-  rows_.emplace_back(ado::RecordsetPtr(&stored), stored.AbsolutePosition());
+  Remember(stored);
 }
 
 void RowsTogether::Take(ado::Recordset& rows, std::span<const com::Variant> was) {
@@ -287,13 +287,20 @@ void RowsTogether::Take(ado::Recordset& rows, std::span<const com::Variant> was)
   if (!putBack_.empty())
     rows.Update();
   if (any)
-    rows_.emplace_back(ado::RecordsetPtr(&rows), rows.AbsolutePosition());
+    Remember(rows);
+}
+
+void RowsTogether::Remember(ado::Recordset& rows) {
+  if (held_.empty() || held_.back().get() != &rows)
+    held_.emplace_back(&rows);
+  rows_.emplace_back(&rows, rows.AbsolutePosition());
 }
 
 void RowsTogether::Write() {
   if (rows_.empty())
     return;
   const Remembered remembered = std::exchange(rows_, {});
+  const std::vector<ado::RecordsetPtr> held = std::exchange(held_, {});
   std::vector<ado::FieldInfo> columns;
   std::vector<size_t> at;
   const std::vector<ado::FieldInfo>& layout = columns_->layout;
