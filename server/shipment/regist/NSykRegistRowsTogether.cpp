@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "platform/ado/DataType.h"
+#include "platform/ado/RowStore.h"
 #include "platform/com/SameValue.h"
 #include "platform/components/interfaces/DataInterfaces.h"
 #include "server/framework/ComFailure.h"
@@ -63,6 +64,65 @@ std::vector<ado::FieldInfo> FieldsOfRows(const ado::Recordset& rows) {
   for (int32_t i = 0; i < rows.FieldCount(); ++i)
     fields.push_back(rows.Field(i));
   return fields;
+}
+
+using Remembered = std::vector<std::pair<ado::Recordset*, int32_t>>;
+
+// Whether the rows remembered are all of one shared layout, that of `fields`: their values then
+// are held as those fields hold them (each checked as its recordset took it), and go in as they
+// are.
+bool OneLayout(const Remembered& remembered, const std::vector<ado::FieldInfo>& fields) {
+  const ado::Recordset* last = remembered.front().first;
+  const ado::SharedFields first = ado::FieldsOf(*last);
+  if (!first || !SameFields(*last, fields))
+    return false;
+  // The rows mostly come from one recordset: only a row of another than the row before is
+  // looked at.
+  for (const auto& [rows, position] : remembered) {
+    if (rows != last && ado::FieldsOf(*(last = rows)) != first)
+      return false;
+  }
+  return true;
+}
+
+// The rows a write hands over, the values at `at` of each remembered row as it stands. They are
+// kept on the thread for the next write, each row's buffer reused: a write of a slip's lines
+// makes no row of its own. Rows still held elsewhere (the writer kept the recordset) are left to
+// their holder, and new ones made.
+ado::SharedRows WrittenRows(const Remembered& remembered, const std::vector<size_t>& at) {
+  thread_local std::shared_ptr<std::vector<ado::Row>> kept;
+  if (!kept || kept.use_count() > 1)
+    kept = std::make_shared<std::vector<ado::Row>>();
+  std::vector<ado::Row>& rows = *kept;
+  rows.resize(remembered.size());
+  auto row = rows.begin();
+  for (const auto& [stored, position] : remembered) {
+    stored->SetAbsolutePosition(position);
+    const std::span<const com::Variant> values = stored->RowValues();
+    row->values.resize(at.size());
+    for (size_t k = 0; k < at.size(); ++k)
+      row->values[k] = values[at[k]];
+    row->deleted = false;
+    ++row;
+  }
+  return kept;
+}
+
+// The same rows appended one by one, each value checked as the recordset takes it.
+ado::RecordsetPtr AppendedRows(const ado::SharedFields& fields, const Remembered& remembered,
+                               const std::vector<size_t>& at) {
+  const ado::RecordsetPtr rows = ado::MakeRecordset(fields);
+  std::vector<com::Variant> values;
+  for (const auto& [stored, position] : remembered) {
+    stored->SetAbsolutePosition(position);
+    const std::span<const com::Variant> row = stored->RowValues();
+    values.clear();
+    values.reserve(at.size());  // AppendRow takes the buffer
+    for (const size_t field : at)
+      values.push_back(row[field]);
+    rows->AppendRow(values);
+  }
+  return rows;
 }
 
 }  // namespace
@@ -186,7 +246,7 @@ void RowsTogether::Copy(ado::Recordset& stored, const ado::Recordset& changed) {
   if (!any)
     return;
   stored.Update();
-  rows_.emplace_back(ado::RecordsetPtr(&stored), stored.AbsolutePosition());
+  Remember(stored);
 }
 
 void RowsTogether::Take(ado::Recordset& rows, std::span<const com::Variant> was) {
@@ -227,41 +287,33 @@ void RowsTogether::Take(ado::Recordset& rows, std::span<const com::Variant> was)
   if (!putBack_.empty())
     rows.Update();
   if (any)
-    rows_.emplace_back(ado::RecordsetPtr(&rows), rows.AbsolutePosition());
+    Remember(rows);
+}
+
+void RowsTogether::Remember(ado::Recordset& rows) {
+  if (held_.empty() || held_.back().get() != &rows)
+    held_.emplace_back(&rows);
+  rows_.emplace_back(&rows, rows.AbsolutePosition());
 }
 
 void RowsTogether::Write() {
   if (rows_.empty())
     return;
+  const Remembered remembered = std::exchange(rows_, {});
+  const std::vector<ado::RecordsetPtr> held = std::exchange(held_, {});
   std::vector<ado::FieldInfo> columns;
   std::vector<size_t> at;
-  // Each value is NULL or of its field's type, as the rows hold them: the rows written are not
-  // looked at again for that (but where a field holds any type).
-  std::vector<com::VarType> types;
-  bool typed = true;
   const std::vector<ado::FieldInfo>& layout = columns_->layout;
   for (size_t i = 0; i < layout.size(); ++i) {
     if (written_[i]) {
       columns.push_back(layout[i]);
       at.push_back(i);
-      types.push_back(ado::VarTypeOf(layout[i].type));
-      typed = typed && types.back() != com::VT_VARIANT;
     }
   }
-  const ado::RecordsetPtr rows = ado::MakeRecordset(WrittenLayout(columns));
-  std::vector<com::Variant> values;
-  for (const auto& [stored, position] : std::exchange(rows_, {})) {
-    stored->SetAbsolutePosition(position);
-    const std::span<const com::Variant> row = stored->RowValues();
-    values.clear();
-    values.reserve(at.size());  // AppendRow takes the buffer
-    for (const size_t field : at)
-      values.push_back(row[field]);
-    if (typed)
-      rows->AppendRowMadeAs(values, types);
-    else
-      rows->AppendRow(values);
-  }
+  const ado::SharedFields fields = WrittenLayout(columns);
+  const ado::RecordsetPtr rows = OneLayout(remembered, layout)
+                                     ? ado::MakeRecordset(fields, WrittenRows(remembered, at))
+                                     : AppendedRows(fields, remembered, at);
   rows->MoveFirst();
   const auto update = call_.Create<components::IRecordsUpdate>(component_);
   framework::CheckComResult(update->UpdateEachRecord(call_.userContext, tableNumber_, rows.get()));

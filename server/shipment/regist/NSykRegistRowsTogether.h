@@ -75,9 +75,12 @@ class RowsTogether {
   std::vector<bool> written_;                           // per stored field: taken by a row
   std::vector<std::pair<int32_t, int32_t>> differing_;  // Copy's, kept between rows
   std::vector<int32_t> putBack_;                        // Take's, kept between rows
+  void Remember(ado::Recordset& rows);
   // Each remembered row: its recordset and place there (its values are read when written, so a
-  // row is not copied whole for the few columns written).
-  std::vector<std::pair<ado::RecordsetPtr, int32_t>> rows_;
+  // row is not copied whole for the few columns written). The recordsets are held in `held_`,
+  // each once for a run of rows of it, not once a row.
+  std::vector<std::pair<ado::Recordset*, int32_t>> rows_;
+  std::vector<ado::RecordsetPtr> held_;
 };
 
 }  // namespace nuvnsykregist::regist
