@@ -16,28 +16,34 @@
 // Each NetRows bench also reports over_hand_written, the call's statements over the minimum.
 //
 // 200 lines, runs of --benchmark_min_time=2 on the shared machine (15 cores; the wall and CPU
-// figures scatter with the load), medians of the rounds; instructions counted by callgrind over
-// the timed runs (--toggle-collect='nuvo_bench::Sample nuvo_bench::Measure<*'), over the rounds
-// counted (the first run of a benchmark is a round too). The NetRows rows: five runs at load
-// 0.9-1.1 (the machine's speed moved between them; the ratios hold); the others, the instruction
-// ratios and the breakdown below are from an earlier build, before the lock store's requests got
-// cheaper, the rows read whole were made straight from SQLite's values and the tax-included
-// adjustment stopped looking the customer up again:
+// figures scatter with the load and from one hour to the next), medians of the rounds;
+// instructions counted by callgrind over the timed runs (--toggle-collect='nuvo_bench::Sample
+// nuvo_bench::Measure<*'), over the rounds counted (the first run of a benchmark is a round too).
+// The NetRows rows: three runs at load 2.6-10, alternated with a build from before the masters
+// were indexed by id and start date, the order follow stopped copying the order's rows and the
+// stock sums read the lines where they are held (its figures in brackets); the others and the
+// breakdown below are from earlier builds:
 //   bench                          project   raw      wall     CPU      instr.  statements / hand
-//   UpdateShipmentNetRows          4.5-7.9ms 1.8-3.0ms 2.5-2.7x 2.7-3.1x 2.49x   32 / 25 (1.28x)
+//   UpdateShipmentNetRows          2.5 ms    1.1 ms   2.23-2.32x 2.23-2.32x 2.04x 31 / 25 (1.24x)
+//                                  [2.48-2.55x CPU, 2.16x instructions]
 //   UpdateShipmentFromOrder        6.0 ms    4.0 ms   1.5x     1.8-1.9x         (the replay reads)
-//   DeleteShipmentNetRows          4.5-4.8ms 2.2 ms   2.0-2.1x 2.2-2.4x 2.93x   27 / 20 (1.35x)
+//   DeleteShipmentNetRows          1.4 ms    0.7 ms   2.10-2.16x 2.10-2.16x 1.98x 27 / 20 (1.35x)
+//                                  [2.27-2.32x CPU]
 //   DeleteShipmentFromOrder        6.0 ms    3.8 ms   1.6x     1.9-2.0x
-// (2,000 lines: the update 2.2-2.3x wall, 2.4-2.5x CPU; the delete 2.1-2.3x wall, 2.3-2.5x CPU.
-// One line: the update 5.3-5.6x CPU (6.2-6.6x before): what a call costs whatever its lines,
-// its two program locks and their release, the settings, the masters and the commit, is most of
-// the gap at 200 lines; per line the update is within 2.5x.)
-// The wall figures move with the raw side's commit (3 to 8 ms a round for the same writes on
-// this machine) and, as the CPU ones, with the load; the instruction ratios are the steady ones.
+// (2,000 lines, one run: the update 2.31x CPU, the delete 1.74x. One line: the update 7.6-7.9x CPU [8.3-8.7x] of a raw update of 36 us:
+// what a call costs whatever its lines, its two program locks and their release, the settings,
+// the masters and the commit, is most of the gap at 200 lines; per line the update is within
+// 2.5x.) At other hours of the same day the bracketed build ran at 2.31-2.54x: the ratio moves
+// between hours by about as much as these changes saved, so only runs alternated in the same
+// minutes compare builds.
+// The wall figures move with the raw side's commit and, as the CPU ones, with the load; the
+// instruction ratios are the steady ones.
 // The call's CPU is further above the raw side's than its instructions: its fixed part is system
 // calls (the lock store's transactions, file checks) and code run cold once a call, across a
-// dozen libraries. The update is within 2.5x of its net rows in instructions, not yet in CPU.
-// Of its 22.9 million instructions over the three calls counted (the raw writes 9.2 million):
+// dozen libraries. The update is within 2.5x of its net rows in instructions and, in the runs
+// above, in CPU.
+// Of its 22.9 million instructions over the three calls counted in an earlier build (the raw
+// writes 9.2 million; 18.8 million now):
 //   9.2   the writes of the 400 rows, the header and the stock rows, about what the raw ones
 //         cost: the rows the rewrite changed are bound where it left them, with the update time
 //         as a stamp, not copied into the columns' types first when they hold those already
