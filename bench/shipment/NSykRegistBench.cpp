@@ -30,19 +30,17 @@
 //   DeleteShipmentNetRows          1.4 ms    0.7 ms   2.10-2.16x 2.10-2.16x 1.98x 27 / 20 (1.35x)
 //                                  [2.27-2.32x CPU]
 //   DeleteShipmentFromOrder        6.0 ms    3.8 ms   1.6x     1.9-2.0x
-// (2,000 lines, one run: the update 2.31x CPU, the delete 1.74x. One line: the update 7.6-7.9x CPU [8.3-8.7x] of a raw update of 36 us:
-// what a call costs whatever its lines, its two program locks and their release, the settings,
-// the masters and the commit, is most of the gap at 200 lines; per line the update is within
-// 2.5x.) At other hours of the same day the bracketed build ran at 2.31-2.54x: the ratio moves
-// between hours by about as much as these changes saved, so only runs alternated in the same
-// minutes compare builds.
-// The wall figures move with the raw side's commit and, as the CPU ones, with the load; the
-// instruction ratios are the steady ones.
-// The call's CPU is further above the raw side's than its instructions: its fixed part is system
-// calls (the lock store's transactions, file checks) and code run cold once a call, across a
-// dozen libraries. The update is within 2.5x of its net rows in instructions and, in the runs
-// above, in CPU.
-// Of its 22.9 million instructions over the three calls counted in an earlier build (the raw
+// (2,000 lines, one run: the update 2.31x CPU, the delete 1.74x. One line: the update 7.6-7.9x CPU
+// [8.3-8.7x] of a raw update of 36 us: what a call costs whatever its lines, its two program locks
+// and their release, the settings, the masters and the commit, is most of the gap at 200 lines; per
+// line the update is within 2.5x.) At other hours of the same day the bracketed build ran
+// at 2.31-2.54x: the ratio moves between hours by about as much as these changes saved, so only
+// runs alternated in the same minutes compare builds. The wall figures move with the raw side's
+// commit and, as the CPU ones, with the load; the instruction ratios are the steady ones. The
+// call's CPU is further above the raw side's than its instructions: its fixed part is system calls
+// (the lock store's transactions, file checks) and code run cold once a call, across a dozen
+// libraries. The update is within 2.5x of its net rows in instructions and, in the runs above, in
+// CPU. Of its 22.9 million instructions over the three calls counted in an earlier build (the raw
 // writes 9.2 million; 18.8 million now):
 //   9.2   the writes of the 400 rows, the header and the stock rows, about what the raw ones
 //         cost: the rows the rewrite changed are bound where it left them, with the update time
