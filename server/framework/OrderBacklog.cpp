@@ -5,6 +5,7 @@
 #include <utility>
 
 #include "platform/ado/Recordset.h"
+#include "platform/ado/VisitRows.h"
 #include "platform/com/Variant.h"
 #include "platform/components/interfaces/ComponentIds.h"
 #include "platform/components/interfaces/DataInterfaces.h"
@@ -17,7 +18,6 @@
 #include "server/framework/ComponentCreation.h"
 #include "server/framework/ComponentQuery.h"
 #include "server/framework/SlipKinds.h"
-#include "server/framework/VisitRows.h"
 
 namespace framework {
 namespace {
@@ -90,7 +90,7 @@ OrderBacklog::Reading OrderBacklog::Count(const ado::Recordset& header, ado::Rec
   // first, then the one after it (lines that go round their places in turn).
   Open& counted = reading.open;
   size_t last = 0;
-  VisitRows(lines, [&](std::span<const com::Variant> line) {
+  ado::VisitRows(lines, [&](std::span<const com::Variant> line) {
     const int32_t product = productColumn.Long(lines, line);
     if (kindColumn.Short(lines, line) != 0 || product == 0 ||
         finishedColumn.Short(lines, line) != 0)

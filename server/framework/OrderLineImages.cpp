@@ -14,6 +14,7 @@
 #include "platform/ado/AppendRow.h"
 #include "platform/ado/DataType.h"
 #include "platform/ado/RowStore.h"
+#include "platform/ado/VisitRows.h"
 #include "platform/com/SameValue.h"
 #include "platform/com/Variant.h"
 #include "platform/components/interfaces/ComponentIds.h"
@@ -26,7 +27,6 @@
 #include "server/framework/ComFailure.h"
 #include "server/framework/ComponentCreation.h"
 #include "server/framework/ComponentQuery.h"
-#include "server/framework/VisitRows.h"
 
 namespace framework {
 namespace {
@@ -576,7 +576,7 @@ OrderLineImages::Lines OrderLineImages::LinesOf(ado::Recordset& rows) {
     lines.held = copy;
   }
   std::vector<int32_t> copied;  // the copied rows' ids, placed once the copy stops growing
-  VisitRows(rows, [&](std::span<const com::Variant> values) {
+  ado::VisitRows(rows, [&](std::span<const com::Variant> values) {
     const int32_t line = LongValue(id >= 0 ? values[static_cast<size_t>(id)] : rows.ValueRef(id));
     if (copy) {
       copy->push_back(ado::Row{{values.begin(), values.end()}});

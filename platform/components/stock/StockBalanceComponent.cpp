@@ -6,7 +6,7 @@
 #include <utility>
 #include <vector>
 
-#include "platform/ado/RowStore.h"
+#include "platform/ado/VisitRows.h"
 #include "platform/components/stock/StockBook.h"
 #include "platform/database/Database.h"
 #include "platform/database/Session.h"
@@ -159,17 +159,16 @@ std::vector<Balance> SumByBalance(ado::Recordset& lines, const std::string& pref
     const int32_t warehouse = Long(valueOf(warehouseColumn));
     sums.Add(product, warehouse, amount);
   };
-  // Plain rows in their order are read where they are held, the cursor left alone; a column the
-  // lines lack fails on the cursor's row, as the walk row by row fails.
+  // The lines are read where they are held (ado::VisitRows) where every column is there; a
+  // column the lines lack fails on the cursor's row, as the walk row by row fails.
   const bool found = kindColumn.index >= 0 && productColumn.index >= 0 &&
                      quantityColumn.index >= 0 && warehouseColumn.index >= 0 &&
                      (invoicing == Invoicing::All || shipmentColumn.index >= 0);
-  const ado::SharedRows held = found && lines.SortOrder().empty() ? ado::ShareRows(lines) : nullptr;
-  if (held) {
-    for (const ado::Row& line : *held) {
-      row = line.values;
+  if (found) {
+    ado::VisitRows(lines, [&](std::span<const com::Variant> values) {
+      row = values;
       count();
-    }
+    });
   } else {
     for (lines.MoveFirst(); !lines.IsEOF(); lines.MoveNext()) {
       row = lines.RowValues();

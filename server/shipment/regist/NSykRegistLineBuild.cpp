@@ -201,20 +201,12 @@ int16_t ShortAt(const LineRow& row, size_t at) {
   return row[at].i2();
 }
 
-// CurrencyAdd without a call for a sum that fits, as nearly every one a line takes does; one that
-// does not fails as CurrencyAdd fails.
-Currency Sum(Currency a, Currency b) {
-  int64_t sum = 0;
-  if (__builtin_add_overflow(a.raw(), b.raw(), &sum))
-    return nuvtools::CurrencyAdd(a, b);
-  return Currency::FromRaw(sum);
-}
-
 void SetDoneFlags(const LineColumns& c, LineRow& row) {
   const Currency quantity = Abs(MoneyAt(row, c.quantity));
   const Currency sold = Abs(MoneyAt(row, c.sold));
   const Currency cancelled = Abs(MoneyAt(row, c.cancelled));
-  row[c.done] = com::Variant(static_cast<int16_t>(quantity > Sum(sold, cancelled) ? 0 : 1));
+  row[c.done] =
+      com::Variant(static_cast<int16_t>(quantity > nuvtools::CurrencyAdd(sold, cancelled) ? 0 : 1));
   row[c.dropped] = com::Variant(static_cast<int16_t>(quantity > cancelled ? 0 : 1));
 }
 
@@ -227,10 +219,11 @@ Currency InTransitAmount(const LineColumns& c, const LineRow& row, int16_t compa
   const int16_t kind = ShortAt(row, c.kind);
   const bool open = ShortAt(row, c.done) == 0;
   if (sold == Currency() && cancelled == Currency())
-    return open && kind != kTaxLine ? Sum(amount, outsideTax) : Currency();
+    return open && kind != kTaxLine ? nuvtools::CurrencyAdd(amount, outsideTax) : Currency();
   if (kind != kGoodsLine)
     return open ? amount : Currency();
-  const Currency rest = nuvtools::CurrencySubtract(quantity, Sum(sold, cancelled));
+  const Currency rest =
+      nuvtools::CurrencySubtract(quantity, nuvtools::CurrencyAdd(sold, cancelled));
   // A line of quantity 0 has nothing to prorate by: its amount and outside tax count whole.
   const bool prorated = quantity != Currency();
   const auto prorate = [&](Currency value) {
@@ -241,7 +234,7 @@ Currency InTransitAmount(const LineColumns& c, const LineRow& row, int16_t compa
   const Currency amountPart =
       unitPrice != Currency() ? nuvtools::CurrencyMultiply(unitPrice, rest) : prorate(amount);
   const Currency taxPart = prorate(outsideTax);
-  return nuvtools::RoundCurrency(Sum(amountPart, taxPart), 0,
+  return nuvtools::RoundCurrency(nuvtools::CurrencyAdd(amountPart, taxPart), 0,
                                  CCalcBaika::GetRoundMode(companyFraction));
 }
 
@@ -395,7 +388,7 @@ ado::RecordsetPtr BuildDetailRecordset(const ShipmentCall& call, TaxRateTable& t
         SetDoneFlags(c, row);
       const Currency inTransit = InTransitAmount(c, row, companyFraction);
       row[c.inTransit] = com::Variant(inTransit);
-      inTransitTotal = Sum(inTransitTotal, inTransit);
+      inTransitTotal = nuvtools::CurrencyAdd(inTransitTotal, inTransit);
       writtenLines.Append(copy, *built, row);
     }
     if (HasRows(*adjustments)) {

@@ -8,6 +8,7 @@
 #include <utility>
 #include <vector>
 
+#include "platform/ado/VisitRows.h"
 #include "platform/com/SameValue.h"
 #include "platform/com/Variant.h"
 #include "platform/components/interfaces/ComponentIds.h"
@@ -18,7 +19,6 @@
 #include "server/framework/ComFailure.h"
 #include "server/framework/ComponentQuery.h"
 #include "server/framework/FieldTables.h"
-#include "server/framework/VisitRows.h"
 #include "server/shipment/common/NSykRegistBase.h"
 #include "server/shipment/common/ShipmentCall.h"
 #include "server/shipment/regist/NSykRegistOrderBook.h"
@@ -48,7 +48,7 @@ OrderLines::OrderLines(const ShipmentCall& call, int32_t orderId, bool openOnly,
   rows_.Reserve(places);
   // The walk visits the rows in their order: each one's place is the count of rows visited.
   int32_t place = 0;
-  framework::VisitRows(*stored_, [&](std::span<const com::Variant> values) {
+  ado::VisitRows(*stored_, [&](std::span<const com::Variant> values) {
     ++place;
     if (openOnly && finished.Short(*stored_, values) != 0)
       return;
@@ -255,22 +255,18 @@ OrderFollow::OrderFollow(const ShipmentCall& call, int32_t orderId, Images image
     : call_(call),
       orderId_(orderId),
       backlog_(call.userContext, call.base.errorText(), NSYKREG_E_CREATE_IF) {
-  if (images == Images::Keep) {
-    const ado::RecordsetPtr lines = StoredOrderLines(call, orderId);
-    // A booking on lines read narrowly changes none of what an image keeps of a line, and
-    // deletes or makes none (WholeLinesNeeded): it has nothing to keep, and nothing is read.
-    keepsNothing_ = NarrowOrderLines(call);
-    if (!keepsNothing_)
-      images_.emplace(Caller(call), orderId, *lines);
-  }
+  // A booking on lines read narrowly changes none of what an image keeps of a line, and deletes
+  // or makes none (WholeLinesNeeded): it has nothing to keep, and nothing is read for images.
+  if (images == Images::Keep && !NarrowOrderLines(call))
+    images_.emplace(Caller(call), orderId, *StoredOrderLines(call, orderId));
   backlog_.Read(StoredOrderHeader(call, orderId), *StoredOrderLines(call, orderId));
 }
 
 void OrderFollow::Keep(int32_t shipmentId, bool newSlip) {
-  if (keepsNothing_)
+  if (!images_)
     return;
-  images_.value().Keep(framework::kShipmentImageColumn, shipmentId,
-                       *StoredOrderLines(call_, orderId_), newSlip);
+  images_->Keep(framework::kShipmentImageColumn, shipmentId, *StoredOrderLines(call_, orderId_),
+                newSlip);
 }
 
 com::HRESULT OrderFollow::MoveBacklog(std::string_view programClass, int16_t vendorType) {

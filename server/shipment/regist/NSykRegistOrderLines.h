@@ -114,9 +114,9 @@ class OrderFollow {
   enum class Images { Keep, None };
   OrderFollow(const ShipmentCall& call, int32_t orderId, Images images = Images::Keep);
   // Keeps what the road changed under shipment `shipmentId`; `newSlip` when the call wrote it
-  // (it has kept nothing yet). Nothing where the lines were read narrowly (ReadNarrowOrderLines):
-  // a booking on them changes only what an image does not keep. REQUIRES: made with
-  // Images::Keep.
+  // (it has kept nothing yet). Nothing where no images are kept: made with Images::None, or on
+  // lines read narrowly (ReadNarrowOrderLines), where a booking changes only what an image does
+  // not keep.
   void Keep(int32_t shipmentId, bool newSlip = false);
   // Moves the received backlog by what the order counts now less what it counted before.
   com::HRESULT MoveBacklog(std::string_view programClass, int16_t vendorType);
@@ -126,7 +126,6 @@ class OrderFollow {
   int32_t orderId_;
   framework::OrderBacklog backlog_;
   std::optional<framework::OrderLineImages> images_;
-  bool keepsNothing_ = false;  // the lines were read narrowly
 };
 
 // Puts back what shipment `shipmentId` kept of its order's lines, and forgets it; answers

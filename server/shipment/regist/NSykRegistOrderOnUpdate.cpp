@@ -8,6 +8,7 @@
 #include <utility>
 #include <vector>
 
+#include "platform/ado/VisitRows.h"
 #include "platform/com/Variant.h"
 #include "platform/complus/CallScope.h"
 #include "platform/components/interfaces/ComponentIds.h"
@@ -19,7 +20,6 @@
 #include "platform/tools/RowColumn.h"
 #include "server/framework/ComponentQuery.h"
 #include "server/framework/ProgramLock.h"
-#include "server/framework/VisitRows.h"
 #include "server/shipment/common/NSykCalcBaika.h"
 #include "server/shipment/common/NSykProgramLock.h"
 #include "server/shipment/common/ShipmentCall.h"
@@ -81,7 +81,7 @@ ShippedByLine Shipped(OrderLines& order, ado::Recordset& lines) {
   const nuvtools::RowColumn quantity(lines, "NSykdSuryo");
   const nuvtools::RowColumn digits(lines, "NSykdSketa");
   shipped.Reserve(static_cast<size_t>(std::max(lines.RecordCount(), 0)));
-  framework::VisitRows(lines, [&](std::span<const com::Variant> line) {
+  ado::VisitRows(lines, [&](std::span<const com::Variant> line) {
     const int32_t id = orderLine.Long(lines, line);
     const int32_t place = id != 0 ? order.PlaceOf(id) : 0;
     if (place == 0)
@@ -158,20 +158,13 @@ bool ReapplyShipmentToOrder(const ShipmentCall& call, const OrderBooking& bookin
   const ShippedByLine now = Shipped(order, lines);
   Reapply r{call, *orderHeader};
   OrderLineColumns columns;  // the working lines share a layout: found once
-  // Mostly they share one recordset too, whose fields stay: not even asked for them again.
-  const ado::Recordset* columnsOf = nullptr;
-  const OrderLineColumns::Found* found = nullptr;
   for (const int32_t id : order.ids()) {
     const Currency* const was = before.Find(id);
     const Currency* const is = now.Find(id);
     if (was == nullptr && is == nullptr)
       continue;
     ado::Recordset& t = order.Working(id);
-    if (&t != columnsOf) {
-      found = &columns.Of(t);
-      columnsOf = &t;
-    }
-    const OrderLineColumns::Found& c = *found;
+    const OrderLineColumns::Found& c = columns.Of(t);
     const bool goods = c.kind.Short(t) == kGoodsLine;
     const Currency delta =
         CurrencySubtract(is != nullptr ? *is : Currency(), was != nullptr ? *was : Currency());

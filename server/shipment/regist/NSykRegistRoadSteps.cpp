@@ -2,6 +2,7 @@
 
 #include <span>
 
+#include "platform/ado/VisitRows.h"
 #include "platform/com/Variant.h"
 #include "platform/components/interfaces/ComponentIds.h"
 #include "platform/components/interfaces/DataInterfaces.h"
@@ -12,7 +13,6 @@
 #include "server/framework/ComFailure.h"
 #include "server/framework/ComponentQuery.h"
 #include "server/framework/StepMessages.h"
-#include "server/framework/VisitRows.h"
 #include "server/shipment/NSykRegistResults.h"
 #include "server/shipment/common/NSykRegistBase.h"
 #include "server/shipment/common/ShipmentCall.h"
@@ -69,7 +69,7 @@ void RequireOrderLinks(const ShipmentCall& call, ado::Recordset& header, ado::Re
       const nuvtools::RowColumn id(*read, "NJucdID");
       const nuvtools::RowColumn done(*read, "NJucdSumiFlg");
       finished.Reserve(static_cast<size_t>(read->RecordCount()));
-      framework::VisitRows(*read, [&](std::span<const com::Variant> values) {
+      ado::VisitRows(*read, [&](std::span<const com::Variant> values) {
         finished.Add(id.Long(*read, values), done.Short(*read, values) != 0);
       });
     }
@@ -80,7 +80,7 @@ void RequireOrderLinks(const ShipmentCall& call, ado::Recordset& header, ado::Re
   const nuvtools::RowColumn orderLine(lines, "NSykdNJucdID");
   const nuvtools::RowColumn kind(lines, "NSykdMkbn");
   const nuvtools::RowColumn instruction(lines, "NsykdSiji");
-  framework::VisitRows(lines, [&](std::span<const com::Variant> line) {
+  ado::VisitRows(lines, [&](std::span<const com::Variant> line) {
     const int32_t link = orderLine.Long(lines, line);
     if (link == 0 || kind.Short(lines, line) == kTaxLine)
       return;

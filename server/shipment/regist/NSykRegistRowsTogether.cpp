@@ -3,11 +3,11 @@
 #include <algorithm>
 #include <memory>
 #include <span>
-#include <string>
 #include <utility>
 #include <vector>
 
 #include "platform/ado/DataType.h"
+#include "platform/ado/FieldsKeyed.h"
 #include "platform/ado/RowStore.h"
 #include "platform/com/SameValue.h"
 #include "platform/components/interfaces/DataInterfaces.h"
@@ -56,14 +56,6 @@ bool SameFields(const ado::Recordset& rows, const std::vector<ado::FieldInfo>& f
       return false;
   }
   return true;
-}
-
-std::vector<ado::FieldInfo> FieldsOfRows(const ado::Recordset& rows) {
-  std::vector<ado::FieldInfo> fields;
-  fields.reserve(static_cast<size_t>(rows.FieldCount()));
-  for (int32_t i = 0; i < rows.FieldCount(); ++i)
-    fields.push_back(rows.Field(i));
-  return fields;
 }
 
 using Remembered = std::vector<std::pair<ado::Recordset*, int32_t>>;
@@ -155,48 +147,14 @@ RowsTogether::Columns RowsTogether::MakeColumns(framework::FieldTable fields, co
   return columns;
 }
 
-std::shared_ptr<const RowsTogether::Columns> RowsTogether::KeptColumns(
-    framework::FieldTable fields, const char* key, const ado::Recordset& stored,
-    const ado::Recordset& changed) {
-  // The same layouts come call after call: their columns are found once. Most are the same
-  // layout objects each time; a narrow read makes its layout anew for every read, so a plan is
-  // also found by the layouts' fields (a few fields compared, where finding the copied columns
-  // looks up every column of the field table).
-  struct Kept {
-    std::shared_ptr<const void> storedKey, changedKey;
-    std::vector<ado::FieldInfo> storedFields, changedFields;
-    const void* table;
-    std::string key;
-    std::shared_ptr<const Columns> columns;
-  };
-  constexpr size_t kKept = 8;
-  thread_local std::vector<Kept> kept;
-  std::shared_ptr<const void> storedKey = stored.FieldsKey();
-  std::shared_ptr<const void> changedKey = changed.FieldsKey();
-  const bool keyed = storedKey && changedKey;
-  for (Kept& plan : kept) {
-    if (plan.table != fields.data() || plan.key != key)
-      continue;
-    if (keyed && plan.storedKey == storedKey && plan.changedKey == changedKey)
-      return plan.columns;
-    if (SameFields(stored, plan.storedFields) && SameFields(changed, plan.changedFields)) {
-      plan.storedKey = std::move(storedKey);
-      plan.changedKey = std::move(changedKey);
-      return plan.columns;
-    }
-  }
-  auto columns = std::make_shared<const Columns>(MakeColumns(fields, key, stored, changed));
-  if (kept.size() >= kKept)
-    kept.erase(kept.begin());
-  kept.push_back({std::move(storedKey), std::move(changedKey), FieldsOfRows(stored),
-                  FieldsOfRows(changed), fields.data(), key, columns});
-  return columns;
-}
-
 void RowsTogether::FindColumns(ado::Recordset& stored, const ado::Recordset& changed) {
   if (columns_)
     return;
-  columns_ = KeptColumns(fields_, key_, stored, changed);
+  // The same layouts come call after call (a read of some columns shares its layout too): their
+  // columns are found once.
+  columns_ = ado::FieldsKeyed<Columns>::Get({&stored, &changed}, fields_.data(), key_, [&] {
+    return MakeColumns(fields_, key_, stored, changed);
+  });
   written_.assign(columns_->layout.size(), false);
   written_[static_cast<size_t>(columns_->key)] = true;
 }

@@ -51,7 +51,7 @@ class RowsTogether {
   framework::FieldTable fields_;
   const com::CLSID& component_;
   const char* key_;
-  // Found at the first Copy or Take, once per pair of layouts (KeptColumns): the copied
+  // Found at the first Copy or Take, once per pair of layouts (ado::FieldsKeyed): the copied
   // columns' places in the changed and the stored rows (those both rows hold), and the stored
   // layout's fields.
   struct Copied {
@@ -67,10 +67,6 @@ class RowsTogether {
   };
   static Columns MakeColumns(framework::FieldTable fields, const char* key,
                              const ado::Recordset& stored, const ado::Recordset& changed);
-  // MakeColumns' plan, kept on the thread for the next rows of the same layouts.
-  static std::shared_ptr<const Columns> KeptColumns(framework::FieldTable fields, const char* key,
-                                                    const ado::Recordset& stored,
-                                                    const ado::Recordset& changed);
   std::shared_ptr<const Columns> columns_;
   std::vector<bool> written_;                           // per stored field: taken by a row
   std::vector<std::pair<int32_t, int32_t>> differing_;  // Copy's, kept between rows

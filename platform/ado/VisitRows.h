@@ -1,7 +1,8 @@
 // A walk over every row of a recordset, as MoveFirst, RowValues and MoveNext to EOF give them,
-// for the steps that read a few columns of each of an order's lines on every save: where the
-// recordset shares its rows (it is unsorted, has no change pending and no row deleted, so its rows
-// are its view in order) they are read where they are held, without moving the cursor row by row.
+// for the steps that read a few columns of each of a slip's or an order's lines on every save:
+// where the recordset shares its rows (it is unsorted, has no change pending and no row deleted,
+// so its rows are its view in order) they are read where they are held, without moving the
+// cursor row by row.
 #pragma once
 
 #include <span>
@@ -10,19 +11,19 @@
 #include "platform/ado/RowStore.h"
 #include "platform/com/Variant.h"
 
-namespace framework {
+namespace ado {
 
 // Calls `visit(values)` for each row of `rows` in their order, and leaves the cursor at EOF (BOF
 // and EOF for no rows), as the walk does.
 template <class Visit>
-void VisitRows(ado::Recordset& rows, Visit&& visit) {
-  const ado::SharedRows held = rows.SortOrder().empty() ? ado::ShareRows(rows) : nullptr;
+void VisitRows(Recordset& rows, Visit&& visit) {
+  const SharedRows held = rows.SortOrder().empty() ? ShareRows(rows) : nullptr;
   if (!held) {
     for (rows.MoveFirst(); !rows.IsEOF(); rows.MoveNext())
       visit(rows.RowValues());
     return;
   }
-  for (const ado::Row& row : *held)
+  for (const Row& row : *held)
     visit(std::span<const com::Variant>(row.values));
   if (held->empty()) {
     rows.MoveFirst();
@@ -32,4 +33,4 @@ void VisitRows(ado::Recordset& rows, Visit&& visit) {
   rows.MoveNext();
 }
 
-}  // namespace framework
+}  // namespace ado
