@@ -9,7 +9,6 @@
 #include <QCoreApplication>
 #include <QDialog>
 #include <QEvent>
-#include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMainWindow>
@@ -117,9 +116,8 @@ QString ButtonText(const QAbstractButton& button) {
 // it as its buddy; else the label just above it that starts where it starts (a form of captions
 // over their fields); else the nearest caption of the same parent on its line to its left (a
 // label, or a check box, which captions the field it switches on); else the nearest label just
-// above it; else the title of the frame around it. A label above that does not line up with the
-// field may be a value of the row above, and one beside it a value of the field before it, so
-// the lined-up caption goes first.
+// above it. A label above that does not line up with the field may be a value of the row above,
+// and one beside it a value of the field before it, so the lined-up caption goes first.
 QString CaptionOf(const QWidget& widget) {
   if (const auto* button = dynamic_cast<const QAbstractButton*>(&widget))
     return ButtonText(*button);
@@ -168,22 +166,7 @@ QString CaptionOf(const QWidget& widget) {
   }
   if (!over.isEmpty())
     return over;
-  if (!left.isEmpty() || !above.isEmpty())
-    return left.isEmpty() ? above : left;
-  // A control with no caption of its own reads by the frame around it (its title).
-  QString frame;
-  int frameArea = 0;
-  for (const QWidget* child : parent->findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) {
-    const auto* box = qobject_cast<const QGroupBox*>(child);
-    if (box == nullptr || !box->isVisible() || !box->geometry().contains(own))
-      continue;
-    const int area = box->width() * box->height();
-    if (frame.isEmpty() || area < frameArea) {
-      frame = box->title();
-      frameArea = area;
-    }
-  }
-  return frame;
+  return left.isEmpty() ? above : left;
 }
 
 struct ControlText {

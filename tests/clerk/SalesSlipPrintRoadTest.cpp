@@ -74,17 +74,18 @@ class SalesSlipPrintRoad : public ClerkRoad {
 // pressing it), the product codes and the case count.
 TEST_F(SalesSlipPrintRoad, ASlipTaxedOnTheInvoiceShowsStoresAndPrintsOneTax) {
   Open("J6360", Field("伝　区"));
-  Key("alt+o h", InDialog("納品書の発行方法", "入力都度の発行(A)"));
-  EXPECT_EQ(Key("alt+g", InDialog("納品書の発行方法", "印字要・不要(G):")).Get("focus.text"),
-            "直送先名");
-  EXPECT_EQ(Key("alt+d", InDialog("納品書の発行方法", "納品書社名(D):")).Get("focus.text"),
-            "印字しない");
-  EXPECT_EQ(Key("End", InDialog("納品書の発行方法", "納品書社名(D):")).Get("focus.text"),
-            "株式会社ヌーボ商事");
-  for (const char* next :
-       {"直送先を宛先にする(E)", "備考欄のコメント(F):", "印字要・不要(G):", "商品コード(H):",
-        "明細の備考(I):", "明細の備考(新)(J):", "伝票番号(K):", "OK"})
-    Key("Return", InDialog("納品書の発行方法", next));
+  const std::string dialog = "納品書の発行方法";
+  Key("alt+o h", InDialog(dialog, "入力都度の発行(A)"));
+  // The print items, which their frame's caption alone names (the report reads no caption).
+  const FocusState items = Key("alt+g", InDialog(dialog, ""));
+  EXPECT_EQ(items.Get("focus.id"), "19180") << items.Describe();
+  EXPECT_EQ(items.Get("focus.text"), "直送先名") << items.Describe();
+  EXPECT_EQ(Key("alt+d", InDialog(dialog, "納品書社名(D):")).Get("focus.text"), "印字しない");
+  EXPECT_EQ(Key("End", InDialog(dialog, "納品書社名(D):")).Get("focus.text"), "株式会社ヌーボ商事");
+  // Return walks on, through the comment and the print items, to OK.
+  for (const char* next : {"直送先を宛先にする(E)", "", "", "商品コード(H):", "明細の備考(I):",
+                           "明細の備考(新)(J):", "伝票番号(K):", "OK"})
+    Key("Return", InDialog(dialog, next));
   Key("Return", Field("伝　区"));
 
   TypeHeader("C003");
