@@ -36,33 +36,6 @@ class ChecklistRoad : public ClerkRoad {
     if (!text.empty())
       EXPECT_EQ(state.Get("focus.text"), text) << state.Describe();
   }
-  // The text of the file a print went to, as the status bar names it ("印刷しました：<path>").
-  std::string PrintedText(const FocusState& state) {
-    const std::string status = state.Get("status");
-    const std::string said = "印刷しました：";
-    const size_t start = status.find(said);
-    if (start == std::string::npos) {
-      ADD_FAILURE() << "no print named in the status bar:\n" << state.Describe();
-      return {};
-    }
-    const size_t from = start + said.size();
-    const size_t end = status.find(" |", from);
-    return desk().PdfText(status.substr(from, end == std::string::npos ? end : end - from));
-  }
-  // The figures after `label` on each line of `text` that holds it.
-  static Rows FiguresAfter(const std::string& text, const std::string& label) {
-    Rows figures;
-    std::istringstream lines(text);
-    for (std::string line; std::getline(lines, line);) {
-      const size_t at = line.find(label);
-      if (at == std::string::npos)
-        continue;
-      std::istringstream words(line.substr(at + label.size()));
-      figures.emplace_back(std::istream_iterator<std::string>(words),
-                           std::istream_iterator<std::string>());
-    }
-    return figures;
-  }
   // A whole number as the prints show it, its thousands grouped ("5650" → "5,650").
   static std::string Grouped(const std::string& digits) {
     std::string grouped;
