@@ -649,21 +649,22 @@ void CJ5240View::BindReferences() {
 // The slip roads (paging, search, reset, refresh, copy, the host's slip) over the form's parts.
 void CJ5240View::MakeBrowsing() {
   CJ5240Doc* doc = GetDocument();
-  browsing_ = std::make_unique<SlipBrowsing>(SlipBrowsing::Context{
-      *doc, *this, [this](bool locked) { ShowLoadedSlip(locked); }, [this] { ResetForNewSlip(); },
-      [this](bool toEndOfSearch) {
-        ui::CWnd* end = GetDlgItem(ctl::kEndSearch);
-        if (toEndOfSearch && end != nullptr && end->IsWindowEnabled())
-          end->SetFocus();
-        else if (GetDlgItem(ctl::kSlipDate)->IsWindowEnabled())
-          walk_->FocusSlipDate();
-        else
-          SetFocus();
-      },
-      [this](bool shown) { display_->SetSearchMode(shown); }, [this] { walk_->CommitHeaderItem(); },
-      [this] { return SlipDate(); }, [this] { codes_->Load(SlipDate()); },
-      [this] { host_->AskToClose(); },
-      [this](const std::string& text) { display_->ShowNotice(text); }});
+  browsing_ = std::make_unique<SlipBrowsing>(
+      SlipBrowsing::Context{*doc, *this, [this](bool locked) { ShowLoadedSlip(locked); },
+                            [this] { ResetForNewSlip(); }, [this] { ShowCopiedSlip(); },
+                            [this](bool toEndOfSearch) {
+                              ui::CWnd* end = GetDlgItem(ctl::kEndSearch);
+                              if (toEndOfSearch && end != nullptr && end->IsWindowEnabled())
+                                end->SetFocus();
+                              else if (GetDlgItem(ctl::kSlipDate)->IsWindowEnabled())
+                                walk_->FocusSlipDate();
+                              else
+                                SetFocus();
+                            },
+                            [this](bool shown) { display_->SetSearchMode(shown); },
+                            [this] { walk_->CommitHeaderItem(); }, [this] { return SlipDate(); },
+                            [this] { codes_->Load(SlipDate()); }, [this] { host_->AskToClose(); },
+                            [this](const std::string& text) { display_->ShowNotice(text); }});
   register_ = std::make_unique<RegisterCommand>(RegisterCommand::Context{
       *doc, state_, *this, *walk_, *detailGrid(),
       [this] {
@@ -759,6 +760,19 @@ void CJ5240View::ShowLoadedSlip(bool) {
   display_->DrawApprovalStamp(
       approved, h.NJuchCheckDate,
       approved ? doc->lookups().GetApproverName(h.NJuchCheckUserID.Utf8()) : std::string());
+}
+
+// A copy is a new slip with the stored one's content: it takes the number the site gives a new
+// slip, shown as on an empty form (自動, or under manual numbering the next number proposed).
+void CJ5240View::ShowCopiedSlip() {
+  ShowLoadedSlip(false);
+  state_.slipLoaded = false;
+  state_.slipHandedOver = false;
+  display_->ShowNumberingMode(state_.numbering);
+  if (!state_.autoNumber) {
+    SetDlgItemText(ctl::kSlipNo, "");
+    slipNumber_->ProposeNumber();
+  }
 }
 
 // The form emptied for a new slip, every block of it.

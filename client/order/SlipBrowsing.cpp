@@ -116,7 +116,7 @@ void SlipBrowsing::OnCopySlip() {
   storedSlipShown_ = false;
   c_.showStoredSlipControls(false);
   c_.doc.CopySlip();
-  c_.showLoadedSlip(false);
+  c_.showCopiedSlip();
   c_.focusAfterLoad(false);
 }
 

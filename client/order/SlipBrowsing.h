@@ -41,6 +41,9 @@ class SlipBrowsing {
     std::function<void(bool locked)> showLoadedSlip;
     // The form emptied for a new slip; the document's slip is cleared here first.
     std::function<void()> resetForNewSlip;
+    // The document's slip, just made a new one from the stored slip shown, on the form whole:
+    // numbered as the site numbers a new slip.
+    std::function<void()> showCopiedSlip;
     // The input after a slip came onto the form: to the end-of-search control when the slip
     // is stored or may not be changed, else to the slip date.
     std::function<void(bool toEndOfSearch)> focusAfterLoad;

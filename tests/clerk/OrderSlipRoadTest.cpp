@@ -135,6 +135,35 @@ class OrderSlipRoad : public ClerkRoad {
     Key("Return", Field(date));
     EXPECT_EQ(Sql("SELECT COUNT(*) FROM NJuch"), (Rows{{"0"}}));
   }
+  // A stored order (or purchase order) paged to and copied through 操作 → 伝票複写: a new slip of
+  // the same lines, its date first, registered under the site's numbering as the next number;
+  // the stored one stays as it was.
+  void CopyThenRegister(bool purchase) {
+    const char* date = purchase ? "発　注　日" : "受　注　日";
+    Open(purchase ? "P5240" : "J5240", Field(date));
+    TypeAnOrder(false, purchase);
+    Register(date);
+    constexpr char kSlips[] =
+        "SELECT NJuchID, NJuchDenno, NJuchLink1OldID, NJuchKingaku1, NJuchUpdateTime, "
+        "(SELECT GROUP_CONCAT(NJucdNSmsmOldID || ' ' || NJucdSuryo || ' ' || NJucdTanka, ';') "
+        "FROM NJucd WHERE NJucdNHedID = NJuchID AND NJucdMkbn = 0) FROM NJuch ORDER BY NJuchID";
+    const Rows stored = SqlOnce(kSlips, 1);
+    ASSERT_EQ(stored.size(), 1u);
+    Key("alt+o b", Field("検索終了(E)"));
+    // The copy is a new slip: no end of search, the number drawn by the site at registration.
+    Key("alt+o c", Field(date));
+    Key("Return", Field(purchase ? "仕入先コード" : "得意先コード"));
+    EXPECT_EQ(desk().Look().Get("focus.text"), purchase ? "S001" : "C001");
+    Register(date);
+    const Rows both = SqlOnce(kSlips, 2);
+    ASSERT_EQ(both.size(), 2u);
+    EXPECT_EQ(both[0], stored[0]);
+    EXPECT_EQ(both[1][1], "2");
+    EXPECT_NE(both[1][0], stored[0][0]);
+    for (size_t column : {2u, 3u, 5u}) {
+      EXPECT_EQ(both[1][column], stored[0][column]) << column;
+    }
+  }
   void Register(const char* slipDate = "受　注　日") {
     Key("alt+s", Box("伝票を登録します。よろしいですか？", "はい(Y)"));
     Key("Return", Field(slipDate));
@@ -286,6 +315,16 @@ TEST_F(OrderSlipRoad, TheFileMenusCloseAsksBeforeATypedPurchaseOrderGoes) {
   Key("alt+f c", Box(kDropQuestion, "はい(Y)"));
   Key("Return", Screens(""));
   EXPECT_TRUE(Sql("SELECT NJuchID FROM NJuch").empty());
+}
+
+// A stored order copied through 操作 → 伝票複写 is registered as a new order of the next number;
+// a stored purchase order the same way.
+TEST_F(OrderSlipRoad, ACopiedOrderIsRegisteredAsANewOne) {
+  CopyThenRegister(false);
+}
+
+TEST_F(OrderSlipRoad, ACopiedPurchaseOrderIsRegisteredAsANewOne) {
+  CopyThenRegister(true);
 }
 
 // The status bar tells what the cell under the cursor takes, also where the walk put the cursor
