@@ -1,11 +1,16 @@
 // The order and purchase order screens (J5240, P5240) as a clerk uses them, by keys alone.
 #include <gtest/gtest.h>
 
+#include <chrono>
+#include <filesystem>
 #include <iterator>
 #include <optional>
 #include <string>
+#include <utility>
+#include <vector>
 
 #include "clerk/ClerkRoad.h"
+#include "clerk/Process.h"
 
 namespace clerk {
 namespace {
@@ -162,6 +167,65 @@ class OrderSlipRoad : public ClerkRoad {
     EXPECT_NE(both[1][0], stored[0][0]);
     for (size_t column : {2u, 3u, 5u}) {
       EXPECT_EQ(both[1][column], stored[0][column]) << column;
+    }
+  }
+  // Estimate 1, number 1, of 東京商店 (C001) on the site's database, reflected and never taken
+  // over: two of P001 at 240. Every column not named is 0 or empty, as the estimate screen
+  // stores it.
+  void PutEstimateOne() {
+    const std::vector<std::pair<std::string, std::string>> header = {
+        {"NMithID", "1"},
+        {"NMithDkbn", "90"},
+        {"NMithYmd1", "20261201"},
+        {"NMithYmd2", "20261201"},
+        {"NMithDenno", "1"},
+        {"NMithNTmsmOldID", "1001"},
+        {"NMithTanOldID", "1"},
+        {"NMithBmnOldID", "1"},
+        {"NMithTax", "1"},
+        {"NMithKingaku1", "4800000"},
+        {"NMithKingaku2", "384000"},
+        {"NMithConditionClass", "1"},
+        {"NMithInputDate", "20261201"},
+        {"NMithUpdateTime", "46357.5"}};
+    const std::vector<std::pair<std::string, std::string>> line = {
+        {"NMitdID", "1"},
+        {"NMitdDkbn", "90"},
+        {"NMitdNMithID", "1"},
+        {"NMitdEda", "0"},
+        {"NMitdNSmsmOldID", "3001"},
+        {"NMitdTax", "1"},
+        {"NMitdTaxRate", "800"},
+        {"NMitdMei", "'りんごジュース 1L'"},
+        {"NMitdNEmsSoOldID", "101"},
+        {"NMitdIri", "1"},
+        {"NMitdSuryo", "20000"},
+        {"NMitdTani", "'本'"},
+        {"NMitdTanka", "2400000"},
+        {"NMitdGentan", "1500000"},
+        {"NMitdKingaku", "4800000"},
+        {"NMitdGenka", "3000000"},
+        {"NMitdConditionClass", "1"},
+        {"NMitdUpdateTime", "46357.5"},
+        {"NMitdTaxRateShi", "800"}};
+    for (const auto& [table, values] :
+         {std::pair{std::string("NMith"), header}, std::pair{std::string("NMitd"), line}}) {
+      std::string columns, row;
+      for (const Rows::value_type& column :
+           Sql("SELECT name, type FROM pragma_table_info('" + table + "')")) {
+        std::string value = column[1].rfind("nvarchar", 0) == 0 ? "''" : "0";
+        for (const auto& [name, given] : values) {
+          if (name == column[0])
+            value = given;
+        }
+        columns += (columns.empty() ? "" : ", ") + column[0];
+        row += (row.empty() ? "" : ", ") + value;
+      }
+      const RunResult put =
+          clerk::Run({{"sqlite3", (std::filesystem::path(desk().home()) / "nuvo.db").string(),
+                       "INSERT INTO " + table + " (" + columns + ") VALUES (" + row + ")"}},
+                     std::chrono::seconds(20));
+      ASSERT_EQ(put.exitCode, 0) << put.output;
     }
   }
   void Register(const char* slipDate = "受　注　日") {
@@ -325,6 +389,28 @@ TEST_F(OrderSlipRoad, ACopiedOrderIsRegisteredAsANewOne) {
 
 TEST_F(OrderSlipRoad, ACopiedPurchaseOrderIsRegisteredAsANewOne) {
   CopyThenRegister(true);
+}
+
+// On the site of the main job, whose purchase orders carry their arrangement's id where an order
+// carries its estimate's, estimate 1 is offered by its number and taken over: the order is
+// stored with its line and names the estimate.
+TEST_F(OrderSlipRoad, AnOrderTakesOverEstimateOneOfTheSampleSite) {
+  RunMainJob();
+  PutEstimateOne();
+  Open("J5240", Field("受　注　日"));
+  Key("Return", Field("得意先コード"));
+  Type("C001", Field("得意先コード"));
+  Key("Return", Field("見積番号"));
+  Type("1", Field("見積番号"));
+  const FocusState list = Key("Return", Where{});
+  EXPECT_EQ(list.Get("modal"), "未処理の見積伝票") << list.Describe();
+  Key("Return", Field("直送先コード"));
+  Register();
+  EXPECT_EQ(SqlOnce("SELECT NJuchNMithID, NJucdNSmsmOldID, NJucdSuryo / 10000 FROM NJuch JOIN "
+                    "NJucd ON NJucdNHedID = NJuchID WHERE NJuchDkbn = 80 AND NJuchNMithID <> 0 "
+                    "AND NJucdMkbn = 0",
+                    1),
+            (Rows{{"1", "3001", "2"}}));
 }
 
 // The status bar tells what the cell under the cursor takes, also where the walk put the cursor
