@@ -27,6 +27,10 @@ Where Menu(std::string item) {
   return {Where::Kind::kMenu, std::move(item), 0, {}};
 }
 
+Where MenuBar(std::string title) {
+  return {Where::Kind::kMenuBar, std::move(title), 0, {}};
+}
+
 Where InDialog(std::string dialog, std::string caption) {
   return {Where::Kind::kInDialog, std::move(caption), 0, {}, std::move(dialog)};
 }
@@ -51,6 +55,8 @@ std::string Where::Describe() const {
       return "the box \"" + name + "\"";
     case Kind::kMenu:
       return "the menu item " + name;
+    case Kind::kMenuBar:
+      return "the menu bar on " + name;
     case Kind::kScreens:
       return "no box or menu, with the screens \"" + name + "\" open";
     case Kind::kInDialog:
@@ -80,6 +86,8 @@ bool Where::Matches(const FocusState& state) const {
       return state.HasBox() && state.Get("modal.text") == name;
     case Kind::kMenu:
       return state.Get("popup.item") == name;
+    case Kind::kMenuBar:
+      return !state.Has("popup") && state.Get("menubar") == name;
     case Kind::kScreens:
       return !state.HasBox() && !state.Has("popup") && state.Get("screens") == name;
     case Kind::kInDialog:
@@ -122,6 +130,15 @@ FocusState ClerkRoad::Key(const std::string& chords, const Where& then) {
 
 FocusState ClerkRoad::Type(const std::string& text, const Where& then) {
   return Check("type " + text, desk_->Type(text), then);
+}
+
+void ClerkRoad::EscapeTheMenuFrom(const Where& cell, const std::string& firstItem,
+                                  const std::string& typed, const std::string& more) {
+  EXPECT_EQ(desk().Look().Get("focus.text"), typed);
+  Key("alt+o", Menu(firstItem));
+  Key("Escape", MenuBar("操作(&O)"));
+  EXPECT_EQ(Key("Escape", cell).Get("focus.text"), typed);
+  EXPECT_EQ(Type(more, cell).Get("focus.text"), typed + more);
 }
 
 FocusState ClerkRoad::TabTo(const std::string& box, const std::string& text, int limit) {

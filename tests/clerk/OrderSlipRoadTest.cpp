@@ -413,6 +413,15 @@ TEST_F(OrderSlipRoad, AnOrderTakesOverEstimateOneOfTheSampleSite) {
             (Rows{{"1", "3001", "2"}}));
 }
 
+// A menu opened while the purchase order's unit is being typed and closed by Escape twice gives
+// the cell back as it was left.
+TEST_F(OrderSlipRoad, AMenuClosedByEscapeGivesThePurchaseOrdersTypedCellBack) {
+  Open("P5240", Field("発　注　日"));
+  TypeAnOrder(false, true);
+  Type("k", Cell("TANI", 0));
+  EscapeTheMenuFrom(Cell("TANI", 0), "伝票検索(&F)", "k", "g");
+}
+
 // The status bar tells what the cell under the cursor takes, also where the walk put the cursor
 // itself: Down from the line's unit starts the next line at its product code.
 TEST_F(OrderSlipRoad, TheHintFollowsTheCursorWhereverTheWalkPutsIt) {

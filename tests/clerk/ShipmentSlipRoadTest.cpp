@@ -121,6 +121,20 @@ class ShipmentSlipRoad : public ClerkRoad {
   }
 };
 
+// A menu opened while the quantity is being typed and closed by Escape twice gives the cell
+// back as it was left; the quantity typed on is stored.
+TEST_F(ShipmentSlipRoad, AMenuClosedByEscapeGivesTheTypedQuantityBack) {
+  Open("J9460", Field("出　荷　日"));
+  TypeTheHeader();
+  Type("P001", Cell("SCODE", 0));
+  WalkToTheQuantity(0);
+  Type("1", Cell("SURYO", 0));
+  EscapeTheMenuFrom(Cell("SURYO", 0), "伝票検索(&F)...", "1", "2");
+  Key("Return", Cell("TANI", 0));
+  Answer("F12", kRegister, Field("出　荷　日"));
+  EXPECT_EQ(Lines(1), (Rows{{"P001", "12"}}));
+}
+
 // Three products typed on a slip without an order, F12 registers it; 前伝票 finds it, the
 // first quantity is changed and registered again (no older slip: the form says so and empties);
 // 前伝票 finds it again and 伝票削除 deletes it.

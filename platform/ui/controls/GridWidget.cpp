@@ -1165,8 +1165,17 @@ void GridWidget::focusInEvent(QFocusEvent* e) {
   if (Owner() != nullptr)
     WindowEvents::Focus(*Owner(), true);
   EditorFocus(true);
-  if (e->reason() == Qt::TabFocusReason || e->reason() == Qt::BacktabFocusReason ||
-      e->reason() == Qt::OtherFocusReason) {
+  if (e->reason() == Qt::MenuBarFocusReason) {
+    // Back from the menus the clerk opened while typing the cell: it is typed on where it was
+    // left, the caret after its text.
+    if (const auto& current = model_.Current(); current && !IsEditing() &&
+                                                model_.HasStyle(TS_EDITMODE) &&
+                                                model_.IsEditable(current->ref, current->row)) {
+      OpenEditor({});
+      editor_->end(false);
+    }
+  } else if (e->reason() == Qt::TabFocusReason || e->reason() == Qt::BacktabFocusReason ||
+             e->reason() == Qt::OtherFocusReason) {
     if (!model_.Current()) {
       EnterGrid();
     } else if (const auto& current = model_.Current();
