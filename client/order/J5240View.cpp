@@ -649,22 +649,13 @@ void CJ5240View::BindReferences() {
 // The slip roads (paging, search, reset, refresh, copy, the host's slip) over the form's parts.
 void CJ5240View::MakeBrowsing() {
   CJ5240Doc* doc = GetDocument();
-  browsing_ = std::make_unique<SlipBrowsing>(
-      SlipBrowsing::Context{*doc, *this, [this](bool locked) { ShowLoadedSlip(locked); },
-                            [this] { ResetForNewSlip(); }, [this] { ShowCopiedSlip(); },
-                            [this](bool toEndOfSearch) {
-                              ui::CWnd* end = GetDlgItem(ctl::kEndSearch);
-                              if (toEndOfSearch && end != nullptr && end->IsWindowEnabled())
-                                end->SetFocus();
-                              else if (GetDlgItem(ctl::kSlipDate)->IsWindowEnabled())
-                                walk_->FocusSlipDate();
-                              else
-                                SetFocus();
-                            },
-                            [this](bool shown) { display_->SetSearchMode(shown); },
-                            [this] { walk_->CommitHeaderItem(); }, [this] { return SlipDate(); },
-                            [this] { codes_->Load(SlipDate()); }, [this] { host_->AskToClose(); },
-                            [this](const std::string& text) { display_->ShowNotice(text); }});
+  browsing_ = std::make_unique<SlipBrowsing>(SlipBrowsing::Context{
+      *doc, *this, [this](bool locked) { ShowLoadedSlip(locked); }, [this] { ResetForNewSlip(); },
+      [this] { ShowCopiedSlip(); }, [this](bool toEndOfSearch) { FocusAfterLoad(toEndOfSearch); },
+      [this](bool shown) { display_->SetSearchMode(shown); }, [this] { walk_->CommitHeaderItem(); },
+      [this] { return SlipDate(); }, [this] { codes_->Load(SlipDate()); },
+      [this] { host_->AskToClose(); },
+      [this](const std::string& text) { display_->ShowNotice(text); }});
   register_ = std::make_unique<RegisterCommand>(RegisterCommand::Context{
       *doc, state_, *this, *walk_, *detailGrid(),
       [this] {
@@ -694,7 +685,13 @@ void CJ5240View::MakeBrowsing() {
                               d->ComputeEditState();
                               ShowLoadedSlip(false);
                             },
-                            [this] { ResetForNewSlip(); }, [this](int32_t id) { MoveOnFrom(id); }});
+                            [this] { ResetForNewSlip(); }, [this](int32_t id) { MoveOnFrom(id); },
+                            [this] {
+                              if (ui::CWnd* button = GetDlgItem(ctl::kRegister);
+                                  button != nullptr && button->IsWindowEnabled())
+                                button->SetFocus();
+                            },
+                            [this](bool toEndOfSearch) { FocusAfterLoad(toEndOfSearch); }});
   BindCommand(kCmdApprove, [this] { slipCommands_->OnApprove(); });
   BindCommand(kCmdDeleteSlip, [this] { slipCommands_->OnDeleteSlip(); });
   OnEvent<ui::ButtonEvents::Click>(ctl::kRegister, [this] {
@@ -722,6 +719,18 @@ void CJ5240View::MakeBrowsing() {
         browsing_->OnOpenSlipRequest(reinterpret_cast<const ui::HostCallerRecord*>(w),
                                      reinterpret_cast<const ui::HostRequestRecord*>(l))};
   });
+}
+
+// The keyboard after a slip came onto the form: to the end of the search when asked and it is
+// there, else to the slip date, else to the form.
+void CJ5240View::FocusAfterLoad(bool toEndOfSearch) {
+  ui::CWnd* end = GetDlgItem(ctl::kEndSearch);
+  if (toEndOfSearch && end != nullptr && end->IsWindowEnabled())
+    end->SetFocus();
+  else if (GetDlgItem(ctl::kSlipDate)->IsWindowEnabled())
+    walk_->FocusSlipDate();
+  else
+    SetFocus();
 }
 
 // Past a stored slip found by a search or paging, the clerk goes on to the slip beside it.

@@ -86,6 +86,8 @@ class CJ5240View : public ui::CFormView {
   void ShowLoadedSlip(bool locked);
   // The slip the document copied shown as a new slip.
   void ShowCopiedSlip();
+  // The keyboard after a slip came onto the form (to 検索終了 when `toEndOfSearch`).
+  void FocusAfterLoad(bool toEndOfSearch);
   // After stored slip `id` was stored or deleted: the slip beside it; `done` says what happened.
   void MoveOnFrom(int32_t id, const std::string& done = {});
   void ResetForNewSlip();

@@ -60,10 +60,11 @@ class OrderSlipRoad : public ClerkRoad {
     Key("alt+o b", Field("検索終了(E)"));
     Key("alt+o Down Down Down Return", Field("検索終了(E)"));
     EXPECT_EQ(Sql("SELECT NJuchCheckDate > 0, NJuchCheckUserID FROM NJuch"), (Rows{{"1", "root"}}));
-    Key("alt+o Down Down Down Return", Field("検索終了(E)"));
+    // Withdrawn, the order may change again: the keyboard goes to its date.
+    Key("alt+o Down Down Down Return", Field(date));
     EXPECT_EQ(Sql("SELECT NJuchCheckDate, COALESCE(NJuchCheckUserID, '') FROM NJuch"),
               (Rows{{"0", ""}}));
-    Key("Return", Field(date));
+    Key("alt+o f", Field(date));
   }
   // A step inside the search dialog: the keyboard on its field `caption`, showing `text`
   // when given.
@@ -247,8 +248,9 @@ TEST_F(OrderSlipRoad, AnOrderWithADueDateThenOneWithout) {
 }
 
 // A stored order paged to by 操作 → 前伝票, approved through 承認 of the same menu (reached by
-// the arrows: a disabled item is passed over), the approval withdrawn the same way, and the
-// search ended by Enter on 検索終了: the new slip's date has the keyboard.
+// the arrows: a disabled item is passed over), the approval withdrawn the same way (the order's
+// date then has the keyboard), and the search ended by 伝票検索: the new slip's date has the
+// keyboard.
 TEST_F(OrderSlipRoad, AStoredOrderIsApprovedWithdrawnAndLeft) {
   ApproveWithdrawAndLeave(false);
 }
@@ -420,6 +422,28 @@ TEST_F(OrderSlipRoad, AMenuClosedByEscapeGivesThePurchaseOrdersTypedCellBack) {
   TypeAnOrder(false, true);
   Type("k", Cell("TANI", 0));
   EscapeTheMenuFrom(Cell("TANI", 0), "伝票検索(&F)", "k", "g");
+}
+
+// 承認 chosen while the partner code of a stored order has the cursor: the approved order may not
+// change, so the keyboard waits on 検索終了, whose Tab goes on to its lines; the approval
+// withdrawn from there gives the keyboard to the slip date, and the order is typed on again.
+TEST_F(OrderSlipRoad, ApprovedFromAHeaderFieldThenWithdrawn) {
+  Open("J5240", Field("受　注　日"));
+  TypeAnOrder(false);
+  Register();
+  SqlOnce("SELECT NJuchID FROM NJuch", 1);
+  Key("alt+o b", Field("検索終了(E)"));
+  Key("Tab", Field("受　注　日"));
+  Key("Return", Field("受注番号"));
+  Key("Return", Field("得意先コード"));
+  Key("alt+o Down Down Down Return", Field("検索終了(E)"));
+  EXPECT_EQ(Sql("SELECT NJuchCheckDate > 0 FROM NJuch"), (Rows{{"1"}}));
+  // Its header may not change: Tab goes on to its lines, to be read.
+  Key("Tab", Cell("SCODE", 0));
+  Key("alt+o Down Down Down Return", Field("受　注　日"));
+  EXPECT_EQ(Sql("SELECT NJuchCheckDate FROM NJuch"), (Rows{{"0"}}));
+  Key("Return", Field("受注番号"));
+  Key("Return", Field("得意先コード"));
 }
 
 // The status bar tells what the cell under the cursor takes, also where the walk put the cursor
