@@ -4,6 +4,13 @@
 #include "platform/ui/SysColors.h"
 
 namespace nuvclient {
+namespace {
+
+// Posted to itself when a read-only field took the keyboard: the field is entered once the focus
+// change is over.
+constexpr ui::UINT kMsgEnteredByKey = ui::WM_USER + 0x6E1;
+
+}  // namespace
 
 bool CStaticEx::Create(uint32_t style, const ui::CRect& rect, ui::CWnd* parent, int32_t id) {
   if (!CEdit::Create(style, rect, parent, id))
@@ -37,6 +44,8 @@ void CStaticEx::ApplyBehaviour() {
   if (!IsReadOnlyStyle()) {
     RemoveMessageHandler(ui::WM_LBUTTONDOWN);
     RemoveMessageHandler(ui::WM_CONTEXTMENU);
+    RemoveMessageHandler(ui::WM_SETFOCUS);
+    RemoveMessageHandler(kMsgEnteredByKey);
     SetWindowCursor(ui::IDC_IBEAM);
     return;
   }
@@ -50,6 +59,18 @@ void CStaticEx::ApplyBehaviour() {
     if (GetParent() != nullptr)
       GetParent()->SendMessage(NUVM_FIELDMENU, 0, 0);
     return 0;
+  });
+  // Reached by Tab, the field is entered as a click enters it: nothing is typed into the field
+  // itself. A click has entered it already by the time the posted message comes, and the
+  // keyboard has moved on to the editor.
+  OnMessage(ui::WM_SETFOCUS, [this](ui::WPARAM, ui::LPARAM) -> ui::LRESULT {
+    PostMessage(kMsgEnteredByKey);
+    return 0;
+  });
+  OnMessage(kMsgEnteredByKey, [this](ui::WPARAM, ui::LPARAM) -> ui::LRESULT {
+    if (GetFocus() != this || !IsWindowEnabled() || GetParent() == nullptr)
+      return 0;
+    return GetParent()->SendMessage(NUVM_FIELDCLICK, ui::ToWParam(GetSafeHwnd()), 0);
   });
 }
 

@@ -653,8 +653,8 @@ void CJ5240View::MakeBrowsing() {
       *doc, *this, [this](bool locked) { ShowLoadedSlip(locked); }, [this] { ResetForNewSlip(); },
       [this] { ShowCopiedSlip(); }, [this](bool toEndOfSearch) { FocusAfterLoad(toEndOfSearch); },
       [this](bool shown) { display_->SetSearchMode(shown); }, [this] { walk_->CommitHeaderItem(); },
-      [this] { return SlipDate(); }, [this] { codes_->Load(SlipDate()); },
-      [this] { host_->AskToClose(); },
+      [this] { walk_->ReturnToItem(); }, [this] { return SlipDate(); },
+      [this] { codes_->Load(SlipDate()); }, [this] { host_->AskToClose(); },
       [this](const std::string& text) { display_->ShowNotice(text); }});
   register_ = std::make_unique<RegisterCommand>(RegisterCommand::Context{
       *doc, state_, *this, *walk_, *detailGrid(),

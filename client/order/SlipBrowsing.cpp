@@ -192,8 +192,10 @@ void SlipBrowsing::OnEndSearch() {
 
 void SlipBrowsing::OnReset() {
   c_.commitInput();
-  if (!MayLeave())
+  if (!MayLeave()) {
+    c_.returnToItem();
     return;
+  }
   if (openedByHost_) {
     c_.askHostToClose();
     return;

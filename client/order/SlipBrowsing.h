@@ -51,6 +51,8 @@ class SlipBrowsing {
     std::function<void(bool shown)> showStoredSlipControls;
     // The item being typed taken into the slip before a command reads it.
     std::function<void()> commitInput;
+    // The keyboard back to the item the clerk left for a command that went no further.
+    std::function<void()> returnToItem;
     // The form's slip date (the search dialog's reference date).
     std::function<int32_t()> slipDate;
     // The refresh from the masters re-made the form's code settings.

@@ -446,6 +446,84 @@ TEST_F(OrderSlipRoad, ApprovedFromAHeaderFieldThenWithdrawn) {
   Key("Return", Field("得意先コード"));
 }
 
+// リセット answered いいえ from a cell gives the keyboard back to that cell, as entered. Tab from
+// the 登録 and リセット buttons goes on into the header's contact name, entered as Enter would
+// enter it: it takes what is typed, and the order is stored with it.
+TEST_F(OrderSlipRoad, ResetAnsweredNoAndTabFromTheButtons) {
+  constexpr char kDropQuestion[] = "入力中の内容は失われます。よろしいですか？";
+  Open("J5240", Field("受　注　日"));
+  TypeAnOrderFromItsDate();
+  Key("alt+r", Box(kDropQuestion, "はい(Y)"));
+  Key("Tab", Box(kDropQuestion, "いいえ(N)"));
+  Key("Return", Cell("TANI", 0));
+  EXPECT_EQ(Type("kg", Cell("TANI", 0)).Get("focus.text"), "kg");
+  Key("alt+s", Box("伝票を登録します。よろしいですか？", "はい(Y)"));
+  Key("Tab", Box("伝票を登録します。よろしいですか？", "いいえ(N)"));
+  Key("Return", Cell("TANI", 0));
+  Key("alt+t", Field(" 消費税等(T)"));
+  Key("Tab", Field(""));
+  Key("Return", Field("登録(S)"));
+  Key("Tab", Field("リセット(R)"));
+  Key("Tab", Field("先方担当者"));
+  EXPECT_EQ(Type("sato", Field("先方担当者")).Get("focus.text"), "sato");
+  Key("Return", Field("担当者"));
+  Register();
+  EXPECT_EQ(SqlOnce("SELECT NJuchTanmei, NJucdTani FROM NJuch JOIN NJucd ON NJucdNHedID = "
+                    "NJuchID AND NJucdMkbn = 0",
+                    1),
+            (Rows{{"sato", "kg"}}));
+}
+
+// A stored order whose memo the clerk changed, changed (or deleted) by another client
+// meanwhile: its registration is refused, and after the box the keyboard is back on the memo,
+// the clerk's change kept.
+TEST_F(OrderSlipRoad, AChangeRefusedForASlipAnotherClientChangedOrDeleted) {
+  struct Case {
+    const char* what;
+    const char* other;  // what the other client did, on the site's database
+    const char* refusal;
+  };
+  const Case cases[] = {
+      {"changed",
+       "UPDATE NJuch SET NJuchTekmei = 'OTHER', NJuchUpdateTime = NJuchUpdateTime + 1 WHERE "
+       "NJuchID = (SELECT MAX(NJuchID) FROM NJuch)",
+       "伝票の状態が最新ではないので修正できません。\\n最新の伝票を取得しなおしてください。"},
+      // The order's open quantity leaves the stock's backlog with it.
+      {"deleted",
+       "CREATE TEMP TABLE D AS SELECT NJucdNSmsmOldID p, NJucdNEmsSoOldID w, SUM(NJucdSuryo) q "
+       "FROM NJucd WHERE NJucdNHedID = (SELECT MAX(NJuchID) FROM NJuch) AND NJucdMkbn = 0 "
+       "GROUP BY 1, 2; UPDATE NZms SET NZmsJzan = NZmsJzan - (SELECT q FROM D WHERE p = "
+       "NZmsNSmsmOldID AND w = NZmsNEmsSoOldID) WHERE EXISTS (SELECT 1 FROM D WHERE p = "
+       "NZmsNSmsmOldID AND w = NZmsNEmsSoOldID); DELETE FROM NJucd WHERE NJucdNHedID = (SELECT "
+       "MAX(NJuchID) FROM NJuch); DELETE FROM NJuch WHERE NJuchID = (SELECT MAX(NJuchID) FROM "
+       "NJuch)",
+       "対象の伝票は既に削除されています。"},
+  };
+  Open("J5240", Field("受　注　日"));
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    TypeAnOrder(false);
+    Register();
+    SqlOnce("SELECT NJuchID FROM NJuch", 1);
+    Key("alt+o b", Field("検索終了(E)"));
+    ExpectShown(Sql("SELECT MAX(NJuchDenno) FROM NJuch")[0][0]);
+    for (const char* next : {"直送先コード", "先方担当者", "担当者", "部　門", "プロジェクト2",
+                             "プロジェクト３", "摘　要"})
+      Key("Return", Field(next));
+    Type("MEMO2", Field("摘　要"));
+    const RunResult other = clerk::Run(
+        {{"sqlite3", (std::filesystem::path(desk().home()) / "nuvo.db").string(), c.other}},
+        std::chrono::seconds(20));
+    ASSERT_EQ(other.exitCode, 0) << other.output;
+    Key("alt+s", Box("伝票を登録します。よろしいですか？", "はい(Y)"));
+    Key("Return", Box(c.refusal, "OK"));
+    EXPECT_EQ(Key("Return", Field("摘　要")).Get("focus.text"), "MEMO2");
+    // The search ended, the form takes a new order.
+    Key("alt+o f", Field("受　注　日"));
+  }
+  EXPECT_EQ(Sql("SELECT NJuchTekmei FROM NJuch"), (Rows{{"OTHER"}}));
+}
+
 // The status bar tells what the cell under the cursor takes, also where the walk put the cursor
 // itself: Down from the line's unit starts the next line at its product code.
 TEST_F(OrderSlipRoad, TheHintFollowsTheCursorWhereverTheWalkPutsIt) {
