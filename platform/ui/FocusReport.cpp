@@ -415,6 +415,11 @@ struct FocusReport::Impl final : QObject, QAbstractNativeEventFilter {
         add("grid.key", grid->GetCurCell(&row, &area));
         add("grid.row", std::to_string(row));
         add("grid.area", std::to_string(area));
+        // Where the grid shows from: its first row in sight, and how far it is scrolled sideways
+        // (0: from its first column).
+        add("grid.top", std::to_string(grid->GetTopRow()));
+        add("grid.left", std::to_string(grid->ScrolledLeft()));
+        add("grid.rows", std::to_string(grid->GetRowCount()));
       }
     }
     if (screens) {

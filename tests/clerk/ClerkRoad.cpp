@@ -179,23 +179,7 @@ void ClerkRoad::TypeSalesSlip() {
 }
 
 void ClerkRoad::TypeSalesSlipOnTheForm() {
-  Type("0", Field("伝　区"));
-  Key("Return", Field("売　上　日"));
-  Type("20260316", Field("売　上　日"));
-  Key("Return", Field("請　求　日"));
-  Key("Return", Field("得意先コード"));
-  Type("C001", Field("得意先コード"));
-  Key("Return", Field("見積番号"));
-  Key("Return", Field("受注番号"));
-  Key("Return", Field("出荷番号"));
-  Key("Return", Field("直送先コード"));
-  Key("Return", Field("先方担当者"));
-  Key("Return", Field("担当者"));
-  Key("Return", Field("部　門"));
-  Key("Return", Field("摘　要"));
-  Key("Return", Field("分類コード"));
-  Key("Return", Field("伝票区分"));
-  Key("Return", Cell("SCODE", 0));
+  TypeSalesSlipHeader();
   Type("P001", Cell("SCODE", 0));
   Key("Return", Cell("SOUKO", 0));
   Key("Return", Cell("KU", 0));
@@ -223,6 +207,26 @@ void ClerkRoad::TypeSalesSlipOnTheForm() {
   Key("Return", Cell("SURYO", 1));
   Type("5", Cell("SURYO", 1));
   Key("Return", Cell("TANI", 1));
+}
+
+FocusState ClerkRoad::TypeSalesSlipHeader() {
+  Type("0", Field("伝　区"));
+  Key("Return", Field("売　上　日"));
+  Type("20260316", Field("売　上　日"));
+  Key("Return", Field("請　求　日"));
+  Key("Return", Field("得意先コード"));
+  Type("C001", Field("得意先コード"));
+  Key("Return", Field("見積番号"));
+  Key("Return", Field("受注番号"));
+  Key("Return", Field("出荷番号"));
+  Key("Return", Field("直送先コード"));
+  Key("Return", Field("先方担当者"));
+  Key("Return", Field("担当者"));
+  Key("Return", Field("部　門"));
+  Key("Return", Field("摘　要"));
+  Key("Return", Field("分類コード"));
+  Key("Return", Field("伝票区分"));
+  return Key("Return", Cell("SCODE", 0));
 }
 
 ClerkRoad::Rows ClerkRoad::SqlOnce(const std::string& query, size_t count) const {

@@ -88,6 +88,8 @@ class ClerkRoad : public ::testing::Test {
   void TypeSalesSlip();
   // The same slip typed on the sales slip screen's new form, the keyboard on its first field.
   void TypeSalesSlipOnTheForm();
+  // Its header alone, from the first field of the form into the grid's first product code.
+  FocusState TypeSalesSlipHeader();
   // From a new order's date on the order screen (J5240): 東京商店 (C001), two of P001; the
   // keyboard ends on the line's unit cell.
   void TypeAnOrderFromItsDate();

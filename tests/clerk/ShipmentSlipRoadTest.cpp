@@ -121,6 +121,25 @@ class ShipmentSlipRoad : public ClerkRoad {
   }
 };
 
+// A slip registered from its line's last column, scrolled to the grid's right: the next slip's
+// grid shows from its first row and column.
+TEST_F(ShipmentSlipRoad, TheNextSlipsGridShowsItsFirstColumn) {
+  Open("J9460", Field("出　荷　日"));
+  TypeTheHeader();
+  Type("P001", Cell("SCODE", 0));
+  WalkToTheQuantity(0);
+  Type("3", Cell("SURYO", 0));
+  for (const char* key :
+       {"TANI", "TANKA", "GENTANKA", "ARARI", "RIEKIRITSU", "BIKOU", "HKAKAKU", "NYUKA"})
+    Key("Return", Cell(key, 0));
+  EXPECT_NE(desk().Look().Get("grid.left"), "0");
+  Answer("F12", kRegister, Field("出　荷　日"));
+  const FocusState next = TypeTheHeader();
+  EXPECT_EQ(next.Get("grid.left"), "0") << next.Describe();
+  EXPECT_EQ(next.Get("grid.top"), "0") << next.Describe();
+  EXPECT_EQ(Lines(1), (Rows{{"P001", "3"}}));
+}
+
 // A menu opened while the quantity is being typed and closed by Escape twice gives the cell
 // back as it was left; the quantity typed on is stored.
 TEST_F(ShipmentSlipRoad, AMenuClosedByEscapeGivesTheTypedQuantityBack) {

@@ -124,6 +124,22 @@ TEST_F(WindowLayerRoad, AMenuClosedByEscapeGivesTheSalesSlipsTypedCellBack) {
   EscapeTheMenuFrom(Cell("TANI", 1), "前伝票(&B)", "k", "g");
 }
 
+// An order registered from its line's last column, scrolled to the grid's right: the next
+// order's grid shows from its first row and column (its No and 出 columns in sight).
+TEST_F(WindowLayerRoad, TheNextOrdersGridShowsItsFirstColumn) {
+  Open("J5240", Field("受　注　日"));
+  TypeAnOrderFromItsDate();
+  for (const char* next : {"TANKA", "GENTANKA", "URIAGE", "GENKA", "BIKOU", "HACHU"})
+    Key("Return", Cell(next, 0));
+  EXPECT_NE(desk().Look().Get("grid.left"), "0");
+  Key("alt+s", Box("伝票を登録します。よろしいですか？", "はい(Y)"));
+  Key("Return", Field("受　注　日"));
+  TypeAnOrderFromItsDate();
+  const FocusState next = desk().Look();
+  EXPECT_EQ(next.Get("grid.left"), "0") << next.Describe();
+  EXPECT_EQ(next.Get("grid.top"), "0") << next.Describe();
+}
+
 // The order screen closed by ファイル → 閉じる takes its hint out of the status pane.
 TEST_F(WindowLayerRoad, TheStatusPaneForgetsAScreenThatClosed) {
   Open("J5240", Field("受　注　日"));

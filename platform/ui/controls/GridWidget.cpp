@@ -453,8 +453,19 @@ void GridWidget::SetRowCount(int32_t rows) {
   if (IsEditing() && editing_->row >= rows)
     CancelEdit();
   model_.SetRowCount(rows);
+  // A grid without rows starts again from its first row and column: the rows put in next are
+  // shown from their beginning, not where the last ones were scrolled to.
+  if (rows == 0) {
+    model_.SetTopRow(0);
+    const QSignalBlocker quiet(hbar_);
+    hbar_->setValue(0);
+  }
   UpdateScrollBars();
   update();
+}
+
+int32_t GridWidget::ScrolledLeft() const {
+  return hbar_->isVisibleTo(this) ? hbar_->value() : 0;
 }
 
 void GridWidget::SetTopRow(int32_t row) {
