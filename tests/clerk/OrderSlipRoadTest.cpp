@@ -524,6 +524,31 @@ TEST_F(OrderSlipRoad, AChangeRefusedForASlipAnotherClientChangedOrDeleted) {
   EXPECT_EQ(Sql("SELECT NJuchTekmei FROM NJuch"), (Rows{{"OTHER"}}));
 }
 
+// 前５回の適用売価参照 on an order of P002 for 東京商店, on the site of the main job: its sales
+// slip sold P002 once, so one price is listed, not the slip's tax line of the product as well. The
+// keyboard goes back to the price cell.
+TEST_F(OrderSlipRoad, ThePreviousPricesListOnlyPricedLines) {
+  RunMainJob();
+  Open("J5240", Field("受　注　日"));
+  Key("Return", Field("得意先コード"));
+  Type("C001", Field("得意先コード"));
+  for (const char* next : {"見積番号", "直送先コード", "先方担当者", "担当者", "部　門",
+                           "プロジェクト2", "プロジェクト３", "摘　要"})
+    Key("Return", Field(next));
+  Key("Return", Cell("SCODE", 0));
+  Type("P002", Cell("SCODE", 0));
+  for (const char* next : {"HINMEI", "PROJECT", "SOUKO", "IRISU", "HAKOSU", "SURYO"})
+    Key("Return", Cell(next, 0));
+  Type("1", Cell("SURYO", 0));
+  Key("Return", Cell("TANI", 0));
+  Key("Return", Cell("TANKA", 0));
+  Key("alt+o g", InDialog("前５回の適用売価参照", "OK"));
+  const FocusState prices = Key("Tab", Where{});
+  EXPECT_EQ(prices.Get("modal"), "前５回の適用売価参照") << prices.Describe();
+  EXPECT_EQ(prices.Get("grid.rows"), "1") << prices.Describe();
+  Key("Tab Return", Cell("TANKA", 0));
+}
+
 // The status bar tells what the cell under the cursor takes, also where the walk put the cursor
 // itself: Down from the line's unit starts the next line at its product code.
 TEST_F(OrderSlipRoad, TheHintFollowsTheCursorWhereverTheWalkPutsIt) {
