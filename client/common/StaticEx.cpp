@@ -1,5 +1,7 @@
 #include "client/common/StaticEx.h"
 
+#include <utility>
+
 #include "client/common/ControlMessages.h"
 #include "platform/ui/SysColors.h"
 
@@ -51,6 +53,8 @@ void CStaticEx::ApplyBehaviour() {
   }
   SetWindowCursor(ui::IDC_ARROW);
   OnMessage(ui::WM_LBUTTONDOWN, [this](ui::WPARAM, ui::LPARAM) -> ui::LRESULT {
+    // The click took the focus and enters the field itself.
+    focusedByKey_ = false;
     if (!IsWindowEnabled() || GetParent() == nullptr)
       return 0;
     return GetParent()->SendMessage(NUVM_FIELDCLICK, ui::ToWParam(GetSafeHwnd()), 0);
@@ -61,14 +65,16 @@ void CStaticEx::ApplyBehaviour() {
     return 0;
   });
   // Reached by Tab, the field is entered as a click enters it: nothing is typed into the field
-  // itself. A click has entered it already by the time the posted message comes, and the
-  // keyboard has moved on to the editor.
+  // itself. A click that gave it the focus enters it already (the press comes after the focus),
+  // and the posted message then does nothing.
   OnMessage(ui::WM_SETFOCUS, [this](ui::WPARAM, ui::LPARAM) -> ui::LRESULT {
+    focusedByKey_ = true;
     PostMessage(kMsgEnteredByKey);
     return 0;
   });
   OnMessage(kMsgEnteredByKey, [this](ui::WPARAM, ui::LPARAM) -> ui::LRESULT {
-    if (GetFocus() != this || !IsWindowEnabled() || GetParent() == nullptr)
+    if (!std::exchange(focusedByKey_, false) || GetFocus() != this || !IsWindowEnabled() ||
+        GetParent() == nullptr)
       return 0;
     return GetParent()->SendMessage(NUVM_FIELDCLICK, ui::ToWParam(GetSafeHwnd()), 0);
   });

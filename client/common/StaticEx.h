@@ -24,6 +24,8 @@ class CStaticEx : public ui::CEdit {
   void ApplyBehaviour();
 
   int32_t mode_ = 0;
+  // The focus came by the keyboard, not by a click, and the field is yet to be entered.
+  bool focusedByKey_ = false;
 };
 
 }  // namespace nuvclient
