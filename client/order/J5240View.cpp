@@ -135,6 +135,7 @@ void CJ5240View::UpdateCommand(ui::CCmdUI& ui) {
       slip.hasRow = true;
       slip.lineUsed = doc->slip().usedFlag(row) != 0;
       slip.lineKind = doc->working().lines[static_cast<size_t>(row)].NJucdMkbn;
+      slip.codeEmpty = nuvclient::ValueText(grid->GetCellValue(0, "SCODE", row)).empty();
     }
     int32_t c1 = 0, c2 = 0, r1 = 0, r2 = 0;
     if (grid->GetSelectRange(&c1, &c2, &r1, &r2))
@@ -148,7 +149,7 @@ void CJ5240View::RegisterCommands() {
   for (const ui::UINT id : CommandStates::Commands())
     OnUpdateCommandUI(id, [this](ui::CCmdUI& ui) { UpdateCommand(ui); });
   // Bound by the parts of later steps: until then disabled.
-  for (const ui::UINT id : {32778u, 32787u})
+  for (const ui::UINT id : {32778u})
     OnUpdateCommandUI(id, [this](ui::CCmdUI& ui) {
       if (!bound_.contains(ui.m_nID))
         ui.Enable(false);

@@ -549,6 +549,23 @@ TEST_F(OrderSlipRoad, ThePreviousPricesListOnlyPricedLines) {
   Key("Tab Return", Cell("TANKA", 0));
 }
 
+// 操作 → セット商品の入力 is offered on an empty product code only: on the unit its mnemonic does
+// nothing and the menu stays open; on the next line's product code it opens the set products,
+// and Escape gives the keyboard back to the code.
+TEST_F(OrderSlipRoad, SetProductsAreOfferedOnAnEmptyProductCode) {
+  Open("J5240", Field("受　注　日"));
+  TypeAnOrderFromItsDate();
+  const FocusState menu = Key("alt+o s", Where{});
+  EXPECT_EQ(menu.Get("popup"), "操作(&O)") << menu.Describe();
+  EXPECT_FALSE(menu.HasBox()) << menu.Describe();
+  Key("Escape", MenuBar("操作(&O)"));
+  Key("Escape", Cell("TANI", 0));
+  Key("Down", Cell("SCODE", 1));
+  const FocusState sets = Key("alt+o s", Where{});
+  EXPECT_EQ(sets.Get("modal"), "セット商品の入力") << sets.Describe();
+  Key("Escape", Cell("SCODE", 1));
+}
+
 // The status bar tells what the cell under the cursor takes, also where the walk put the cursor
 // itself: Down from the line's unit starts the next line at its product code.
 TEST_F(OrderSlipRoad, TheHintFollowsTheCursorWhereverTheWalkPutsIt) {
