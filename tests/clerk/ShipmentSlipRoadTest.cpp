@@ -140,6 +140,21 @@ TEST_F(ShipmentSlipRoad, TheNextSlipsGridShowsItsFirstColumn) {
   EXPECT_EQ(Lines(1), (Rows{{"P001", "3"}}));
 }
 
+// The ship date has its date selected at the open and after a registration: a date typed
+// replaces it, and the slip is stored on it.
+TEST_F(ShipmentSlipRoad, ATypedShipDateReplacesTheOneShown) {
+  Open("J9460", Field("出　荷　日"));
+  EXPECT_EQ(Type("20260316", Field("出　荷　日")).Get("focus.text"), "20260316");
+  TypeTheHeader();
+  RegisterOneLine();
+  EXPECT_EQ(Type("20260317", Field("出　荷　日")).Get("focus.text"), "20260317");
+  TypeTheHeader();
+  TypeLine(0, "P002", "1");
+  Answer("F12", kRegister, Field("出　荷　日"));
+  EXPECT_EQ(SqlOnce("SELECT NSykhYmd1 FROM NSykh ORDER BY NSykhID", 2),
+            (Rows{{"20260316"}, {"20260317"}}));
+}
+
 // A menu opened while the quantity is being typed and closed by Escape twice gives the cell
 // back as it was left; the quantity typed on is stored.
 TEST_F(ShipmentSlipRoad, AMenuClosedByEscapeGivesTheTypedQuantityBack) {
