@@ -656,7 +656,11 @@ void CJ5240View::MakeBrowsing() {
       [this](bool shown) { display_->SetSearchMode(shown); }, [this] { walk_->CommitHeaderItem(); },
       [this] { walk_->ReturnToItem(); }, [this] { return SlipDate(); },
       [this] { codes_->Load(SlipDate()); }, [this] { host_->AskToClose(); },
-      [this](const std::string& text) { display_->ShowNotice(text); }});
+      [this](const std::string& text) { display_->ShowNotice(text); },
+      [this] {
+        display_->SetPane(0, "");
+        display_->SetPane(1, "");
+      }});
   register_ = std::make_unique<RegisterCommand>(RegisterCommand::Context{
       *doc, state_, *this, *walk_, *detailGrid(),
       [this] {
@@ -726,12 +730,16 @@ void CJ5240View::MakeBrowsing() {
 // there, else to the slip date, else to the form.
 void CJ5240View::FocusAfterLoad(bool toEndOfSearch) {
   ui::CWnd* end = GetDlgItem(ctl::kEndSearch);
-  if (toEndOfSearch && end != nullptr && end->IsWindowEnabled())
+  if (toEndOfSearch && end != nullptr && end->IsWindowEnabled()) {
+    // The button takes no input: the hint of the item left goes (a read-only slip's state in
+    // the other pane stays).
+    display_->SetPane(0, "");
     end->SetFocus();
-  else if (GetDlgItem(ctl::kSlipDate)->IsWindowEnabled())
+  } else if (GetDlgItem(ctl::kSlipDate)->IsWindowEnabled()) {
     walk_->FocusSlipDate();
-  else
+  } else {
     SetFocus();
+  }
 }
 
 // Past a stored slip found by a search or paging, the clerk goes on to the slip beside it.

@@ -183,6 +183,8 @@ int SlipBrowsing::LoadSearchResult(const SlipSearchCondition& condition) {
 }
 
 void SlipBrowsing::OnEndSearch() {
+  if (c_.clearStatus)
+    c_.clearStatus();
   ReleaseLock(true);
   storedSlipShown_ = false;
   c_.showStoredSlipControls(false);

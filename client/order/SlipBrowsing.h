@@ -61,6 +61,8 @@ class SlipBrowsing {
     std::function<void()> askHostToClose;
     // A word to the clerk on the form that needs no answer (what was just done).
     std::function<void(const std::string&)> showNotice;
+    // The status bar's hint and state panes emptied: what they said was of the slip left.
+    std::function<void()> clearStatus;
   };
 
   explicit SlipBrowsing(Context context) : c_(std::move(context)) {}

@@ -566,6 +566,27 @@ TEST_F(OrderSlipRoad, SetProductsAreOfferedOnAnEmptyProductCode) {
   Key("Escape", Cell("SCODE", 1));
 }
 
+// The status bar says nothing of the slip left: paged from the partner code, the stored order's
+// 検索終了 shows no partner hint; an approved order says so, the order before it does not, and
+// once the search ended the bar tells only what the new order's date takes.
+TEST_F(OrderSlipRoad, TheStatusBarForgetsTheSlipLeft) {
+  Open("J5240", Field("受　注　日"));
+  TypeAnOrder(false);
+  Register();
+  TypeAnOrder(false);
+  Register();
+  SqlOnce("SELECT NJuchID FROM NJuch", 2);
+  Key("Return", Field("得意先コード"));
+  Type("C0", Field("得意先コード"));
+  EXPECT_EQ(Key("alt+o b", Field("検索終了(E)")).Get("status"), "");
+  const FocusState approved = Key("alt+o Down Down Down Return", Field("検索終了(E)"));
+  EXPECT_EQ(approved.Get("status").substr(0, approved.Get("status").find(' ')), "承認済み");
+  EXPECT_EQ(Key("alt+o b", Field("検索終了(E)")).Get("status"), "");
+  EXPECT_NE(Key("alt+o n", Field("検索終了(E)")).Get("status"), "");
+  EXPECT_EQ(Key("Return", Field("受　注　日")).Get("status"),
+            "受注日を入力します。　受注した日付を入力します。");
+}
+
 // The status bar tells what the cell under the cursor takes, also where the walk put the cursor
 // itself: Down from the line's unit starts the next line at its product code.
 TEST_F(OrderSlipRoad, TheHintFollowsTheCursorWhereverTheWalkPutsIt) {
