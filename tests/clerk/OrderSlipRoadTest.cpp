@@ -587,6 +587,31 @@ TEST_F(OrderSlipRoad, TheStatusBarForgetsTheSlipLeft) {
             "受注日を入力します。　受注した日付を入力します。");
 }
 
+// A purchase order's line walks over the columns its input settings offer: from the unit on
+// to the price, the amount and the remarks, then the next line; the cost price, cost and order
+// mark, which no setting of a purchase order names, are passed over. The price taken out by the
+// settings is passed over too.
+TEST_F(OrderSlipRoad, APurchaseOrdersLineWalksOverItsOwnColumns) {
+  Open("P5240", Field("発　注　日"));
+  TypeAnOrder(false, true);
+  for (const char* next : {"TANKA", "URIAGE", "BIKOU"})
+    Key("Return", Cell(next, 0));
+  Key("Return", Cell("SCODE", 1));
+  Key("shift+Tab", Cell("BIKOU", 0));
+  // 単価 taken out through 操作 → 入力項目の指定 (its twelfth entry): the walk passes over it.
+  Key("alt+o i", Where{});
+  for (int n = 0; n < 11; ++n)
+    Key("Down", Where{});
+  EXPECT_EQ(desk().Look().Get("focus.text"), "単価");
+  Key("space", Where{});
+  TabTo("入力項目の指定", "OK", 12);
+  Key("Return", Cell("SCODE", 0));
+  for (const char* next : {"HINMEI", "PROJECT", "SOUKO", "IRISU", "HAKOSU", "SURYO", "TANI"})
+    Key("Return", Cell(next, 0));
+  Key("Return", Cell("URIAGE", 0));
+  Register("発　注　日");
+}
+
 // The status bar tells what the cell under the cursor takes, also where the walk put the cursor
 // itself: Down from the line's unit starts the next line at its product code.
 TEST_F(OrderSlipRoad, TheHintFollowsTheCursorWhereverTheWalkPutsIt) {
