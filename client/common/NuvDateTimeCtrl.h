@@ -51,6 +51,8 @@ class CNuvDateTimeCtrl : public CNuvControl {
     return Date().GetRange(minDate, maxDate);
   }
   bool SetRange(int32_t minDate, int32_t maxDate) { return Date().SetRange(minDate, maxDate); }
+  // The part of SetFocusPart that is the whole field, selected: what is typed replaces it.
+  static constexpr int32_t kPartWhole = 4;
   // Dispatch id 11: 4 puts the focus into the whole field.
   bool SetFocusPart(int32_t part) { return Date().SetFocusPart(part); }
   // Dispatch id 12.

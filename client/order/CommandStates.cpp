@@ -6,8 +6,8 @@ namespace j5240 {
 namespace {
 
 constexpr ui::UINT kCommands[] = {32771, 32772, 32773, 32775, 32774, 32776, 32777, 32779, 32780,
-                                  32781, 32783, 32784, 32785, 32786, 32788, 32789, 32790, 32791,
-                                  32792, 32796, 32797, 32798, 32800, 57606, 57634, 57637};
+                                  32781, 32783, 32784, 32785, 32786, 32787, 32788, 32789, 32790,
+                                  32791, 32792, 32796, 32797, 32798, 32800, 57606, 57634, 57637};
 
 // The price commands: enabled on a used line of the kind the column is for, disabled in other
 // columns; a column of the rule with no fitting line leaves the command as it was.
@@ -67,6 +67,12 @@ std::optional<bool> CommandStates::Enabled(ui::UINT id, const ViewState& s, cons
       return (s.slipLoaded || s.slipHandedOver) && editable;
     case 32785:  // copy the slip
       return s.slipLoaded && !s.slipHandedOver;
+    case 32787:  // set products: on an empty product code, as typed there
+      if (s.inputItem != kItemFirstCell || !editable)
+        return false;
+      if (slip.hasRow && slip.codeEmpty)
+        return true;
+      return std::nullopt;
     case 32788:  // stock inquiry
       return (s.inputItem == 39 || s.inputItem == 40) && slip.hasRow && slip.lineKind == 0;
     case 32789:  // discount back-calculation

@@ -26,6 +26,7 @@ class CommandStates {
     bool hasRow = false;
     bool lineUsed = false;
     int16_t lineKind = 0;
+    bool codeEmpty = false;  // the row's product code cell holds nothing
     // The grid's selection covers whole rows of one line only (its third and fourth values).
     bool singleRowSelected = true;
     // A print or preview of the screen holds its image.

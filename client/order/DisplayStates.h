@@ -58,10 +58,11 @@ class DisplayStates {
   std::optional<ui::CBrush> CtlColor(ui::CDC& dc, const ui::CWnd& control) const;
   // The text last shown in the status bar's pane 1.
   const std::string& statusText() const { return status_; }
+  // `text` in the status bar's pane (0 the hint of the item, 1 the slip's state).
+  void SetPane(int32_t pane, const std::string& text);
 
  private:
   void Enable(int32_t id, bool on);
-  void SetPane(int32_t pane, const std::string& text);
   int32_t EarliestDate() const;
   void RecolourFields();
 

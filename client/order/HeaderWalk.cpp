@@ -303,6 +303,34 @@ void HeaderWalk::EnterGrid() {
   }
 }
 
+void HeaderWalk::ReturnToItem() {
+  const int32_t item = s_.inputItem;
+  const auto focus = [this](int32_t id) {
+    if (ui::CWnd* control = form_.GetDlgItem(id); control != nullptr && control->IsWindowEnabled())
+      control->SetFocus();
+  };
+  if (item == kItemSlipTax)
+    focus(ctl::kSlipTax);
+  else if (item == kItemTaxRate)
+    focus(ctl::kTaxRate);
+  else if (item >= kItemGrid && item != kItemDueDate)
+    ReturnToCell();
+  else
+    ActivateItem(item);
+}
+
+// The grid's current cell entered again, as a move onto it enters it.
+void HeaderWalk::ReturnToCell() {
+  auto* grid = dynamic_cast<nuvclient::CNuvTbl2*>(form_.GetDlgItem(ctl::kDetailGrid));
+  if (grid == nullptr || !grid->IsWindowEnabled())
+    return;
+  int32_t row = 0, area = 0;
+  const std::string key = grid->GetCurCell(&row, &area);
+  grid->SetFocus();
+  if (!key.empty() && row >= 0)
+    grid->SetCurCell(area, key, row);
+}
+
 void HeaderWalk::ActivateItem(int32_t item) {
   s_.inputItem = item;
   if (item >= kItemGrid) {

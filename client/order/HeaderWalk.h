@@ -92,6 +92,10 @@ class HeaderWalk {
   bool CheckDatesAndNumber();
   // The input to the detail grid's product code of row 0.
   void EnterGrid();
+  // Back to the item the clerk left for a command that went no further (its question answered
+  // No, its registration refused): a header item's editor, the date, the due date, the tax
+  // block, or the grid on the cell it is on.
+  void ReturnToItem();
   void FocusSlipDate();
 
  private:
@@ -107,6 +111,7 @@ class HeaderWalk {
   bool CheckSlipNumber();
   int32_t Refuse(int32_t item);
   void ActivateItem(int32_t item);
+  void ReturnToCell();
   // The hint of the item that has the input in the status pane (none for 0).
   void ShowHint(int32_t message);
   // The hint of `item` as the focus enters it, unless the focus only comes back to the item that

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <array>
+#include <span>
 #include <string>
 
 #include "client/common/GuiFontInfo.h"
@@ -42,6 +43,29 @@ constexpr CellStop kOrderCellStops[] = {
     {"SIZE", 23, 20},   {"BAITANKA", 24, 20}, {"SITEM1", 29, 28}, {"SITEM2", 30, 28},
     {"SITEM3", 31, 28}, {"UITEM1", 32, 28},   {"UITEM2", 33, 28}, {"UITEM3", 34, 28},
     {"ZEIKUBUN", 35}};
+// The same for a purchase order, by its own keys. Its settings have no cost and no order mark:
+// those columns are never stops.
+constexpr int32_t kNoSetting = -1;
+constexpr CellStop kPurchaseCellStops[] = {{"HINMEI", 6},
+                                           {"SOUKO", 7},
+                                           {"IRISU", 8},
+                                           {"HAKOSU", 8},
+                                           {"TANI", 9},
+                                           {"TANKA", 10},
+                                           {"GENTANKA", kNoSetting},
+                                           {"GENKA", kNoSetting},
+                                           {"BIKOU", 11},
+                                           {"HACHU", kNoSetting},
+                                           {"PROJECT", 16},
+                                           {"KIKAKU", 13, 12},
+                                           {"COLOR", 14, 12},
+                                           {"SIZE", 15, 12},
+                                           {"SITEM1", 20, 19},
+                                           {"SITEM2", 21, 19},
+                                           {"SITEM3", 22, 19},
+                                           {"UITEM1", 23, 19},
+                                           {"UITEM2", 24, 19},
+                                           {"UITEM3", 25, 19}};
 constexpr int32_t kAttrTabOrder = 3;
 
 }  // namespace
@@ -82,14 +106,17 @@ void InputItemSettings::Apply() {
 }
 
 void InputItemSettings::ApplyCellStops() {
-  if (!c_.state.orderReceived)
-    return;
+  const std::span<const CellStop> cellStops = c_.state.orderReceived
+                                                  ? std::span<const CellStop>(kOrderCellStops)
+                                                  : std::span<const CellStop>(kPurchaseCellStops);
   // The layout's own walk order of each column, read once per layout.
   if (tableOrder_.empty())
-    for (const CellStop& stop : kOrderCellStops)
+    for (const CellStop& stop : cellStops)
       tableOrder_[stop.key] = c_.grid.GetCellAttr(0, stop.key, kAttrTabOrder, -1).i4();
-  const auto on = [this](int32_t key) { return tabStops_[static_cast<size_t>(key)] == 1; };
-  for (const CellStop& stop : kOrderCellStops) {
+  const auto on = [this](int32_t key) {
+    return key != kNoSetting && tabStops_[static_cast<size_t>(key)] == 1;
+  };
+  for (const CellStop& stop : cellStops) {
     const int32_t order = tableOrder_[stop.key];
     if (order <= 0)
       continue;

@@ -135,6 +135,7 @@ void CJ5240View::UpdateCommand(ui::CCmdUI& ui) {
       slip.hasRow = true;
       slip.lineUsed = doc->slip().usedFlag(row) != 0;
       slip.lineKind = doc->working().lines[static_cast<size_t>(row)].NJucdMkbn;
+      slip.codeEmpty = nuvclient::ValueText(grid->GetCellValue(0, "SCODE", row)).empty();
     }
     int32_t c1 = 0, c2 = 0, r1 = 0, r2 = 0;
     if (grid->GetSelectRange(&c1, &c2, &r1, &r2))
@@ -148,7 +149,7 @@ void CJ5240View::RegisterCommands() {
   for (const ui::UINT id : CommandStates::Commands())
     OnUpdateCommandUI(id, [this](ui::CCmdUI& ui) { UpdateCommand(ui); });
   // Bound by the parts of later steps: until then disabled.
-  for (const ui::UINT id : {32778u, 32787u})
+  for (const ui::UINT id : {32778u})
     OnUpdateCommandUI(id, [this](ui::CCmdUI& ui) {
       if (!bound_.contains(ui.m_nID))
         ui.Enable(false);
@@ -651,19 +652,15 @@ void CJ5240View::MakeBrowsing() {
   CJ5240Doc* doc = GetDocument();
   browsing_ = std::make_unique<SlipBrowsing>(SlipBrowsing::Context{
       *doc, *this, [this](bool locked) { ShowLoadedSlip(locked); }, [this] { ResetForNewSlip(); },
-      [this](bool toEndOfSearch) {
-        ui::CWnd* end = GetDlgItem(ctl::kEndSearch);
-        if (toEndOfSearch && end != nullptr && end->IsWindowEnabled())
-          end->SetFocus();
-        else if (GetDlgItem(ctl::kSlipDate)->IsWindowEnabled())
-          walk_->FocusSlipDate();
-        else
-          SetFocus();
-      },
+      [this] { ShowCopiedSlip(); }, [this](bool toEndOfSearch) { FocusAfterLoad(toEndOfSearch); },
       [this](bool shown) { display_->SetSearchMode(shown); }, [this] { walk_->CommitHeaderItem(); },
-      [this] { return SlipDate(); }, [this] { codes_->Load(SlipDate()); },
-      [this] { host_->AskToClose(); },
-      [this](const std::string& text) { display_->ShowNotice(text); }});
+      [this] { walk_->ReturnToItem(); }, [this] { return SlipDate(); },
+      [this] { codes_->Load(SlipDate()); }, [this] { host_->AskToClose(); },
+      [this](const std::string& text) { display_->ShowNotice(text); },
+      [this] {
+        display_->SetPane(0, "");
+        display_->SetPane(1, "");
+      }});
   register_ = std::make_unique<RegisterCommand>(RegisterCommand::Context{
       *doc, state_, *this, *walk_, *detailGrid(),
       [this] {
@@ -693,7 +690,13 @@ void CJ5240View::MakeBrowsing() {
                               d->ComputeEditState();
                               ShowLoadedSlip(false);
                             },
-                            [this] { ResetForNewSlip(); }, [this](int32_t id) { MoveOnFrom(id); }});
+                            [this] { ResetForNewSlip(); }, [this](int32_t id) { MoveOnFrom(id); },
+                            [this] {
+                              if (ui::CWnd* button = GetDlgItem(ctl::kRegister);
+                                  button != nullptr && button->IsWindowEnabled())
+                                button->SetFocus();
+                            },
+                            [this](bool toEndOfSearch) { FocusAfterLoad(toEndOfSearch); }});
   BindCommand(kCmdApprove, [this] { slipCommands_->OnApprove(); });
   BindCommand(kCmdDeleteSlip, [this] { slipCommands_->OnDeleteSlip(); });
   OnEvent<ui::ButtonEvents::Click>(ctl::kRegister, [this] {
@@ -721,6 +724,22 @@ void CJ5240View::MakeBrowsing() {
         browsing_->OnOpenSlipRequest(reinterpret_cast<const ui::HostCallerRecord*>(w),
                                      reinterpret_cast<const ui::HostRequestRecord*>(l))};
   });
+}
+
+// The keyboard after a slip came onto the form: to the end of the search when asked and it is
+// there, else to the slip date, else to the form.
+void CJ5240View::FocusAfterLoad(bool toEndOfSearch) {
+  ui::CWnd* end = GetDlgItem(ctl::kEndSearch);
+  if (toEndOfSearch && end != nullptr && end->IsWindowEnabled()) {
+    // The button takes no input: the hint of the item left goes (a read-only slip's state in
+    // the other pane stays).
+    display_->SetPane(0, "");
+    end->SetFocus();
+  } else if (GetDlgItem(ctl::kSlipDate)->IsWindowEnabled()) {
+    walk_->FocusSlipDate();
+  } else {
+    SetFocus();
+  }
 }
 
 // Past a stored slip found by a search or paging, the clerk goes on to the slip beside it.
@@ -759,6 +778,19 @@ void CJ5240View::ShowLoadedSlip(bool) {
   display_->DrawApprovalStamp(
       approved, h.NJuchCheckDate,
       approved ? doc->lookups().GetApproverName(h.NJuchCheckUserID.Utf8()) : std::string());
+}
+
+// A copy is a new slip with the stored one's content: it takes the number the site gives a new
+// slip, shown as on an empty form (自動, or under manual numbering the next number proposed).
+void CJ5240View::ShowCopiedSlip() {
+  ShowLoadedSlip(false);
+  state_.slipLoaded = false;
+  state_.slipHandedOver = false;
+  display_->ShowNumberingMode(state_.numbering);
+  if (!state_.autoNumber) {
+    SetDlgItemText(ctl::kSlipNo, "");
+    slipNumber_->ProposeNumber();
+  }
 }
 
 // The form emptied for a new slip, every block of it.

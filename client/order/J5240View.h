@@ -84,6 +84,10 @@ class CJ5240View : public ui::CFormView {
   SlipCommands& slipCommands() { return *slipCommands_; }
   // The slip the document read shown with its stamp; the form emptied for a new slip.
   void ShowLoadedSlip(bool locked);
+  // The slip the document copied shown as a new slip.
+  void ShowCopiedSlip();
+  // The keyboard after a slip came onto the form (to 検索終了 when `toEndOfSearch`).
+  void FocusAfterLoad(bool toEndOfSearch);
   // After stored slip `id` was stored or deleted: the slip beside it; `done` says what happened.
   void MoveOnFrom(int32_t id, const std::string& done = {});
   void ResetForNewSlip();

@@ -210,7 +210,7 @@ int RegisterCommand::RegisterSlip() {
   }
   if (s.input.registerWithoutAsking == 0 &&
       c_.doc.ShowMessage(kRegisterQuestion, ui::MB_YESNO | ui::MB_ICONQUESTION) != ui::IDYES) {
-    c_.walk.BeginHeaderItemEdit();
+    c_.walk.ReturnToItem();
     return 0;
   }
   AskPrintAgain();
@@ -218,8 +218,11 @@ int RegisterCommand::RegisterSlip() {
   // A stored slip is updated at once: a refusal (the slip changed meanwhile) is said while the
   // slip is still on the form, which keeps it, and the form moves on only past a stored update.
   const bool update = c_.doc.editState() == kEditStored;
-  if (c_.doc.QueueRegistration(s.syncRegistration || update) == 0)
+  if (c_.doc.QueueRegistration(s.syncRegistration || update) == 0) {
+    // Refused, the slip stays as the clerk typed it: the keyboard goes back to where it was.
+    c_.walk.ReturnToItem();
     return 0;
+  }
   // The host's slip is done here: nothing more is typed into it while the host closes the screen.
   // Locked once queued, so that a slip the queue refused stays open to the clerk.
   if (s.slipHandedOver) {

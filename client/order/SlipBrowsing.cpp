@@ -116,7 +116,7 @@ void SlipBrowsing::OnCopySlip() {
   storedSlipShown_ = false;
   c_.showStoredSlipControls(false);
   c_.doc.CopySlip();
-  c_.showLoadedSlip(false);
+  c_.showCopiedSlip();
   c_.focusAfterLoad(false);
 }
 
@@ -183,6 +183,8 @@ int SlipBrowsing::LoadSearchResult(const SlipSearchCondition& condition) {
 }
 
 void SlipBrowsing::OnEndSearch() {
+  if (c_.clearStatus)
+    c_.clearStatus();
   ReleaseLock(true);
   storedSlipShown_ = false;
   c_.showStoredSlipControls(false);
@@ -192,8 +194,10 @@ void SlipBrowsing::OnEndSearch() {
 
 void SlipBrowsing::OnReset() {
   c_.commitInput();
-  if (!MayLeave())
+  if (!MayLeave()) {
+    c_.returnToItem();
     return;
+  }
   if (openedByHost_) {
     c_.askHostToClose();
     return;

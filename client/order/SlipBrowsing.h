@@ -41,6 +41,9 @@ class SlipBrowsing {
     std::function<void(bool locked)> showLoadedSlip;
     // The form emptied for a new slip; the document's slip is cleared here first.
     std::function<void()> resetForNewSlip;
+    // The document's slip, just made a new one from the stored slip shown, on the form whole:
+    // numbered as the site numbers a new slip.
+    std::function<void()> showCopiedSlip;
     // The input after a slip came onto the form: to the end-of-search control when the slip
     // is stored or may not be changed, else to the slip date.
     std::function<void(bool toEndOfSearch)> focusAfterLoad;
@@ -48,6 +51,8 @@ class SlipBrowsing {
     std::function<void(bool shown)> showStoredSlipControls;
     // The item being typed taken into the slip before a command reads it.
     std::function<void()> commitInput;
+    // The keyboard back to the item the clerk left for a command that went no further.
+    std::function<void()> returnToItem;
     // The form's slip date (the search dialog's reference date).
     std::function<int32_t()> slipDate;
     // The refresh from the masters re-made the form's code settings.
@@ -56,6 +61,8 @@ class SlipBrowsing {
     std::function<void()> askHostToClose;
     // A word to the clerk on the form that needs no answer (what was just done).
     std::function<void(const std::string&)> showNotice;
+    // The status bar's hint and state panes emptied: what they said was of the slip left.
+    std::function<void()> clearStatus;
   };
 
   explicit SlipBrowsing(Context context) : c_(std::move(context)) {}

@@ -22,8 +22,13 @@ void SlipCommands::OnApprove() {
       const com::HRESULT hr =
           OrderServer::Approve(doc.caller(), id, com::Variant::Date(header.NJuchUpdateTime),
                                ui::UserProfile::LoginUserId(), approve);
-      if (hr == com::S_OK)
-        c_.reloadSlip(id);
+      if (hr != com::S_OK)
+        return;
+      c_.reloadSlip(id);
+      // An approved slip may not change: the keyboard waits on the end of the search. One
+      // whose approval was withdrawn is typed on from its date.
+      if (c_.focusAfterLoad)
+        c_.focusAfterLoad(approve);
     } catch (const com::ComError& error) {
       doc.ShowComError(error);
     }
@@ -32,6 +37,10 @@ void SlipCommands::OnApprove() {
     callServer(false);
     return;
   }
+  // Out of the item being typed first: the form then reads it whole, and its editor, hidden
+  // once the slip is shown again, keeps no keyboard.
+  if (c_.focusRegisterButton)
+    c_.focusRegisterButton();
   if (!c_.commitAndCheck())
     return;
   // A slip the server has not seen as it is now is registered first; the worker approves it.

@@ -31,6 +31,11 @@ class SlipCommands {
     std::function<void()> resetForNewSlip;
     // After stored slip `id` was deleted from a search or paging: the slip beside it.
     std::function<void(int32_t id)> moveOnFrom;
+    // The keyboard to the register button, out of the item being typed.
+    std::function<void()> focusRegisterButton;
+    // The keyboard after a slip came onto the form: to the end of the search (a slip that may not
+    // change there), else to the slip date.
+    std::function<void(bool toEndOfSearch)> focusAfterLoad;
   };
 
   explicit SlipCommands(Context context) : c_(std::move(context)) {}

@@ -839,7 +839,9 @@ ui::LRESULT CJ9460View::OnFirstFocus(ui::WPARAM, ui::LPARAM) {
   } else {
     if (header_)
       header_->state().curItem = kItemShipDate;
+    // The date selected whole: a date typed replaces it.
     controls_.dateShip.SetFocus();
+    controls_.dateShip.SetFocusPart(nuvclient::CNuvDateTimeCtrl::kPartWhole);
   }
   // Without the code formats no code can be typed: the screen asks to be closed.
   if (!codeFormats_.Complete()) {

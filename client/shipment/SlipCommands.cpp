@@ -75,7 +75,9 @@ void SlipCommands::Browse(bool browsing) {
 
 void SlipCommands::FocusFirstItem() {
   c_.state.currentItem = 0;
+  // The date selected whole: a date typed replaces it.
   c_.controls.dateShip.SetFocus();
+  c_.controls.dateShip.SetFocusPart(nuvclient::CNuvDateTimeCtrl::kPartWhole);
 }
 
 void SlipCommands::FocusLine(int32_t row) {

@@ -124,9 +124,14 @@ void SlipFormDisplay::ResetForm() {
     c_.clearSlip();
   ClearBlocks();
   c_.grid.SetCustomerValid(false);
-  c_.controls.gridDetail.ClearRows();
+  // Emptied through no rows, the grid shows the next slip from its first row and column.
+  nuvclient::CNuvTbl2& grid = c_.controls.gridDetail;
+  grid.put_RowCount(0);
+  grid.ClearRows();
+  grid.put_RowCount(ShipmentSlipBlock::kLines);
   c_.grid.ShowLineNumbers();
-  c_.controls.gridDetail.Redraw();
+  grid.Redraw();
+  grid.put_TopRow(0);
 }
 
 }  // namespace j9460

@@ -1,8 +1,13 @@
 #include "platform/ui/FocusKeeper.h"
 
 #include <QApplication>
+#include <QKeyEvent>
 #include <QMenu>
 #include <QMenuBar>
+
+#include <memory>
+
+#include "platform/ui/MessageQueue.h"
 
 namespace ui::detail {
 namespace {
@@ -25,9 +30,32 @@ QPointer<QWidget>& HandedBack() {
   return widget;
 }
 
+// Escape on the menu bar leaves the menus for the widget the clerk left for them. The menu bar
+// hands the keyboard back only to a widget still in sight: a grid's cell editor closes as the
+// grid lets the focus go, and the keyboard would stay on the menu bar, where no key but the
+// menus' does anything. A keeper made before the menu bar takes the key hands it to the
+// editor's owner once the menu bar is done with it, as the menu bar would (its reason), so that
+// the grid opens the cell again where the clerk left it.
+class MenuBarEscape : public QObject {
+ public:
+  using QObject::QObject;
+
+ protected:
+  bool eventFilter(QObject* watched, QEvent* event) override {
+    if (event->type() == QEvent::KeyPress &&
+        static_cast<QKeyEvent*>(event)->key() == Qt::Key_Escape &&
+        qobject_cast<QMenuBar*>(watched) != nullptr) {
+      auto keeper = std::make_shared<FocusKeeper>(Qt::MenuBarFocusReason);
+      PostTask([keeper]() mutable { keeper.reset(); });
+    }
+    return false;
+  }
+};
+
 }  // namespace
 
 void FocusKeeper::FollowFocus() {
+  qApp->installEventFilter(new MenuBarEscape(qApp));
   QObject::connect(qApp, &QApplication::focusChanged, qApp, [](QWidget* old, QWidget* now) {
     if (now != nullptr)
       HandedBack() = nullptr;
@@ -36,7 +64,8 @@ void FocusKeeper::FollowFocus() {
   });
 }
 
-FocusKeeper::FocusKeeper() : focus_(QApplication::focusWidget()) {
+FocusKeeper::FocusKeeper(Qt::FocusReason reason)
+    : focus_(QApplication::focusWidget()), reason_(reason) {
   if (IsMenu(focus_.data()))
     focus_ = BeforeMenus();
   if (focus_ == nullptr)
@@ -58,7 +87,7 @@ FocusKeeper::~FocusKeeper() {
     return;
   QWidget* top = focus->window();
   top->activateWindow();
-  focus->setFocus(Qt::ActiveWindowFocusReason);
+  focus->setFocus(reason_);
   if (QApplication::focusWidget() == nullptr)
     HandedBack() = focus;
 }

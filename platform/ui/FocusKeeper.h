@@ -17,8 +17,8 @@ class FocusKeeper {
   static void FollowFocus();
 
   // Remembers the widget that has the focus now (for the menu bar or a menu, the widget the
-  // clerk left for them).
-  FocusKeeper();
+  // clerk left for them). `reason` is the one the focus is handed back with.
+  explicit FocusKeeper(Qt::FocusReason reason = Qt::ActiveWindowFocusReason);
   // When no widget has the focus, the one remembered takes it again (its window made active),
   // if it is still there and can take it. A focus the window's code has set meanwhile stays.
   ~FocusKeeper();
@@ -27,6 +27,7 @@ class FocusKeeper {
 
  private:
   QPointer<QWidget> focus_;
+  Qt::FocusReason reason_;
 };
 
 }  // namespace ui::detail

@@ -205,6 +205,20 @@ const detail::GridWidget* GridAbove(const QWidget* widget) {
   return nullptr;
 }
 
+// The grid that has the keyboard: its current cell, its rows, and where it shows from (its
+// first row in sight, and how far it is scrolled sideways: 0 from its first column).
+template <class Add>
+void AddGrid(const detail::GridWidget& grid, const Add& add) {
+  int32_t row = -1;
+  int32_t area = 0;
+  add("grid.key", grid.GetCurCell(&row, &area));
+  add("grid.row", std::to_string(row));
+  add("grid.area", std::to_string(area));
+  add("grid.top", std::to_string(grid.GetTopRow()));
+  add("grid.left", std::to_string(grid.ScrolledLeft()));
+  add("grid.rows", std::to_string(grid.GetRowCount()));
+}
+
 QMainWindow* MainWindow() {
   for (QWidget* top : QApplication::topLevelWidgets()) {
     if (auto* main = dynamic_cast<QMainWindow*>(top); main != nullptr && main->isVisible())
@@ -409,13 +423,8 @@ struct FocusReport::Impl final : QObject, QAbstractNativeEventFilter {
       const QRect seen = focus->visibleRegion().boundingRect();
       add("focus.insight",
           seen.width() >= focus->width() && seen.height() >= focus->height() ? "yes" : "no");
-      if (const detail::GridWidget* grid = GridAbove(focus)) {
-        int32_t row = -1;
-        int32_t area = 0;
-        add("grid.key", grid->GetCurCell(&row, &area));
-        add("grid.row", std::to_string(row));
-        add("grid.area", std::to_string(area));
-      }
+      if (const detail::GridWidget* grid = GridAbove(focus))
+        AddGrid(*grid, add);
     }
     if (screens) {
       const ScreenListing listing = screens();

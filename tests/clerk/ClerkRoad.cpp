@@ -29,6 +29,10 @@ Where Menu(std::string item) {
   return {Where::Kind::kMenu, std::move(item), 0, {}};
 }
 
+Where MenuBar(std::string title) {
+  return {Where::Kind::kMenuBar, std::move(title), 0, {}};
+}
+
 Where InDialog(std::string dialog, std::string caption) {
   return {Where::Kind::kInDialog, std::move(caption), 0, {}, std::move(dialog)};
 }
@@ -53,6 +57,8 @@ std::string Where::Describe() const {
       return "the box \"" + name + "\"";
     case Kind::kMenu:
       return "the menu item " + name;
+    case Kind::kMenuBar:
+      return "the menu bar on " + name;
     case Kind::kScreens:
       return "no box or menu, with the screens \"" + name + "\" open";
     case Kind::kInDialog:
@@ -82,6 +88,8 @@ bool Where::Matches(const FocusState& state) const {
       return state.HasBox() && state.Get("modal.text") == name;
     case Kind::kMenu:
       return state.Get("popup.item") == name;
+    case Kind::kMenuBar:
+      return !state.Has("popup") && state.Get("menubar") == name;
     case Kind::kScreens:
       return !state.HasBox() && !state.Has("popup") && state.Get("screens") == name;
     case Kind::kInDialog:
@@ -126,6 +134,15 @@ FocusState ClerkRoad::Type(const std::string& text, const Where& then) {
   return Check("type " + text, desk_->Type(text), then);
 }
 
+void ClerkRoad::EscapeTheMenuFrom(const Where& cell, const std::string& firstItem,
+                                  const std::string& typed, const std::string& more) {
+  EXPECT_EQ(desk().Look().Get("focus.text"), typed);
+  Key("alt+o", Menu(firstItem));
+  Key("Escape", MenuBar("操作(&O)"));
+  EXPECT_EQ(Key("Escape", cell).Get("focus.text"), typed);
+  EXPECT_EQ(Type(more, cell).Get("focus.text"), typed + more);
+}
+
 FocusState ClerkRoad::TabTo(const std::string& box, const std::string& text, int limit) {
   FocusState state = desk_->Look();
   for (int i = 0; i < limit && state.Get("focus.text") != text; ++i) {
@@ -164,23 +181,7 @@ void ClerkRoad::TypeSalesSlip() {
 }
 
 void ClerkRoad::TypeSalesSlipOnTheForm() {
-  Type("0", Field("伝　区"));
-  Key("Return", Field("売　上　日"));
-  Type("20260316", Field("売　上　日"));
-  Key("Return", Field("請　求　日"));
-  Key("Return", Field("得意先コード"));
-  Type("C001", Field("得意先コード"));
-  Key("Return", Field("見積番号"));
-  Key("Return", Field("受注番号"));
-  Key("Return", Field("出荷番号"));
-  Key("Return", Field("直送先コード"));
-  Key("Return", Field("先方担当者"));
-  Key("Return", Field("担当者"));
-  Key("Return", Field("部　門"));
-  Key("Return", Field("摘　要"));
-  Key("Return", Field("分類コード"));
-  Key("Return", Field("伝票区分"));
-  Key("Return", Cell("SCODE", 0));
+  TypeSalesSlipHeader();
   Type("P001", Cell("SCODE", 0));
   Key("Return", Cell("SOUKO", 0));
   Key("Return", Cell("KU", 0));
@@ -208,6 +209,26 @@ void ClerkRoad::TypeSalesSlipOnTheForm() {
   Key("Return", Cell("SURYO", 1));
   Type("5", Cell("SURYO", 1));
   Key("Return", Cell("TANI", 1));
+}
+
+FocusState ClerkRoad::TypeSalesSlipHeader() {
+  Type("0", Field("伝　区"));
+  Key("Return", Field("売　上　日"));
+  Type("20260316", Field("売　上　日"));
+  Key("Return", Field("請　求　日"));
+  Key("Return", Field("得意先コード"));
+  Type("C001", Field("得意先コード"));
+  Key("Return", Field("見積番号"));
+  Key("Return", Field("受注番号"));
+  Key("Return", Field("出荷番号"));
+  Key("Return", Field("直送先コード"));
+  Key("Return", Field("先方担当者"));
+  Key("Return", Field("担当者"));
+  Key("Return", Field("部　門"));
+  Key("Return", Field("摘　要"));
+  Key("Return", Field("分類コード"));
+  Key("Return", Field("伝票区分"));
+  return Key("Return", Cell("SCODE", 0));
 }
 
 ClerkRoad::Rows ClerkRoad::SqlOnce(const std::string& query, size_t count) const {

@@ -23,7 +23,7 @@ namespace clerk {
 
 // Where the keyboard is expected after a step.
 struct Where {
-  enum class Kind { kField, kCell, kBox, kAsked, kMenu, kScreens, kInDialog, kAny };
+  enum class Kind { kField, kCell, kBox, kAsked, kMenu, kMenuBar, kScreens, kInDialog, kAny };
   Kind kind = Kind::kAny;
   // the field's caption, the cell's key, the box's text, the menu item, the open screens
   std::string name;
@@ -50,6 +50,8 @@ Where InDialog(std::string dialog, std::string caption);
 Where InConditionForm(std::string caption);
 // An open menu with `item` highlighted (its text as the menu shows it, "&" marks included).
 Where Menu(std::string item);
+// The menu bar worked by keys, no menu open, with `title` highlighted ("操作(&O)").
+Where MenuBar(std::string title);
 // No box and no menu open, with the screens `open` open ("J6360,J6390"; "" for none).
 Where Screens(std::string open);
 
@@ -68,6 +70,11 @@ class ClerkRoad : public ::testing::Test {
   // Types `text` and checks the keyboard is at `then` (the text shows there).
   FocusState Type(const std::string& text, const Where& then);
 
+  // From `cell` being typed: Alt+O opens the 操作 menu on `firstItem`, Escape closes it onto the
+  // menu bar and Escape again gives the cell back as it was left, `typed` in it and the caret
+  // after it; `more` typed there follows it.
+  void EscapeTheMenuFrom(const Where& cell, const std::string& firstItem, const std::string& typed,
+                         const std::string& more);
   // Presses Tab until the keyboard is on the control showing `text` in the box `box` (a dialog
   // whose tab order the road need not spell out), at most `limit` times; every press must leave
   // the keyboard in the box.
@@ -81,6 +88,8 @@ class ClerkRoad : public ::testing::Test {
   void TypeSalesSlip();
   // The same slip typed on the sales slip screen's new form, the keyboard on its first field.
   void TypeSalesSlipOnTheForm();
+  // Its header alone, from the first field of the form into the grid's first product code.
+  FocusState TypeSalesSlipHeader();
   // From a new order's date on the order screen (J5240): 東京商店 (C001), two of P001; the
   // keyboard ends on the line's unit cell.
   void TypeAnOrderFromItsDate();

@@ -1,11 +1,16 @@
 // The order and purchase order screens (J5240, P5240) as a clerk uses them, by keys alone.
 #include <gtest/gtest.h>
 
+#include <chrono>
+#include <filesystem>
 #include <iterator>
 #include <optional>
 #include <string>
+#include <utility>
+#include <vector>
 
 #include "clerk/ClerkRoad.h"
+#include "clerk/Process.h"
 
 namespace clerk {
 namespace {
@@ -55,10 +60,11 @@ class OrderSlipRoad : public ClerkRoad {
     Key("alt+o b", Field("検索終了(E)"));
     Key("alt+o Down Down Down Return", Field("検索終了(E)"));
     EXPECT_EQ(Sql("SELECT NJuchCheckDate > 0, NJuchCheckUserID FROM NJuch"), (Rows{{"1", "root"}}));
-    Key("alt+o Down Down Down Return", Field("検索終了(E)"));
+    // Withdrawn, the order may change again: the keyboard goes to its date.
+    Key("alt+o Down Down Down Return", Field(date));
     EXPECT_EQ(Sql("SELECT NJuchCheckDate, COALESCE(NJuchCheckUserID, '') FROM NJuch"),
               (Rows{{"0", ""}}));
-    Key("Return", Field(date));
+    Key("alt+o f", Field(date));
   }
   // A step inside the search dialog: the keyboard on its field `caption`, showing `text`
   // when given.
@@ -135,6 +141,94 @@ class OrderSlipRoad : public ClerkRoad {
     Key("Return", Field(date));
     EXPECT_EQ(Sql("SELECT COUNT(*) FROM NJuch"), (Rows{{"0"}}));
   }
+  // A stored order (or purchase order) paged to and copied through 操作 → 伝票複写: a new slip of
+  // the same lines, its date first, registered under the site's numbering as the next number;
+  // the stored one stays as it was.
+  void CopyThenRegister(bool purchase) {
+    const char* date = purchase ? "発　注　日" : "受　注　日";
+    Open(purchase ? "P5240" : "J5240", Field(date));
+    TypeAnOrder(false, purchase);
+    Register(date);
+    constexpr char kSlips[] =
+        "SELECT NJuchID, NJuchDenno, NJuchLink1OldID, NJuchKingaku1, NJuchUpdateTime, "
+        "(SELECT GROUP_CONCAT(NJucdNSmsmOldID || ' ' || NJucdSuryo || ' ' || NJucdTanka, ';') "
+        "FROM NJucd WHERE NJucdNHedID = NJuchID AND NJucdMkbn = 0) FROM NJuch ORDER BY NJuchID";
+    const Rows stored = SqlOnce(kSlips, 1);
+    ASSERT_EQ(stored.size(), 1u);
+    Key("alt+o b", Field("検索終了(E)"));
+    // The copy is a new slip: no end of search, the number drawn by the site at registration.
+    Key("alt+o c", Field(date));
+    Key("Return", Field(purchase ? "仕入先コード" : "得意先コード"));
+    EXPECT_EQ(desk().Look().Get("focus.text"), purchase ? "S001" : "C001");
+    Register(date);
+    const Rows both = SqlOnce(kSlips, 2);
+    ASSERT_EQ(both.size(), 2u);
+    EXPECT_EQ(both[0], stored[0]);
+    EXPECT_EQ(both[1][1], "2");
+    EXPECT_NE(both[1][0], stored[0][0]);
+    for (size_t column : {2u, 3u, 5u}) {
+      EXPECT_EQ(both[1][column], stored[0][column]) << column;
+    }
+  }
+  // Estimate 1, number 1, of 東京商店 (C001) on the site's database, reflected and never taken
+  // over: two of P001 at 240. Every column not named is 0 or empty, as the estimate screen
+  // stores it.
+  void PutEstimateOne() {
+    const std::vector<std::pair<std::string, std::string>> header = {
+        {"NMithID", "1"},
+        {"NMithDkbn", "90"},
+        {"NMithYmd1", "20261201"},
+        {"NMithYmd2", "20261201"},
+        {"NMithDenno", "1"},
+        {"NMithNTmsmOldID", "1001"},
+        {"NMithTanOldID", "1"},
+        {"NMithBmnOldID", "1"},
+        {"NMithTax", "1"},
+        {"NMithKingaku1", "4800000"},
+        {"NMithKingaku2", "384000"},
+        {"NMithConditionClass", "1"},
+        {"NMithInputDate", "20261201"},
+        {"NMithUpdateTime", "46357.5"}};
+    const std::vector<std::pair<std::string, std::string>> line = {
+        {"NMitdID", "1"},
+        {"NMitdDkbn", "90"},
+        {"NMitdNMithID", "1"},
+        {"NMitdEda", "0"},
+        {"NMitdNSmsmOldID", "3001"},
+        {"NMitdTax", "1"},
+        {"NMitdTaxRate", "800"},
+        {"NMitdMei", "'りんごジュース 1L'"},
+        {"NMitdNEmsSoOldID", "101"},
+        {"NMitdIri", "1"},
+        {"NMitdSuryo", "20000"},
+        {"NMitdTani", "'本'"},
+        {"NMitdTanka", "2400000"},
+        {"NMitdGentan", "1500000"},
+        {"NMitdKingaku", "4800000"},
+        {"NMitdGenka", "3000000"},
+        {"NMitdConditionClass", "1"},
+        {"NMitdUpdateTime", "46357.5"},
+        {"NMitdTaxRateShi", "800"}};
+    for (const auto& [table, values] :
+         {std::pair{std::string("NMith"), header}, std::pair{std::string("NMitd"), line}}) {
+      std::string columns, row;
+      for (const Rows::value_type& column :
+           Sql("SELECT name, type FROM pragma_table_info('" + table + "')")) {
+        std::string value = column[1].rfind("nvarchar", 0) == 0 ? "''" : "0";
+        for (const auto& [name, given] : values) {
+          if (name == column[0])
+            value = given;
+        }
+        columns += (columns.empty() ? "" : ", ") + column[0];
+        row += (row.empty() ? "" : ", ") + value;
+      }
+      const RunResult put =
+          clerk::Run({{"sqlite3", (std::filesystem::path(desk().home()) / "nuvo.db").string(),
+                       "INSERT INTO " + table + " (" + columns + ") VALUES (" + row + ")"}},
+                     std::chrono::seconds(20));
+      ASSERT_EQ(put.exitCode, 0) << put.output;
+    }
+  }
   void Register(const char* slipDate = "受　注　日") {
     Key("alt+s", Box("伝票を登録します。よろしいですか？", "はい(Y)"));
     Key("Return", Field(slipDate));
@@ -154,8 +248,9 @@ TEST_F(OrderSlipRoad, AnOrderWithADueDateThenOneWithout) {
 }
 
 // A stored order paged to by 操作 → 前伝票, approved through 承認 of the same menu (reached by
-// the arrows: a disabled item is passed over), the approval withdrawn the same way, and the
-// search ended by Enter on 検索終了: the new slip's date has the keyboard.
+// the arrows: a disabled item is passed over), the approval withdrawn the same way (the order's
+// date then has the keyboard), and the search ended by 伝票検索: the new slip's date has the
+// keyboard.
 TEST_F(OrderSlipRoad, AStoredOrderIsApprovedWithdrawnAndLeft) {
   ApproveWithdrawAndLeave(false);
 }
@@ -286,6 +381,235 @@ TEST_F(OrderSlipRoad, TheFileMenusCloseAsksBeforeATypedPurchaseOrderGoes) {
   Key("alt+f c", Box(kDropQuestion, "はい(Y)"));
   Key("Return", Screens(""));
   EXPECT_TRUE(Sql("SELECT NJuchID FROM NJuch").empty());
+}
+
+// A stored order copied through 操作 → 伝票複写 is registered as a new order of the next number;
+// a stored purchase order the same way.
+TEST_F(OrderSlipRoad, ACopiedOrderIsRegisteredAsANewOne) {
+  CopyThenRegister(false);
+}
+
+TEST_F(OrderSlipRoad, ACopiedPurchaseOrderIsRegisteredAsANewOne) {
+  CopyThenRegister(true);
+}
+
+// On the site of the main job, whose purchase orders carry their arrangement's id where an order
+// carries its estimate's, estimate 1 is offered by its number and taken over: the order is
+// stored with its line and names the estimate.
+TEST_F(OrderSlipRoad, AnOrderTakesOverEstimateOneOfTheSampleSite) {
+  RunMainJob();
+  PutEstimateOne();
+  Open("J5240", Field("受　注　日"));
+  Key("Return", Field("得意先コード"));
+  Type("C001", Field("得意先コード"));
+  Key("Return", Field("見積番号"));
+  Type("1", Field("見積番号"));
+  const FocusState list = Key("Return", Where{});
+  EXPECT_EQ(list.Get("modal"), "未処理の見積伝票") << list.Describe();
+  Key("Return", Field("直送先コード"));
+  Register();
+  EXPECT_EQ(SqlOnce("SELECT NJuchNMithID, NJucdNSmsmOldID, NJucdSuryo / 10000 FROM NJuch JOIN "
+                    "NJucd ON NJucdNHedID = NJuchID WHERE NJuchDkbn = 80 AND NJuchNMithID <> 0 "
+                    "AND NJucdMkbn = 0",
+                    1),
+            (Rows{{"1", "3001", "2"}}));
+}
+
+// A menu opened while the purchase order's unit is being typed and closed by Escape twice gives
+// the cell back as it was left.
+TEST_F(OrderSlipRoad, AMenuClosedByEscapeGivesThePurchaseOrdersTypedCellBack) {
+  Open("P5240", Field("発　注　日"));
+  TypeAnOrder(false, true);
+  Type("k", Cell("TANI", 0));
+  EscapeTheMenuFrom(Cell("TANI", 0), "伝票検索(&F)", "k", "g");
+}
+
+// 承認 chosen while the partner code of a stored order has the cursor: the approved order may not
+// change, so the keyboard waits on 検索終了, whose Tab goes on to its lines; the approval
+// withdrawn from there gives the keyboard to the slip date, and the order is typed on again.
+TEST_F(OrderSlipRoad, ApprovedFromAHeaderFieldThenWithdrawn) {
+  Open("J5240", Field("受　注　日"));
+  TypeAnOrder(false);
+  Register();
+  SqlOnce("SELECT NJuchID FROM NJuch", 1);
+  Key("alt+o b", Field("検索終了(E)"));
+  Key("Tab", Field("受　注　日"));
+  Key("Return", Field("受注番号"));
+  Key("Return", Field("得意先コード"));
+  Key("alt+o Down Down Down Return", Field("検索終了(E)"));
+  EXPECT_EQ(Sql("SELECT NJuchCheckDate > 0 FROM NJuch"), (Rows{{"1"}}));
+  // Its header may not change: Tab goes on to its lines, to be read.
+  Key("Tab", Cell("SCODE", 0));
+  Key("alt+o Down Down Down Return", Field("受　注　日"));
+  EXPECT_EQ(Sql("SELECT NJuchCheckDate FROM NJuch"), (Rows{{"0"}}));
+  Key("Return", Field("受注番号"));
+  Key("Return", Field("得意先コード"));
+}
+
+// リセット answered いいえ from a cell gives the keyboard back to that cell, as entered. Tab from
+// the 登録 and リセット buttons goes on into the header's contact name, entered as Enter would
+// enter it: it takes what is typed, and the order is stored with it.
+TEST_F(OrderSlipRoad, ResetAnsweredNoAndTabFromTheButtons) {
+  constexpr char kDropQuestion[] = "入力中の内容は失われます。よろしいですか？";
+  Open("J5240", Field("受　注　日"));
+  TypeAnOrderFromItsDate();
+  Key("alt+r", Box(kDropQuestion, "はい(Y)"));
+  Key("Tab", Box(kDropQuestion, "いいえ(N)"));
+  Key("Return", Cell("TANI", 0));
+  EXPECT_EQ(Type("kg", Cell("TANI", 0)).Get("focus.text"), "kg");
+  Key("alt+s", Box("伝票を登録します。よろしいですか？", "はい(Y)"));
+  Key("Tab", Box("伝票を登録します。よろしいですか？", "いいえ(N)"));
+  Key("Return", Cell("TANI", 0));
+  Key("alt+t", Field(" 消費税等(T)"));
+  Key("Tab", Field(""));
+  Key("Return", Field("登録(S)"));
+  Key("Tab", Field("リセット(R)"));
+  Key("Tab", Field("先方担当者"));
+  EXPECT_EQ(Type("sato", Field("先方担当者")).Get("focus.text"), "sato");
+  Key("Return", Field("担当者"));
+  Register();
+  EXPECT_EQ(SqlOnce("SELECT NJuchTanmei, NJucdTani FROM NJuch JOIN NJucd ON NJucdNHedID = "
+                    "NJuchID AND NJucdMkbn = 0",
+                    1),
+            (Rows{{"sato", "kg"}}));
+}
+
+// A stored order whose memo the clerk changed, changed (or deleted) by another client
+// meanwhile: its registration is refused, and after the box the keyboard is back on the memo,
+// the clerk's change kept.
+TEST_F(OrderSlipRoad, AChangeRefusedForASlipAnotherClientChangedOrDeleted) {
+  struct Case {
+    const char* what;
+    const char* other;  // what the other client did, on the site's database
+    const char* refusal;
+  };
+  const Case cases[] = {
+      {"changed",
+       "UPDATE NJuch SET NJuchTekmei = 'OTHER', NJuchUpdateTime = NJuchUpdateTime + 1 WHERE "
+       "NJuchID = (SELECT MAX(NJuchID) FROM NJuch)",
+       "伝票の状態が最新ではないので修正できません。\\n最新の伝票を取得しなおしてください。"},
+      // The order's open quantity leaves the stock's backlog with it.
+      {"deleted",
+       "CREATE TEMP TABLE D AS SELECT NJucdNSmsmOldID p, NJucdNEmsSoOldID w, SUM(NJucdSuryo) q "
+       "FROM NJucd WHERE NJucdNHedID = (SELECT MAX(NJuchID) FROM NJuch) AND NJucdMkbn = 0 "
+       "GROUP BY 1, 2; UPDATE NZms SET NZmsJzan = NZmsJzan - (SELECT q FROM D WHERE p = "
+       "NZmsNSmsmOldID AND w = NZmsNEmsSoOldID) WHERE EXISTS (SELECT 1 FROM D WHERE p = "
+       "NZmsNSmsmOldID AND w = NZmsNEmsSoOldID); DELETE FROM NJucd WHERE NJucdNHedID = (SELECT "
+       "MAX(NJuchID) FROM NJuch); DELETE FROM NJuch WHERE NJuchID = (SELECT MAX(NJuchID) FROM "
+       "NJuch)",
+       "対象の伝票は既に削除されています。"},
+  };
+  Open("J5240", Field("受　注　日"));
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    TypeAnOrder(false);
+    Register();
+    SqlOnce("SELECT NJuchID FROM NJuch", 1);
+    Key("alt+o b", Field("検索終了(E)"));
+    ExpectShown(Sql("SELECT MAX(NJuchDenno) FROM NJuch")[0][0]);
+    for (const char* next : {"直送先コード", "先方担当者", "担当者", "部　門", "プロジェクト2",
+                             "プロジェクト３", "摘　要"})
+      Key("Return", Field(next));
+    Type("MEMO2", Field("摘　要"));
+    const RunResult other = clerk::Run(
+        {{"sqlite3", (std::filesystem::path(desk().home()) / "nuvo.db").string(), c.other}},
+        std::chrono::seconds(20));
+    ASSERT_EQ(other.exitCode, 0) << other.output;
+    Key("alt+s", Box("伝票を登録します。よろしいですか？", "はい(Y)"));
+    Key("Return", Box(c.refusal, "OK"));
+    EXPECT_EQ(Key("Return", Field("摘　要")).Get("focus.text"), "MEMO2");
+    // The search ended, the form takes a new order.
+    Key("alt+o f", Field("受　注　日"));
+  }
+  EXPECT_EQ(Sql("SELECT NJuchTekmei FROM NJuch"), (Rows{{"OTHER"}}));
+}
+
+// 前５回の適用売価参照 on an order of P002 for 東京商店, on the site of the main job: its sales
+// slip sold P002 once, so one price is listed, not the slip's tax line of the product as well. The
+// keyboard goes back to the price cell.
+TEST_F(OrderSlipRoad, ThePreviousPricesListOnlyPricedLines) {
+  RunMainJob();
+  Open("J5240", Field("受　注　日"));
+  Key("Return", Field("得意先コード"));
+  Type("C001", Field("得意先コード"));
+  for (const char* next : {"見積番号", "直送先コード", "先方担当者", "担当者", "部　門",
+                           "プロジェクト2", "プロジェクト３", "摘　要"})
+    Key("Return", Field(next));
+  Key("Return", Cell("SCODE", 0));
+  Type("P002", Cell("SCODE", 0));
+  for (const char* next : {"HINMEI", "PROJECT", "SOUKO", "IRISU", "HAKOSU", "SURYO"})
+    Key("Return", Cell(next, 0));
+  Type("1", Cell("SURYO", 0));
+  Key("Return", Cell("TANI", 0));
+  Key("Return", Cell("TANKA", 0));
+  Key("alt+o g", InDialog("前５回の適用売価参照", "OK"));
+  const FocusState prices = Key("Tab", Where{});
+  EXPECT_EQ(prices.Get("modal"), "前５回の適用売価参照") << prices.Describe();
+  EXPECT_EQ(prices.Get("grid.rows"), "1") << prices.Describe();
+  Key("Tab Return", Cell("TANKA", 0));
+}
+
+// 操作 → セット商品の入力 is offered on an empty product code only: on the unit its mnemonic does
+// nothing and the menu stays open; on the next line's product code it opens the set products,
+// and Escape gives the keyboard back to the code.
+TEST_F(OrderSlipRoad, SetProductsAreOfferedOnAnEmptyProductCode) {
+  Open("J5240", Field("受　注　日"));
+  TypeAnOrderFromItsDate();
+  const FocusState menu = Key("alt+o s", Where{});
+  EXPECT_EQ(menu.Get("popup"), "操作(&O)") << menu.Describe();
+  EXPECT_FALSE(menu.HasBox()) << menu.Describe();
+  Key("Escape", MenuBar("操作(&O)"));
+  Key("Escape", Cell("TANI", 0));
+  Key("Down", Cell("SCODE", 1));
+  const FocusState sets = Key("alt+o s", Where{});
+  EXPECT_EQ(sets.Get("modal"), "セット商品の入力") << sets.Describe();
+  Key("Escape", Cell("SCODE", 1));
+}
+
+// The status bar says nothing of the slip left: paged from the partner code, the stored order's
+// 検索終了 shows no partner hint; an approved order says so, the order before it does not, and
+// once the search ended the bar tells only what the new order's date takes.
+TEST_F(OrderSlipRoad, TheStatusBarForgetsTheSlipLeft) {
+  Open("J5240", Field("受　注　日"));
+  TypeAnOrder(false);
+  Register();
+  TypeAnOrder(false);
+  Register();
+  SqlOnce("SELECT NJuchID FROM NJuch", 2);
+  Key("Return", Field("得意先コード"));
+  Type("C0", Field("得意先コード"));
+  EXPECT_EQ(Key("alt+o b", Field("検索終了(E)")).Get("status"), "");
+  const FocusState approved = Key("alt+o Down Down Down Return", Field("検索終了(E)"));
+  EXPECT_EQ(approved.Get("status").substr(0, approved.Get("status").find(' ')), "承認済み");
+  EXPECT_EQ(Key("alt+o b", Field("検索終了(E)")).Get("status"), "");
+  EXPECT_NE(Key("alt+o n", Field("検索終了(E)")).Get("status"), "");
+  EXPECT_EQ(Key("Return", Field("受　注　日")).Get("status"),
+            "受注日を入力します。　受注した日付を入力します。");
+}
+
+// A purchase order's line walks over the columns its input settings offer: from the unit on
+// to the price, the amount and the remarks, then the next line; the cost price, cost and order
+// mark, which no setting of a purchase order names, are passed over. The price taken out by the
+// settings is passed over too.
+TEST_F(OrderSlipRoad, APurchaseOrdersLineWalksOverItsOwnColumns) {
+  Open("P5240", Field("発　注　日"));
+  TypeAnOrder(false, true);
+  for (const char* next : {"TANKA", "URIAGE", "BIKOU"})
+    Key("Return", Cell(next, 0));
+  Key("Return", Cell("SCODE", 1));
+  Key("shift+Tab", Cell("BIKOU", 0));
+  // 単価 taken out through 操作 → 入力項目の指定 (its twelfth entry): the walk passes over it.
+  Key("alt+o i", Where{});
+  for (int n = 0; n < 11; ++n)
+    Key("Down", Where{});
+  EXPECT_EQ(desk().Look().Get("focus.text"), "単価");
+  Key("space", Where{});
+  TabTo("入力項目の指定", "OK", 12);
+  Key("Return", Cell("SCODE", 0));
+  for (const char* next : {"HINMEI", "PROJECT", "SOUKO", "IRISU", "HAKOSU", "SURYO", "TANI"})
+    Key("Return", Cell(next, 0));
+  Key("Return", Cell("URIAGE", 0));
+  Register("発　注　日");
 }
 
 // The status bar tells what the cell under the cursor takes, also where the walk put the cursor

@@ -96,6 +96,21 @@ TEST_F(SalesSlipRoad, AfterAKillTheNextStartStoresTheRegisteredSlip) {
   ExpectTheSlipStored();
 }
 
+// A slip registered from its second line's last column, scrolled to the grid's right: the next
+// slip's grid shows from its first row and column.
+TEST_F(SalesSlipRoad, TheNextSlipsGridShowsItsFirstColumn) {
+  TypeSalesSlip();
+  for (const char* next :
+       {"TANKA", "GENTANKA", "ARARI", "RIEKIRITSU", "BIKOU", "HKAKAKU", "NYUKA", "ZEIKUBUN"})
+    Key("Return", Cell(next, 1));
+  EXPECT_NE(desk().Look().Get("grid.left"), "0");
+  Key("F12", Box("伝票を登録します。よろしいですか？", "はい(Y)"));
+  Key("Return", Field("伝　区"));
+  const FocusState next = TypeSalesSlipHeader();
+  EXPECT_EQ(next.Get("grid.left"), "0") << next.Describe();
+  EXPECT_EQ(next.Get("grid.top"), "0") << next.Describe();
+}
+
 // The status bar tells what the cell under the cursor takes, also where the walk put the cursor
 // itself: Down from the last line's unit starts the next line at its product code.
 TEST_F(SalesSlipRoad, TheHintFollowsTheCursorWhereverTheWalkPutsIt) {

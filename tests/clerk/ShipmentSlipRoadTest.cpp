@@ -121,6 +121,54 @@ class ShipmentSlipRoad : public ClerkRoad {
   }
 };
 
+// A slip registered from its line's last column, scrolled to the grid's right: the next slip's
+// grid shows from its first row and column.
+TEST_F(ShipmentSlipRoad, TheNextSlipsGridShowsItsFirstColumn) {
+  Open("J9460", Field("出　荷　日"));
+  TypeTheHeader();
+  Type("P001", Cell("SCODE", 0));
+  WalkToTheQuantity(0);
+  Type("3", Cell("SURYO", 0));
+  for (const char* key :
+       {"TANI", "TANKA", "GENTANKA", "ARARI", "RIEKIRITSU", "BIKOU", "HKAKAKU", "NYUKA"})
+    Key("Return", Cell(key, 0));
+  EXPECT_NE(desk().Look().Get("grid.left"), "0");
+  Answer("F12", kRegister, Field("出　荷　日"));
+  const FocusState next = TypeTheHeader();
+  EXPECT_EQ(next.Get("grid.left"), "0") << next.Describe();
+  EXPECT_EQ(next.Get("grid.top"), "0") << next.Describe();
+  EXPECT_EQ(Lines(1), (Rows{{"P001", "3"}}));
+}
+
+// The ship date has its date selected at the open and after a registration: a date typed
+// replaces it, and the slip is stored on it.
+TEST_F(ShipmentSlipRoad, ATypedShipDateReplacesTheOneShown) {
+  Open("J9460", Field("出　荷　日"));
+  EXPECT_EQ(Type("20260316", Field("出　荷　日")).Get("focus.text"), "20260316");
+  TypeTheHeader();
+  RegisterOneLine();
+  EXPECT_EQ(Type("20260317", Field("出　荷　日")).Get("focus.text"), "20260317");
+  TypeTheHeader();
+  TypeLine(0, "P002", "1");
+  Answer("F12", kRegister, Field("出　荷　日"));
+  EXPECT_EQ(SqlOnce("SELECT NSykhYmd1 FROM NSykh ORDER BY NSykhID", 2),
+            (Rows{{"20260316"}, {"20260317"}}));
+}
+
+// A menu opened while the quantity is being typed and closed by Escape twice gives the cell
+// back as it was left; the quantity typed on is stored.
+TEST_F(ShipmentSlipRoad, AMenuClosedByEscapeGivesTheTypedQuantityBack) {
+  Open("J9460", Field("出　荷　日"));
+  TypeTheHeader();
+  Type("P001", Cell("SCODE", 0));
+  WalkToTheQuantity(0);
+  Type("1", Cell("SURYO", 0));
+  EscapeTheMenuFrom(Cell("SURYO", 0), "伝票検索(&F)...", "1", "2");
+  Key("Return", Cell("TANI", 0));
+  Answer("F12", kRegister, Field("出　荷　日"));
+  EXPECT_EQ(Lines(1), (Rows{{"P001", "12"}}));
+}
+
 // Three products typed on a slip without an order, F12 registers it; 前伝票 finds it, the
 // first quantity is changed and registered again (no older slip: the form says so and empties);
 // 前伝票 finds it again and 伝票削除 deletes it.

@@ -83,6 +83,63 @@ TEST_F(WindowLayerRoad, PrintingThroughTheSaveDialogSavesTheOfferedNameAtOnce) {
   EXPECT_EQ(prints, 1u);
 }
 
+// A menu opened while a cell is being typed and closed by Escape twice gives the keyboard back
+// to that cell as it was left, which takes the next key: on the order's name, unit and cost
+// price, each then stored as typed.
+TEST_F(WindowLayerRoad, AMenuClosedByEscapeGivesTheOrdersTypedCellBack) {
+  Open("J5240", Field("受　注　日"));
+  Key("Return", Field("得意先コード"));
+  Type("C001", Field("得意先コード"));
+  for (const char* next : {"見積番号", "直送先コード", "先方担当者", "担当者", "部　門",
+                           "プロジェクト2", "プロジェクト３", "摘　要"})
+    Key("Return", Field(next));
+  Key("Return", Cell("SCODE", 0));
+  Type("P001", Cell("SCODE", 0));
+  Key("Return", Cell("HINMEI", 0));
+  Type("apple", Cell("HINMEI", 0));
+  EscapeTheMenuFrom(Cell("HINMEI", 0), "伝票検索(&F)", "apple", " juice");
+  for (const char* next : {"PROJECT", "SOUKO", "IRISU", "HAKOSU", "SURYO"})
+    Key("Return", Cell(next, 0));
+  Type("2", Cell("SURYO", 0));
+  Key("Return", Cell("TANI", 0));
+  Type("k", Cell("TANI", 0));
+  EscapeTheMenuFrom(Cell("TANI", 0), "伝票検索(&F)", "k", "g");
+  Key("Return", Cell("TANKA", 0));
+  Key("Return", Cell("GENTANKA", 0));
+  Type("12", Cell("GENTANKA", 0));
+  EscapeTheMenuFrom(Cell("GENTANKA", 0), "伝票検索(&F)", "12", "0");
+  Key("Return", Where{});
+  Key("alt+s", Box("伝票を登録します。よろしいですか？", "はい(Y)"));
+  Key("Return", Field("受　注　日"));
+  EXPECT_EQ(SqlOnce("SELECT NJucdMei, NJucdTani, NJucdGentan / 10000 FROM NJucd WHERE "
+                    "NJucdMkbn = 0",
+                    1),
+            (Rows{{"apple juice", "kg", "120"}}));
+}
+
+// The same on the sales slip's unit.
+TEST_F(WindowLayerRoad, AMenuClosedByEscapeGivesTheSalesSlipsTypedCellBack) {
+  TypeSalesSlip();
+  Type("k", Cell("TANI", 1));
+  EscapeTheMenuFrom(Cell("TANI", 1), "前伝票(&B)", "k", "g");
+}
+
+// An order registered from its line's last column, scrolled to the grid's right: the next
+// order's grid shows from its first row and column (its No and 出 columns in sight).
+TEST_F(WindowLayerRoad, TheNextOrdersGridShowsItsFirstColumn) {
+  Open("J5240", Field("受　注　日"));
+  TypeAnOrderFromItsDate();
+  for (const char* next : {"TANKA", "GENTANKA", "URIAGE", "GENKA", "BIKOU", "HACHU"})
+    Key("Return", Cell(next, 0));
+  EXPECT_NE(desk().Look().Get("grid.left"), "0");
+  Key("alt+s", Box("伝票を登録します。よろしいですか？", "はい(Y)"));
+  Key("Return", Field("受　注　日"));
+  TypeAnOrderFromItsDate();
+  const FocusState next = desk().Look();
+  EXPECT_EQ(next.Get("grid.left"), "0") << next.Describe();
+  EXPECT_EQ(next.Get("grid.top"), "0") << next.Describe();
+}
+
 // The order screen closed by ファイル → 閉じる takes its hint out of the status pane.
 TEST_F(WindowLayerRoad, TheStatusPaneForgetsAScreenThatClosed) {
   Open("J5240", Field("受　注　日"));

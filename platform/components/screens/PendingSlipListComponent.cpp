@@ -1,6 +1,7 @@
 #include "platform/components/screens/PendingSlipListComponent.h"
 
 #include <set>
+#include <tuple>
 
 #include "platform/components/query/QueryConditions.h"
 #include "platform/components/screens/PendingSlipDialog.h"
@@ -14,6 +15,8 @@ constexpr int32_t kEstimates = 1;
 constexpr int32_t kOrders = 2;
 constexpr int32_t kShipments = 7;
 constexpr int32_t kByNumber = 1;
+// The slip kinds (Dkbn) that take another slip over.
+constexpr int16_t kShipmentKind = 25, kSalesKind = 50, kOrderKind = 80;
 
 struct SlipTable {
   int32_t kind;
@@ -34,14 +37,14 @@ const SlipTable& TableOf(int32_t kind) {
        "NJuchDenno",
        "NJuchYmd1",
        "NJuchLink1OldID",
-       {{"NJuchDkbn", com::Variant(int16_t{80})}}},
+       {{"NJuchDkbn", com::Variant(kOrderKind)}}},
       {kShipments,
        "NSykh",
        "NSykhID",
        "NSykhDenno",
        "NSykhYmd1",
        "NSykhLink1OldID",
-       {{"NSykhDkbn", com::Variant(int16_t{25})}}},
+       {{"NSykhDkbn", com::Variant(kShipmentKind)}}},
   };
   for (const SlipTable& t : tables) {
     if (t.kind == kind)
@@ -61,10 +64,12 @@ ado::RecordsetPtr Read(std::string_view table, std::vector<QuerySource::Fixed> e
   return query->Open(*database::Database::ThreadSession());
 }
 
-// The ids that the slips of `table` name in `column`: the slips taken over.
-std::set<int32_t> TakenOver(std::string_view table, const std::string& column) {
+// The ids that the slips of `table` (of one kind, `kind`) name in `column`: the slips they took
+// over.
+std::set<int32_t> TakenOver(std::string_view table, std::vector<QuerySource::Fixed> kind,
+                            const std::string& column) {
   std::set<int32_t> ids;
-  const ado::RecordsetPtr rows = Read(table, {}, "");
+  const ado::RecordsetPtr rows = Read(table, std::move(kind), "");
   const int32_t field = rows->FieldIndex(column);
   for (rows->MoveFirst(); !rows->IsEOF(); rows->MoveNext()) {
     com::Variant id;
@@ -103,11 +108,20 @@ std::vector<PendingSlipListComponent::Slip> ReadCandidateSlips(int32_t kind, int
     equal.push_back({t.number, com::Variant(number)});
   std::set<int32_t> taken;
   if (kind == kEstimates) {
-    taken = TakenOver("NJuch", "NJuchNMithID");
-    const std::set<int32_t> sold = TakenOver("NDfh", "NDfhNMithID");
-    taken.insert(sold.begin(), sold.end());
+    // An estimate is taken over by an order, a shipment or a sale. Other kinds keep other ids
+    // in the same column: a purchase order its arrangement's, a payment slip its offset
+    // slip's, a transfer slip a warehouse's.
+    for (const auto& [table, kindColumn, slipKind, column] :
+         {std::tuple{"NJuch", "NJuchDkbn", kOrderKind, "NJuchNMithID"},
+          std::tuple{"NSykh", "NSykhDkbn", kShipmentKind, "NSykhNMithID"},
+          std::tuple{"NDfh", "NDfhDkbn", kSalesKind, "NDfhNMithID"}}) {
+      const std::set<int32_t> ids =
+          TakenOver(table, {{kindColumn, com::Variant(slipKind)}}, column);
+      taken.insert(ids.begin(), ids.end());
+    }
   } else if (kind == kShipments) {
-    taken = TakenOver("NDfh", "NDfhNSykhID");
+    // The column names a shipment on every kind that has it.
+    taken = TakenOver("NDfh", {}, "NDfhNSykhID");
   }
   std::vector<PendingSlipListComponent::Slip> slips;
   const ado::RecordsetPtr rows = Read(t.table, std::move(equal), t.number);

@@ -1,9 +1,10 @@
 // The pending-slip list (IPendingSlipList, ScreenInterfaces.h): the slips of a customer that a
 // new slip may still take over, and a list to choose one from.
 //
-//   kind 1 estimates (NMith) that neither an order-received slip nor a sales slip took over;
+//   kind 1 estimates (NMith) that no order-received slip (80), shipment (25) or sales slip (50)
+//          took over;
 //   kind 2 order-received slips (NJuch, kind 80) not closed;
-//   kind 5 shipment slips (NSykh, kind 25) not cancelled, not deleted and not yet sold.
+//   kind 7 shipment slips (NSykh, kind 25) not cancelled, not deleted and not yet sold (50).
 //
 // FindSlips with mode 1 finds the slip of a number whatever its state (the list then answers
 // -1 for one that is no longer pending); mode 2 finds the customer's pending slips. Values are

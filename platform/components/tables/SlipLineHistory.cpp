@@ -14,7 +14,9 @@ namespace components {
 
 // One query, newest first, stopped after `count` lines: the party's headers are walked in date
 // order through the index NDfh_PartyDate and each one's lines of the product looked up by
-// NDf_Header, so that the cost follows the lines asked for, not the party's history.
+// NDf_Header, so that the cost follows the lines asked for, not the party's history. Only priced
+// lines count (the fixed kinds and classes): a tax line carries the product of a line it sums,
+// an offset line another party's amount.
 ado::RecordsetPtr SlipLineHistory::Read(int16_t side, int32_t partyOldId, int32_t productOldId,
                                         int32_t count) {
   if (count < 0)
@@ -40,8 +42,9 @@ ado::RecordsetPtr SlipLineHistory::Read(int16_t side, int32_t partyOldId, int32_
       q("NDfh") + " JOIN " + q("NDf") + " ON " + q("NDfNHedID") + " = " + q("NDfhID") + " WHERE " +
       q("NDfhLink1OldID") + " = " + d.Parameter(1) + " AND " + q("NDfhDkbn") + " = " +
       d.Parameter(2) + " AND " + q("NDfhConditionClass") + " BETWEEN 0 AND 1 AND " + q("NDfDkbn") +
-      " = " + d.Parameter(3) + " AND " + q("NDfNSmsmOldID") + " = " + d.Parameter(4) +
-      " ORDER BY " + q("NDfhYmd1") + " DESC, " + q("NDfhID") + " DESC, " + q("NDfEda") + " LIMIT " +
+      " = " + d.Parameter(3) + " AND " + q("NDfNSmsmOldID") + " = " + d.Parameter(4) + " AND " +
+      q("NDfKu") + " IN (0, 1, 9) AND " + q("NDfMkbn") + " IN (0, 1, 2, 3, 4) ORDER BY " +
+      q("NDfhYmd1") + " DESC, " + q("NDfhID") + " DESC, " + q("NDfEda") + " LIMIT " +
       d.Parameter(5);
   database::Statement statement = session.Prepare(sql);
   statement.Bind(1, com::Variant(partyOldId));

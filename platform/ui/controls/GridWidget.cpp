@@ -453,8 +453,19 @@ void GridWidget::SetRowCount(int32_t rows) {
   if (IsEditing() && editing_->row >= rows)
     CancelEdit();
   model_.SetRowCount(rows);
+  // A grid without rows starts again from its first row and column: the rows put in next are
+  // shown from their beginning, not where the last ones were scrolled to.
+  if (rows == 0) {
+    model_.SetTopRow(0);
+    const QSignalBlocker quiet(hbar_);
+    hbar_->setValue(0);
+  }
   UpdateScrollBars();
   update();
+}
+
+int32_t GridWidget::ScrolledLeft() const {
+  return hbar_->isVisibleTo(this) ? hbar_->value() : 0;
 }
 
 void GridWidget::SetTopRow(int32_t row) {
@@ -1165,8 +1176,17 @@ void GridWidget::focusInEvent(QFocusEvent* e) {
   if (Owner() != nullptr)
     WindowEvents::Focus(*Owner(), true);
   EditorFocus(true);
-  if (e->reason() == Qt::TabFocusReason || e->reason() == Qt::BacktabFocusReason ||
-      e->reason() == Qt::OtherFocusReason) {
+  if (e->reason() == Qt::MenuBarFocusReason) {
+    // Back from the menus the clerk opened while typing the cell: it is typed on where it was
+    // left, the caret after its text.
+    if (const auto& current = model_.Current(); current && !IsEditing() &&
+                                                model_.HasStyle(TS_EDITMODE) &&
+                                                model_.IsEditable(current->ref, current->row)) {
+      OpenEditor({});
+      editor_->end(false);
+    }
+  } else if (e->reason() == Qt::TabFocusReason || e->reason() == Qt::BacktabFocusReason ||
+             e->reason() == Qt::OtherFocusReason) {
     if (!model_.Current()) {
       EnterGrid();
     } else if (const auto& current = model_.Current();

@@ -64,6 +64,8 @@ class GridWidget : public MakerControlWidget<QWidget, INuvGridControl> {
   int32_t GetMaxRows() const override { return model_.MaxRows(); }
   void SetMaxRows(int32_t rows) override { model_.SetMaxRows(rows); }
   int32_t GetTopRow() const override { return model_.TopRow(); }
+  // How far the body is scrolled sideways, in pixels: 0 shows it from its first column.
+  int32_t ScrolledLeft() const;
   void SetTopRow(int32_t row) override;
   int32_t GetVisibleRows() const override;
   void SetVisibleRows(int32_t rows) override;

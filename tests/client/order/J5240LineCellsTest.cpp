@@ -326,8 +326,8 @@ TEST_P(J5240LineCellsTest, TheCaretGoesWhereTheLineTakesInput) {
     int32_t message;
   };
   // The last column that stops the walk: the tax class is none while the clerk's input items
-  // leave 税区分 unchecked, as they do at first.
-  const std::string last = "HACHU";
+  // leave 税区分 unchecked, as they do at first; a purchase order has no order mark to stop at.
+  const std::string last = orderReceived() ? "HACHU" : "BIKOU";
   const std::vector<Step> steps = {
       {"a click on a line without product", [&] { click("SURYO", 3); }, "SCODE@3", 0},
       {"a click on a priced line's amount", [&] { click("URIAGE", 0); }, "SCODE@0", 0},

@@ -32,13 +32,18 @@ class SlipLineHistoryTest : public nuvo_test::ComponentsFixture {
         .Bind(4, Variant(date))
         .Bind(5, Variant(conditionClass));
     header.Execute();
-    for (const int16_t line : lines) {
-      auto insert = session().Prepare(
-          "INSERT INTO NDf (NDfNHedID, NDfDkbn, NDfEda, NDfNSmsmOldID) VALUES (?1, ?2, ?3, ?4)");
-      insert.Bind(1, Variant(id)).Bind(2, Variant(side)).Bind(3, Variant(line));
-      insert.Bind(4, Variant(product));
-      insert.Execute();
-    }
+    for (const int16_t line : lines)
+      AddLine(id, side, line, product, 0, 0);
+  }
+  // A line of slip `id`, of line kind `kind` (NDfMkbn) and line class `lineClass` (NDfKu).
+  void AddLine(int32_t id, int16_t side, int16_t line, int32_t product, int16_t kind,
+               int16_t lineClass) {
+    auto insert = session().Prepare(
+        "INSERT INTO NDf (NDfNHedID, NDfDkbn, NDfEda, NDfNSmsmOldID, NDfMkbn, NDfKu) VALUES (?1, "
+        "?2, ?3, ?4, ?5, ?6)");
+    insert.Bind(1, Variant(id)).Bind(2, Variant(side)).Bind(3, Variant(line));
+    insert.Bind(4, Variant(product)).Bind(5, Variant(kind)).Bind(6, Variant(lineClass));
+    insert.Execute();
   }
 
   // The lines read for the party and product: {slip id, line number} each.
@@ -82,6 +87,33 @@ TEST_F(SlipLineHistoryTest, AnswersTheNewestCurrentLinesOfThePartyFirst) {
   ado::RecordsetPtr rows;
   EXPECT_EQ(search->ReadPartyProductLines("ctx", 50, kParty, kProduct, 0, -1, 3, 3, 1, rows),
             com::E_INVALIDARG);
+}
+
+// Only priced lines are earlier prices: goods, discount and the other kinds 1 to 4, of the classes
+// 0, 1 and 9. A tax line (kind 7) carries the product of the slip's line it sums, an offset line
+// (class 4) another party's amount; neither is a price, and the count is of the lines left.
+TEST_F(SlipLineHistoryTest, AnswersOnlyThePricedLines) {
+  const struct {
+    int16_t kind;
+    int16_t lineClass;
+    bool price;
+  } lines[] = {
+      {0, 0, true},  {1, 0, true},  {2, 1, true},  {3, 9, true},  {4, 0, true},  {5, 0, false},
+      {6, 0, false}, {7, 9, false}, {7, 0, false}, {0, 2, false}, {0, 3, false}, {0, 4, false},
+  };
+  AddSlip(1, 50, kParty, 20240401, 1, kProduct, {});
+  std::vector<std::pair<int32_t, int16_t>> priced;
+  for (size_t n = 0; n < std::size(lines); ++n) {
+    const auto number = static_cast<int16_t>(n);
+    AddLine(1, 50, number, kProduct, lines[n].kind, lines[n].lineClass);
+    if (lines[n].price)
+      priced.emplace_back(1, number);
+  }
+  // The newest slip's tax line comes before any earlier slip's price in date order.
+  AddSlip(2, 50, kParty, 20240501, 1, kProduct, {});
+  AddLine(2, 50, 10001, kProduct, 7, 9);
+  EXPECT_EQ(Read(50, 20), priced);
+  EXPECT_EQ(Read(50, 1), (std::vector<std::pair<int32_t, int16_t>>{{1, 0}}));
 }
 
 }  // namespace

@@ -280,6 +280,47 @@ TEST_F(ScreenDialogsTest, ThePendingOrderSlipsOfACustomerAreListedAndOneIsChosen
   EXPECT_EQ(list->FindSlips("J6360", 3, 2, 2002, 0, &result), com::E_INVALIDARG);
 }
 
+// An estimate is used only where a slip of a kind that takes estimates over names it: other
+// kinds keep other ids in the same column (a purchase order its arrangement's, a purchase slip
+// its arrangement's, a payment slip its offset slip's, a transfer slip a warehouse's).
+TEST_F(ScreenDialogsTest, OnlyTheSlipsThatTakeEstimatesOverUseThem) {
+  struct Case {
+    int32_t estimate;
+    const char* slip;  // the slip that names the estimate's id
+    bool pending;
+  };
+  const Case cases[] = {
+      {1, "INSERT INTO NJuch (NJuchDkbn, NJuchNMithID) VALUES (80, 1)", false},
+      {2, "INSERT INTO NJuch (NJuchDkbn, NJuchNMithID) VALUES (85, 2)", true},
+      {3, "INSERT INTO NSykh (NSykhDkbn, NSykhNMithID) VALUES (25, 3)", false},
+      {4, "INSERT INTO NDfh (NDfhDkbn, NDfhNMithID) VALUES (50, 4)", false},
+      {5, "INSERT INTO NDfh (NDfhDkbn, NDfhNMithID) VALUES (10, 5)", true},
+      {6, "INSERT INTO NDfh (NDfhDkbn, NDfhNMithID) VALUES (20, 6)", true},
+      {7, "INSERT INTO NDfh (NDfhDkbn, NDfhNMithID) VALUES (70, 7)", true},
+      {8, nullptr, true},
+  };
+  for (const Case& c : cases) {
+    session().Execute(
+        "INSERT INTO NMith (NMithID, NMithDkbn, NMithDenno, NMithYmd1, "
+        "NMithNTmsmOldID) VALUES (" +
+        std::to_string(c.estimate) + ", 90, " + std::to_string(700 + c.estimate) +
+        ", 20240501, 2002)");
+    if (c.slip != nullptr)
+      session().Execute(c.slip);
+  }
+  auto list = Create<components::IPendingSlipList>(components::kClsidPendingSlipList);
+  int32_t result = -1;
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.estimate);
+    ASSERT_EQ(list->FindSlips("J5240", 1, 1, 2002, 700 + c.estimate, &result), com::S_OK);
+    ASSERT_EQ(result, 0);
+    WhileModal([&](QWidget*) { Key(Qt::Key_Return); });
+    int32_t selection = 0;
+    ASSERT_EQ(list->ShowSlipList(0, 0, &selection, &result), com::S_OK);
+    EXPECT_EQ(selection, c.pending ? c.estimate : -1);
+  }
+}
+
 TEST_F(ScreenDialogsTest, TheSalesShipmentsOfACustomerAreListedAsKindSeven) {
   // Two shipments of 大阪物産, one finished; kind 5 is no list.
   session().Execute(
