@@ -1,5 +1,7 @@
 // nuvo-client: the client host program. Shows the registered screens in one main window.
-//   nuvo-client [--open PROGRAMID]...   opens the given screens at start
+//   nuvo-client [--open PROGRAMID]...   opens the given screens at start, after every screen
+//                                       whose journal holds slips a client that ended left (so
+//                                       that its queue stores them now)
 //   nuvo-client --list                  lists the registered screens (no window)
 //   nuvo-client --open ID --exit-after-open [--picture FILE]
 //                                       opens the screens, reports them and ends (scripts);
@@ -8,6 +10,7 @@
 #include <QString>
 #include <QWidget>
 
+#include <algorithm>
 #include <csignal>
 #include <cstdio>
 #include <cstdlib>
@@ -20,6 +23,7 @@
 
 #include "client/host/HostMainFrame.h"
 #include "client/host/LoginUser.h"
+#include "client/slipkit/SlipJournal.h"
 #include "platform/tools/HeapSettings.h"
 #include "platform/ui/Application.h"
 #include "platform/ui/FocusReport.h"
@@ -68,6 +72,19 @@ class ScriptInteraction : public ui::Interaction {
     }
   }
 };
+
+// The screens to open: those whose journals of this account hold slips a client that ended
+// before storing them left behind (their queues store them as they open, whichever screen the
+// clerk asked for), then the ones asked for.
+std::vector<std::string> ScreensToOpen(const std::vector<std::string>& asked) {
+  std::vector<std::string> open;
+  for (const std::string& id : slipkit::SlipJournal::ScreensWithSlipsLeft()) {
+    if (std::find(asked.begin(), asked.end(), id) == asked.end())
+      open.push_back(id);
+  }
+  open.insert(open.end(), asked.begin(), asked.end());
+  return open;
+}
 
 // The screens for the focus report: the active one and every open one, by program id.
 ui::ScreenListing OpenScreens(const host::HostMainFrame& mainFrame) {
@@ -124,7 +141,7 @@ int main(int argc, char** argv) {
     const std::unique_ptr<ui::FocusReport> report =
         ui::FocusReport::FromEnvironment([&mainFrame] { return OpenScreens(mainFrame); });
     int failed = 0;
-    for (const std::string& id : open) {
+    for (const std::string& id : ScreensToOpen(open)) {
       if (mainFrame.OpenScreen(id) == nullptr) {
         if (!exitAfterOpen)
           std::fprintf(stderr, "nuvo-client: %s\n", mainFrame.lastError().c_str());

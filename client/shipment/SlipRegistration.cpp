@@ -33,7 +33,9 @@ SlipRegistration::~SlipRegistration() {
 
 bool SlipRegistration::Start() {
   // What the clerk was told is registered survives a crash; what an earlier run left goes first.
-  queue_.KeepJournal(RegistrationJournal());
+  queue_.KeepJournal(RegistrationJournal(), [this](const std::string& text) {
+    context_.showError(com::ComError(com::E_FAIL, text));
+  });
   try {
     queue_.Start([this](const QueuedSlip& item) { RegistQueuedSlip(item); });
   } catch (const std::system_error&) {
@@ -43,12 +45,12 @@ bool SlipRegistration::Start() {
 }
 
 int32_t SlipRegistration::Register(QueuedSlip item, bool now) {
-  if (now || !queue_.running()) {
+  // A slip the journal cannot keep is registered now, the clerk told why (the queue's Tell).
+  if (now || !queue_.running() || !queue_.Append(item)) {
     // The slips queued before it go first, so the server sees them in the clerk's order.
     WaitForQueuedSlips();
     return RegistQueuedSlip(item);
   }
-  queue_.Append(std::move(item));
   return 0;
 }
 

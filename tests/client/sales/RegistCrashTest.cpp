@@ -109,7 +109,8 @@ class RegistCrashTest : public sales_test::SalesSiteFixture {
       j6360::RegistItem copy;
       *copy.slip = *item.slip;
       copy.approve = item.approve;
-      queue->Append(std::move(copy));
+      if (!queue->Append(copy))
+        _exit(3);
       ::pause();
       _exit(1);
     }
