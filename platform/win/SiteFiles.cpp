@@ -49,8 +49,10 @@ void Restrict(const std::string& path, const struct stat& st, std::optional<gid_
 
 std::optional<gid_t> SiteGroup(const std::string& home) {
   struct stat st {};
+  // Exactly as setup leaves a group's site: what mkdir makes, even in a set-gid folder, leaves
+  // others some bits.
   if (::stat(home.c_str(), &st) != 0 || (st.st_mode & S_ISGID) == 0 ||
-      (st.st_mode & S_IRWXG) != S_IRWXG)
+      (st.st_mode & S_IRWXG) != S_IRWXG || (st.st_mode & S_IRWXO) != 0)
     return std::nullopt;
   return st.st_gid;
 }

@@ -5,9 +5,10 @@
 //   0700                0600         the site has no clerks' group
 //   2770 (group: ours)  0660         the site has one (the set-gid bit hands it to new entries)
 //
-// A site is a group's only when its set-up was told so, and then its folder says it: set-gid with
-// the group's full rights. A folder the account made beforehand (0755 under the usual umask, its
-// primary group's) is the account's own. The site's folder itself is the guard for files made
+// A site is a group's only when its set-up was told so, and then its folder says it: 2770, set-gid
+// with the group's full rights and nothing for others. A folder the account made beforehand
+// (0755 under the usual umask, 2775 in a set-gid folder, its primary group's) is the account's
+// own. The site's folder itself is the guard for files made
 // later by ordinary means; the folders its clerks share (journals, logs, prints) and the files
 // that hold slips or secrets of their own (failure logs) are made with these modes, whatever the
 // umask of the program that makes them.
@@ -21,8 +22,8 @@
 
 namespace win {
 
-// The clerks' group of the site in `home`: its folder's group when the folder is set-gid and
-// gives its group every right (as setup leaves a group's site), else none.
+// The clerks' group of the site in `home`: its folder's group when the folder is set-gid, gives
+// its group every right and others none (as setup leaves a group's site), else none.
 std::optional<gid_t> SiteGroup(const std::string& home);
 
 // The mode of a new file of the site (table above).
