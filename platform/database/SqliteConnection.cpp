@@ -117,11 +117,17 @@ int SqliteConnection::OnBusy(void* connection, int attempts) {
   return 1;
 }
 
+DatabaseErrorKind SqliteConnection::ErrorKind(int rc, std::string_view message) {
+  // SQLite names a missing table or column in its message alone.
+  if ((rc & 0xff) == SQLITE_ERROR &&
+      (message.starts_with("no such table:") || message.starts_with("no such column:")))
+    return DatabaseErrorKind::OlderSite;
+  return ErrorKind(rc);
+}
+
 DatabaseError SqliteConnection::Error(sqlite3* db, int rc, std::string_view what) {
-  std::string message(what);
-  message += ": ";
-  message += db != nullptr ? sqlite3_errmsg(db) : sqlite3_errstr(rc);
-  return DatabaseError(ErrorKind(rc), message);
+  const std::string said = db != nullptr ? sqlite3_errmsg(db) : sqlite3_errstr(rc);
+  return DatabaseError(ErrorKind(rc, said), std::string(what) + ": " + said);
 }
 
 void SqliteConnection::Throw(sqlite3* db, int rc, std::string_view what) {
