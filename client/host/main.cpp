@@ -166,7 +166,8 @@ int main(int argc, char** argv) {
     }
     // Log-out, shutdown and kill end the loop (and any question open in it); the screens then
     // close as the host's exit closes them, each waiting for the slips it queued, asking nothing
-    // (a session manager's log-out closes them so first: HostMainFrame::sessionEnd).
+    // (a session manager's commit request before a log-out closes nothing:
+    // HostMainFrame::sessionEnd).
     const ui::SignalWatch endOfSession({SIGTERM, SIGHUP, SIGINT},
                                        [](int) { ui::Application::Quit(0); });
     const int code = app.Run();
