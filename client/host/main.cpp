@@ -30,6 +30,7 @@
 #include "platform/ui/Interaction.h"
 #include "platform/ui/ScreenPrograms.h"
 #include "platform/ui/SignalWatch.h"
+#include "platform/win/SiteFiles.h"
 
 namespace {
 
@@ -86,6 +87,22 @@ std::vector<std::string> ScreensToOpen(const std::vector<std::string>& asked) {
   return open;
 }
 
+// Opens ScreensToOpen(`asked`); how many could not be opened (each told on standard error when
+// `tell`).
+int OpenAtStart(host::HostMainFrame& mainFrame, const std::vector<std::string>& asked, bool tell) {
+  int failed = 0;
+  for (const std::string& id : ScreensToOpen(asked)) {
+    if (mainFrame.OpenScreen(id) == nullptr) {
+      if (tell)
+        std::fprintf(stderr, "nuvo-client: %s\n", mainFrame.lastError().c_str());
+      ++failed;
+    } else {
+      std::printf("opened %s\n", id.c_str());
+    }
+  }
+  return failed;
+}
+
 // The screens for the focus report: the active one and every open one, by program id.
 ui::ScreenListing OpenScreens(const host::HostMainFrame& mainFrame) {
   ui::ScreenListing listing;
@@ -100,6 +117,8 @@ ui::ScreenListing OpenScreens(const host::HostMainFrame& mainFrame) {
 
 int main(int argc, char** argv) {
   nuvtools::KeepFreedHeapForNextCalls();
+  // What the clerk's screens make in the site is the site's, every clerk's of a group's site.
+  win::UseSiteUmask();
   std::vector<std::string> open;
   bool exitAfterOpen = false;
   std::string picture;
@@ -140,16 +159,7 @@ int main(int argc, char** argv) {
     // The key tests ask what a clerk would see (NUVO_CLIENT_REPORT names the socket).
     const std::unique_ptr<ui::FocusReport> report =
         ui::FocusReport::FromEnvironment([&mainFrame] { return OpenScreens(mainFrame); });
-    int failed = 0;
-    for (const std::string& id : ScreensToOpen(open)) {
-      if (mainFrame.OpenScreen(id) == nullptr) {
-        if (!exitAfterOpen)
-          std::fprintf(stderr, "nuvo-client: %s\n", mainFrame.lastError().c_str());
-        ++failed;
-      } else {
-        std::printf("opened %s\n", id.c_str());
-      }
-    }
+    int failed = OpenAtStart(mainFrame, open, !exitAfterOpen);
     if (exitAfterOpen) {
       // The window as a clerk would see it, for a person to look at.
       if (!picture.empty() && mainFrame.widget() != nullptr) {

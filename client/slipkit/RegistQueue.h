@@ -19,11 +19,11 @@
 // crash, a kill) are queued first; one the journal cannot read goes to the screen's failure log
 // with the reason. A queue asked to keep a journal never takes an item it cannot keep there (its
 // folder cannot be made, a write fails): Append tells the clerk so and hands the item back, and
-// the screen registers it at once, the clerk waiting for the answer. Each kept item carries a registration key (RegistrationKeys.h), open on the
-// worker's thread while the handler runs, which the server stores with the slip's id: an item
-// left behind whose key is stored already was stored before the crash and is not stored twice;
-// it goes with that slip's id to the stored handler, which does what the crash left undone on it
-// (OwedApproval.h), or is dropped when there is none.
+// the screen registers it at once, the clerk waiting for the answer. Each kept item carries a
+// registration key (RegistrationKeys.h), open on the worker's thread while the handler runs, which
+// the server stores with the slip's id: an item left behind whose key is stored already was stored
+// before the crash and is not stored twice; it goes with that slip's id to the stored handler,
+// which does what the crash left undone on it (OwedApproval.h), or is dropped when there is none.
 #pragma once
 
 #include <condition_variable>

@@ -167,7 +167,6 @@ void WriteAll(int fd, std::string_view text) {
   }
 }
 
-
 // Whether the queue folder `folder` of a screen's folder was left by a queue that ended: its
 // lock is there and nobody holds it. A folder without its lock is one being made, never one
 // with entries. The lock taken stays in `lock` (to be let go when it closes).
@@ -218,7 +217,8 @@ std::vector<std::string> SlipJournal::ScreensWithSlipsLeft() {
   const Fd home(::open(win::NuvoHomePath().c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
   if (home.fd < 0)
     return screens;
-  const Fd journal(::openat(home.fd, kJournalFolder, O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC));
+  const Fd journal(
+      ::openat(home.fd, kJournalFolder, O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC));
   if (journal.fd < 0)
     return screens;
   const auto look = [&screens](int parentFd, const std::string& programId) {
@@ -259,7 +259,8 @@ SlipJournal::SlipJournal(const std::string& programId) {
   if (lock.fd < 0 || ::flock(lock.fd, LOCK_EX | LOCK_NB) != 0)
     ThrowErrno("lock the journal");
   // What an earlier build kept under the screen's id alone is this account's when its folder is.
-  Fd legacy(::openat(journal.fd, programId.c_str(), O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC));
+  Fd legacy(
+      ::openat(journal.fd, programId.c_str(), O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC));
   if (legacy.fd >= 0 && IsOwn(legacy.fd))
     legacyFd_ = legacy.Release();
   ownName_ = name;

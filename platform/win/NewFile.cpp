@@ -27,8 +27,7 @@ NewFile::NewFile(const std::string& path, mode_t mode) : path_(path) {
   std::vector<char> buffer(name.begin(), name.end());
   buffer.push_back('\0');
   // mkostemps creates the name anew (O_CREAT | O_EXCL), readable by its owner alone.
-  const int fd =
-      ::mkostemps(buffer.data(), static_cast<int>(sizeof kPartSuffix - 1), O_CLOEXEC);
+  const int fd = ::mkostemps(buffer.data(), static_cast<int>(sizeof kPartSuffix - 1), O_CLOEXEC);
   if (fd < 0)
     ThrowErrno("cannot create a temporary beside", path);
   fd_ = fd;
@@ -81,8 +80,8 @@ void WriteNewFile(const std::string& path, std::string_view bytes, mode_t mode) 
 std::string ReserveNewFile(const std::string& folder, const std::string& base,
                            const std::string& extension, mode_t mode) {
   for (int n = 1;; ++n) {
-    const std::string path = JoinPath(
-        folder, n == 1 ? base + extension : base + "-" + std::to_string(n) + extension);
+    const std::string path =
+        JoinPath(folder, n == 1 ? base + extension : base + "-" + std::to_string(n) + extension);
     const int fd = ::open(path.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, mode);
     if (fd >= 0) {
       ::close(fd);

@@ -65,6 +65,10 @@ mode_t SiteFolderMode() {
   return SiteGroup(NuvoHomePath()) ? kGroupFolder : kPrivateFolder;
 }
 
+void UseSiteUmask() {
+  ::umask(SiteGroup(NuvoHomePath()) ? 007 : 077);
+}
+
 std::string MakeSiteFolders(const std::string& path) {
   namespace fs = std::filesystem;
   const mode_t mode = SiteFolderMode();

@@ -31,6 +31,11 @@ mode_t SiteFileMode();
 // The mode of a new folder of the site (table above).
 mode_t SiteFolderMode();
 
+// Sets the process's umask for the site in NUVO_HOME (077, or 007 on a group's site), so that
+// what any part of a clerk's program makes with the default modes is the site's and nobody
+// else's, and every clerk of the group may use it.
+void UseSiteUmask();
+
 // Makes every missing folder of `path` with SiteFolderMode(), the umask notwithstanding, so
 // that every clerk of a group's site may make files in it whoever made it first; answers `path`.
 // Throws std::system_error naming the folder that could not be made.

@@ -149,8 +149,8 @@ TEST_F(SiteFilesTest, APreMadeFolderIsTheAccountsOwnUnlessSetupIsToldTheGroup) {
     }
     host::SetUpSite(modules_, groupName);
     EXPECT_EQ(win::SiteGroup(home.path()), group);
-    for (const char* folder : {"Journal", "Documents/Nuv/NUVO", "Documents/Nuv/NUVO/Print", "Logs",
-                               "locks", "Temp"}) {
+    for (const char* folder :
+         {"Journal", "Documents/Nuv/NUVO", "Documents/Nuv/NUVO/Print", "Logs", "locks", "Temp"}) {
       struct stat st {};
       ASSERT_EQ(::stat(home.file(folder).c_str(), &st), 0) << folder;
       EXPECT_EQ(st.st_mode & 07777, 02770u) << folder;

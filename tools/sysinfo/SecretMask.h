@@ -12,8 +12,9 @@
 // closing quote, read both as ADO does (a doubled quote inside it is one) and as libpq does (a
 // backslash takes the next character: "\'" and "\\"), the longer of the two masked; one
 // braced with '{' and '}' ("}}" inside it is one) ends with its brace; any other value ends at
-// the next ';' or line end, so that a blank in a password never lets its rest through. A secret value, quotes and all, is written as "********"; an empty one
-// is left empty. Pairs of a URI's query are the URI's (MaskUriPasswords).
+// the next ';' or line end, so that a blank in a password never lets its rest through. A secret
+// value, quotes and all, is written as "********"; an empty one is left empty. Pairs of a URI's
+// query are the URI's (MaskUriPasswords).
 #pragma once
 
 #include <string>

@@ -33,9 +33,8 @@ using Queue = slipkit::RegistQueue<Slip>;
 
 Queue::Journal SlipJournal() {
   return slipkit::ItemJournal<Slip>(
-      "J6360", "J6360.log", [](slipkit::JournalText& text, auto& slip) {
-        text.Visit("number", slip.number);
-      });
+      "J6360", "J6360.log",
+      [](slipkit::JournalText& text, auto& slip) { text.Visit("number", slip.number); });
 }
 
 class SharedSiteJournalTest : public ::testing::TestWithParam<bool> {

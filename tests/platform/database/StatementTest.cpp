@@ -317,8 +317,8 @@ TEST_F(StatementTest, ParametersWithQuotesPercentAndKeywordsAreStoredLiterally) 
 // A table or column this build names that the database lacks is a site an earlier build set up:
 // the clerk reads that it must be set up again; the backend's own words stay for the logs.
 TEST_F(StatementTest, AMissingTableOrColumnSaysTheSiteMustBeSetUpAgain) {
-  for (const char* sql : {"SELECT RegistKeyOfALaterBuild FROM RegistKey",
-                          "SELECT 1 FROM TableOfALaterBuild"}) {
+  for (const char* sql :
+       {"SELECT RegistKeyOfALaterBuild FROM RegistKey", "SELECT 1 FROM TableOfALaterBuild"}) {
     SCOPED_TRACE(sql);
     try {
       auto statement = session().Prepare(sql);
