@@ -70,6 +70,7 @@ class RegistQueue {
   // What the clerk is told before a slip the journal cannot keep is registered at once.
   static constexpr char kNotKeptText[] =
       "登録待ちの伝票を控えておけないため、この伝票はすぐに登録します。";
+  static constexpr char kFolderCaption[] = "控えのフォルダ: ";
 
   RegistQueue() = default;
   RegistQueue(const RegistQueue&) = delete;
@@ -148,8 +149,10 @@ class RegistQueue {
       if (entry.empty()) {
         std::fprintf(stderr, "%s: a slip is not journaled: %s\n", codec_.programId.c_str(),
                      fault.c_str());
+        // The clerk reads where the journal should be; the system's reason went to the log.
         if (tell_)
-          tell_(std::string(kNotKeptText) + "\r\n" + fault);
+          tell_(std::string(kNotKeptText) + "\r\n" + kFolderCaption +
+                SlipJournal::FolderOf(codec_.programId));
         return false;
       }
     }

@@ -2,8 +2,10 @@
 #include <gtest/gtest.h>
 
 #include <signal.h>
+#include <unistd.h>
 
 #include <chrono>
+#include <filesystem>
 #include <fstream>
 #include <string>
 #include <thread>
@@ -124,6 +126,23 @@ TEST_F(SalesSlipRoad, AfterAKillTheClientsStartStoresTheSlipWhicheverScreenItOpe
   EXPECT_TRUE(Sql("SELECT NDfhID FROM NDfh").empty());
   const FocusState opened = Open("J5240", Field("受　注　日"));
   EXPECT_NE(opened.Get("screens").find("J6360"), std::string::npos) << opened.Describe();
+  ExpectTheSlipStored();
+}
+
+// The site's journal cannot be used (a file stands where its folder goes): the screen says so
+// when the clerk registers, before it takes the slip, and registers it at once; the keyboard is
+// back on the form and the slip is stored.
+TEST_F(SalesSlipRoad, ASlipTheJournalCannotKeepIsToldAndRegisteredAtOnce) {
+  const std::string journal = desk().home() + "/Journal";
+  std::filesystem::remove_all(journal);
+  std::ofstream(journal) << "not a folder";
+  TypeSalesSlip();
+  Key("F12", Box("伝票を登録します。よろしいですか？", "はい(Y)"));
+  Key("Return", Box("登録待ちの伝票を控えておけないため、この伝票はすぐに登録します。\\n"
+                    "控えのフォルダ: " +
+                        journal + "/" + std::to_string(::geteuid()) + "/J6360",
+                    "OK"));
+  Key("Return", Field("伝　区"));
   ExpectTheSlipStored();
 }
 
