@@ -409,7 +409,8 @@ bool CJ6360Doc::ReleaseItemLocks(const RegistItem& item) {
 }
 
 void CJ6360Doc::ReportRegistFailure(const com::ComError& error) {
-  Report({error.what(), 0, ui::MB_OK | ui::MB_ICONEXCLAMATION});
+  // The clerk reads the refusal's own words; the failure log keeps the statement with them.
+  Report({slipkit::ClerkFailureText(error), 0, ui::MB_OK | ui::MB_ICONEXCLAMATION});
 }
 
 void CJ6360Doc::Report(PendingReport report) {

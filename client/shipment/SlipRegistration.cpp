@@ -9,6 +9,7 @@
 #include "client/shipment/ServerCalls.h"
 #include "client/shipment/SlipRecordsets.h"
 #include "client/slipkit/FailureLog.h"
+#include "client/slipkit/ScreenBoxes.h"
 #include "platform/ui/Application.h"
 #include "platform/ui/MessageQueue.h"
 #include "platform/win/Clock.h"
@@ -115,7 +116,8 @@ int32_t SlipRegistration::RegistQueuedSlip(const QueuedSlip& item) {
 }
 
 void SlipRegistration::Fail(const QueuedSlip& item, const com::ComError& error) {
-  context_.showError(error);
+  // The clerk reads the refusal's own words; the failure log keeps the statement with them.
+  context_.showError(com::ComError(error.hr(), slipkit::ClerkFailureText(error)));
   // The header line, then the lines up to the first without a product.
   std::u16string text;
   LineText::BuildHeaderLogText(text, item.slip->header);
