@@ -108,16 +108,23 @@ class OsAccounts {
   }
 
  private:
+  // Runs the command until it succeeds, a few times: tests side by side lock the account files
+  // in turn, and the one that finds them locked fails.
   static bool Run(std::vector<std::string> argv) {
     std::vector<char*> args;
     for (std::string& a : argv)
       args.push_back(a.data());
     args.push_back(nullptr);
-    pid_t pid = 0;
-    if (::posix_spawnp(&pid, args[0], nullptr, nullptr, args.data(), environ) != 0)
-      return false;
-    int status = 0;
-    return ::waitpid(pid, &status, 0) == pid && WIFEXITED(status) && WEXITSTATUS(status) == 0;
+    for (int attempt = 0; attempt < 50; ++attempt) {
+      pid_t pid = 0;
+      if (::posix_spawnp(&pid, args[0], nullptr, nullptr, args.data(), environ) != 0)
+        return false;
+      int status = 0;
+      if (::waitpid(pid, &status, 0) == pid && WIFEXITED(status) && WEXITSTATUS(status) == 0)
+        return true;
+      ::usleep(100'000);
+    }
+    return false;
   }
 
   std::string groupName_;
