@@ -28,6 +28,14 @@ QString DescriptorPath(int fd) {
   return QStringLiteral("/proc/self/fd/") + QString::number(fd);
 }
 
+// The empty file that held a print's name (win::ReserveNewFile) goes with a print that was not
+// written; a file the clerk chose to replace keeps what it held.
+void DropReservation(const std::string& file) {
+  struct stat st {};
+  if (::lstat(file.c_str(), &st) == 0 && S_ISREG(st.st_mode) && st.st_size == 0)
+    ::unlink(file.c_str());
+}
+
 }  // namespace
 
 std::string FreeFileName(const std::string& folder, const std::string& base,
@@ -74,12 +82,14 @@ int32_t CPrintDC::StartDoc(std::string_view documentName) {
   try {
     impl_->written = std::make_unique<win::NewFile>(impl_->file, 0600);
   } catch (const std::system_error&) {
+    DropReservation(impl_->file);
     return -1;
   }
   impl_->printer.setOutputFileName(DescriptorPath(impl_->written->fd()));
   impl_->printer.setOutputFormat(QPrinter::PdfFormat);
   if (!impl_->painter.begin(&impl_->printer)) {
     impl_->written.reset();
+    DropReservation(impl_->file);
     return -1;
   }
   impl_->open = true;
@@ -115,6 +125,8 @@ int32_t CPrintDC::EndDoc() {
     written = false;
   }
   impl_->written.reset();
+  if (!written)
+    DropReservation(impl_->file);
   return written ? 1 : -1;
 }
 
@@ -125,11 +137,7 @@ int32_t CPrintDC::AbortDoc() {
   impl_->open = false;
   impl_->painter.end();
   impl_->written.reset();  // the half-written print goes
-  // So does the empty file that held the print's name (win::ReserveNewFile); a file the clerk
-  // chose to replace keeps what it held.
-  struct stat st {};
-  if (::lstat(impl_->file.c_str(), &st) == 0 && S_ISREG(st.st_mode) && st.st_size == 0)
-    ::unlink(impl_->file.c_str());
+  DropReservation(impl_->file);
   return 1;
 }
 
