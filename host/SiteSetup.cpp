@@ -30,6 +30,9 @@ const std::vector<std::string>& ModuleNames() {
 
 namespace {
 
+constexpr const char* kSharedFolders[] = {"Journal", "Documents/Nuv/NUVO/Print", "Logs", "locks",
+                                          "Temp"};
+
 // The system's own registration, as the system information tool reports it: the installation
 // folder under the client key and its version file BIN/VERSION.CFG.
 void RegisterInstallation(const std::string& home) {
@@ -75,8 +78,11 @@ std::vector<std::string> InstallPrintForms(const std::string& moduleFolder) {
 SetupReport SetUpSite(const std::string& moduleFolder, const std::string& clerksGroup) {
   SetupReport report;
   report.home = win::NuvoHome();
-  win::DocumentsFolder();
-  win::TempFolder();
+  // The folders every clerk writes, made here so that a group's site gives them to the group
+  // (below) before any clerk makes one: the slip journals, the failure logs and prints, the
+  // error log, the named locks and the temporary folder.
+  for (const char* folder : kSharedFolders)
+    win::MakeSiteFolders(win::JoinPath(report.home, folder));
   RegisterInstallation(report.home);
 
   database::Database::CreateSchema();
@@ -120,6 +126,8 @@ SetupReport SetUpSite(const std::string& moduleFolder, const std::string& clerks
     report.registeredModules.push_back(found);
   }
   report.installedForms = InstallPrintForms(moduleFolder);
+  // A site is shared only when a setup was told so: a folder made beforehand with its primary
+  // group's bits (mkdir under umask 022) is the account's own.
   const std::optional<gid_t> group =
       clerksGroup.empty() ? win::SiteGroup(report.home) : win::GroupNamed(clerksGroup);
   win::RestrictSite(report.home, group);

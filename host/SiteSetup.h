@@ -31,10 +31,12 @@ std::vector<std::string> InstallPrintForms(const std::string& moduleFolder);
 // when it loads it, the client switches that enable its project classes), and registers every
 // deliverable found in `moduleFolder` (as lib<Name>.so or <Name>.so): COM servers through their
 // DllRegisterServer, screen plug-ins by their program ids (ScreenSetup.h), and installs the print
-// forms (InstallPrintForms). Last, every folder and file of the site is made its owner's and,
-// with `clerksGroup` (a group's name; else the group the site already gives rights to, if any),
-// that group's, and nobody else's (win::RestrictSite). Throws std::runtime_error naming the step
-// that failed.
+// forms (InstallPrintForms). The folders the clerks write (journals, failure logs, prints, logs,
+// locks, temporaries) are made then. Last, every folder and file of the site is made its owner's
+// and, with `clerksGroup` (a group's name; else the group of a site an earlier setup shared, its
+// folder set-gid with the group's rights: win::SiteGroup), that group's, and nobody else's
+// (win::RestrictSite): a folder made beforehand, whatever its bits, is the account's own. Throws
+// std::runtime_error naming the step that failed.
 SetupReport SetUpSite(const std::string& moduleFolder, const std::string& clerksGroup = {});
 
 }  // namespace host

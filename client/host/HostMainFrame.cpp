@@ -106,9 +106,10 @@ bool HostMainFrame::Start() {
   MoveWindow(0, 0, std::max(1024, ui::GetSystemMetrics(ui::SM_CXFULLSCREEN)),
              std::max(768, ui::GetSystemMetrics(ui::SM_CYFULLSCREEN)));
   ShowWindow(ui::SW_SHOW);
-  // A log-out closes the screens as the program's own end does, asking nothing; the session
-  // manager ends the program afterwards.
-  sessionEnd_ = std::make_unique<ui::SessionEnd>([this] { CloseScreens(); });
+  // A checkpoint, or a log-out another program may still cancel, closes nothing: the slips
+  // queued are journaled, and a typed slip stays on its screen. A log-out that goes on ends the
+  // program, whose end closes the screens (main.cpp).
+  sessionEnd_ = std::make_unique<ui::SessionEnd>();
   return true;
 }
 

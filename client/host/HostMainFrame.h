@@ -61,8 +61,8 @@ class HostMainFrame : public ui::CMDIFrameWnd {
   // Closes every screen without asking them, each as its close does (a slip screen's waits for
   // the slips it queued); the main window stays.
   void CloseScreens();
-  // The session manager's request to end the program (log-out, shutdown), which closes the
-  // screens; made by Start.
+  // The session manager's commit request (a checkpoint, or a log-out or shutdown not yet
+  // certain), which closes nothing; made by Start.
   ui::SessionEnd* sessionEnd() { return sessionEnd_.get(); }
 
  protected:

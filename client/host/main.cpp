@@ -1,5 +1,7 @@
 // nuvo-client: the client host program. Shows the registered screens in one main window.
-//   nuvo-client [--open PROGRAMID]...   opens the given screens at start
+//   nuvo-client [--open PROGRAMID]...   opens the given screens at start, after every screen
+//                                       whose journal holds slips a client that ended left (so
+//                                       that its queue stores them now)
 //   nuvo-client --list                  lists the registered screens (no window)
 //   nuvo-client --open ID --exit-after-open [--picture FILE]
 //                                       opens the screens, reports them and ends (scripts);
@@ -8,6 +10,7 @@
 #include <QString>
 #include <QWidget>
 
+#include <algorithm>
 #include <csignal>
 #include <cstdio>
 #include <cstdlib>
@@ -20,12 +23,14 @@
 
 #include "client/host/HostMainFrame.h"
 #include "client/host/LoginUser.h"
+#include "client/slipkit/SlipJournal.h"
 #include "platform/tools/HeapSettings.h"
 #include "platform/ui/Application.h"
 #include "platform/ui/FocusReport.h"
 #include "platform/ui/Interaction.h"
 #include "platform/ui/ScreenPrograms.h"
 #include "platform/ui/SignalWatch.h"
+#include "platform/win/SiteFiles.h"
 
 namespace {
 
@@ -69,6 +74,35 @@ class ScriptInteraction : public ui::Interaction {
   }
 };
 
+// The screens to open: those whose journals of this account hold slips a client that ended
+// before storing them left behind (their queues store them as they open, whichever screen the
+// clerk asked for), then the ones asked for.
+std::vector<std::string> ScreensToOpen(const std::vector<std::string>& asked) {
+  std::vector<std::string> open;
+  for (const std::string& id : slipkit::SlipJournal::ScreensWithSlipsLeft()) {
+    if (std::find(asked.begin(), asked.end(), id) == asked.end())
+      open.push_back(id);
+  }
+  open.insert(open.end(), asked.begin(), asked.end());
+  return open;
+}
+
+// Opens ScreensToOpen(`asked`); how many could not be opened (each told on standard error when
+// `tell`).
+int OpenAtStart(host::HostMainFrame& mainFrame, const std::vector<std::string>& asked, bool tell) {
+  int failed = 0;
+  for (const std::string& id : ScreensToOpen(asked)) {
+    if (mainFrame.OpenScreen(id) == nullptr) {
+      if (tell)
+        std::fprintf(stderr, "nuvo-client: %s\n", mainFrame.lastError().c_str());
+      ++failed;
+    } else {
+      std::printf("opened %s\n", id.c_str());
+    }
+  }
+  return failed;
+}
+
 // The screens for the focus report: the active one and every open one, by program id.
 ui::ScreenListing OpenScreens(const host::HostMainFrame& mainFrame) {
   ui::ScreenListing listing;
@@ -83,6 +117,8 @@ ui::ScreenListing OpenScreens(const host::HostMainFrame& mainFrame) {
 
 int main(int argc, char** argv) {
   nuvtools::KeepFreedHeapForNextCalls();
+  // What the clerk's screens make in the site is the site's, every clerk's of a group's site.
+  win::UseSiteUmask();
   std::vector<std::string> open;
   bool exitAfterOpen = false;
   std::string picture;
@@ -123,16 +159,7 @@ int main(int argc, char** argv) {
     // The key tests ask what a clerk would see (NUVO_CLIENT_REPORT names the socket).
     const std::unique_ptr<ui::FocusReport> report =
         ui::FocusReport::FromEnvironment([&mainFrame] { return OpenScreens(mainFrame); });
-    int failed = 0;
-    for (const std::string& id : open) {
-      if (mainFrame.OpenScreen(id) == nullptr) {
-        if (!exitAfterOpen)
-          std::fprintf(stderr, "nuvo-client: %s\n", mainFrame.lastError().c_str());
-        ++failed;
-      } else {
-        std::printf("opened %s\n", id.c_str());
-      }
-    }
+    int failed = OpenAtStart(mainFrame, open, !exitAfterOpen);
     if (exitAfterOpen) {
       // The window as a clerk would see it, for a person to look at.
       if (!picture.empty() && mainFrame.widget() != nullptr) {
@@ -149,7 +176,8 @@ int main(int argc, char** argv) {
     }
     // Log-out, shutdown and kill end the loop (and any question open in it); the screens then
     // close as the host's exit closes them, each waiting for the slips it queued, asking nothing
-    // (a session manager's log-out closes them so first: HostMainFrame::sessionEnd).
+    // (a session manager's commit request before a log-out closes nothing:
+    // HostMainFrame::sessionEnd).
     const ui::SignalWatch endOfSession({SIGTERM, SIGHUP, SIGINT},
                                        [](int) { ui::Application::Quit(0); });
     const int code = app.Run();

@@ -336,19 +336,20 @@ RegistrationQueueItem CJ5240Doc::MakeQueueItem() {
 
 int CJ5240Doc::QueueRegistration(bool immediate) {
   RegistrationQueueItem item = MakeQueueItem();
-  if (immediate || registerAtOnce_) {
+  // A slip the journal cannot keep is stored now, the clerk told why (the queue's Tell).
+  if (immediate || registerAtOnce_ || !queue_->Append(item)) {
     // The slips queued before it are stored first, in the order they were registered.
     queue_->WaitUntilEmpty();
     return RegistQueuedSlip(item) ? 1 : 0;
   }
-  queue_->Append(std::move(item));
   return 1;
 }
 
 void CJ5240Doc::StartRegistrationWorker() {
   // What the clerk was told is registered survives a crash; what an earlier run left goes first.
   queue_->KeepJournal(
-      RegistrationJournal(mode_.programIdUtf8(), FailureLogName(mode_.orderReceived())));
+      RegistrationJournal(mode_.programIdUtf8(), FailureLogName(mode_.orderReceived())),
+      [this](const std::string& text) { Report(text, ui::MB_OK | ui::MB_ICONEXCLAMATION); });
   try {
     // A slip the crash left stored but not approved is approved now, as the clerk asked.
     queue_->Start(

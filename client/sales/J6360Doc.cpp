@@ -293,19 +293,20 @@ int CJ6360Doc::RegisterSlip(bool atOnce) {
       ShowMessage(353, ui::MB_OK | ui::MB_ICONEXCLAMATION);
     return 0;
   }
-  if (atOnce) {
+  // A slip the journal cannot keep is stored now, the clerk told why (the queue's Tell).
+  if (atOnce || !queue_->Append(item)) {
     // The slips queued before it are stored first, in the order they were registered.
     queue_->WaitUntilEmpty();
     RegistQueuedSlip(item);
-    return 1;
   }
-  queue_->Append(std::move(item));
   return 1;
 }
 
 void CJ6360Doc::StartRegistWorker() {
   // What the clerk was told is registered survives a crash; what an earlier run left goes first.
-  queue_->KeepJournal(RegistJournal());
+  queue_->KeepJournal(RegistJournal(), [this](const std::string& text) {
+    ShowText(text, ui::MB_OK | ui::MB_ICONEXCLAMATION);
+  });
   // A slip the crash left stored but not approved is approved now, as the clerk asked.
   queue_->Start(
       [this](const RegistItem& item) { RegistQueuedSlip(item); },
@@ -408,7 +409,8 @@ bool CJ6360Doc::ReleaseItemLocks(const RegistItem& item) {
 }
 
 void CJ6360Doc::ReportRegistFailure(const com::ComError& error) {
-  Report({error.what(), 0, ui::MB_OK | ui::MB_ICONEXCLAMATION});
+  // The clerk reads the refusal's own words; the failure log keeps the statement with them.
+  Report({slipkit::ClerkFailureText(error), 0, ui::MB_OK | ui::MB_ICONEXCLAMATION});
 }
 
 void CJ6360Doc::Report(PendingReport report) {

@@ -9,6 +9,7 @@
 #include "client/shipment/ServerCalls.h"
 #include "client/shipment/SlipRecordsets.h"
 #include "client/slipkit/FailureLog.h"
+#include "client/slipkit/ScreenBoxes.h"
 #include "platform/ui/Application.h"
 #include "platform/ui/MessageQueue.h"
 #include "platform/win/Clock.h"
@@ -33,7 +34,9 @@ SlipRegistration::~SlipRegistration() {
 
 bool SlipRegistration::Start() {
   // What the clerk was told is registered survives a crash; what an earlier run left goes first.
-  queue_.KeepJournal(RegistrationJournal());
+  queue_.KeepJournal(RegistrationJournal(), [this](const std::string& text) {
+    context_.showError(com::ComError(com::E_FAIL, text));
+  });
   try {
     queue_.Start([this](const QueuedSlip& item) { RegistQueuedSlip(item); });
   } catch (const std::system_error&) {
@@ -43,12 +46,12 @@ bool SlipRegistration::Start() {
 }
 
 int32_t SlipRegistration::Register(QueuedSlip item, bool now) {
-  if (now || !queue_.running()) {
+  // A slip the journal cannot keep is registered now, the clerk told why (the queue's Tell).
+  if (now || !queue_.running() || !queue_.Append(item)) {
     // The slips queued before it go first, so the server sees them in the clerk's order.
     WaitForQueuedSlips();
     return RegistQueuedSlip(item);
   }
-  queue_.Append(std::move(item));
   return 0;
 }
 
@@ -113,7 +116,8 @@ int32_t SlipRegistration::RegistQueuedSlip(const QueuedSlip& item) {
 }
 
 void SlipRegistration::Fail(const QueuedSlip& item, const com::ComError& error) {
-  context_.showError(error);
+  // The clerk reads the refusal's own words; the failure log keeps the statement with them.
+  context_.showError(com::ComError(error.hr(), slipkit::ClerkFailureText(error)));
   // The header line, then the lines up to the first without a product.
   std::u16string text;
   LineText::BuildHeaderLogText(text, item.slip->header);

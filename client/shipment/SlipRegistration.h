@@ -76,8 +76,9 @@ class SlipRegistration {
   // Starts the worker; false when it cannot run (the screen then registers at once).
   bool Start();
   bool running() const { return queue_.running(); }
-  // Queues the slip, or registers it on this thread when `now` or when no worker runs (after
-  // the slips queued before it). The id registered when registered at once, else 0.
+  // Queues the slip, or registers it on this thread when `now`, when no worker runs or when the
+  // journal cannot keep it (after the slips queued before it). The id registered when
+  // registered at once, else 0.
   int32_t Register(QueuedSlip item, bool now);
   // Registers one slip: its id, 0 when none was registered. Never throws.
   int32_t RegistQueuedSlip(const QueuedSlip& item);

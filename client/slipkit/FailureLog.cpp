@@ -2,6 +2,7 @@
 
 #include <cstdio>
 #include <filesystem>
+#include <system_error>
 
 #include "platform/com/Text.h"
 #include "platform/win/Folders.h"
@@ -72,10 +73,15 @@ std::u16string FailureLogLines(std::string_view lines) {
 }
 
 bool AppendFailureLog(const std::string& path, std::u16string_view entry, bool createFolder) {
-  std::error_code error;
   const fs::path file(path);
-  if (createFolder && file.has_parent_path())
-    fs::create_directories(file.parent_path(), error);
+  // Every clerk of a group's site logs into the folder, whoever made it first.
+  if (createFolder && file.has_parent_path()) {
+    try {
+      win::MakeSiteFolders(file.parent_path().string());
+    } catch (const std::system_error&) {
+      return false;
+    }
+  }
   // The log holds whole slips with their costs: a file of the site's, never through a link.
   return win::AppendSiteFile(path, LittleEndianBytes(entry), LittleEndianBytes(u"\uFEFF"));
 }

@@ -17,11 +17,13 @@
 // Journal: with KeepJournal, every item appended is kept in the screen's journal (SlipJournal.h)
 // until the handler is done with it, and the items a queue of the same screen left behind (a
 // crash, a kill) are queued first; one the journal cannot read goes to the screen's failure log
-// with the reason. Each kept item carries a registration key (RegistrationKeys.h), open on the
-// worker's thread while the handler runs, which the server stores with the slip's id: an item
-// left behind whose key is stored already was stored before the crash and is not stored twice;
-// it goes with that slip's id to the stored handler, which does what the crash left undone on it
-// (OwedApproval.h), or is dropped when there is none.
+// with the reason. A queue asked to keep a journal never takes an item it cannot keep there (its
+// folder cannot be made, a write fails): Append tells the clerk so and hands the item back, and
+// the screen registers it at once, the clerk waiting for the answer. Each kept item carries a
+// registration key (RegistrationKeys.h), open on the worker's thread while the handler runs, which
+// the server stores with the slip's id: an item left behind whose key is stored already was stored
+// before the crash and is not stored twice; it goes with that slip's id to the stored handler,
+// which does what the crash left undone on it (OwedApproval.h), or is dropped when there is none.
 #pragma once
 
 #include <condition_variable>
@@ -62,6 +64,14 @@ class RegistQueue {
     std::function<Item(const std::string& text)> read;
   };
 
+  // Shows the clerk a text (a box on the user-interface thread).
+  using Tell = std::function<void(const std::string& text)>;
+
+  // What the clerk is told before a slip the journal cannot keep is registered at once.
+  static constexpr char kNotKeptText[] =
+      "登録待ちの伝票を控えておけないため、この伝票はすぐに登録します。";
+  static constexpr char kFolderCaption[] = "控えのフォルダ: ";
+
   RegistQueue() = default;
   RegistQueue(const RegistQueue&) = delete;
   RegistQueue& operator=(const RegistQueue&) = delete;
@@ -84,18 +94,21 @@ class RegistQueue {
 
   // Keeps the items in the screen's journal from now on, and queues what its earlier queues
   // left (once; later calls change nothing). Without a journal (its folder cannot be made) the
-  // queue goes on as before.
-  void KeepJournal(Journal journal) {
-    if (journal_ != nullptr)
+  // queue takes no item (Append); `tell` shows the clerk why, then.
+  void KeepJournal(Journal journal, Tell tell = {}) {
+    if (journalAsked_)
       return;  // once: a worker started again keeps the same journal
+    journalAsked_ = true;
+    tell_ = std::move(tell);
+    codec_ = std::move(journal);
     try {
-      journal_ = std::make_unique<SlipJournal>(journal.programId);
+      journal_ = std::make_unique<SlipJournal>(codec_.programId);
     } catch (const std::exception& e) {
-      std::fprintf(stderr, "%s: the slips are not journaled: %s\n", journal.programId.c_str(),
+      journalFault_ = e.what();
+      std::fprintf(stderr, "%s: the slips are not journaled: %s\n", codec_.programId.c_str(),
                    e.what());
       return;
     }
-    codec_ = std::move(journal);
     std::vector<SlipJournal::Entry> left;
     try {
       left = journal_->TakeOver();
@@ -117,21 +130,34 @@ class RegistQueue {
     }
   }
 
-  // Appends an item (kept in the journal first, when there is one); the worker wakes for it.
-  void Append(Item item) {
+  // Takes `item` (moved out) once it is kept in the journal, when the queue keeps one; the
+  // worker wakes for it. False, `item` untouched, when the journal cannot keep it: the clerk is
+  // told (the Tell of KeepJournal) and the caller registers it itself.
+  [[nodiscard]] bool Append(Item& item) {
     std::string entry;
     std::string key;
-    if (journal_ != nullptr) {
-      try {
-        key = NewRegistrationKey();
-        entry = journal_->Keep(KeyedEntry(key, codec_.write(item)));
-      } catch (const std::exception& e) {
+    if (journalAsked_) {
+      std::string fault = journalFault_;
+      if (journal_ != nullptr) {
+        try {
+          key = NewRegistrationKey();
+          entry = journal_->Keep(KeyedEntry(key, codec_.write(item)));
+        } catch (const std::exception& e) {
+          fault = e.what();
+        }
+      }
+      if (entry.empty()) {
         std::fprintf(stderr, "%s: a slip is not journaled: %s\n", codec_.programId.c_str(),
-                     e.what());
-        key.clear();
+                     fault.c_str());
+        // The clerk reads where the journal should be; the system's reason went to the log.
+        if (tell_)
+          tell_(std::string(kNotKeptText) + "\r\n" + kFolderCaption +
+                SlipJournal::FolderOf(codec_.programId));
+        return false;
       }
     }
     Queue({std::move(item), std::move(entry), std::move(key), false});
+    return true;
   }
 
   // The first item, or null when the queue is empty. Valid until RemoveRegistItem.
@@ -259,8 +285,12 @@ class RegistQueue {
   std::condition_variable emptied_;
   std::deque<Queued> items_;  // guarded by mutex_
   bool stopping_ = false;     // guarded by mutex_
+  // Set on the screen's thread before the worker starts; the worker reads codec_ alone.
   Journal codec_;
-  std::unique_ptr<SlipJournal> journal_;  // set before the worker starts
+  bool journalAsked_ = false;
+  std::string journalFault_;  // why there is no journal
+  Tell tell_;
+  std::unique_ptr<SlipJournal> journal_;
   std::thread worker_;
 };
 

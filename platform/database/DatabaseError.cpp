@@ -13,6 +13,9 @@ constexpr char kDisconnectedMessage[] =
     "データベースに接続できません。しばらく待ってから処理を実行してください。";
 constexpr char kDuplicateMessage[] = "同じキーのデータが既に登録されています。";
 constexpr char kDiskFullMessage[] = "ディスクに十分な空き領域がありません。";
+constexpr char kOlderSiteMessage[] =
+    "サイトのデータベースがこのプログラムの版より古いため、処理できません。"
+    "nuvo-host setup でサイトを設定し直してください。";
 constexpr char kInDoubtMessage[] =
     "データベースとの接続が切れたため、処理が完了したかどうかを確認できませんでした。"
     "データを確認してから、必要であればもう一度実行してください。";
@@ -52,6 +55,8 @@ std::string TextOf(DatabaseErrorKind kind, const std::string& message) {
       return kInDoubtMessage;
     case DatabaseErrorKind::OutOfRange:
       return std::string(com::Currency::kOverflowText);
+    case DatabaseErrorKind::OlderSite:
+      return kOlderSiteMessage;
     default:
       return message;
   }

@@ -19,8 +19,10 @@
 // (com::Currency::kOverflowText):
 //   DISP_E_OVERFLOW  nothing of the transaction is written.
 // A commit in doubt is E_FAIL, never retried (a new attempt could store it twice), with the
-// system's text asking the clerk to look at what is stored. Every other kind is E_FAIL with the
-// backend's own message.
+// system's text asking the clerk to look at what is stored. A table or column the statement
+// names that the database lacks means the site was set up by an earlier build: E_FAIL with the
+// system's text telling the clerk that the site must be set up again, the backend's message as
+// detail(). Every other kind is E_FAIL with the backend's own message.
 #pragma once
 
 #include <string>
@@ -53,13 +55,15 @@ enum class DatabaseErrorKind {
   Misuse,   // a call out of order (a statement stepped after its end, a transaction ended twice)
   InDoubt,  // the connection was lost as a commit was sent: stored or not, nothing tells the caller
   OutOfRange,  // a number beyond its column's range: a sum, or a value the backend refused
+  OlderSite,   // a table or column the statement names is missing: the site is an older build's
   Other,       // any other failure the backend reports
 };
 
 class DatabaseError : public com::ComError {
  public:
-  // Busy, Conflict, Disconnected, Duplicate, DiskFull, InDoubt and OutOfRange take the clerk's
-  // message and keep `message` as detail(); every other kind has `message` as its text.
+  // Busy, Conflict, Disconnected, Duplicate, DiskFull, InDoubt, OutOfRange and OlderSite take
+  // the clerk's message and keep `message` as detail(); every other kind has `message` as its
+  // text.
   DatabaseError(DatabaseErrorKind kind, const std::string& message);
 
   DatabaseErrorKind kind() const { return kind_; }

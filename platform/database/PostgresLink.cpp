@@ -54,6 +54,8 @@ DatabaseErrorKind KindOf(std::string_view state) {
     return DatabaseErrorKind::OutOfRange;  // a sum, or a value, beyond its column's type
   if (state == "22P02")
     return DatabaseErrorKind::Schema;  // a value of the wrong type
+  if (state == "42P01" || state == "42703")
+    return DatabaseErrorKind::OlderSite;  // undefined table, undefined column
   return DatabaseErrorKind::Other;
 }
 

@@ -1,8 +1,11 @@
 #include "platform/database/SqliteConnection.h"
 
+#include <sys/stat.h>
+
 #include <algorithm>
 #include <array>
 #include <atomic>
+#include <cerrno>
 #include <cstring>
 #include <filesystem>
 #include <optional>
@@ -11,6 +14,7 @@
 #include "platform/database/DatabaseError.h"
 #include "platform/database/SqliteCursor.h"
 #include "platform/database/SqliteWriterWakeups.h"
+#include "platform/win/SiteFiles.h"
 
 namespace database {
 
@@ -117,11 +121,17 @@ int SqliteConnection::OnBusy(void* connection, int attempts) {
   return 1;
 }
 
+DatabaseErrorKind SqliteConnection::ErrorKind(int rc, std::string_view message) {
+  // SQLite names a missing table or column in its message alone.
+  if ((rc & 0xff) == SQLITE_ERROR &&
+      (message.starts_with("no such table:") || message.starts_with("no such column:")))
+    return DatabaseErrorKind::OlderSite;
+  return ErrorKind(rc);
+}
+
 DatabaseError SqliteConnection::Error(sqlite3* db, int rc, std::string_view what) {
-  std::string message(what);
-  message += ": ";
-  message += db != nullptr ? sqlite3_errmsg(db) : sqlite3_errstr(rc);
-  return DatabaseError(ErrorKind(rc), message);
+  const std::string said = db != nullptr ? sqlite3_errmsg(db) : sqlite3_errstr(rc);
+  return DatabaseError(ErrorKind(rc, said), std::string(what) + ": " + said);
 }
 
 void SqliteConnection::Throw(sqlite3* db, int rc, std::string_view what) {
@@ -131,7 +141,13 @@ void SqliteConnection::Throw(sqlite3* db, int rc, std::string_view what) {
 std::unique_ptr<SqliteConnection> SqliteConnection::Open(const std::string& path) {
   sqlite3* raw = nullptr;
   const int flags = SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE | SQLITE_OPEN_NOMUTEX;
+  struct stat before {};
+  const bool made = ::stat(path.c_str(), &before) != 0 && errno == ENOENT;
   const int rc = sqlite3_open_v2(path.c_str(), &raw, flags, nullptr);
+  // A database a clerk's program makes (a companion store) is the site's, whatever the umask:
+  // its journal files take its mode. By its name: a descriptor of ours would drop the locks.
+  if (made && rc == SQLITE_OK)
+    ::chmod(path.c_str(), win::SiteFileMode());
   // From here the handle is owned, also when opening failed (it carries the message).
   std::unique_ptr<SqliteConnection> connection(new SqliteConnection(raw, path));
   if (rc != SQLITE_OK) {

@@ -88,6 +88,8 @@ class SqliteConnection : public Connection {
   static DatabaseError Error(sqlite3* db, int rc, std::string_view what);
   [[noreturn]] static void Throw(sqlite3* db, int rc, std::string_view what);
   static DatabaseErrorKind ErrorKind(int rc);
+  // The same, for a failure whose message SQLite gave: a missing table or column is OlderSite.
+  static DatabaseErrorKind ErrorKind(int rc, std::string_view message);
 
  private:
   struct Close {

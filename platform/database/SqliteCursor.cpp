@@ -159,7 +159,7 @@ bool SqliteCursor::Step() {
   // Leave the statement reusable; the error stays with the connection for the message.
   std::string message = sqlite3_errmsg(db_);
   sqlite3_reset(stmt_.get());
-  DatabaseError error(SqliteConnection::ErrorKind(rc), message + " (" + Sql() + ")");
+  DatabaseError error(SqliteConnection::ErrorKind(rc, message), message + " (" + Sql() + ")");
   transaction_->Failed(error);
   throw error;
 }

@@ -8,10 +8,13 @@
 #include <time.h>
 #include <unistd.h>
 
+#include <cerrno>
 #include <climits>
 #include <map>
 #include <mutex>
 #include <thread>
+
+#include "platform/win/SiteFiles.h"
 
 namespace database {
 namespace {
@@ -32,7 +35,13 @@ static_assert(std::atomic<int64_t>::is_always_lock_free &&
 
 // Maps the shared page of `path`; nullptr when the file cannot be made or mapped.
 void* MapShared(const std::string& path) {
-  const int fd = open(path.c_str(), O_RDWR | O_CREAT | O_CLOEXEC, 0644);
+  // Every clerk of a group's site maps the same page: it is made with the mode of the site's
+  // files whatever the umask, and never opened through a link.
+  int fd = open(path.c_str(), O_RDWR | O_CREAT | O_EXCL | O_CLOEXEC, win::SiteFileMode());
+  if (fd >= 0)
+    fchmod(fd, win::SiteFileMode());
+  else if (errno == EEXIST)
+    fd = open(path.c_str(), O_RDWR | O_NOFOLLOW | O_CLOEXEC);
   if (fd < 0)
     return nullptr;
   void* page = nullptr;

@@ -309,10 +309,13 @@ struct FocusReport::Impl final : QObject, QAbstractNativeEventFilter {
     const int fd = ::accept4(listenFd, nullptr, nullptr, SOCK_CLOEXEC);
     if (fd < 0)
       return;
-    // The report shows what the clerk typed: it answers only the clerk's own account.
+    // The report shows what the clerk typed: it answers only the clerk's own account, and the
+    // administrator, who may read the clerk's programs anyway (a test desk driving clerks of a
+    // group's site).
     ucred peer{};
     socklen_t size = sizeof peer;
-    if (::getsockopt(fd, SOL_SOCKET, SO_PEERCRED, &peer, &size) != 0 || peer.uid != ::geteuid()) {
+    if (::getsockopt(fd, SOL_SOCKET, SO_PEERCRED, &peer, &size) != 0 ||
+        (peer.uid != ::geteuid() && peer.uid != 0)) {
       ::close(fd);
       return;
     }

@@ -20,6 +20,7 @@
 #include <map>
 #include <memory>
 #include <mutex>
+#include <system_error>
 
 #include "platform/ui/FocusKeeper.h"
 #include "platform/ui/Frame.h"
@@ -29,6 +30,7 @@
 #include "platform/ui/QtConvert.h"
 #include "platform/ui/Wnd.h"
 #include "platform/win/Folders.h"
+#include "platform/win/NewFile.h"
 
 namespace ui {
 
@@ -195,8 +197,13 @@ std::optional<std::string> Interaction::FolderDialog(const FolderDialogRequest& 
 std::optional<PrintSettings> Interaction::PrintDialog(const PrintRequest& request) {
   PrintSettings settings = request.defaults;
   if (request.preview) {
-    // A preview is the PDF written to the temporary folder and shown.
-    settings.outputFile = win::JoinPath(win::TempFolder(), "preview.pdf");
+    // A preview is the PDF written to the temporary folder and shown, under a name of its own:
+    // the folder is shared by the site's clerks.
+    try {
+      settings.outputFile = win::ReserveNewFile(win::TempFolder(), "preview", ".pdf", 0600);
+    } catch (const std::system_error&) {
+      return std::nullopt;  // no file to show it in: the print then fails as any unwritable one
+    }
     settings.openWhenDone = true;
     return settings;
   }

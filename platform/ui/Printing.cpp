@@ -1,16 +1,17 @@
 #include "platform/ui/Printing.h"
 
-#include <fcntl.h>
 #include <sys/stat.h>
+#include <unistd.h>
 
-#include <QFile>
 #include <QPainter>
 #include <QPrinter>
 
 #include <filesystem>
+#include <system_error>
 
 #include "platform/ui/PageSettings.h"
 #include "platform/ui/QtConvert.h"
+#include "platform/win/NewFile.h"
 
 namespace ui {
 
@@ -21,24 +22,18 @@ PrintSettings& AppPrintSettings() {
 
 namespace {
 
-// The print file, opened as the run starts: never through a link planted at its name (which
-// would write the print over the link's target), and readable by its owner only, as prints hold
-// prices and customers. A file the clerk chose to replace is made private too. Qt then writes
-// the file by its name; the open handle keeps it while the run goes on.
-bool OpenPrintFile(const std::string& path, QFile& file) {
-  const int fd = ::open(path.c_str(), O_WRONLY | O_CREAT | O_NOFOLLOW | O_CLOEXEC, 0600);
-  if (fd < 0)
-    return false;
-  if (!file.open(fd, QIODevice::WriteOnly, QFileDevice::AutoCloseHandle)) {
-    ::close(fd);
-    return false;
-  }
+// The path by which Qt writes the print: the temporary's own descriptor, so that Qt's open by
+// name reaches the file made new, whatever another account may have put at a name meanwhile.
+QString DescriptorPath(int fd) {
+  return QStringLiteral("/proc/self/fd/") + QString::number(fd);
+}
+
+// The empty file that held a print's name (win::ReserveNewFile) goes with a print that was not
+// written; a file the clerk chose to replace keeps what it held.
+void DropReservation(const std::string& file) {
   struct stat st {};
-  if (::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode) || ::fchmod(fd, 0600) != 0) {
-    file.close();
-    return false;
-  }
-  return true;
+  if (::lstat(file.c_str(), &st) == 0 && S_ISREG(st.st_mode) && st.st_size == 0)
+    ::unlink(file.c_str());
 }
 
 }  // namespace
@@ -61,7 +56,7 @@ std::string FreeFileName(const std::string& folder, const std::string& base,
 struct CPrintDC::Impl {
   QPrinter printer{QPrinter::HighResolution};
   QPainter painter;
-  QFile held;  // the file opened safely while the run writes it
+  std::unique_ptr<win::NewFile> written;  // the print while the run writes it
   std::string file;
   int pages = 0;
   bool open = false;
@@ -71,7 +66,6 @@ CPrintDC::CPrintDC(const PrintSettings& settings) : impl_(std::make_unique<Impl>
   impl_->file = settings.outputFile;
   impl_->printer.setOutputFormat(QPrinter::PdfFormat);
   impl_->printer.setResolution(kPrintDpi);
-  impl_->printer.setOutputFileName(detail::ToQString(settings.outputFile));
   detail::ApplyPageSettings(impl_->printer, settings);
 }
 
@@ -84,10 +78,18 @@ int32_t CPrintDC::StartDoc(std::string_view documentName) {
   if (impl_->open || impl_->file.empty())
     return -1;
   impl_->printer.setDocName(detail::ToQString(documentName));
-  if (!OpenPrintFile(impl_->file, impl_->held))
+  // Prints hold prices and customers: the file is its owner's alone.
+  try {
+    impl_->written = std::make_unique<win::NewFile>(impl_->file, 0600);
+  } catch (const std::system_error&) {
+    DropReservation(impl_->file);
     return -1;
+  }
+  impl_->printer.setOutputFileName(DescriptorPath(impl_->written->fd()));
+  impl_->printer.setOutputFormat(QPrinter::PdfFormat);
   if (!impl_->painter.begin(&impl_->printer)) {
-    impl_->held.close();
+    impl_->written.reset();
+    DropReservation(impl_->file);
     return -1;
   }
   impl_->open = true;
@@ -115,8 +117,16 @@ int32_t CPrintDC::EndDoc() {
     return -1;
   DetachPainter();
   impl_->open = false;
-  const bool written = impl_->painter.end();
-  impl_->held.close();
+  bool written = impl_->painter.end();
+  try {
+    if (written)
+      impl_->written->Commit();
+  } catch (const std::system_error&) {
+    written = false;
+  }
+  impl_->written.reset();
+  if (!written)
+    DropReservation(impl_->file);
   return written ? 1 : -1;
 }
 
@@ -126,8 +136,8 @@ int32_t CPrintDC::AbortDoc() {
   DetachPainter();
   impl_->open = false;
   impl_->painter.end();
-  impl_->held.close();
-  QFile::remove(detail::ToQString(impl_->file));
+  impl_->written.reset();  // the half-written print goes
+  DropReservation(impl_->file);
   return 1;
 }
 

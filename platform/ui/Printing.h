@@ -64,7 +64,8 @@ PrintSettings PaperOfSize(double widthMm, double heightMm);
 std::string FreeFileName(const std::string& folder, const std::string& base,
                          const std::string& extension);
 
-// A printing context over a PDF file, opened for its owner only and never through a link. Pages are
+// A printing context over a PDF file, its owner's only: written into a temporary made new beside
+// it and renamed over it when the document ends (win::NewFile), never through a link. Pages are
 // printer dots at `kPrintDpi`.
 class CPrintDC : public CDC {
  public:

@@ -9,7 +9,7 @@
 namespace ui {
 
 struct SessionEnd::Impl {
-  std::function<void()> onEnd;
+  std::function<void()> onCommit;
   QMetaObject::Connection commit;
   QMetaObject::Connection save;
 
@@ -19,14 +19,14 @@ struct SessionEnd::Impl {
   }
 };
 
-SessionEnd::SessionEnd(std::function<void()> onEnd) : impl_(std::make_unique<Impl>()) {
-  impl_->onEnd = std::move(onEnd);
+SessionEnd::SessionEnd(std::function<void()> onCommit) : impl_(std::make_unique<Impl>()) {
+  impl_->onCommit = std::move(onCommit);
 #ifndef QT_NO_SESSIONMANAGER
   auto* app = qobject_cast<QGuiApplication*>(QCoreApplication::instance());
   if (app == nullptr)
     return;
-  // Qt asks the program to commit its data first, then to save its state; the data is what
-  // matters here (no interaction is asked for: nobody may be left to answer).
+  // Qt asks the program to commit its data first, then to save its state, at a checkpoint and
+  // before a log-out alike: the program stays as it is (no interaction is asked for).
   impl_->commit =
       QObject::connect(app, &QGuiApplication::commitDataRequest, [this](QSessionManager& manager) {
         manager.setRestartHint(QSessionManager::RestartNever);
@@ -41,8 +41,8 @@ SessionEnd::SessionEnd(std::function<void()> onEnd) : impl_(std::make_unique<Imp
 SessionEnd::~SessionEnd() = default;
 
 void SessionEnd::Request() {
-  if (impl_->onEnd)
-    impl_->onEnd();
+  if (impl_->onCommit)
+    impl_->onCommit();
 }
 
 }  // namespace ui

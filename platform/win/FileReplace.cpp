@@ -11,6 +11,8 @@
 #include <string>
 #include <system_error>
 
+#include "platform/win/SiteFiles.h"
+
 namespace win::detail {
 namespace {
 
@@ -75,7 +77,13 @@ void RemoveStaleTemporaries(const std::string& path) {
 
 FileWriteLock::FileWriteLock(const std::string& path) {
   for (;;) {
-    UniqueFd fd(::open(path.c_str(), O_RDWR | O_CREAT | O_CLOEXEC, 0666));
+    // Never through a link planted at the file's name: the file is the site's own, made with
+    // the mode of its files whatever the umask.
+    UniqueFd fd(::open(path.c_str(), O_RDWR | O_CREAT | O_EXCL | O_CLOEXEC, SiteFileMode()));
+    if (fd)
+      ::fchmod(fd.get(), SiteFileMode());
+    else if (errno == EEXIST)
+      fd = UniqueFd(::open(path.c_str(), O_RDWR | O_NOFOLLOW | O_CLOEXEC));
     if (!fd)
       ThrowErrno("cannot open", path);
     if (FlockRetrying(fd.get(), LOCK_EX) != 0)
@@ -97,8 +105,9 @@ ReplacementFile::ReplacementFile(const std::string& path) : path_(path) {
   static std::atomic<unsigned> counter{0};
   for (int attempt = 0; !fd_; ++attempt) {
     temp_ = path + ".tmp." + std::to_string(::getpid()) + "." + std::to_string(counter++);
-    // 0666 under the umask, as any new file; a name already taken is skipped.
-    fd_ = UniqueFd(::open(temp_.c_str(), O_RDWR | O_CREAT | O_EXCL | O_CLOEXEC, 0666));
+    // Made new (a name already taken, by a file or a link, is skipped), with the mode of the
+    // site's files until Commit gives it the old file's.
+    fd_ = UniqueFd(::open(temp_.c_str(), O_RDWR | O_CREAT | O_EXCL | O_CLOEXEC, SiteFileMode()));
     if (!fd_) {
       if (errno != EEXIST || attempt > 100)
         ThrowErrno("cannot create", temp_);
@@ -141,8 +150,8 @@ void ReplacementFile::Write(std::string_view bytes) {
 
 UniqueFd ReplacementFile::Commit() {
   struct stat old {};
-  if (::stat(path_.c_str(), &old) == 0)
-    ::fchmod(fd_.get(), old.st_mode & 07777);
+  const bool replaces = ::lstat(path_.c_str(), &old) == 0 && S_ISREG(old.st_mode);
+  ::fchmod(fd_.get(), replaces ? old.st_mode & 07777 : SiteFileMode());
   // Flushed before the rename, so that after a crash the path names the old or the new
   // contents, never an empty file.
   if (::fsync(fd_.get()) != 0)

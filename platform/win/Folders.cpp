@@ -12,12 +12,15 @@
 #include <utility>
 #include <vector>
 
+#include "platform/win/SiteFiles.h"
+
 namespace win {
 namespace {
 
+// Made as a folder the site's clerks share (SiteFiles.h); throws std::system_error when it
+// cannot.
 std::string CreatedFolder(const std::string& path) {
-  std::filesystem::create_directories(path);  // throws filesystem_error when it cannot
-  return path;
+  return MakeSiteFolders(path);
 }
 
 // One field of the account database's entry for `uid`; empty when there is none.

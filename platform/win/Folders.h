@@ -11,9 +11,11 @@ namespace win {
 std::string NuvoHome();
 // The same path, without creating it: for readers, to whom a missing folder is an empty one.
 std::string NuvoHomePath();
-// The user's "Documents" folder: <NUVO_HOME>/Documents (created when missing).
+// The user's "Documents" folder: <NUVO_HOME>/Documents (created when missing, as a folder the
+// site's clerks share: SiteFiles.h).
 std::string DocumentsFolder();
-// The temporary folder: <NUVO_HOME>/Temp (created when missing), as GetTempPath.
+// The temporary folder: <NUVO_HOME>/Temp (created as Documents), as GetTempPath. Other clerks
+// of a group's site may write it: a file made there is made new (O_EXCL), never through a link.
 std::string TempFolder();
 // The machine's common application data folder, shared by every user of the site:
 // <NUVO_HOME>/ProgramData (not created: readers find a missing folder empty).

@@ -2,11 +2,11 @@
 
 #include <fcntl.h>
 #include <sys/file.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <algorithm>
 #include <cerrno>
-#include <filesystem>
 #include <map>
 #include <mutex>
 #include <stdexcept>
@@ -16,6 +16,7 @@
 
 #include "platform/win/Clock.h"
 #include "platform/win/Folders.h"
+#include "platform/win/SiteFiles.h"
 #include "platform/win/UniqueFd.h"
 
 namespace win {
@@ -46,8 +47,14 @@ namespace {
   throw std::system_error(errno, std::generic_category(), what + " " + path);
 }
 
+// Every clerk of a group's site opens the same lock files: they are made with the mode of the
+// site's files whatever the umask, and never opened through a link.
 detail::UniqueFd OpenLockFile(const std::string& path) {
-  detail::UniqueFd fd(::open(path.c_str(), O_RDWR | O_CREAT | O_CLOEXEC, 0666));
+  detail::UniqueFd fd(::open(path.c_str(), O_RDWR | O_CREAT | O_EXCL | O_CLOEXEC, SiteFileMode()));
+  if (fd)
+    ::fchmod(fd.get(), SiteFileMode());
+  else if (errno == EEXIST)
+    fd = detail::UniqueFd(::open(path.c_str(), O_RDWR | O_NOFOLLOW | O_CLOEXEC));
   if (!fd)
     ThrowErrno("cannot open", path);
   return fd;
@@ -198,8 +205,7 @@ NameTable& Names() {
 NamedMutex::NamedMutex(std::string_view name, bool initialOwner) : name_(name) {
   if (name.empty())
     throw std::invalid_argument("a named mutex needs a name");
-  const std::string folder = JoinPath(NuvoHome(), "locks");
-  std::filesystem::create_directories(folder);
+  const std::string folder = MakeSiteFolders(JoinPath(NuvoHome(), "locks"));
   const std::string base = JoinPath(folder, FileNameFor(name));
   const std::string lockPath = base + ".lock";
 

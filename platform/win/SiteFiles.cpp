@@ -9,6 +9,7 @@
 #include <cstring>
 #include <filesystem>
 #include <stdexcept>
+#include <system_error>
 #include <vector>
 
 #include "platform/win/Folders.h"
@@ -19,6 +20,8 @@ namespace {
 
 constexpr mode_t kPrivateFile = 0600;
 constexpr mode_t kGroupFile = 0660;
+constexpr mode_t kPrivateFolder = 0700;
+constexpr mode_t kGroupFolder = 02770;
 
 [[noreturn]] void Fail(const std::string& what, const std::string& path) {
   throw std::runtime_error(what + " " + path + ": " + std::strerror(errno));
@@ -34,7 +37,11 @@ void Restrict(const std::string& path, const struct stat& st, std::optional<gid_
   mode_t mode = owner;
   if (group)
     mode |= (owner >> 3) | (folder ? S_ISGID : 0);
-  if (::chmod(path.c_str(), mode) != 0)
+  if ((st.st_mode & 07777) == mode)
+    return;
+  // Another clerk's entry that outsiders cannot reach stays as its owner made it.
+  if (::chmod(path.c_str(), mode) != 0 &&
+      !(errno == EPERM && st.st_uid != ::geteuid() && (st.st_mode & S_IRWXO) == 0))
     Fail("cannot restrict", path);
 }
 
@@ -42,13 +49,44 @@ void Restrict(const std::string& path, const struct stat& st, std::optional<gid_
 
 std::optional<gid_t> SiteGroup(const std::string& home) {
   struct stat st {};
-  if (::stat(home.c_str(), &st) != 0 || (st.st_mode & S_IRWXG) == 0)
+  // Exactly as setup leaves a group's site: what mkdir makes, even in a set-gid folder, leaves
+  // others some bits.
+  if (::stat(home.c_str(), &st) != 0 || (st.st_mode & S_ISGID) == 0 ||
+      (st.st_mode & S_IRWXG) != S_IRWXG || (st.st_mode & S_IRWXO) != 0)
     return std::nullopt;
   return st.st_gid;
 }
 
 mode_t SiteFileMode() {
   return SiteGroup(NuvoHomePath()) ? kGroupFile : kPrivateFile;
+}
+
+mode_t SiteFolderMode() {
+  return SiteGroup(NuvoHomePath()) ? kGroupFolder : kPrivateFolder;
+}
+
+void UseSiteUmask() {
+  ::umask(SiteGroup(NuvoHomePath()) ? 007 : 077);
+}
+
+std::string MakeSiteFolders(const std::string& path) {
+  namespace fs = std::filesystem;
+  const mode_t mode = SiteFolderMode();
+  fs::path made;
+  for (const fs::path& part : fs::path(path)) {
+    made /= part;
+    if (part.empty() || part == "/" || part == "." || part == "..")
+      continue;
+    if (::mkdir(made.c_str(), mode) != 0) {
+      if (errno == EEXIST)
+        continue;
+      throw std::system_error(errno, std::generic_category(), "cannot make " + made.string());
+    }
+    // mkdir takes the umask off; the set-gid bit and the group's rights are the point here.
+    if (::chmod(made.c_str(), mode) != 0)
+      throw std::system_error(errno, std::generic_category(), "cannot open " + made.string());
+  }
+  return path;
 }
 
 void RestrictSite(const std::string& home, std::optional<gid_t> group) {
@@ -91,6 +129,9 @@ bool AppendSiteFile(const std::string& path, std::string_view bytes, std::string
   struct stat st {};
   if (!fd || ::fstat(fd.get(), &st) != 0 || !S_ISREG(st.st_mode) || st.st_nlink != 1)
     return false;
+  // The umask may have taken the group's rights off a new file; every clerk appends to it.
+  if (created)
+    ::fchmod(fd.get(), SiteFileMode());
   ::fcntl(fd.get(), F_SETFL, ::fcntl(fd.get(), F_GETFL) & ~O_NONBLOCK);
   std::string all = created ? std::string(header) : std::string();
   all += bytes;

@@ -109,7 +109,7 @@ void ClerkRoad::SetUp() {
   const std::filesystem::path folder =
       std::filesystem::path(root != nullptr && *root != '\0' ? root : NUVO_CLERK_OUTPUT) /
       (std::string(test->test_suite_name()) + "." + test->name());
-  desk_ = std::make_unique<Desk>(folder);
+  desk_ = std::make_unique<Desk>(folder, ClerksGroup());
 }
 
 void ClerkRoad::TearDown() {

@@ -58,6 +58,8 @@ Where Screens(std::string open);
 class ClerkRoad : public ::testing::Test {
  protected:
   void SetUp() override;
+  // The group the site is set up for (nuvo-host setup --clerks-group); none by default.
+  virtual std::string ClerksGroup() const { return {}; }
   // Ends the desk after the book check.
   void TearDown() override;
 

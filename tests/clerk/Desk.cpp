@@ -103,15 +103,17 @@ std::string Query(const std::string& socketPath, uint64_t presses, milliseconds 
 
 }  // namespace
 
-Desk::Desk(fs::path pictures) : pictures_(std::move(pictures)) {
+Desk::Desk(fs::path pictures, const std::string& clerksGroup) : pictures_(std::move(pictures)) {
   fs::remove_all(pictures_);
   fs::create_directories(pictures_);
   const fs::path run = fs::path(home()) / "run";
   fs::create_directories(run);
   fs::permissions(run, fs::perms::owner_all, fs::perm_options::replace);
 
-  const RunResult setup =
-      Run({{NUVO_HOST_PATH, "setup", "--modules", NUVO_MODULE_DIR}}, seconds(60));
+  std::vector<std::string> setupArgs{NUVO_HOST_PATH, "setup", "--modules", NUVO_MODULE_DIR};
+  if (!clerksGroup.empty())
+    setupArgs.insert(setupArgs.end(), {"--clerks-group", clerksGroup});
+  const RunResult setup = Run({setupArgs}, seconds(60));
   if (setup.exitCode != 0)
     throw std::runtime_error("nuvo-host setup failed:\n" + setup.output);
 
@@ -177,21 +179,59 @@ Environment Desk::DisplayEnvironment() const {
   return {{"DISPLAY", display_}, {"XDG_RUNTIME_DIR", (fs::path(home()) / "run").string()}};
 }
 
+void Desk::ActAs(std::optional<Clerk> clerk) {
+  clerk_ = std::move(clerk);
+  if (!clerk_)
+    return;
+  // The clerk's own folders: the client's home and its runtime folder (the report's socket).
+  const fs::path own = fs::path(home()) / ("clerk-" + clerk_->name);
+  for (const fs::path& folder : {own, own / "home", own / "run"}) {
+    fs::create_directories(folder);
+    if (chown(folder.c_str(), clerk_->account.uid, clerk_->account.groups.front()) != 0 ||
+        chmod(folder.c_str(), 0700) != 0)
+      throw std::runtime_error("cannot give " + folder.string() + " to " + clerk_->name);
+  }
+}
+
+RunResult Desk::AddClerk(const std::string& name) const {
+  return Run({{NUVO_HOST_PATH, "add-clerk", name}, {{"NUVO_CLERK_PASSWORD", ""}}}, seconds(60));
+}
+
+std::string Desk::ReportPath() const {
+  if (clerk_)
+    return (fs::path(home()) / ("clerk-" + clerk_->name) / "run" / "report").string();
+  return (fs::path(home()) / "run" / "report").string();
+}
+
 FocusState Desk::Open(const std::string& programId, const std::vector<std::string>& before) {
   Environment env = DisplayEnvironment();
   env.push_back({"QT_QPA_PLATFORM", "xcb"});
-  env.push_back({"NUVO_CLIENT_REPORT", (fs::path(home()) / "run" / "report").string()});
+  env.push_back({"NUVO_CLIENT_REPORT", ReportPath()});
+  if (clerk_) {
+    const fs::path own = fs::path(home()) / ("clerk-" + clerk_->name);
+    for (auto& [name, value] : env) {
+      if (name == "XDG_RUNTIME_DIR")
+        value = (own / "run").string();
+    }
+    env.push_back({"HOME", (own / "home").string()});
+    env.push_back({"USER", clerk_->name});
+    env.push_back({"LOGNAME", clerk_->name});
+  }
   std::vector<std::string> argv{NUVO_CLIENT_PATH};
   for (const std::string& id : before)
     argv.insert(argv.end(), {"--open", id});
   argv.insert(argv.end(), {"--open", programId});
-  client_ = std::make_unique<Process>(Command{argv, env, (pictures_ / "client.log").string()});
+  std::optional<Account> account;
+  if (clerk_)
+    account = clerk_->account;
+  client_ = std::make_unique<Process>(
+      Command{argv, env, (pictures_ / "client.log").string(), -1, account});
   presses_ = 0;  // a new client counts the presses it hears from its own start
   FocusState state;
   const bool shown = WaitUntil(kStartLimit, [&] {
     if (client_->Exited())
       return true;
-    if (!fs::exists(fs::path(home()) / "run" / "report"))
+    if (!fs::exists(ReportPath()))
       return false;
     state = Ask(milliseconds(2000));
     return state.HasBox() || (state.Get("screen") == programId && !state.Get("window").empty());
@@ -215,7 +255,7 @@ FocusState Desk::Open(const std::string& programId, const std::vector<std::strin
 }
 
 FocusState Desk::Ask(milliseconds limit) {
-  const std::string report = Query((fs::path(home()) / "run" / "report").string(), presses_, limit);
+  const std::string report = Query(ReportPath(), presses_, limit);
   return FocusState(report);
 }
 

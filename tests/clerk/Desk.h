@@ -8,6 +8,7 @@
 
 #include <filesystem>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -20,11 +21,24 @@ namespace clerk {
 
 class Desk {
  public:
-  // `pictures` is the folder the step pictures go to (made empty).
-  explicit Desk(std::filesystem::path pictures);
+  // A clerk of the site's group, an operating-system account the client may run as.
+  struct Clerk {
+    std::string name;
+    Account account;
+  };
+
+  // `pictures` is the folder the step pictures go to (made empty). With `clerksGroup`, the site
+  // is set up for that group (nuvo-host setup --clerks-group).
+  explicit Desk(std::filesystem::path pictures, const std::string& clerksGroup = {});
   ~Desk();
   Desk(const Desk&) = delete;
   Desk& operator=(const Desk&) = delete;
+
+  // The account the next Open starts the client as, with a home and a runtime folder of its
+  // own; the test's own account when none.
+  void ActAs(std::optional<Clerk> clerk);
+  // nuvo-host add-clerk `name`: a user of the company who may change and approve slips.
+  RunResult AddClerk(const std::string& name) const;
 
   // Starts the client host with `programId` open (after the screens `before`) and waits until
   // its window has the keyboard.
@@ -69,8 +83,11 @@ class Desk {
   FocusState Ask(std::chrono::milliseconds limit);
   Environment DisplayEnvironment() const;
 
+  std::string ReportPath() const;
+
   nuvo_test::TempHome home_;
   std::filesystem::path pictures_;
+  std::optional<Clerk> clerk_;
   int pictureCount_ = 0;
   FocusState last_;  // the last look, to know whether a window has the keyboard
   std::string display_;

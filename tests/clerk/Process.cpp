@@ -1,6 +1,7 @@
 #include "clerk/Process.h"
 
 #include <fcntl.h>
+#include <grp.h>
 #include <poll.h>
 #include <signal.h>
 #include <sys/prctl.h>
@@ -63,7 +64,12 @@ pid_t Spawn(const Command& command, int outFd) {
     throw std::runtime_error("fork failed");
   if (pid == 0) {
     setpgid(0, 0);
-    // A test killed from outside (a CTest time-out) takes its programs with it.
+    if (command.account &&
+        (setgroups(command.account->groups.size(), command.account->groups.data()) != 0 ||
+         setgid(command.account->groups.front()) != 0 || setuid(command.account->uid) != 0))
+      _exit(126);
+    // A test killed from outside (a CTest time-out) takes its programs with it (asked after
+    // the account changed, which forgets it).
     prctl(PR_SET_PDEATHSIG, SIGKILL);
     const int devNull = open("/dev/null", O_RDWR);
     dup2(devNull, 0);

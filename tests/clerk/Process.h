@@ -14,11 +14,18 @@ namespace clerk {
 
 using Environment = std::vector<std::pair<std::string, std::string>>;
 
+// An operating-system account a program runs as (the test runs as root to use one).
+struct Account {
+  uid_t uid = 0;
+  std::vector<gid_t> groups;  // its primary group first
+};
+
 struct Command {
-  std::vector<std::string> argv;  // the program is looked up on PATH
-  Environment environment;        // set over the test's own environment
-  std::string logFile;            // standard output and error; "" for /dev/null
-  int keepFd = -1;                // a descriptor the program inherits (Xvfb's -displayfd)
+  std::vector<std::string> argv;   // the program is looked up on PATH
+  Environment environment;         // set over the test's own environment
+  std::string logFile;             // standard output and error; "" for /dev/null
+  int keepFd = -1;                 // a descriptor the program inherits (Xvfb's -displayfd)
+  std::optional<Account> account;  // the account it runs as; the test's own when none
 };
 
 class Process {

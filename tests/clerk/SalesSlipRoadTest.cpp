@@ -2,8 +2,10 @@
 #include <gtest/gtest.h>
 
 #include <signal.h>
+#include <unistd.h>
 
 #include <chrono>
+#include <filesystem>
 #include <fstream>
 #include <string>
 #include <thread>
@@ -93,6 +95,54 @@ TEST_F(SalesSlipRoad, AfterAKillTheNextStartStoresTheRegisteredSlip) {
   ASSERT_TRUE(writer.WaitExit(std::chrono::seconds(20)).has_value());
   EXPECT_TRUE(Sql("SELECT NDfhID FROM NDfh").empty());
   Open("J6360", Field("伝　区"));
+  ExpectTheSlipStored();
+}
+
+// The same kill, and the clerk starts the client for another screen: the client's start opens
+// the sales slip screen too, behind the one asked for, whose queue stores the slip the clerk was
+// told is registered; the books are whole without the clerk opening it.
+TEST_F(SalesSlipRoad, AfterAKillTheClientsStartStoresTheSlipWhicheverScreenItOpens) {
+  TypeSalesSlip();
+  const std::string database = desk().home() + "/nuvo.db";
+  const std::string release = desk().home() + "/release-the-writer";
+  Process writer({{"sqlite3", database, ".timeout 10000", "BEGIN EXCLUSIVE;",
+                   ".shell i=0; while [ ! -e '" + release +
+                       "' ] && [ $i -lt 600 ]; do sleep 0.05; i=$((i+1)); done",
+                   "ROLLBACK;"}});
+  const auto locked = [&] {
+    return clerk::Run({{"sqlite3", database, "BEGIN IMMEDIATE;", "ROLLBACK;"}},
+                      std::chrono::seconds(20))
+               .exitCode != 0;
+  };
+  while (!locked() && !writer.Exited())
+    std::this_thread::sleep_for(std::chrono::milliseconds(20));
+  ASSERT_FALSE(writer.Exited());
+  Key("F12", Box("伝票を登録します。よろしいですか？", "はい(Y)"));
+  Key("Return", Field("伝　区"));
+  desk().SignalClient(SIGKILL);
+  ASSERT_TRUE(desk().ClientExit(std::chrono::seconds(10)).has_value());
+  std::ofstream(release) << "";
+  ASSERT_TRUE(writer.WaitExit(std::chrono::seconds(20)).has_value());
+  EXPECT_TRUE(Sql("SELECT NDfhID FROM NDfh").empty());
+  const FocusState opened = Open("J5240", Field("受　注　日"));
+  EXPECT_NE(opened.Get("screens").find("J6360"), std::string::npos) << opened.Describe();
+  ExpectTheSlipStored();
+}
+
+// The site's journal cannot be used (a file stands where its folder goes): the screen says so
+// when the clerk registers, before it takes the slip, and registers it at once; the keyboard is
+// back on the form and the slip is stored.
+TEST_F(SalesSlipRoad, ASlipTheJournalCannotKeepIsToldAndRegisteredAtOnce) {
+  const std::string journal = desk().home() + "/Journal";
+  std::filesystem::remove_all(journal);
+  std::ofstream(journal) << "not a folder";
+  TypeSalesSlip();
+  Key("F12", Box("伝票を登録します。よろしいですか？", "はい(Y)"));
+  Key("Return", Box("登録待ちの伝票を控えておけないため、この伝票はすぐに登録します。\\n"
+                    "控えのフォルダ: " +
+                        journal + "/" + std::to_string(::geteuid()) + "/J6360",
+                    "OK"));
+  Key("Return", Field("伝　区"));
   ExpectTheSlipStored();
 }
 

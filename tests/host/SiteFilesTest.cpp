@@ -124,4 +124,39 @@ TEST_F(SiteFilesTest, TheClerksGroupWorksInTheSiteAndNobodyElseReadsIt) {
   }
 }
 
+// A folder made before the setup, as mkdir makes it under a umask that leaves its primary group
+// some bits (that group may be every account's, "users"), is not a group's site: setup makes it
+// the account's own; only `--clerks-group` shares it, and then the folders every clerk writes are
+// the group's from the start.
+TEST_F(SiteFilesTest, APreMadeFolderIsTheAccountsOwnUnlessSetupIsToldTheGroup) {
+  const bool root = ::geteuid() == 0;
+  const gid_t group = root ? win::GroupNamed("users") : ::getegid();
+  const std::string groupName = ::getgrgid(group)->gr_name;
+  for (const mode_t premade : {0755, 0775, 02755, 02775}) {
+    SCOPED_TRACE(premade);
+    nuvo_test::TempHome home;
+    ASSERT_EQ(::chown(home.path().c_str(), static_cast<uid_t>(-1), group), 0);
+    ASSERT_EQ(::chmod(home.path().c_str(), premade), 0);
+    host::SetUpSite(modules_);
+    EXPECT_EQ(win::SiteGroup(home.path()), std::nullopt);
+    std::vector<std::string> entries{home.path()};
+    for (const auto& entry : fs::recursive_directory_iterator(home.path()))
+      entries.push_back(entry.path().string());
+    for (const std::string& path : entries) {
+      struct stat st {};
+      ASSERT_EQ(::lstat(path.c_str(), &st), 0) << path;
+      EXPECT_EQ(st.st_mode & 07777, S_ISDIR(st.st_mode) ? 0700u : 0600u) << path;
+    }
+    host::SetUpSite(modules_, groupName);
+    EXPECT_EQ(win::SiteGroup(home.path()), group);
+    for (const char* folder :
+         {"Journal", "Documents/Nuv/NUVO", "Documents/Nuv/NUVO/Print", "Logs", "locks", "Temp"}) {
+      struct stat st {};
+      ASSERT_EQ(::stat(home.file(folder).c_str(), &st), 0) << folder;
+      EXPECT_EQ(st.st_mode & 07777, 02770u) << folder;
+      EXPECT_EQ(st.st_gid, group) << folder;
+    }
+  }
+}
+
 }  // namespace

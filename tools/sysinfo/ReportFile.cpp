@@ -6,6 +6,7 @@
 
 #include <cerrno>
 #include <cstdlib>
+#include <string>
 
 namespace sysdoc {
 
@@ -14,6 +15,9 @@ std::string ReportPath() {
   std::string path = folder != nullptr && *folder != '\0' ? folder : "/tmp";
   while (path.size() > 1 && path.back() == '/')
     path.pop_back();
+  std::string own = path + "/SysdocV5-XXXXXX";
+  if (::mkdtemp(own.data()) != nullptr)
+    path = own;
   return path + "/SYSDOC.TXT";
 }
 
@@ -23,19 +27,15 @@ ReportFile::~ReportFile() {
 
 bool ReportFile::Open(const std::string& path) {
   Close();
-  const int fd = ::open(path.c_str(), O_WRONLY | O_CREAT | O_NOFOLLOW | O_CLOEXEC | O_NONBLOCK,
-                        S_IRUSR | S_IWUSR);
+  std::string temporary = path + ".XXXXXX";
+  const int fd = ::mkostemp(temporary.data(), O_CLOEXEC);  // made new, 0600
   if (fd < 0)
     return false;
-  struct stat st {};
-  const bool ours =
-      ::fstat(fd, &st) == 0 && S_ISREG(st.st_mode) && st.st_uid == ::geteuid() && st.st_nlink == 1;
-  if (!ours || ::ftruncate(fd, 0) != 0 || ::fchmod(fd, S_IRUSR | S_IWUSR) != 0) {
+  if (::fchmod(fd, S_IRUSR | S_IWUSR) != 0 || ::rename(temporary.c_str(), path.c_str()) != 0) {
     ::close(fd);
+    ::unlink(temporary.c_str());
     return false;
   }
-  // Back to blocking writes; O_NONBLOCK only kept a planted FIFO from holding the open.
-  ::fcntl(fd, F_SETFL, ::fcntl(fd, F_GETFL) & ~O_NONBLOCK);
   fd_ = fd;
   return true;
 }

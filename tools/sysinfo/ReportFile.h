@@ -1,8 +1,9 @@
-// The report file SYSDOC.TXT in the user's temporary folder (TMPDIR, else /tmp). The folder is
-// shared with other users, so the file is opened without following a symbolic link, created with
-// mode 0600, and an existing path is taken over only when it is a regular file of this user with
-// no other name (a planted link, or another user's file, refuses the report). Start truncates it:
-// each report replaces the one before.
+// The report file SYSDOC.TXT in a folder of its own, made new under the user's temporary folder
+// (TMPDIR, else /tmp) for each run: the temporary folder is shared with other users, who could
+// otherwise hold the report's name or plant a link at it. The file itself is made new too: a
+// temporary made beside the name (mode 0600) is renamed over it as the report starts, so that a
+// link or a file planted at the name is replaced, never written through, and the report holds
+// every section flushed so far. Each Start replaces the report before.
 #pragma once
 
 #include <string>
@@ -10,7 +11,8 @@
 
 namespace sysdoc {
 
-// TMPDIR (when set and not empty), else /tmp, followed by "/SYSDOC.TXT".
+// "<folder>/SYSDOC.TXT" in a folder made new under TMPDIR (when set and not empty), else /tmp,
+// readable by the user alone; "<TMPDIR>/SYSDOC.TXT" itself when no folder can be made there.
 std::string ReportPath();
 
 class ReportFile {
@@ -20,8 +22,7 @@ class ReportFile {
   ReportFile(const ReportFile&) = delete;
   ReportFile& operator=(const ReportFile&) = delete;
 
-  // Creates or truncates `path` as above; false (nothing changed) when the path is refused or
-  // cannot be opened.
+  // Makes the report at `path` new as above; false (nothing changed) when it cannot be made.
   bool Open(const std::string& path);
   bool IsOpen() const { return fd_ >= 0; }
   // Writes the bytes and flushes them to disk, so that a report cut short by a hanging probe

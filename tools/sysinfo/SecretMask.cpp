@@ -100,23 +100,42 @@ bool StartsPair(char c) {
 // The end of a value that starts at `at` (after the blanks that follow its '='): past the closing
 // quote or brace of a quoted one (the end of the text when it is not closed), else at the next
 // ';' or line end, trailing blanks left out.
+// Past the closing `close` of a value quoted from `at`, a doubled one standing for itself (ADO,
+// ODBC); the end of the text when it is not closed.
+size_t DoubledQuoteEnd(std::string_view text, size_t at, char close) {
+  for (size_t i = at + 1; i < text.size(); ++i) {
+    if (text[i] != close)
+      continue;
+    if (i + 1 < text.size() && text[i + 1] == close) {
+      ++i;
+      continue;
+    }
+    return i + 1;
+  }
+  return text.size();
+}
+
+// The same as libpq reads a quoted value: a backslash takes the character after it as it is.
+size_t EscapedQuoteEnd(std::string_view text, size_t at, char close) {
+  for (size_t i = at + 1; i < text.size(); ++i) {
+    if (text[i] == '\\')
+      ++i;
+    else if (text[i] == close)
+      return i + 1;
+  }
+  return text.size();
+}
+
 size_t ValueEnd(std::string_view text, size_t at) {
   if (at >= text.size())
     return at;
   const char open = text[at];
-  if (open == '"' || open == '\'' || open == '{') {
-    const char close = open == '{' ? '}' : open;
-    for (size_t i = at + 1; i < text.size(); ++i) {
-      if (text[i] != close)
-        continue;
-      if (i + 1 < text.size() && text[i + 1] == close) {
-        ++i;  // a doubled closing character stands for itself
-        continue;
-      }
-      return i + 1;
-    }
-    return text.size();
-  }
+  if (open == '{')
+    return DoubledQuoteEnd(text, at, '}');
+  // Which reader will take the text is not known: the longer reading is masked, so that no
+  // part of the value is shown however it is read.
+  if (open == '"' || open == '\'')
+    return std::max(DoubledQuoteEnd(text, at, open), EscapedQuoteEnd(text, at, open));
   size_t end = text.find_first_of(";\r\n", at);
   if (end == std::string_view::npos)
     end = text.size();

@@ -8,11 +8,13 @@
 //   Server = db; User ID=sa; Password="a;b";Pwd={x;y}
 //
 // Keys are taken in any case with blanks around them and "=" (a key of several words counts by
-// its last word: "Jet OLEDB:Database Password"). A value quoted with '"' or ''' (a doubled quote
-// inside it is one) or braced with '{' and '}' ("}}" inside it is one) ends with its closing
-// quote; any other value ends at the next ';' or line end, so that a blank in a password never
-// lets its rest through. A secret value, quotes and all, is written as "********"; an empty one
-// is left empty. Pairs of a URI's query are the URI's (MaskUriPasswords).
+// its last word: "Jet OLEDB:Database Password"). A value quoted with '"' or ''' ends with its
+// closing quote, read both as ADO does (a doubled quote inside it is one) and as libpq does (a
+// backslash takes the next character: "\'" and "\\"), the longer of the two masked; one
+// braced with '{' and '}' ("}}" inside it is one) ends with its brace; any other value ends at
+// the next ';' or line end, so that a blank in a password never lets its rest through. A secret
+// value, quotes and all, is written as "********"; an empty one is left empty. Pairs of a URI's
+// query are the URI's (MaskUriPasswords).
 #pragma once
 
 #include <string>

@@ -1,9 +1,10 @@
 #include "platform/components/screens/GeneralDataFile.h"
 
-#include <filesystem>
-#include <fstream>
+#include <system_error>
 
 #include "platform/com/Text.h"
+#include "platform/win/NewFile.h"
+#include "platform/win/SiteFiles.h"
 
 namespace components {
 
@@ -74,20 +75,12 @@ std::string EncodeGeneralData(const std::string& text, int32_t charCode) {
 }
 
 void WriteGeneralDataFile(const std::string& path, const std::string& bytes) {
-  namespace fs = std::filesystem;
-  const fs::path target(path);
-  const fs::path temporary = target.string() + ".part";
-  {
-    std::ofstream out(temporary, std::ios::binary | std::ios::trunc);
-    out.write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
-    out.close();
-    if (!out)
-      throw GeneralDataError("汎用データ・ファイル " + path + " に書き込めません。");
-  }
-  std::error_code error;
-  fs::rename(temporary, target, error);
-  if (error) {
-    fs::remove(temporary, error);
+  // The folder may be one others write: the file is made new beside its name and renamed over
+  // it, never written through a link planted there, and it is the clerk's (and the site's
+  // group's, on a group's site).
+  try {
+    win::WriteNewFile(path, bytes, win::SiteFileMode());
+  } catch (const std::system_error&) {
     throw GeneralDataError("汎用データ・ファイル " + path + " に書き込めません。");
   }
 }

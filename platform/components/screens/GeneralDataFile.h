@@ -33,8 +33,9 @@ std::string FormatGeneralDataLine(const std::vector<std::string>& fields, int32_
 // mark. Throws GeneralDataError for a character CP932 cannot hold.
 std::string EncodeGeneralData(const std::string& text, int32_t charCode);
 
-// Writes `bytes` to `path` whole or not at all (a temporary beside it, renamed over). Throws
-// GeneralDataError when the file cannot be written.
+// Writes `bytes` to `path` whole or not at all (a temporary made new beside it, renamed over:
+// win::NewFile), with the mode of the site's files. Throws GeneralDataError when the file cannot
+// be written.
 void WriteGeneralDataFile(const std::string& path, const std::string& bytes);
 
 }  // namespace components

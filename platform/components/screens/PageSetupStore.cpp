@@ -7,7 +7,9 @@
 #include "platform/ui/Printing.h"
 #include "platform/win/Clock.h"
 #include "platform/win/Folders.h"
+#include "platform/win/NewFile.h"
 #include "platform/win/Profile.h"
+#include "platform/win/SiteFiles.h"
 
 namespace components {
 namespace {
@@ -69,7 +71,8 @@ std::filesystem::path OutputFolder(bool preview) {
   namespace fs = std::filesystem;
   const fs::path folder = preview ? fs::path(win::TempFolder())
                                   : fs::path(win::DocumentsFolder()) / "Nuv" / "NUVO" / "Print";
-  fs::create_directories(folder);
+  // Every clerk of a group's site prints into it, whoever made it first.
+  win::MakeSiteFolders(folder.string());
   return folder;
 }
 
@@ -84,22 +87,9 @@ std::string OutputBase(const std::string& programId) {
 }  // namespace
 
 std::string PageSetupStore::NewOutputFile(const std::string& programId, bool preview) {
-  namespace fs = std::filesystem;
-  const fs::path folder = OutputFolder(preview);
-  const std::string base = OutputBase(programId);
-  // The name is taken by creating the file ("x": only when it does not exist), so two runs in
-  // the same second, on two threads or in two processes, never print into one file.
-  for (int n = 1;; ++n) {
-    const fs::path file =
-        folder / (n == 1 ? base + ".pdf" : base + "-" + std::to_string(n) + ".pdf");
-    if (std::FILE* taken = std::fopen(file.c_str(), "wbx")) {
-      std::fclose(taken);
-      return file.string();
-    }
-    if (!fs::exists(file))
-      throw std::filesystem::filesystem_error("the print file cannot be made", file,
-                                              std::make_error_code(std::errc::io_error));
-  }
+  // The name is taken by creating the file anew, so two runs in the same second, on two threads
+  // or in two processes, never print into one file, and a link planted at a name is passed by.
+  return win::ReserveNewFile(OutputFolder(preview).string(), OutputBase(programId), ".pdf", 0600);
 }
 
 std::string PageSetupStore::OfferedOutputFile(const std::string& programId) {

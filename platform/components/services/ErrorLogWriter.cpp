@@ -9,6 +9,7 @@
 #include <cstdio>
 #include <cstring>
 #include <filesystem>
+#include <system_error>
 #include <vector>
 
 #include "platform/com/Text.h"
@@ -21,6 +22,7 @@
 #include "platform/database/Transaction.h"
 #include "platform/win/Clock.h"
 #include "platform/win/Folders.h"
+#include "platform/win/SiteFiles.h"
 
 namespace components {
 namespace {
@@ -28,10 +30,16 @@ namespace {
 // The log file, open for appending while the object lives.
 class AppendFile {
  public:
-  explicit AppendFile(const std::string& path)
-      : fd_(::open(path.c_str(), O_WRONLY | O_CREAT | O_APPEND | O_CLOEXEC, 0660)) {
-    // Messages may name the site's accounts and data: the site's group reads them, nobody else,
-    // also a log made before by a build that left it open to all.
+  explicit AppendFile(const std::string& path) {
+    // Messages may name the site's accounts and data: the site's group reads them and every
+    // clerk of it appends, nobody else; never through a link planted at the log's name.
+    constexpr int kFlags = O_WRONLY | O_APPEND | O_NOFOLLOW | O_CLOEXEC;
+    fd_ = ::open(path.c_str(), kFlags | O_CREAT | O_EXCL, win::SiteFileMode());
+    if (fd_ >= 0)
+      ::fchmod(fd_, win::SiteFileMode());
+    else if (errno == EEXIST)
+      fd_ = ::open(path.c_str(), kFlags);
+    // A log made before by a build that left it open to all is closed to them.
     struct stat st {};
     if (fd_ >= 0 && ::fstat(fd_, &st) == 0 && (st.st_mode & S_IRWXO) != 0)
       ::fchmod(fd_, st.st_mode & 07770);
@@ -46,7 +54,7 @@ class AppendFile {
   explicit operator bool() const { return fd_ >= 0; }
 
  private:
-  int fd_;
+  int fd_ = -1;
 };
 
 // The text as valid UTF-8: a text with bytes that are no UTF-8 keeps its ASCII, the rest
@@ -103,11 +111,10 @@ std::string Block(com::HRESULT hr, const std::string& source, const std::string&
 }
 
 void AppendToFile(const std::string& path, const std::string& block) {
-  std::error_code ignored;
-  const std::filesystem::path folder = std::filesystem::path(path).parent_path();
-  if (std::filesystem::create_directories(folder, ignored)) {
-    std::filesystem::permissions(folder, std::filesystem::perms::others_all,
-                                 std::filesystem::perm_options::remove, ignored);
+  try {
+    win::MakeSiteFolders(std::filesystem::path(path).parent_path().string());
+  } catch (const std::system_error&) {
+    // The open below says why the log cannot be written.
   }
   AppendFile fd(path);
   if (!fd)

@@ -104,6 +104,8 @@ TEST_F(RegistrationFailureTest, EveryFailureIsShownLoggedOnceAndFreesTheLock) {
     bool frontFails;
     bool lockFails;
     bool lockReleased;
+    // A slip whose text the journal cannot keep is registered at once, the clerk told first.
+    bool journaled = true;
   };
   const Case cases[] = {
       {"server refusal", [](j5240::OrderSlipBlock& b) { b.lines[0].NJucdNSmsmOldID = 599; }, false,
@@ -111,7 +113,7 @@ TEST_F(RegistrationFailureTest, EveryFailureIsShownLoggedOnceAndFreesTheLock) {
       {"front not made", nullptr, true, false, true},
       {"recordsets not built",
        [](j5240::OrderSlipBlock& b) { b.lines[0].NJucdMei.Assign(std::u16string(1, u'\xD800')); },
-       false, false, true},
+       false, false, true, false},
       {"lock not released", [](j5240::OrderSlipBlock& b) { b.lines[0].NJucdNSmsmOldID = 599; },
        false, true, false},
   };
@@ -132,7 +134,9 @@ TEST_F(RegistrationFailureTest, EveryFailureIsShownLoggedOnceAndFreesTheLock) {
                                                      NotRegistered);
       if (c.lockFails)
         lock = std::make_unique<com::ClassOverride>(components::kClsidRecordLock, NotRegistered);
-      Register(doc, false);
+      std::string refusal;
+      ASSERT_TRUE(doc.PrepareRegistration(false, refusal)) << refusal;
+      EXPECT_EQ(doc.QueueRegistration(false), c.journaled ? 1 : 0);
       doc.queue().WaitUntilEmpty();
     }
     // The next slip queued is registered as if nothing had happened.
@@ -142,7 +146,12 @@ TEST_F(RegistrationFailureTest, EveryFailureIsShownLoggedOnceAndFreesTheLock) {
     doc.queue().WaitUntilEmpty();
     EXPECT_EQ(Value("SELECT COUNT(*) FROM NJuch").ToI4(), before + 1);
     ProcessEvents();
-    const std::vector<std::string> boxes = TakeBoxes();
+    std::vector<std::string> boxes = TakeBoxes();
+    if (!c.journaled) {
+      ASSERT_FALSE(boxes.empty());
+      EXPECT_EQ(boxes[0].rfind(j5240::RegistrationQueue::kNotKeptText, 0), 0u) << boxes[0];
+      boxes.erase(boxes.begin());
+    }
     ASSERT_EQ(boxes.size(), c.lockFails ? 2u : 1u);
     if (c.lockFails) {
       EXPECT_NE(boxes[1].find(j5240::CJ5240Doc::GetMessageText(j5240::kMsgLockNotReleased)),
@@ -230,4 +239,28 @@ TEST_F(RegistrationFailureTest, ADatabaseRefusalShowsItsMessageAndLogsTheStateme
   EXPECT_NE(log.find(u"refused by the test"), std::u16string::npos);
   EXPECT_EQ(Value("SELECT COUNT(*) FROM NJuch").ToI4(), 0);
   session().Execute("DROP TRIGGER refuse_order");
+}
+
+// A site set up by an earlier build lacks a table the server writes: the clerk and the failure
+// log are told in words that the site must be set up again, never the statement nor SQLite's
+// own account of it.
+TEST_F(RegistrationFailureTest, ASiteOlderThanTheBuildIsToldInWordsToBeSetUpAgain) {
+  session().Execute("ALTER TABLE NJucd RENAME TO NJucdOfALaterBuild");
+  std::filesystem::remove(j5240::FailureLogPath(true));
+  j5240::CJ5240Doc& doc = *order_;
+  FillSlip(doc, {{.quantity = 2}});
+  std::string refusal;
+  ASSERT_TRUE(doc.PrepareRegistration(false, refusal)) << refusal;
+  EXPECT_EQ(doc.QueueRegistration(true), 0);
+  ProcessEvents();
+  const std::vector<std::string> boxes = TakeBoxes();
+  const std::u16string log = LogText(true);
+  session().Execute("ALTER TABLE NJucdOfALaterBuild RENAME TO NJucd");
+  ASSERT_EQ(boxes.size(), 1u);
+  constexpr char kSetUpAgain[] = "nuvo-host setup でサイトを設定し直してください。";
+  EXPECT_NE(boxes[0].find(kSetUpAgain), std::string::npos) << boxes[0];
+  EXPECT_NE(log.find(com::text::ToUtf16(kSetUpAgain)), std::u16string::npos);
+  for (const char16_t* raw : {u"no such table", u"INSERT", u"Cannot prepare"})
+    EXPECT_EQ(log.find(raw), std::u16string::npos) << com::text::FromUtf16(raw);
+  EXPECT_EQ(Value("SELECT COUNT(*) FROM NJuch").ToI4(), 0);
 }

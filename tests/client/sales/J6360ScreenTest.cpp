@@ -292,10 +292,12 @@ TEST_F(J6360ScreenTest, AQueuedSlipIsRegisteredInTheBackgroundAndItsNumberShown)
             "先ほどの伝票は、伝票番号[" + std::to_string(number.ToI4()) + "]です");
 }
 
-// A unit of the host's end of a session (log-out, shutdown), run through the entry the session
-// manager's request reaches (no session manager runs in a test): the screen closes as a normal
-// close does, once every slip it queued is stored, asking nothing about the typed input left.
-TEST_F(J6360ScreenTest, TheSessionsEndClosesTheScreenOnceEverySlipItQueuedIsStored) {
+// A unit of the session manager's commit request, run through the entry its request reaches
+// (no session manager runs in a test): the desktop saving its state (a checkpoint) and a log-out
+// that another program then cancels each send it, and neither closes the screen or drops the
+// slip the clerk is typing; the slips queued are stored meanwhile. Only the program's end, when a
+// log-out goes on, closes the screen, once every slip it queued is stored.
+TEST_F(J6360ScreenTest, ACheckpointOrACancelledLogOutKeepsTheScreenAndTheTypedSlip) {
   j6360::J6360Form* view = Open();
   ASSERT_NE(view, nullptr);
   j6360::CJ6360Doc* doc = view->GetDocument();
@@ -307,9 +309,18 @@ TEST_F(J6360ScreenTest, TheSessionsEndClosesTheScreenOnceEverySlipItQueuedIsStor
   doc->GetRowPtr(0)->NDfMei.AssignUtf8("typed, not registered");
   doc->SetModifiedFlag(true);
   ASSERT_NE(mainFrame_->sessionEnd(), nullptr);
-  mainFrame_->sessionEnd()->Request();
-  EXPECT_TRUE(mainFrame_->screens().empty());
+  for (const char* request : {"checkpoint", "log-out cancelled by another program"}) {
+    SCOPED_TRACE(request);
+    mainFrame_->sessionEnd()->Request();
+    ProcessEvents();
+    ASSERT_EQ(mainFrame_->screens().size(), 1u);
+    EXPECT_EQ(doc->GetRowPtr(0)->NDfMei.Utf8(), "typed, not registered");
+    EXPECT_NE(doc->IsModified(), 0);
+  }
+  // The log-out goes on: the program's end closes the screen, every slip it queued stored.
+  mainFrame_->DestroyWindow();
   EXPECT_EQ(Count("NDfh"), before + 5);
+  EXPECT_TRUE(mainFrame_->screens().empty());
   ProcessEvents();
   for (const auto& box : answers.boxes)
     ADD_FAILURE() << box.text;

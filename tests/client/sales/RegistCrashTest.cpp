@@ -4,7 +4,9 @@
 // stores it no second time, and a slip the clerk asked to approve, killed before its approval,
 // is approved by the screen's next queue; a key the server has stored already is refused and
 // changes nothing, and the key's row names the slip stored under it; a caller that sends no key
-// is served as before. The books add up.
+// is served as before. On a site shared by a clerks' group, two real accounts each find their
+// own killed slips stored at their next start, in their own names, and their refused slips in
+// the failure log, whichever opened the screen first. The books add up.
 #include <gtest/gtest.h>
 
 #include <signal.h>
@@ -12,19 +14,27 @@
 #include <unistd.h>
 
 #include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <memory>
 #include <string>
 #include <vector>
 
+#include "client/sales/FailureLog.h"
 #include "client/sales/J6360Doc.h"
 #include "client/sales/RegistJournal.h"
 #include "client/sales/RegistQueue.h"
 #include "client/sales/SlipRegistration.h"
 #include "host/BookCheck.h"
+#include "platform/com/Text.h"
 #include "platform/complus/RequestKey.h"
+#include "platform/complus/TestCaller.h"
 #include "platform/sample/SampleCompany.h"
 #include "platform/ui/Interaction.h"
+#include "platform/win/SiteFiles.h"
 #include "server/sales/NDfRegistResults.h"
 #include "tests/client/sales/SalesSiteFixture.h"
+#include "tests/support/OsAccounts.h"
 #include "tests/support/UiTestSupport.h"
 
 namespace {
@@ -109,7 +119,8 @@ class RegistCrashTest : public sales_test::SalesSiteFixture {
       j6360::RegistItem copy;
       *copy.slip = *item.slip;
       copy.approve = item.approve;
-      queue->Append(std::move(copy));
+      if (!queue->Append(copy))
+        _exit(3);
       ::pause();
       _exit(1);
     }
@@ -199,5 +210,119 @@ TEST_F(RegistCrashTest, AKeyStoredAlreadyIsRefusedAndNoKeyIsServedAsBefore) {
   EXPECT_EQ(LiveSlips(), 2);
   EXPECT_EQ(Count("RegistKey"), 1);
 }
+
+// Two clerks of a group's site, each an operating-system account of the group running its own
+// processes under the usual umask. Each queues two slips and is killed outright before storing
+// them; each one's next start stores its own two in its own name and a slip the server refuses
+// (a customer that does not exist) goes to the failure log; whichever opened the screen first.
+class SharedSiteClerks : public RegistCrashTest, public ::testing::WithParamInterface<bool> {
+ protected:
+  void SetUp() override {
+    RegistCrashTest::SetUp();
+    if (const std::string why = nuvo_test::OsAccounts::CanMake(); !why.empty())
+      GTEST_SKIP() << why;
+    if (!nuvo_test::TestDatabase().empty())
+      GTEST_SKIP() << "the clerks share the site's files: its SQLite database";
+    accounts_ = std::make_unique<nuvo_test::OsAccounts>(2);
+    for (size_t n = 0; n < 2; ++n)
+      components::AddAdministrator(session(), (*accounts_)[n].name);
+    // As a setup for the group leaves the site: the group's, its first clerk's.
+    win::RestrictSite(home_.path(), accounts_->group());
+    ASSERT_EQ(::chown(home_.path().c_str(), (*accounts_)[0].uid, accounts_->group()), 0);
+    slip_ = Item();
+    refused_ = Copy(slip_);
+    refused_.slip->header.NDfhLink1OldID = 999999;
+  }
+
+  static j6360::RegistItem Copy(const j6360::RegistItem& item) {
+    j6360::RegistItem copy;
+    *copy.slip = *item.slip;
+    return copy;
+  }
+
+  // The account's client queues two slips, whose registration waits, and is killed outright.
+  void QueueAndKill(size_t account) {
+    const auto outcome = accounts_->RunAs((*accounts_)[account], [this](int) {
+      auto* queue = new j6360::RegistQueue;  // never destroyed: the process dies with it
+      queue->KeepJournal(j6360::RegistJournal());
+      queue->Start([](const j6360::RegistItem&) { ::pause(); });
+      for (int n = 0; n < 2; ++n) {
+        j6360::RegistItem item = Copy(slip_);
+        if (!queue->Append(item))
+          return 3;
+      }
+      ::kill(::getpid(), SIGKILL);
+      return 1;
+    });
+    EXPECT_EQ(outcome.code, 128 + SIGKILL) << (*accounts_)[account].name;
+  }
+
+  // The account's next start: its queue stores what the killed one left, and a slip the server
+  // refuses is written to the failure log as the screen writes it.
+  void NextStart(size_t account) {
+    const auto outcome = accounts_->RunAs((*accounts_)[account], [this](int) {
+      complus::testing::SetCallerAccountName(std::nullopt);  // the account itself calls
+      bool logged = true;
+      {
+        j6360::RegistQueue queue;
+        queue.KeepJournal(j6360::RegistJournal());
+        queue.Start([&](const j6360::RegistItem& item) {
+          try {
+            Register(item);
+          } catch (const com::ComError& error) {
+            const std::vector<j6360::RowCodes> codes(j6360::SalesSlip::kLines);
+            logged =
+                logged && j6360::AppendFailureLog(j6360::FailureLogPath(),
+                                                  j6360::FailureLogEntry(win::Now(), error.what(),
+                                                                         *item.slip, codes, false));
+          }
+        });
+        j6360::RegistItem refused = Copy(refused_);
+        if (!queue.Append(refused))
+          return 3;
+        queue.WaitRegistThread();
+      }
+      return logged ? 0 : 5;
+    });
+    EXPECT_EQ(outcome.code, 0) << (*accounts_)[account].name << " (5: the log is not written)";
+  }
+
+  int64_t SlipsOf(size_t account) {
+    return Count("NDfh", "NDfhConditionClass IN (0, 1) AND NDfhInputUserID = '" +
+                             (*accounts_)[account].name + "'");
+  }
+
+  std::unique_ptr<nuvo_test::OsAccounts> accounts_;
+  j6360::RegistItem slip_;
+  j6360::RegistItem refused_;
+};
+
+TEST_P(SharedSiteClerks, EachClerksKilledSlipsAreStoredAtItsNextStartAndItsRefusalLogged) {
+  const size_t first = GetParam() ? 0 : 1;
+  const size_t second = 1 - first;
+  QueueAndKill(first);
+  QueueAndKill(second);
+  ASSERT_EQ(LiveSlips(), 0);
+  NextStart(second);
+  EXPECT_EQ(SlipsOf(second), 2);
+  EXPECT_EQ(SlipsOf(first), 0) << "another clerk's slips wait for their own clerk";
+  NextStart(first);
+  EXPECT_EQ(SlipsOf(first), 2);
+  EXPECT_EQ(LiveSlips(), 4);
+  EXPECT_TRUE(JournalEntries().empty());
+  std::ifstream in(home_.file("Documents/Nuv/NUVO/J6360.log"), std::ios::binary);
+  const std::string bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+  const std::string log = com::text::FromUtf16Le(bytes);
+  size_t entries = 0;
+  for (size_t at = log.find("[日付時間]"); at != std::string::npos;
+       at = log.find("[日付時間]", at + 1))
+    ++entries;
+  EXPECT_EQ(entries, 2u) << log;
+}
+
+INSTANTIATE_TEST_SUITE_P(WhoeverOpensFirst, SharedSiteClerks, ::testing::Bool(),
+                         [](const auto& info) {
+                           return std::string(info.param ? "FirstClerkFirst" : "SecondClerkFirst");
+                         });
 
 }  // namespace

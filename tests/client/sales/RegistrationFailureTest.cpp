@@ -154,8 +154,13 @@ class RegistrationFailureTest : public sales_test::SalesFormFixture<> {
     EXPECT_EQ(answers.boxes[0].caption, "売上伝票");
     EXPECT_TRUE(shown.starts_with(starts)) << shown;
     EXPECT_NE(shown.find("injected failure"), std::string::npos) << shown;
-    EXPECT_NE(FailureLogText().find(u"[エラー内容]\r\n" + com::text::ToUtf16(shown) + u"\r\n"),
-              std::u16string::npos);
+    // The clerk reads the refusal's own words; the log keeps them with the refused statement.
+    for (const char* verb : {"INSERT", "UPDATE"})
+      EXPECT_EQ(shown.find(verb), std::string::npos) << shown;
+    const std::u16string log = FailureLogText();
+    const size_t logged = log.find(u"[エラー内容]\r\n" + com::text::ToUtf16(shown));
+    ASSERT_NE(logged, std::u16string::npos);
+    EXPECT_NE(log.find(u" (", logged), std::u16string::npos) << "the statement is logged";
     answers.boxes.clear();
   }
   static void ExpectBooksAddUp() {

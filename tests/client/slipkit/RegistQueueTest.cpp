@@ -33,8 +33,10 @@ TEST(RegistQueue, HandsEachQueuedSlipToTheWorkerInQueueOrder) {
       std::lock_guard lock(mutex);
       handled.emplace_back(item.header->NJuchDenno, item.lines.size());
     });
-    for (int32_t n = 1; n <= 20; ++n)
-      queue.Append(Item(n, n % 3));
+    for (int32_t n = 1; n <= 20; ++n) {
+      OrderItem item = Item(n, n % 3);
+      ASSERT_TRUE(queue.Append(item));
+    }
     queue.WaitUntilEmpty();
     EXPECT_EQ(queue.size(), 0u);
   }
@@ -50,8 +52,10 @@ TEST(RegistQueue, StoppingHandlesWhatIsQueuedFirst) {
   std::vector<int32_t> handled;
   slipkit::RegistQueue<OrderItem> queue;
   // Queued before the worker starts: the stop still lets the worker take every item.
-  for (int32_t n = 1; n <= 5; ++n)
-    queue.Append(Item(n, 1));
+  for (int32_t n = 1; n <= 5; ++n) {
+    OrderItem item = Item(n, 1);
+    ASSERT_TRUE(queue.Append(item));
+  }
   queue.Start([&](const OrderItem& item) { handled.push_back(item.header->NJuchDenno); });
   queue.WaitRegistThread();
   EXPECT_FALSE(queue.running());

@@ -1,7 +1,9 @@
 // The registration queue's journal: a slip queued by a process that died before storing it is
-// handed to the next queue of that screen, whole; a live queue's slips are never taken; what
-// cannot be read goes to the failure log with the reason; the files are the user's alone and
-// never written through a link. Real files, a real child process killed mid-queue.
+// handed to the next queue of that screen, whole, and names its screen to the client's next
+// start; a live queue's slips are never taken; what cannot be read goes to the failure log with
+// the reason; the files are the user's alone and never written through a link, and a queue that
+// cannot keep a slip tells the clerk and hands it back. Real files, a real child process killed
+// mid-queue.
 #include <gtest/gtest.h>
 
 #include <sys/stat.h>
@@ -94,13 +96,21 @@ void QueueAndDie(int count) {
     auto* queue = new Queue;  // never destroyed: the process dies with it
     queue->KeepJournal(OrderJournal());
     queue->Start([](const OrderItem&) { pause(); });
-    for (int32_t n = 1; n <= count; ++n)
-      queue->Append(Order(n));
+    for (int32_t n = 1; n <= count; ++n) {
+      OrderItem item = Order(n);
+      if (!queue->Append(item))
+        _exit(3);
+    }
     _exit(0);
   }
   int status = 0;
   ASSERT_EQ(waitpid(child, &status, 0), child);
-  ASSERT_TRUE(WIFEXITED(status));
+  ASSERT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << status;
+}
+
+bool Append(Queue& queue, int32_t number) {
+  OrderItem item = Order(number);
+  return queue.Append(item);
 }
 
 TEST(SlipJournal, TheNextQueueOfTheScreenStoresWhatADeadOneKept) {
@@ -120,12 +130,15 @@ TEST(SlipJournal, TheNextQueueOfTheScreenStoresWhatADeadOneKept) {
     EXPECT_EQ(st.st_mode & 0777, 0700u) << file.parent_path();
   }
   EXPECT_EQ(entries, 3);
+  // The client's next start opens the screen whose journal holds them.
+  EXPECT_EQ(slipkit::SlipJournal::ScreensWithSlipsLeft(), std::vector<std::string>{"J5240"});
 
   std::vector<OrderItem> handled;
   {
     Queue queue;
     queue.KeepJournal(OrderJournal());
-    queue.Append(Order(4));  // typed in this session: after the ones left
+    EXPECT_TRUE(slipkit::SlipJournal::ScreensWithSlipsLeft().empty()) << "taken over";
+    EXPECT_TRUE(Append(queue, 4));  // typed in this session: after the ones left
     handled = Drain(queue);
   }
   ASSERT_EQ(handled.size(), 4u);
@@ -146,7 +159,8 @@ TEST(SlipJournal, ALiveQueuesSlipsAreNeverTaken) {
   nuvo_test::TempHome home;
   Queue first;
   first.KeepJournal(OrderJournal());
-  first.Append(Order(1));  // no worker yet: the slip waits in the first queue
+  EXPECT_TRUE(Append(first, 1));  // no worker yet: the slip waits in the first queue
+  EXPECT_TRUE(slipkit::SlipJournal::ScreensWithSlipsLeft().empty()) << "its queue lives";
   Queue second;
   second.KeepJournal(OrderJournal());
   EXPECT_TRUE(Drain(second).empty());
@@ -180,21 +194,45 @@ TEST(SlipJournal, AnEntryThatCannotBeReadGoesToTheFailureLogWithTheReason) {
   EXPECT_EQ(JournalFiles(home.path()), std::vector<fs::path>{});
 }
 
-TEST(SlipJournal, NothingIsWrittenThroughALink) {
+// A queue that cannot keep its journal (here a link stands at the journal's folder) takes no
+// slip: it tells the clerk why and hands the slip back, and nothing goes through the link.
+TEST(SlipJournal, ASlipTheJournalCannotKeepIsHandedBackAndTheClerkTold) {
   nuvo_test::TempHome home;
   const fs::path elsewhere = fs::path(home.path()) / "elsewhere";
   fs::create_directory(elsewhere);
   fs::create_directory_symlink(elsewhere, fs::path(home.path()) / "Journal");
+  std::vector<std::string> told;
   std::vector<OrderItem> handled;
   {
     Queue queue;
-    queue.KeepJournal(OrderJournal());
-    queue.Append(Order(1));
+    queue.KeepJournal(OrderJournal(), [&](const std::string& text) { told.push_back(text); });
+    OrderItem item = Order(1);
+    EXPECT_FALSE(queue.Append(item));
+    EXPECT_EQ(item.block->header.NJuchDenno, 1) << "the slip is the caller's again";
     handled = Drain(queue);
   }
-  // The slip is still registered; nothing went into the folder the link points to.
-  EXPECT_EQ(handled.size(), 1u);
+  EXPECT_TRUE(handled.empty());
+  ASSERT_EQ(told.size(), 1u);
+  EXPECT_EQ(told[0].rfind(Queue::kNotKeptText, 0), 0u) << told[0];
   EXPECT_TRUE(fs::is_empty(elsewhere));
+}
+
+// What a build that kept every account's entries under the screen's id alone left behind is
+// taken over by the screen's next queue as the account's own.
+TEST(SlipJournal, EntriesAnEarlierBuildLeftAreTakenOver) {
+  nuvo_test::TempHome home;
+  QueueAndDie(2);
+  const fs::path account = fs::path(slipkit::SlipJournal::FolderOf("J5240")).parent_path();
+  const fs::path legacy = account.parent_path() / "J5240";
+  fs::rename(fs::path(slipkit::SlipJournal::FolderOf("J5240")), legacy);
+  EXPECT_EQ(slipkit::SlipJournal::ScreensWithSlipsLeft(), std::vector<std::string>{"J5240"});
+  Queue queue;
+  queue.KeepJournal(OrderJournal());
+  const std::vector<OrderItem> handled = Drain(queue);
+  ASSERT_EQ(handled.size(), 2u);
+  EXPECT_EQ(handled[1].block->header.NJuchDenno, 2);
+  for (const auto& entry : fs::recursive_directory_iterator(legacy))
+    EXPECT_NE(entry.path().extension(), ".slip") << entry.path();
 }
 
 }  // namespace

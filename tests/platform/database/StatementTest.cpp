@@ -314,6 +314,26 @@ TEST_F(StatementTest, ParametersWithQuotesPercentAndKeywordsAreStoredLiterally) 
   EXPECT_EQ(CommittedRows("NDf"), static_cast<int64_t>(std::size(texts)));
 }
 
+// A table or column this build names that the database lacks is a site an earlier build set up:
+// the clerk reads that it must be set up again; the backend's own words stay for the logs.
+TEST_F(StatementTest, AMissingTableOrColumnSaysTheSiteMustBeSetUpAgain) {
+  for (const char* sql :
+       {"SELECT RegistKeyOfALaterBuild FROM RegistKey", "SELECT 1 FROM TableOfALaterBuild"}) {
+    SCOPED_TRACE(sql);
+    try {
+      auto statement = session().Prepare(sql);
+      statement.Step();
+      ADD_FAILURE() << "ran";
+    } catch (const DatabaseError& e) {
+      EXPECT_EQ(e.kind(), DatabaseErrorKind::OlderSite) << e.detail();
+      EXPECT_NE(std::string(e.what()).find("nuvo-host setup でサイトを設定し直してください。"),
+                std::string::npos)
+          << e.what();
+      EXPECT_NE(e.detail().find("OfALaterBuild"), std::string::npos) << e.detail();
+    }
+  }
+}
+
 TEST_F(StatementTest, ATextHoldsExactlyOneStatementAndReadsNeedARow) {
   for (const char* sql : {"SELECT 1; DROP TABLE NDf", "", "  -- nothing\n"}) {
     SCOPED_TRACE(sql);

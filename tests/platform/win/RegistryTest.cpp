@@ -449,6 +449,39 @@ TEST(Registry, NextWriterRemovesOnlyTemporariesOfWritersThatAreGone) {
   EXPECT_EQ(Registry::GetDword(kMachine, kServer, "After"), 2u);
 }
 
+// Links planted at every name the store's writer makes: at the store of a site that has none
+// yet (to a file that does not exist) and at the next temporaries a writer of this process
+// would take (to a file). Nothing is created or written through any of them.
+TEST(Registry, NothingIsWrittenThroughALinkPlantedAtTheStoresNames) {
+  namespace fs = std::filesystem;
+  nuvo_test::TempHome home;
+  const std::string store = Registry::FilePath();
+  const std::string nowhere = home.file("nowhere");
+  fs::create_symlink(nowhere, store);
+  EXPECT_THROW(Registry::SetDword(kMachine, kServer, "Planted", 1), RegistryError);
+  EXPECT_FALSE(fs::exists(fs::symlink_status(nowhere)));
+  fs::remove(store);
+  Registry::SetDword(kMachine, kServer, "Before", 1);
+
+  // The names this process's writer takes next: "<store>.tmp.<pid>.<n>", n counting on.
+  std::string taken;
+  {
+    win::detail::ReplacementFile probe(store);
+    taken = probe.TemporaryPath();
+  }
+  const std::string stem = taken.substr(0, taken.rfind('.') + 1);
+  const int next = std::stoi(taken.substr(taken.rfind('.') + 1)) + 1;
+  const std::string kept = home.file("kept.txt");
+  WriteFile(kept, "kept");
+  for (int n = next; n < next + 5; ++n)
+    fs::create_symlink(kept, stem + std::to_string(n));
+  Registry::SetDword(kMachine, kServer, "After", 2);
+  EXPECT_EQ(ReadFile(kept), "kept");
+  EXPECT_EQ(Registry::GetDword(kMachine, kServer, "Before"), 1u);
+  EXPECT_EQ(Registry::GetDword(kMachine, kServer, "After"), 2u);
+  EXPECT_FALSE(fs::is_symlink(store));
+}
+
 }  // namespace
 
 namespace {

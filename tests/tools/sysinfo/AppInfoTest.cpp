@@ -220,6 +220,11 @@ TEST_F(AppInfoTest, TheDumpsMaskTheSecretsOfConnectionStrings) {
        "BlobEndpoint=https://a.blob;SharedAccessSignature=********"},
       {"keywords and blanks", "host=db user=clerk password=connpw7",
        "host=db user=clerk password=********"},
+      // libpq takes a backslash in a quoted value as an escape: "\'" is no closing quote.
+      {"a quote escaped inside", "host=db password='connpw7 \\'connpw8' user=clerk",
+       "host=db password=******** user=clerk"},
+      {"a backslash escaped before the quote", "password='connpw7\\\\' user=clerk",
+       "password=******** user=clerk"},
       {"ordinary values", "Server=db;Database=nuvo;User ID=sa;Timeout=30",
        "Server=db;Database=nuvo;User ID=sa;Timeout=30"},
       {"an empty password", "Server=db;Password=;", "Server=db;Password=;"},

@@ -70,6 +70,18 @@ TEST(DatabaseProbe, DescribesAServerFromItsVersionText) {
             "postgresql:///nuvo?host=/run/pg&user=nuvo");
 }
 
+// A connection text whose quoted password holds an escaped quote, as libpq reads it: the
+// database line masks the whole value.
+TEST(DatabaseProbe, TheDatabaseLineMasksAQuotedPasswordWithAnEscapedQuote) {
+  nuvo_test::TempHome home;
+  SetDatabase("host=db dbname=nuvo password='Pw22 \\'escTail9' user=clerk");
+  const std::string settings = dp::ClientSettings();
+  EXPECT_NE(settings.find("\tDatabase=host=db dbname=nuvo password=******** user=clerk\r\n"),
+            std::string::npos)
+      << settings;
+  EXPECT_EQ(settings.find("escTail9"), std::string::npos) << settings;
+}
+
 TEST(DatabaseProbe, NoReportHoldsThePasswordOfTheSitesUri) {
   nuvo_test::TempHome home;
   const std::string server =

@@ -326,25 +326,55 @@ TEST_F(CollectorTest, PassesTheDatabaseOptionToTheServerProbe) {
   EXPECT_TRUE(machine.askedToConnect);
 }
 
-TEST_F(CollectorTest, RefusesASymbolicLinkPlantedAtTheReportPath) {
-  const std::string target = home_.file("victim.txt");
-  std::ofstream(target) << "keep me";
-  ASSERT_EQ(::symlink(target.c_str(), ReportPath().c_str()), 0);
+// A link, or a second name of another file, planted at the report's name is replaced by the
+// report, never written through: its target keeps what it held.
+TEST_F(CollectorTest, ALinkPlantedAtTheReportsNameIsReplacedAndItsTargetUntouched) {
   const TextTable texts(Language::English);
-  ReportCollector collector(machine, texts, progress);
-  EXPECT_FALSE(collector.Collect(ReportPath(), true));
-  EXPECT_EQ(ReadBytes(target), "keep me");
-  EXPECT_TRUE(progress.descriptions.empty()) << "nothing is collected";
+  for (const bool symbolic : {true, false}) {
+    SCOPED_TRACE(symbolic ? "symbolic link" : "second name");
+    const std::string target = home_.file(symbolic ? "victim.txt" : "other.txt");
+    std::ofstream(target) << "keep me";
+    std::filesystem::remove(ReportPath());
+    ASSERT_EQ(symbolic ? ::symlink(target.c_str(), ReportPath().c_str())
+                       : ::link(target.c_str(), ReportPath().c_str()),
+              0);
+    ReportCollector collector(machine, texts, progress);
+    EXPECT_TRUE(collector.Collect(ReportPath(), true));
+    EXPECT_EQ(ReadBytes(target), "keep me");
+    struct stat st {};
+    ASSERT_EQ(::lstat(ReportPath().c_str(), &st), 0);
+    EXPECT_TRUE(S_ISREG(st.st_mode) && st.st_nlink == 1);
+    EXPECT_NE(ReadBytes(ReportPath()), "keep me");
+  }
 }
 
-TEST_F(CollectorTest, RefusesAFileWithASecondName) {
-  const std::string other = home_.file("other.txt");
-  std::ofstream(other) << "keep me";
-  ASSERT_EQ(::link(other.c_str(), ReportPath().c_str()), 0);
+// Each run's report has a folder of its own in the shared temporary folder: a file another
+// account left at the old fixed name blocks nothing.
+TEST_F(CollectorTest, EachRunsReportHasAFolderOfItsOwn) {
+  const std::string shared = home_.file("tmp");
+  std::filesystem::create_directory(shared);
+  std::ofstream(shared + "/SYSDOC.TXT") << "another account's";
+  const char* before = std::getenv("TMPDIR");
+  const std::string previous = before != nullptr ? before : "";
+  ::setenv("TMPDIR", shared.c_str(), 1);
+  const std::string first = sysdoc::ReportPath();
+  const std::string second = sysdoc::ReportPath();
+  if (before != nullptr)
+    ::setenv("TMPDIR", previous.c_str(), 1);
+  else
+    ::unsetenv("TMPDIR");
+  EXPECT_NE(first, second);
+  for (const std::string& path : {first, second}) {
+    EXPECT_EQ(std::filesystem::path(path).filename(), "SYSDOC.TXT");
+    EXPECT_EQ(std::filesystem::path(path).parent_path().parent_path(), shared);
+    struct stat st {};
+    ASSERT_EQ(::stat(std::filesystem::path(path).parent_path().c_str(), &st), 0);
+    EXPECT_EQ(st.st_mode & 0777, 0700u);
+  }
   const TextTable texts(Language::English);
   ReportCollector collector(machine, texts, progress);
-  EXPECT_FALSE(collector.Collect(ReportPath(), true));
-  EXPECT_EQ(ReadBytes(other), "keep me");
+  EXPECT_TRUE(collector.Collect(first, false));
+  EXPECT_EQ(ReadBytes(shared + "/SYSDOC.TXT"), "another account's");
 }
 
 TEST_F(CollectorTest, CreatesTheReportReadableOnlyByItsUser) {

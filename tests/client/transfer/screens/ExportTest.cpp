@@ -193,4 +193,32 @@ TEST_F(ExportRefusalTest, AnExportThatMatchesNothingSaysSoAndWritesNoFile) {
   EXPECT_EQ(answers.boxes.size(), 3u);  // the overwrite question and the same word again
 }
 
+// Another account that may write the folder a clerk exports into has planted links at the
+// export's name and at the temporary name an export once wrote beside it, both to the site's
+// database: the export replaces the first link with the file, made for the clerk alone, and
+// writes nothing through either; the database stays whole.
+TEST_F(ExportRefusalTest, AnExportIsNeverWrittenThroughALinkPlantedAtItsNames) {
+  namespace fs = std::filesystem;
+  ImportSource();
+  const fs::path folder = fs::path(home_.path()) / "shared";
+  fs::create_directory(folder);
+  const std::string file = (folder / "export.txt").string();
+  const std::string database = home_.file("nuvo.db");
+  const std::string books = transfer_test::ReadBytes(database);
+  ASSERT_FALSE(books.empty());
+  fs::create_symlink(database, file);
+  fs::create_symlink(database, file + ".part");
+  answers.answers.push_back(ui::IDYES);  // the file there may be replaced
+  ASSERT_TRUE(Export(file, 0, 1));
+  EXPECT_EQ(transfer_test::ReadBytes(database), books);
+  EXPECT_TRUE(fs::is_symlink(file + ".part")) << "left as it was";
+  ASSERT_FALSE(fs::is_symlink(file));
+  EXPECT_EQ(fs::status(file).permissions() & fs::perms::all,
+            fs::perms::owner_read | fs::perms::owner_write);
+  EXPECT_EQ(transfer_test::ReadBytes(file).rfind("\xEF\xBB\xBF", 0), 0u) << "the export itself";
+  ASSERT_FALSE(answers.boxes.empty());
+  EXPECT_EQ(answers.boxes.back().text, "2件の伝票を " + file + " に作成しました。");
+  ExpectBooksAddUp();
+}
+
 }  // namespace

@@ -14,6 +14,7 @@
 #include "platform/components/interfaces/PrintInterfaces.h"
 #include "platform/components/screens/FormFiles.h"
 #include "platform/ui/Dc.h"
+#include "platform/win/Clock.h"
 #include "platform/win/Folders.h"
 #include "tests/platform/components/screens/ScreenSite.h"
 
@@ -386,12 +387,54 @@ TEST_F(PrintEngineTest, ThePrintDialogOffersAFreeNameAndNothingIsMadeBeforeTheCl
   const fs::path folder = fs::path(offered).parent_path();
   const fs::path target = folder / "not-a-print.txt";
   std::ofstream(target) << "kept";
+  // A link the clerk chose to print over is replaced by the print; its target keeps its text.
   const fs::path planted = folder / "planted.pdf";
   fs::create_symlink(target, planted);
   placing.printAnswer = ui::PrintSettings{.outputFile = planted.string()};
-  EXPECT_TRUE(com::FAILED(run()));
+  EXPECT_EQ(run(), com::S_OK);
   std::ifstream kept(target);
   EXPECT_EQ(std::string(std::istreambuf_iterator<char>(kept), {}), "kept");
+  EXPECT_FALSE(fs::is_symlink(planted));
+  EXPECT_EQ(nuvo_test::PdfPageCount(planted.string()), 1);
+}
+
+// Another account of a group's site, which may write the print and temporary folders, has
+// planted a link at every name a print of this second would take: to a file, to a name that does
+// not exist, and a second name of a file. The print passes them by for a name of its own, and
+// nothing is written through any of them, for a print and for a preview alike.
+TEST_F(PrintEngineTest, APrintPassesByEveryLinkPlantedAtTheNamesItWouldTake) {
+  namespace fs = std::filesystem;
+  win::SetClock(std::make_shared<win::FakeClock>(win::LocalTime{2024, 5, 15, 9, 30, 5, 0}));
+  struct Case {
+    const char* name;
+    int32_t kind;
+    fs::path folder;
+  };
+  const Case cases[] = {
+      {"print", 11, fs::path(win::DocumentsFolder()) / "Nuv" / "NUVO" / "Print"},
+      {"preview", IPrintSetup::kPreview, fs::path(win::TempFolder())},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    fs::create_directories(c.folder);
+    const fs::path kept = fs::path(home_.path()) / (std::string(c.name) + "-kept.txt");
+    const fs::path nowhere = fs::path(home_.path()) / (std::string(c.name) + "-nowhere");
+    std::ofstream(kept) << "kept";
+    const std::string base = "J6360-20240515-093005";
+    fs::create_symlink(kept, c.folder / (base + ".pdf"));
+    fs::create_symlink(nowhere, c.folder / (base + "-2.pdf"));
+    fs::create_hard_link(kept, c.folder / (base + "-3.pdf"));
+    auto engine = Create<IPrintSetup>(components::kClsidPrintSetup);
+    auto image = com::MakeObject<PagedImage>(1, PagedImage::Style::kFirstPageOnNext);
+    ASSERT_EQ(PrintRun(*engine, *image, c.kind), com::S_OK);
+    EXPECT_EQ(nuvo_test::PdfPageCount((c.folder / (base + "-4.pdf")).string()), 1);
+    std::ifstream in(kept);
+    EXPECT_EQ(std::string(std::istreambuf_iterator<char>(in), {}), "kept");
+    EXPECT_FALSE(fs::exists(fs::symlink_status(nowhere)));
+    EXPECT_TRUE(fs::is_symlink(c.folder / (base + ".pdf")));
+    EXPECT_TRUE(fs::is_symlink(c.folder / (base + "-2.pdf")));
+  }
+  win::SetClock(nullptr);
 }
 
 }  // namespace
