@@ -42,6 +42,7 @@
 #include "SalesHistory.h"
 #include "SideBySide.h"
 #include "client/transfer/CheckPass.h"
+#include "client/transfer/CompanyCodeAttributes.h"
 #include "client/transfer/HanyoSettings.h"
 #include "client/transfer/HanyoSiire.h"
 #include "client/transfer/HanyoUri.h"
@@ -101,7 +102,9 @@ void WriteImportFile(const Kind& kind, const std::string& path, int32_t first) {
 int32_t Import(const Kind& kind, const std::string& path) {
   const std::unique_ptr<transfer::CHanyoBase> slipType = kind.make();
   slipType->SetCompanyInfo(20240201);
-  slipType->SetLastAllowedDate(20251231);
+  // The company's code attributes, as the import screen hands them over.
+  if (!slipType->SetCompanyObject(std::make_shared<transfer::CompanyCodeAttributes>(), 20251231))
+    throw std::runtime_error("the company's code attributes");
   transfer::HanyoSettings settings;
   settings.importFile = path;
   settings.charCode = 3;

@@ -1,5 +1,6 @@
 #include "client/transfer/ImportFormat.h"
 
+#include <algorithm>
 #include <array>
 
 #include "client/transfer/HanyoText.h"
@@ -51,6 +52,10 @@ char SeparatorOf(int32_t form) {
 }
 
 std::string Normalised(std::string_view value) {
+  // Printable ASCII without a blank at either end is what both steps leave it.
+  if (!value.empty() && value.front() != ' ' && value.back() != ' ' &&
+      std::all_of(value.begin(), value.end(), [](char c) { return c >= 0x20 && c < 0x7f; }))
+    return std::string(value);
   std::string text(value);
   nuvtools::NormalizeInPlace(text, nuvtools::kNormalizeTrim);
   nuvtools::NormalizeInPlace(text, nuvtools::kNormalizeHalfWidth);
@@ -102,8 +107,8 @@ std::optional<int32_t> ParseDataVersion(std::string_view line) {
   return StrToLong(digits);
 }
 
-std::string ExtractQuotedField(std::string_view line, size_t k, char separator) {
-  size_t field = 0;
+std::vector<std::string_view> QuotedFields(std::string_view line, char separator) {
+  std::vector<std::string_view> fields;
   bool inQuotes = false;
   size_t start = 0;
   for (size_t pos = 0; pos <= line.size(); ++pos) {
@@ -111,15 +116,18 @@ std::string ExtractQuotedField(std::string_view line, size_t k, char separator) 
     if (!end && line[pos] == '"')
       inQuotes = !inQuotes;
     if (end || (!inQuotes && line[pos] == separator)) {
-      if (field == k)
-        return std::string(line.substr(start, pos - start));
+      fields.push_back(line.substr(start, pos - start));
       if (end)
         break;
-      ++field;
       start = pos + 1;
     }
   }
-  return {};
+  return fields;
+}
+
+std::string ExtractQuotedField(std::string_view line, size_t k, char separator) {
+  const std::vector<std::string_view> fields = QuotedFields(line, separator);
+  return k < fields.size() ? std::string(fields[k]) : std::string();
 }
 
 std::string UnquoteField(std::string_view value) {
@@ -163,6 +171,10 @@ std::vector<std::string> SplitLine(std::string_view line, int32_t form, const It
   values.reserve(items.size());
   size_t field = 0;
   int32_t offset = 0;
+  // The line is split once, not once a field.
+  const std::vector<std::string_view> fields = form == kFormFixedWidth
+                                                   ? std::vector<std::string_view>()
+                                                   : QuotedFields(line, SeparatorOf(form));
   for (const auto& item : items) {
     if (!item.used) {
       values.emplace_back();
@@ -172,7 +184,8 @@ std::vector<std::string> SplitLine(std::string_view line, int32_t form, const It
       values.push_back(ExtractFixedField(line, offset, item.length));
       offset += item.length;
     } else {
-      const std::string raw = ExtractQuotedField(line, field++, SeparatorOf(form));
+      const std::string_view raw = field < fields.size() ? fields[field] : std::string_view();
+      ++field;
       values.push_back(UnquoteField(com::text::Left(raw, kFieldCharacters)));
     }
   }
