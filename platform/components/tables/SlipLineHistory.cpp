@@ -14,7 +14,8 @@ namespace components {
 
 // One query, newest first, stopped after `count` lines: the party's headers are walked in date
 // order through the index NDfh_PartyDate and each one's lines of the product looked up by
-// NDf_Header, so that the cost follows the lines asked for, not the party's history.
+// NDf_HeaderLine in line order, so that the cost follows the lines asked for, not the party's
+// history.
 ado::RecordsetPtr SlipLineHistory::Read(int16_t side, int32_t partyOldId, int32_t productOldId,
                                         int32_t count) {
   if (count < 0)
