@@ -8,6 +8,10 @@
 //                            after this one (one_after), as the machine's speed drifts
 //              failed        calls the front answered with a failure (after its retries)
 //              slow          calls that took 250 ms or more (most of them retried after a pause)
+//              flushes       what waited for the disk per slip stored: on SQLite the clients'
+//                            flushes of every file (WriterCounters.h), on PostgreSQL the
+//                            server's flushes of its log (pg_stat_wal wal_sync: only where the
+//                            server flushes at all, fsync on; NUVO_PG_OPTIONS), in the window
 //              checked       1 when the books hold after the run (below), else 0
 //              lock_waits    on PostgreSQL: the share of the clients' busy server time spent
 //                            waiting for a lock, sampled from pg_stat_activity every 5 ms in the
@@ -29,6 +33,7 @@
 #include <benchmark/benchmark.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <atomic>
 #include <chrono>
 #include <cmath>
@@ -121,6 +126,7 @@ int32_t RegisterOne(nuvndfregist::INUVONDfRegistWrap& slips) {
 // "done <in window> <failed> <slow> <writer counters> <id> <id> ...".
 int RunClient(double seconds) {
   nuvtools::KeepFreedHeapForNextCalls();
+  nuvo_bench::CountFlushes();
   com::ComPtr<nuvndfregist::INUVONDfRegistWrap> slips;
   if (com::FAILED(com::CreateInstance(nuvndfregist::kProgIdNUVONDfRegistWrap, slips)))
     return 1;
@@ -297,6 +303,14 @@ class LockWaits {
   std::thread sampler_;  // last: it starts once the counts are in place
 };
 
+// The PostgreSQL server's flushes of its log so far (pg_stat_wal), read anew.
+int64_t ServerFlushes() {
+  database::Session& session = *database::Database::ThreadSession();
+  session.Execute("SELECT pg_stat_clear_snapshot()");
+  database::Statement flushes = session.Prepare("SELECT wal_sync FROM pg_stat_wal");
+  return flushes.Step() ? Number(flushes.Get(0)) : 0;
+}
+
 std::map<std::string, double>& OneClientRates() {
   static std::map<std::string, double> rates;
   return rates;
@@ -308,6 +322,7 @@ struct Window {
   int64_t failed = 0;
   int64_t slow = 0;
   bool booksHold = false;
+  int64_t serverFlushes = 0;  // on PostgreSQL
   nuvo_bench::WriterCounters writers;
   std::map<std::string, double> lockWaits;  // on PostgreSQL, the shares of LockWaits by counter
 };
@@ -330,6 +345,7 @@ Window RunWindow(const Backend& backend, int clients, double seconds, benchmark:
   if (state != nullptr)
     state->ResumeTiming();
   std::optional<LockWaits> waits;
+  const int64_t flushesBefore = backend.postgres ? ServerFlushes() : 0;
   if (backend.postgres)
     waits.emplace();
   for (auto& child : children)
@@ -357,6 +373,9 @@ Window RunWindow(const Backend& backend, int clients, double seconds, benchmark:
     state->PauseTiming();
   if (waits) {
     waits->Stop();
+    // The clients' sessions hand their figures to the server's statistics as they end.
+    std::this_thread::sleep_for(std::chrono::milliseconds(1200));
+    window.serverFlushes = ServerFlushes() - flushesBefore;
     window.lockWaits = {{"lock_waits", waits->Share(&LockWaits::all)},
                         {"row_waits", waits->Share(&LockWaits::rows)},
                         {"key_waits", waits->Share(&LockWaits::keys)},
@@ -396,6 +415,9 @@ void BM_RegisterSlips(benchmark::State& state, Backend backend) {
     state.counters["checked"] = window.booksHold ? 1 : 0;
     if (!backend.postgres)
       window.writers.Report(state, window.slips, seconds);
+    else
+      state.counters["flushes"] = static_cast<double>(window.serverFlushes) /
+                                  static_cast<double>(std::max<int64_t>(1, window.slips));
     state.ResumeTiming();
   }
 }
