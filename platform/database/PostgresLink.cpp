@@ -659,14 +659,8 @@ std::optional<DatabaseError> PostgresLink::ReadPipeline(
     if (Pq().status(conn_) != CONNECTION_OK)
       break;
   }
-  for (size_t step = 0; committed && step < steps && Pq().status(conn_) == CONNECTION_OK; ++step) {
-    if (KeptCommand* command = preparing[queued.size() + 1 + step])
-      ReadPreparation(command);
-    while (Result result{Pq().getResult(conn_)}) {
-      if (step + 1 == steps && Pq().resultStatus(result.get()) == PGRES_COMMAND_OK)
-        flushed = true;
-    }
-  }
+  if (committed && steps > 0)
+    flushed = ReadFlushSteps(std::span(preparing).subspan(queued.size() + 1));
   // The pipeline ends at its sync, which is read whatever the answers were (while the
   // connection lasts).
   for (int nothing = 0; nothing < 2 && Pq().status(conn_) == CONNECTION_OK;) {
@@ -691,6 +685,19 @@ std::optional<DatabaseError> PostgresLink::ReadPipeline(
   for (auto& [i, value] : answers)
     queued[i].answer(std::move(value));
   return std::nullopt;
+}
+
+bool PostgresLink::ReadFlushSteps(std::span<KeptCommand* const> preparing) {
+  bool flushed = false;
+  for (size_t step = 0; step < preparing.size() && Pq().status(conn_) == CONNECTION_OK; ++step) {
+    if (preparing[step] != nullptr)
+      ReadPreparation(preparing[step]);
+    while (Result result{Pq().getResult(conn_)}) {
+      if (step + 1 == preparing.size() && Pq().resultStatus(result.get()) == PGRES_COMMAND_OK)
+        flushed = true;
+    }
+  }
+  return flushed;
 }
 
 std::optional<DatabaseError> PostgresLink::UnflushedCommit(const std::optional<std::string>& id) {

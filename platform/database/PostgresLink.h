@@ -39,6 +39,7 @@
 #include <functional>
 #include <memory>
 #include <optional>
+#include <span>
 #include <string>
 #include <string_view>
 #include <unordered_map>
@@ -264,6 +265,9 @@ class PostgresLink {
   // Id): nothing when it is stored and nothing it answered was lost (`answersLost`), Disconnected
   // when it was rolled back (a new attempt stores it once), else InDoubt.
   std::optional<DatabaseError> Unanswered(const std::optional<std::string>& id, bool answersLost);
+  // Reads the answers of a durable commit's second step (`preparing`: the command prepared
+  // before each of its statements, or null): whether its COMMIT answered done.
+  bool ReadFlushSteps(std::span<KeptCommand* const> preparing);
   // After the transaction `id` committed without waiting and the commit that waits for the
   // flush behind it went unanswered: nothing when the log is on disk past it (a commit that
   // waits, made on a connection of its own while the same server runs), else InDoubt.
