@@ -12,6 +12,16 @@
 //              statements     the call's statements (SQLite)
 //              replayed       the replayed program's
 //              hand_written   the minimum written by hand (kCheckHandWritten below)
+//
+// One run each (15 cores shared, load average 4-9), project_us and vs_fresh:
+//   earlier slips on the day       0            1,000          10,000
+//   SQLite sales                17.3 1.00     16.2 0.94      16.7 0.96
+//   SQLite purchases            17.1 1.00     16.2 0.94      16.9 0.99
+//   PostgreSQL sales             528 1.00      581 1.10       507 0.96
+//   PostgreSQL purchases         594 1.00      509 0.86       597 1.01
+// Without the index that leads with the number (the party's and date's serving the lookup), in
+// a run beside one with it (load average 12): SQLite sales 25 / 214 / 2,307 us (92 times the
+// fresh site), purchases 17 / 106 / 946 us; with it 25 / 24 / 18 us and 18 / 17 / 18 us.
 #include <benchmark/benchmark.h>
 
 #include <cstdint>

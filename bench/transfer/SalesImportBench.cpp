@@ -26,6 +26,15 @@
 //                               PostgreSQL pg_stat_statements where the server loads it,
 //                               NUVO_PG_OPTIONS) over its 1,000 lines; at most 12
 //              registered       the slips the last import registered (100)
+//
+// One run each (15 cores shared, load average 5-11), the import's median time, vs_direct and
+// vs_fresh (on PostgreSQL the medians of three repetitions, pg_stat_statements loaded):
+//   earlier slips on the day       0                1,000            10,000
+//   SQLite sales         110 ms 2.18 1.00   112 ms 2.26 1.01   111 ms 2.20 1.01   6.4 a line
+//   SQLite purchases     101 ms 2.56 1.00   100 ms 2.38 0.98    96 ms 2.37 0.95   6.3 a line
+//   PostgreSQL sales    1.63 s  1.98 1.00  1.58 s  1.88 0.95  1.73 s  2.02 1.04   6.9 a line
+//   PostgreSQL purch.   1.69 s  2.47 1.00  1.58 s  2.22 0.94  1.60 s  2.31 0.94   6.8 a line
+// (before: 36.7 statements a line, 628 ms, 8.6 times the direct registration on SQLite).
 #include <benchmark/benchmark.h>
 
 #include <cstdint>
