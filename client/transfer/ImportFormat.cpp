@@ -82,6 +82,10 @@ int32_t TextWidth(std::string_view line) {
 }
 
 int32_t FirstFourByteChar(std::string_view line) {
+  // Only a lead byte of 0xF0 or above starts a character past U+FFFF.
+  if (std::none_of(line.begin(), line.end(),
+                   [](char c) { return static_cast<unsigned char>(c) >= 0xF0; }))
+    return 0;
   int32_t index = 0;
   for (size_t pos = 0; pos < line.size();) {
     const Character c = CharacterAt(line, pos);
@@ -94,7 +98,14 @@ int32_t FirstFourByteChar(std::string_view line) {
 }
 
 std::optional<int32_t> ParseDataVersion(std::string_view line) {
-  if (TextWidth(line) < kVersionMinWidth)
+  // The width counted only as far as the least a version needs.
+  int32_t width = 0;
+  for (size_t pos = 0; pos < line.size() && width < kVersionMinWidth;) {
+    const Character c = CharacterAt(line, pos);
+    width += CharacterWidth(c.code);
+    pos += c.bytes.size();
+  }
+  if (width < kVersionMinWidth)
     return std::nullopt;
   const std::string head = com::text::Left(line, kVersionCharacters);
   std::string digits;
@@ -134,6 +145,8 @@ std::string UnquoteField(std::string_view value) {
   if (value.empty())
     return {};
   std::string text = Normalised(value);
+  if (text.find('"') == std::string::npos)
+    return text;
   if (text.size() >= 2 && text.front() == '"' && text.back() == '"')
     text = text.substr(1, text.size() - 2);
   std::string out;
@@ -186,7 +199,11 @@ std::vector<std::string> SplitLine(std::string_view line, int32_t form, const It
     } else {
       const std::string_view raw = field < fields.size() ? fields[field] : std::string_view();
       ++field;
-      values.push_back(UnquoteField(com::text::Left(raw, kFieldCharacters)));
+      // A field of no more bytes than the characters kept is kept whole.
+      if (raw.size() <= kFieldCharacters)
+        values.push_back(UnquoteField(raw));
+      else
+        values.push_back(UnquoteField(com::text::Left(raw, kFieldCharacters)));
     }
   }
   return values;
