@@ -27,14 +27,21 @@
 //                               NUVO_PG_OPTIONS) over its 1,000 lines; at most 12
 //              registered       the slips the last import registered (100)
 //
-// One run each (15 cores shared, load average 5-11), the import's median time, vs_direct and
-// vs_fresh (on PostgreSQL the medians of three repetitions, pg_stat_statements loaded):
-//   earlier slips on the day       0                1,000            10,000
-//   SQLite sales         110 ms 2.18 1.00   112 ms 2.26 1.01   111 ms 2.20 1.01   6.4 a line
-//   SQLite purchases     101 ms 2.56 1.00   100 ms 2.38 0.98    96 ms 2.37 0.95   6.3 a line
-//   PostgreSQL sales    1.63 s  1.98 1.00  1.58 s  1.88 0.95  1.73 s  2.02 1.04   6.9 a line
-//   PostgreSQL purch.   1.69 s  2.47 1.00  1.58 s  2.22 0.94  1.60 s  2.31 0.94   6.8 a line
-// (before: 36.7 statements a line, 628 ms, 8.6 times the direct registration on SQLite).
+// Figures (15 cores shared with other work, load average 11-15), the import's median time,
+// vs_direct and vs_fresh for 0, 1,000 and 10,000 earlier slips on the day, statements a line:
+//   site on the disk (/tmp), each slip's commit waiting for the disk; medians of 3 repetitions
+//   SQLite sales         377 ms 1.60 1.00   347 ms 1.59 0.68   295 ms 1.64 0.57   6.4
+//   SQLite purchases     276 ms 1.66 1.00   279 ms 1.72 0.94   252 ms 1.90 0.85   6.3
+//   site in memory (/dev/shm), no flush to wait for: medians of 2 repetitions
+//   SQLite sales         126 ms 2.27 1.00   134 ms 2.12 1.05   187 ms 2.33 1.46   6.4
+//   SQLite purchases     135 ms 2.29 1.00   221 ms 2.21 1.85   104 ms 2.45 0.87   6.3
+//   PostgreSQL, durable commits (NUVO_PG_OPTIONS with fsync and synchronous_commit on,
+//   pg_stat_statements), one run
+//   PostgreSQL sales    1.44 s  1.93 1.00  1.49 s  1.75 1.03  1.00 s  1.89 0.69   6.9
+//   PostgreSQL purch.   1.14 s  1.64 1.00  1.00 s  2.74 0.88  1.18 s  2.20 1.04   6.8
+// The times of one run scatter with the machine's load (vs_fresh both ways); the ratios of a
+// round are steadier. Before: 36.7 statements a line, 628 ms, 8.6 times the direct
+// registration (SQLite, in memory).
 #include <benchmark/benchmark.h>
 
 #include <cstdint>
