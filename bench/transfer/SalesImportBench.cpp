@@ -40,7 +40,9 @@
 //   PostgreSQL sales    1.44 s  1.93 1.00  1.49 s  1.75 1.03  1.00 s  1.89 0.69   6.9
 //   PostgreSQL purch.   1.14 s  1.64 1.00  1.00 s  2.74 0.88  1.18 s  2.20 1.04   6.8
 // The times of one run scatter with the machine's load (vs_fresh both ways); the ratios of a
-// round are steadier. Before: 36.7 statements a line, 628 ms, 8.6 times the direct
+// round are steadier, and the instructions of four imports under callgrind
+// (--toggle-collect='*Import(*') do not move: 2,435 and 2,441 million (sales, 0 and 10,000
+// earlier slips), 2,326 and 2,337 million (purchases). Before: 36.7 statements a line, 628 ms, 8.6 times the direct
 // registration (SQLite, in memory).
 #include <benchmark/benchmark.h>
 
