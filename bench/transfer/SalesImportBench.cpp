@@ -42,8 +42,8 @@
 // The times of one run scatter with the machine's load (vs_fresh both ways); the ratios of a
 // round are steadier, and the instructions of four imports under callgrind
 // (--toggle-collect='*Import(*') do not move: 2,435 and 2,441 million (sales, 0 and 10,000
-// earlier slips), 2,326 and 2,337 million (purchases). Before: 36.7 statements a line, 628 ms, 8.6 times the direct
-// registration (SQLite, in memory).
+// earlier slips), 2,326 and 2,337 million (purchases). Before: 36.7 statements a line, 628 ms, 8.6
+// times the direct registration (SQLite, in memory).
 #include <benchmark/benchmark.h>
 
 #include <cstdint>
