@@ -37,7 +37,10 @@ trap stop EXIT
 "${run_as[@]}" "$bin/initdb" -D "$dir/data" -U nuvo --auth-local=trust --auth-host=reject \
   --encoding=UTF8 --locale=C >"$dir/initdb.log" 2>&1 || { cat "$dir/initdb.log" >&2; exit 2; }
 printf 'local all nuvo_password_test scram-sha-256\nlocal all all trust\n' >"$dir/data/pg_hba.conf"
-options="-c listen_addresses='' -c unix_socket_directories='$dir' -c fsync=off -c synchronous_commit=off -c full_page_writes=off -c max_connections=300"
+# NUVO_PG_OPTIONS adds server options after these (a later one wins), for a benchmark that needs
+# the server as a site runs it: "-c fsync=on -c synchronous_commit=on -c full_page_writes=on"
+# for durable commits, "-c shared_preload_libraries=pg_stat_statements" for statement counts.
+options="-c listen_addresses='' -c unix_socket_directories='$dir' -c fsync=off -c synchronous_commit=off -c full_page_writes=off -c max_connections=300 ${NUVO_PG_OPTIONS:-}"
 "${run_as[@]}" "$bin/pg_ctl" -D "$dir/data" -l "$dir/server.log" -w -o "$options" \
   start >/dev/null || { cat "$dir/server.log" >&2; exit 2; }
 "$bin/createdb" -h "$dir" -U nuvo nuvo

@@ -38,7 +38,10 @@
 //                                         minimum for its work (HandWritten.h); with
 //                                         NUVO_BENCH_STATEMENTS set, listed (RawReplay.h)
 //              held_ms, turn_ms ...       on SQLite, where the savers' time went side by side,
-//                                         per save (WriterCounters.h)
+//                                         per save (WriterCounters.h), flushes among them
+//              flushes, alone_flushes     on PostgreSQL, the server's flushes of its log per
+//                                         save side by side and alone (pg_stat_wal wal_sync:
+//                                         only where it flushes, fsync on; NUVO_PG_OPTIONS)
 //
 // Raw SQLite is the hand-written program of one save of the project (recorded in this process,
 // HandWritten.h), run by as many threads of this process as the project had savers, each on a
@@ -94,6 +97,7 @@
 #include "platform/database/PostgresUri.h"
 #include "platform/database/Session.h"
 #include "platform/database/SqliteWriterWakeups.h"
+#include "platform/database/Statement.h"
 #include "server/arrangement/NuvHanTehaiInterfaces.h"
 #include "server/order/NuvNJucRegistInterfaces.h"
 #include "server/shipment/NuvNSykRegistInterfaces.h"
@@ -197,6 +201,7 @@ class Saver {
 // loading), then `saves` times; reports "done <refused> <writer counters> <milliseconds> ...",
 // and closes its sessions at "end".
 int RunClient(int argc, char** argv) {
+  nuvo_bench::CountFlushes();
   const Kind kind = std::string_view(argv[2]) == "shipment" ? Kind::Shipment : Kind::Arrangement;
   const int saves = std::atoi(argv[3]);
   // The writers' figures live with a file's wake-ups, which go when the process's last
@@ -290,6 +295,7 @@ struct Run {
   double machineIdle = 0;      // the share of the machine's CPU time left idle in the window
   int64_t serverTicks = 0;     // a PostgreSQL server's CPU time in the window, in clock ticks
   int64_t endServerTicks = 0;  // and then while the clients' sessions ended
+  int64_t serverFlushes = 0;   // a PostgreSQL server's flushes of its log in the window
 };
 
 // The CPU time so far of the PostgreSQL server the benchmark's site is on, in clock ticks: its
@@ -341,6 +347,16 @@ int64_t ServerTicks() {
     if (own() == before)
       return ticks;
   }
+}
+
+// A PostgreSQL server's flushes of its log so far (pg_stat_wal, read anew), 0 on SQLite.
+int64_t ServerFlushes() {
+  if (!database::IsPostgresUri(database::Database::Path()))
+    return 0;
+  database::Session& session = *database::Database::ThreadSession();
+  session.Execute("SELECT pg_stat_clear_snapshot()");
+  database::Statement flushes = session.Prepare("SELECT wal_sync FROM pg_stat_wal");
+  return flushes.Step() ? static_cast<int64_t>(flushes.Get(0).ToR8()) : 0;
 }
 
 // The machine's CPU time so far (/proc/stat): all of it, and of it idle, in clock ticks.
@@ -432,6 +448,7 @@ Run RunClients(Kind kind, int processes, int threads, int saves,
   const auto start = std::chrono::steady_clock::now();
   const auto ticksAtStart = MachineTicks();
   const int64_t serverAtStart = ServerTicks();
+  const int64_t flushesAtStart = ServerFlushes();
   for (auto& child : children)
     child->WriteLine("go");
   Run run;
@@ -470,6 +487,11 @@ Run RunClients(Kind kind, int processes, int threads, int saves,
     child->Finish();
   }
   run.endServerTicks = ServerTicks() - serverAtAnswers;
+  if (database::IsPostgresUri(database::Database::Path())) {
+    // The clients' sessions hand their figures to the server's statistics as they end.
+    std::this_thread::sleep_for(std::chrono::milliseconds(1200));
+    run.serverFlushes = ServerFlushes() - flushesAtStart;
+  }
   return run;
 }
 
@@ -603,6 +625,12 @@ void BM_ConcurrentSaves(benchmark::State& state, Backend backend, Kind kind) {
       state.counters["server_cpu_ms"] = serverMs(together, together.serverTicks);
       state.counters["alone_server_cpu_ms"] = serverMs(alone, alone.serverTicks);
       state.counters["end_server_cpu_ms"] = serverMs(together, together.endServerTicks);
+      const auto flushes = [](const Run& run) {
+        return static_cast<double>(run.serverFlushes) /
+               static_cast<double>(std::max<size_t>(1, run.took.size()));
+      };
+      state.counters["flushes"] = flushes(together);
+      state.counters["alone_flushes"] = flushes(alone);
       state.counters["alone_end_server_cpu_ms"] = serverMs(alone, alone.endServerTicks);
     }
     if (!backend.postgres) {

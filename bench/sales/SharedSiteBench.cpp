@@ -8,6 +8,10 @@
 //                            after this one (one_after), as the machine's speed drifts
 //              failed        calls the front answered with a failure (after its retries)
 //              slow          calls that took 250 ms or more (most of them retried after a pause)
+//              flushes       what waited for the disk per slip stored: on SQLite the clients'
+//                            flushes of every file (WriterCounters.h), on PostgreSQL the
+//                            server's flushes of its log (pg_stat_wal wal_sync: only where the
+//                            server flushes at all, fsync on; NUVO_PG_OPTIONS), in the window
 //              checked       1 when the books hold after the run (below), else 0
 //              lock_waits    on PostgreSQL: the share of the clients' busy server time spent
 //                            waiting for a lock, sampled from pg_stat_activity every 5 ms in the
@@ -23,12 +27,26 @@
 // slip, the monthly totals (the company, the customer, each product) equal to the stored lines,
 // and each product's stock moved by exactly the quantities sold.
 //
+// Figures of 1 and 8 clients (15 cores shared with other work, the load average given), the
+// site in /tmp on the machine's disk, PostgreSQL with NUVO_PG_OPTIONS="-c fsync=on
+// -c synchronous_commit=on -c full_page_writes=on":
+//   SQLite (load 7.5)        1,058 and 1,062 slips a second, 1.05x; flushes 1.07 and 1.09
+//   PostgreSQL (load 12-13)  123 and 1,021, 8.5x; 116 and 811, 6.6x (one run after the other);
+//                            flushes 1.03-1.05 alone, 0.83-0.89 side by side
+//   PostgreSQL before the lock store's commits stopped waiting for the flush and a durable
+//   commit freed its rows before it (load 7.2): 3.02 flushes a slip alone, 2.77 side by side.
+// On SQLite a save is one flush already, made after the write lock is free; what keeps eight
+// writers from going faster is the time they hold the lock one after the other: 0.33 ms a slip
+// alone, 0.79 ms side by side, for about the same instructions (2.54 and 2.68 million a slip
+// under callgrind): the section runs slower, not longer, when eight processes share the caches.
+//
 // The clients are this program again ("client" as its first argument), talking over pipes; run
 // under callgrind with --trace-children=yes --toggle-collect='*RegisterInWindow*', each client's
 // profile counts its registrations in the window only.
 #include <benchmark/benchmark.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <atomic>
 #include <chrono>
 #include <cmath>
@@ -121,6 +139,7 @@ int32_t RegisterOne(nuvndfregist::INUVONDfRegistWrap& slips) {
 // "done <in window> <failed> <slow> <writer counters> <id> <id> ...".
 int RunClient(double seconds) {
   nuvtools::KeepFreedHeapForNextCalls();
+  nuvo_bench::CountFlushes();
   com::ComPtr<nuvndfregist::INUVONDfRegistWrap> slips;
   if (com::FAILED(com::CreateInstance(nuvndfregist::kProgIdNUVONDfRegistWrap, slips)))
     return 1;
@@ -297,6 +316,14 @@ class LockWaits {
   std::thread sampler_;  // last: it starts once the counts are in place
 };
 
+// The PostgreSQL server's flushes of its log so far (pg_stat_wal), read anew.
+int64_t ServerFlushes() {
+  database::Session& session = *database::Database::ThreadSession();
+  session.Execute("SELECT pg_stat_clear_snapshot()");
+  database::Statement flushes = session.Prepare("SELECT wal_sync FROM pg_stat_wal");
+  return flushes.Step() ? Number(flushes.Get(0)) : 0;
+}
+
 std::map<std::string, double>& OneClientRates() {
   static std::map<std::string, double> rates;
   return rates;
@@ -308,6 +335,7 @@ struct Window {
   int64_t failed = 0;
   int64_t slow = 0;
   bool booksHold = false;
+  int64_t serverFlushes = 0;  // on PostgreSQL
   nuvo_bench::WriterCounters writers;
   std::map<std::string, double> lockWaits;  // on PostgreSQL, the shares of LockWaits by counter
 };
@@ -330,6 +358,7 @@ Window RunWindow(const Backend& backend, int clients, double seconds, benchmark:
   if (state != nullptr)
     state->ResumeTiming();
   std::optional<LockWaits> waits;
+  const int64_t flushesBefore = backend.postgres ? ServerFlushes() : 0;
   if (backend.postgres)
     waits.emplace();
   for (auto& child : children)
@@ -357,6 +386,9 @@ Window RunWindow(const Backend& backend, int clients, double seconds, benchmark:
     state->PauseTiming();
   if (waits) {
     waits->Stop();
+    // The clients' sessions hand their figures to the server's statistics as they end.
+    std::this_thread::sleep_for(std::chrono::milliseconds(1200));
+    window.serverFlushes = ServerFlushes() - flushesBefore;
     window.lockWaits = {{"lock_waits", waits->Share(&LockWaits::all)},
                         {"row_waits", waits->Share(&LockWaits::rows)},
                         {"key_waits", waits->Share(&LockWaits::keys)},
@@ -396,6 +428,9 @@ void BM_RegisterSlips(benchmark::State& state, Backend backend) {
     state.counters["checked"] = window.booksHold ? 1 : 0;
     if (!backend.postgres)
       window.writers.Report(state, window.slips, seconds);
+    else
+      state.counters["flushes"] = static_cast<double>(window.serverFlushes) /
+                                  static_cast<double>(std::max<int64_t>(1, window.slips));
     state.ResumeTiming();
   }
 }

@@ -2,9 +2,12 @@
 
 #include <sys/resource.h>
 
+#include <memory>
+
 #include "platform/database/Database.h"
 #include "platform/database/PostgresUri.h"
 #include "platform/database/SqliteWriterWakeups.h"
+#include "support/LogSyncWatch.h"
 
 namespace nuvo_bench {
 namespace {
@@ -37,11 +40,23 @@ int64_t ProcessCpuNs() {
   return ns(usage.ru_utime) + ns(usage.ru_stime);
 }
 
+std::unique_ptr<nuvo_test::LogSyncWatch>& Watch() {
+  static std::unique_ptr<nuvo_test::LogSyncWatch> watch;
+  return watch;
+}
+
 }  // namespace
+
+void CountFlushes() {
+  // Kept for the process: connections opened through it must close before it would go.
+  if (!Watch())
+    Watch() = std::make_unique<nuvo_test::LogSyncWatch>();
+}
 
 WriterCounters WriterCounters::Now() {
   WriterCounters now;
   now.cpuNs = ProcessCpuNs();
+  now.flushes = Watch() ? Watch()->flushes() : 0;
   now.database = FiguresOf(database::Database::Path());
   now.store = FiguresOf(database::Database::CompanionPath("service"));
   return now;
@@ -50,6 +65,7 @@ WriterCounters WriterCounters::Now() {
 WriterCounters WriterCounters::Between(const WriterCounters& start, const WriterCounters& end) {
   WriterCounters between = end;
   between.cpuNs -= start.cpuNs;
+  between.flushes -= start.flushes;
   for (const auto field : kFields) {
     between.database.*field -= start.database.*field;
     between.store.*field -= start.store.*field;
@@ -58,7 +74,7 @@ WriterCounters WriterCounters::Between(const WriterCounters& start, const Writer
 }
 
 std::string WriterCounters::Text() const {
-  std::string text = " " + std::to_string(cpuNs);
+  std::string text = " " + std::to_string(cpuNs) + " " + std::to_string(flushes);
   for (const Values* values : {&database, &store}) {
     for (const auto field : kFields)
       text += " " + std::to_string(values->*field);
@@ -70,6 +86,8 @@ void WriterCounters::AddFrom(std::istream& in) {
   int64_t value = 0;
   in >> value;
   cpuNs += value;
+  in >> value;
+  flushes += value;
   for (Values* values : {&database, &store}) {
     for (const auto field : kFields) {
       in >> value;
@@ -85,6 +103,7 @@ void WriterCounters::Report(benchmark::State& state, int64_t slips, double secon
   const auto ofWindow = [&](int64_t ns) { return static_cast<double>(ns) * 1e-9 / seconds; };
   const Values& db = database;
   state.counters["cpu_ms"] = msPerSlip(cpuNs);
+  state.counters["flushes"] = perSlip(flushes);
   state.counters["held"] = ofWindow(db.heldNs + db.givenUpHeldNs);
   state.counters["held_ms"] = msPerSlip(db.heldNs + db.givenUpHeldNs);
   state.counters["held_cpu_ms"] = msPerSlip(db.heldCpuNs);

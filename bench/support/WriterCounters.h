@@ -22,6 +22,9 @@
 //   busy           waits of SQLite's busy handler (a writer outside the line held the lock)
 //   store_held, store_ms, store_turn_ms   the lock store's write lock: share of the window,
 //                  per slip, and the wait for its line per slip
+//   flushes        what waited for the disk per slip: the flushes (fsync) of every file the
+//                  clients' SQLite connections wrote, the database's, its log's, the lock
+//                  store's, checkpoints' included (CountFlushes; 0 without it)
 #pragma once
 
 #include <benchmark/benchmark.h>
@@ -34,8 +37,12 @@
 
 namespace nuvo_bench {
 
+// Counts the flushes of this process's SQLite connections from now on; before the first opens.
+void CountFlushes();
+
 struct WriterCounters {
   int64_t cpuNs = 0;
+  int64_t flushes = 0;
   database::SqliteWriterFigures::Values database;
   database::SqliteWriterFigures::Values store;
 

@@ -114,13 +114,14 @@ Variant ValueIn(const std::string& text, Form form) {
 
 void AddDefaultRow(nuvrs::CWrapRs& rows, std::string_view programClass) {
   rows.addnew();
-  const ado::Recordset& layout = *rows.get();
+  // By position: the row's every field, without looking its name up again.
+  ado::Recordset& layout = *rows.get();
   for (int32_t i = 0; i < layout.FieldCount(); ++i) {
     const ado::FieldInfo& field = layout.Field(i);
     if (EndsWith(field.name, kProgramClassSuffix))
-      rows.set_value(field.name, Variant(std::string(programClass)));
+      layout.SetValue(i, Variant(std::string(programClass)));
     else if (const auto value = DefaultOf(field))
-      rows.set_value(field.name, *value);
+      layout.SetValue(i, *value);
   }
 }
 

@@ -38,7 +38,10 @@ bool IsSlipClass(int16_t value) {
 std::optional<std::string_view> CheckGoodsItem(int32_t item, const std::string& value,
                                                const std::vector<std::string>& values,
                                                const GoodsLineItems& items) {
-  if (item == 0)
+  // Most items are none of the goods items: nothing of the line is read for them.
+  if (item == 0 || (item != items.masterKind && item != items.warehouse &&
+                    item != items.lineClass && item != items.boxes && item != items.quantity &&
+                    item != items.amount && item != items.costAmount))
     return std::nullopt;
   const int16_t kind = StrToShort(At(values, items.masterKind));
   const Currency number = StrToCurrency(value);

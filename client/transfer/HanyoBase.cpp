@@ -144,6 +144,9 @@ bool CHanyoBase::CheckImportFile() {
 }
 
 bool CHanyoBase::PrepareTransfer(int32_t& lineCount) {
+  itemsVersion_.reset();
+  codeWidths_.clear();
+  passFirstAllowedDate_.reset();
   lineCount = 0;
   dataVersion_ = 0;
   lineNumber_ = 0;
@@ -244,12 +247,21 @@ std::optional<int32_t> CHanyoBase::FindLineErrors(const RawLine& line) {
   return 1;
 }
 
+void CHanyoBase::ItemsOfVersion(int32_t version) {
+  // A pass's lines share their item list: it is built again only for another version.
+  if (itemsVersion_ == version)
+    return;
+  items_.clear();
+  itemsVersion_.reset();
+  int32_t built = version;
+  BuildItemList(built, items_);
+  itemsVersion_ = version;
+}
+
 int32_t CHanyoBase::CheckLine(const RawLine& line) {
   ++lineNumber_;
-  items_.clear();
   values_.clear();
-  int32_t version = dataVersion_ != 0 ? dataVersion_ : ParseDataVersion(line.text).value_or(0);
-  BuildItemList(version, items_);
+  ItemsOfVersion(dataVersion_ != 0 ? dataVersion_ : ParseDataVersion(line.text).value_or(0));
   std::string slipKey;
   const auto found = FindLineErrors(line);
   if (found && *found != kLineHasErrors)
@@ -282,8 +294,10 @@ bool CHanyoBase::CheckDataVersion() {
 
 int32_t CHanyoBase::CheckItems() {
   PrepareValues();
-  // The date checks ask the attributes each time, as the company may change them meanwhile.
-  const DateBounds dates{attributes_ ? attributes_->FirstAllowedDate() : firstAllowedDate_,
+  // The date checks ask the attributes once a pass (a failed reading is asked again).
+  if (attributes_ && !passFirstAllowedDate_)
+    passFirstAllowedDate_ = attributes_->FirstAllowedDate();
+  const DateBounds dates{attributes_ ? *passFirstAllowedDate_ : firstAllowedDate_,
                          lastAllowedDate_};
   int32_t position = 0;
   const ImportItem* last = nullptr;
@@ -349,15 +363,16 @@ bool CHanyoBase::CheckAmount(std::string_view value, std::string& out,
 }
 
 int32_t CHanyoBase::ProcessLine(const RawLine& line, std::string& out, std::string& pending) {
-  items_.clear();
-  int32_t version = dataVersion_;
-  BuildItemList(version, items_);
+  ItemsOfVersion(dataVersion_);
   values_ = SplitLine(line.text, settings_.separatorForm, items_);
   ++lineNumber_;
   addingLine_ = false;
   if (IsIgnoredLine())
     return 3;
   NormaliseCodes();
+  // A slip's lines read what they share once, as its first line found it.
+  if (!IsSameSlip())
+    ForgetSlipReads();
   if (IsSameSlip() && !CanRegisterPending()) {
     out = PutCheckCode(line.text, 0).value_or(out);
     previousResult_ = 0;
@@ -427,7 +442,17 @@ void CHanyoBase::DropPendingSlip() {
   slipTotals_ = {};
 }
 
+void CHanyoBase::ForgetSlipReads() {
+  if (masters_)
+    masters_->ForgetSlipReads();
+}
+
 void CHanyoBase::BeginTransfer() {
+  ForgetSlipReads();
+  if (masters_)
+    masters_->ForgetPassReads();
+  itemsVersion_.reset();
+  codeWidths_.clear();
   ClearSlipKey();
   detailCount_ = 0;
   slipTotals_ = {};
@@ -441,8 +466,11 @@ void CHanyoBase::EndRun() {
   lookups_ = {};
   slipTotals_ = {};
   ClearTaxGroups();
-  if (masters_)
+  if (masters_) {
     masters_->ClearResults();
+    masters_->ForgetPassReads();
+  }
+  codeWidths_.clear();
   expansionDigits_ = {};
   previousResult_ = 0;
   ResetTypeState();
@@ -594,12 +622,20 @@ std::string CHanyoBase::ZeroPadCode(std::string_view value, int32_t codeKind, in
   int32_t width = 0;
   if (level >= 0 && level <= 2) {
     width = projectCodeLengths_[static_cast<size_t>(level)];
-  } else if (level == 4) {
-    width = attributes_ ? attributes_->DepartmentCodeLength(date) : 0;
   } else if (length > 0) {
     width = length;
-  } else if (attributes_ && attributes_->IsZeroFilled(codeKind, group, date)) {
-    width = attributes_->CodeLength(codeKind, group, date);
+  } else if (attributes_) {
+    // The company's code lengths are read once a pass for each code kind and date.
+    const auto key = std::make_tuple(level == 4 ? -1 : codeKind, group, date);
+    auto known = codeWidths_.find(key);
+    if (known == codeWidths_.end()) {
+      const int32_t read = level == 4 ? attributes_->DepartmentCodeLength(date)
+                           : attributes_->IsZeroFilled(codeKind, group, date)
+                               ? attributes_->CodeLength(codeKind, group, date)
+                               : 0;
+      known = codeWidths_.emplace(key, read).first;
+    }
+    width = known->second;
   }
   const bool digits =
       std::all_of(code.begin(), code.end(), [](char c) { return c >= '0' && c <= '9'; });

@@ -15,10 +15,12 @@
 #include <array>
 #include <atomic>
 #include <cstdint>
+#include <map>
 #include <memory>
 #include <optional>
 #include <string>
 #include <string_view>
+#include <tuple>
 #include <vector>
 
 #include "client/transfer/CodeAttributes.h"
@@ -81,6 +83,9 @@ class CHanyoBase {
   virtual int32_t GetSlipKind() const { return 0; }
   virtual bool IsIgnoredLine() { return false; }
   virtual void ResetTypeState() {}
+  // The next line starts another slip (and a pass starts): what the slip's lines read alike and
+  // kept goes (MasterLookup.h).
+  virtual void ForgetSlipReads();
   virtual void GetDataVersions(std::vector<int32_t>& versions) { versions.push_back(1); }
   virtual void ClearTaxGroups() { taxGroups_.clear(); }
   virtual const std::string& GetErrorText() const { return errorText_; }
@@ -272,6 +277,8 @@ class CHanyoBase {
   SettingsOwner Owner() const;
   bool FailWith(int32_t message);
   void AddLineError(int32_t position, std::string name, std::string message);
+  // The item list of the data version into items_ (kept while the version stays).
+  void ItemsOfVersion(int32_t version);
   // Steps 2 to 6 of CheckLine: the errors of the line, or a result when it has none.
   std::optional<int32_t> FindLineErrors(const RawLine& line);
 
@@ -280,6 +287,7 @@ class CHanyoBase {
   int32_t charCode_ = 0;
   bool bom_ = false;
   ItemList items_;
+  std::optional<int32_t> itemsVersion_;  // the version items_ were built for this pass
   LineErrors errors_;
   int32_t dataVersion_ = 0;
   int32_t firstAllowedDate_ = 0;
@@ -287,6 +295,10 @@ class CHanyoBase {
   AreaSettings area_;
   std::shared_ptr<CodeAttributes> attributes_;
   std::array<int32_t, 3> projectCodeLengths_{};
+  // The widths ZeroPadCode found for a code kind (-1: departments), group and date this pass.
+  mutable std::map<std::tuple<int32_t, int32_t, int32_t>, int32_t> codeWidths_;
+  // The company's first allowed date as the check pass read it.
+  std::optional<int32_t> passFirstAllowedDate_;
   std::unique_ptr<MasterLookup> masters_;
   std::vector<TaxRateRow> taxRates_;
   std::vector<nuvtools::TaxCodeRecord> taxCodes_;

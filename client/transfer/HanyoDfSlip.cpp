@@ -77,6 +77,14 @@ void CHanyoDfSlip::RememberSlipKey() {
   keyValues_ = KeyValues();
 }
 
+void CHanyoDfSlip::ForgetSlipReads() {
+  CHanyoBase::ForgetSlipReads();
+  checkedNumber_.reset();
+  offeredRows_.clear();
+  productRows_.clear();
+  journalLink_ = vexlink::CVexlink();
+}
+
 void CHanyoDfSlip::ResetTypeState() {
   keyValues_.clear();
   for (const KeyItem& key : keyItems_)
@@ -245,6 +253,8 @@ bool CHanyoDfSlip::Reject(std::string& out, std::string_view line, int32_t code)
 
 bool CHanyoDfSlip::CheckNumberWithFront(const SlipNumberKey& key, std::string_view line,
                                         std::string& out) {
+  if (checkedNumber_ && checkedNumber_->key == key)
+    return slipimport::NumberIsFree(*this, checkedNumber_->hr, checkedNumber_->answer, out, line);
   ado::RecordsetPtr row = slipfront::EmptyLayout("NDfhResult");
   row->AddNew();
   row->SetValue("NDfhDkbn", Variant(slipKind_));
@@ -258,13 +268,27 @@ bool CHanyoDfSlip::CheckNumberWithFront(const SlipNumberKey& key, std::string_vi
   const auto front = slipfront::SalesFront();
   Variant answer;
   const com::HRESULT hr = front->CheckHanyoDenno(slipKind_, row.get(), key.number, &answer);
+  // A failed check is made again by the next line.
+  if (com::SUCCEEDED(hr))
+    checkedNumber_ = CheckedNumber{key, hr, answer};
   return slipimport::NumberIsFree(*this, hr, answer, out, line);
 }
 
 ado::RecordsetPtr CHanyoDfSlip::ProductRow(const PartnerTerms& partner, int32_t date,
                                            int32_t headerDate3, bool withMethod) {
+  const int32_t product = Lookups().productOldId;
+  std::string key;
+  for (const int32_t value :
+       {product, defaults_[0], defaults_[1], defaults_[2], partner.id, int32_t{partner.bno},
+        int32_t{partner.kake}, int32_t{partner.kan}, int32_t{partner.rounding},
+        int32_t{partner.taxKind}, date, headerDate3})
+    key += std::to_string(value) + ",";
+  key += partner.code;
+  auto& kept = withMethod ? offeredRows_ : productRows_;
+  if (const auto found = kept.find(key); found != kept.end())
+    return found->second->Clone();
   const ado::RecordsetPtr condition = slipimport::MakeProductLookup(
-      {Lookups().productOldId, defaults_, partner, date, withMethod, true, headerDate3});
+      {product, defaults_, partner, date, withMethod, true, headerDate3});
   const auto front = slipfront::SalesFront();
   com::IDispatch* out = nullptr;
   const com::HRESULT hr = front->GetNDfNSmsm(slipKind_, condition.get(), date, &out);
@@ -274,7 +298,8 @@ ado::RecordsetPtr CHanyoDfSlip::ProductRow(const PartnerTerms& partner, int32_t 
   if (!answer || answer->RecordCount() == 0)
     throw com::ComError(com::E_FAIL, "The sales slip front answered no product");
   answer->MoveFirst();
-  return answer;
+  kept.emplace(std::move(key), answer);
+  return answer->Clone();
 }
 
 // --- the slip under construction -----------------------------------------------------------
@@ -368,6 +393,9 @@ int32_t CHanyoDfSlip::Send() {
                                  kVendorType, "", &answer);
   slipHeader_.init();
   slipDetails_.init();
+  // The slip's lines may be a later line's last price (whether a product is offered to the
+  // partner is the masters' answer and stays).
+  productRows_.clear();
   const auto rows = ado::RecordsetPtr::Attach(static_cast<ado::Recordset*>(answer));
   if (com::FAILED(hr)) {
     com::GetErrorInfo();
@@ -519,7 +547,7 @@ bool CHanyoDfSlip::JournalLinkAccepts(bool header) {
   if (!entry)
     return true;
   std::vector<vexlink::ChkDenResultEnum> results(1, vexlink::kUnchecked);
-  vexlink::CVexlink().CheckExistanceHKKmkEntry({*entry}, date, results);
+  journalLink_.CheckExistanceHKKmkEntry({*entry}, date, results);
   return results.empty() || results.front() != vexlink::kMissing;
 }
 

@@ -15,6 +15,7 @@
 
 #include <array>
 #include <cstdint>
+#include <map>
 #include <optional>
 #include <span>
 #include <string>
@@ -77,6 +78,7 @@ class CHanyoDfSlip : public CHanyoBase {
   bool IsSameSlip() override;
   void RememberSlipKey() override;
   void ResetTypeState() override;
+  void ForgetSlipReads() override;
   // The record format and its data versions (BindRecord); a tax line of the file is passed over.
   void BuildItemList(int32_t& version, ItemList& items) override;
   void GetDataVersions(std::vector<int32_t>& versions) override;
@@ -94,6 +96,7 @@ class CHanyoDfSlip : public CHanyoBase {
     int32_t date = 0;
     int32_t number = 0;
     std::string partner;
+    bool operator==(const SlipNumberKey&) const = default;
   };
   // The terms of the line's partner the product row and the line tax are made under.
   using PartnerTerms = slipimport::PartnerTerms;
@@ -223,6 +226,22 @@ class CHanyoDfSlip : public CHanyoBase {
   std::vector<std::string> KeyValues() const;
 
   std::string computerName_;
+  // What the lines of the slip under construction ask alike, asked once (ForgetSlipReads): the
+  // front's answer to the number check under its key (every line of a slip has the key; another
+  // slip registered meanwhile has another key, and the front checks the number again when the
+  // slip is stored), the front's answers whether the line's product is offered to the partner
+  // (a masters' answer), its product rows by their lookup (forgotten also when a slip is
+  // stored, whose lines may be a later line's last price), and the journal link of the slip's
+  // date.
+  struct CheckedNumber {
+    SlipNumberKey key;
+    com::HRESULT hr = com::S_OK;
+    com::Variant answer;
+  };
+  std::optional<CheckedNumber> checkedNumber_;
+  std::map<std::string, ado::RecordsetPtr> offeredRows_;
+  std::map<std::string, ado::RecordsetPtr> productRows_;
+  vexlink::CVexlink journalLink_;
   int32_t numberItem_ = 0;
   std::vector<KeyItem> keyItems_;
   // The remembered key items, each in its compared form.

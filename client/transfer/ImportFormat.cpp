@@ -1,5 +1,6 @@
 #include "client/transfer/ImportFormat.h"
 
+#include <algorithm>
 #include <array>
 
 #include "client/transfer/HanyoText.h"
@@ -51,6 +52,10 @@ char SeparatorOf(int32_t form) {
 }
 
 std::string Normalised(std::string_view value) {
+  // Printable ASCII without a blank at either end is what both steps leave it.
+  if (!value.empty() && value.front() != ' ' && value.back() != ' ' &&
+      std::all_of(value.begin(), value.end(), [](char c) { return c >= 0x20 && c < 0x7f; }))
+    return std::string(value);
   std::string text(value);
   nuvtools::NormalizeInPlace(text, nuvtools::kNormalizeTrim);
   nuvtools::NormalizeInPlace(text, nuvtools::kNormalizeHalfWidth);
@@ -77,6 +82,10 @@ int32_t TextWidth(std::string_view line) {
 }
 
 int32_t FirstFourByteChar(std::string_view line) {
+  // Only a lead byte of 0xF0 or above starts a character past U+FFFF.
+  if (std::none_of(line.begin(), line.end(),
+                   [](char c) { return static_cast<unsigned char>(c) >= 0xF0; }))
+    return 0;
   int32_t index = 0;
   for (size_t pos = 0; pos < line.size();) {
     const Character c = CharacterAt(line, pos);
@@ -89,7 +98,14 @@ int32_t FirstFourByteChar(std::string_view line) {
 }
 
 std::optional<int32_t> ParseDataVersion(std::string_view line) {
-  if (TextWidth(line) < kVersionMinWidth)
+  // The width counted only as far as the least a version needs.
+  int32_t width = 0;
+  for (size_t pos = 0; pos < line.size() && width < kVersionMinWidth;) {
+    const Character c = CharacterAt(line, pos);
+    width += CharacterWidth(c.code);
+    pos += c.bytes.size();
+  }
+  if (width < kVersionMinWidth)
     return std::nullopt;
   const std::string head = com::text::Left(line, kVersionCharacters);
   std::string digits;
@@ -102,8 +118,8 @@ std::optional<int32_t> ParseDataVersion(std::string_view line) {
   return StrToLong(digits);
 }
 
-std::string ExtractQuotedField(std::string_view line, size_t k, char separator) {
-  size_t field = 0;
+std::vector<std::string_view> QuotedFields(std::string_view line, char separator) {
+  std::vector<std::string_view> fields;
   bool inQuotes = false;
   size_t start = 0;
   for (size_t pos = 0; pos <= line.size(); ++pos) {
@@ -111,21 +127,26 @@ std::string ExtractQuotedField(std::string_view line, size_t k, char separator) 
     if (!end && line[pos] == '"')
       inQuotes = !inQuotes;
     if (end || (!inQuotes && line[pos] == separator)) {
-      if (field == k)
-        return std::string(line.substr(start, pos - start));
+      fields.push_back(line.substr(start, pos - start));
       if (end)
         break;
-      ++field;
       start = pos + 1;
     }
   }
-  return {};
+  return fields;
+}
+
+std::string ExtractQuotedField(std::string_view line, size_t k, char separator) {
+  const std::vector<std::string_view> fields = QuotedFields(line, separator);
+  return k < fields.size() ? std::string(fields[k]) : std::string();
 }
 
 std::string UnquoteField(std::string_view value) {
   if (value.empty())
     return {};
   std::string text = Normalised(value);
+  if (text.find('"') == std::string::npos)
+    return text;
   if (text.size() >= 2 && text.front() == '"' && text.back() == '"')
     text = text.substr(1, text.size() - 2);
   std::string out;
@@ -163,6 +184,10 @@ std::vector<std::string> SplitLine(std::string_view line, int32_t form, const It
   values.reserve(items.size());
   size_t field = 0;
   int32_t offset = 0;
+  // The line is split once, not once a field.
+  const std::vector<std::string_view> fields = form == kFormFixedWidth
+                                                   ? std::vector<std::string_view>()
+                                                   : QuotedFields(line, SeparatorOf(form));
   for (const auto& item : items) {
     if (!item.used) {
       values.emplace_back();
@@ -172,8 +197,13 @@ std::vector<std::string> SplitLine(std::string_view line, int32_t form, const It
       values.push_back(ExtractFixedField(line, offset, item.length));
       offset += item.length;
     } else {
-      const std::string raw = ExtractQuotedField(line, field++, SeparatorOf(form));
-      values.push_back(UnquoteField(com::text::Left(raw, kFieldCharacters)));
+      const std::string_view raw = field < fields.size() ? fields[field] : std::string_view();
+      ++field;
+      // A field of no more bytes than the characters kept is kept whole.
+      if (raw.size() <= kFieldCharacters)
+        values.push_back(UnquoteField(raw));
+      else
+        values.push_back(UnquoteField(com::text::Left(raw, kFieldCharacters)));
     }
   }
   return values;

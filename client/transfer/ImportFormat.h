@@ -36,6 +36,8 @@ std::optional<int32_t> ParseDataVersion(std::string_view line);
 // The k-th field (from 0): a double quote toggles the in-quotes state; a separator outside quotes
 // ends a field. "" when the line has fewer fields.
 std::string ExtractQuotedField(std::string_view line, size_t k, char separator);
+// Every field of the line as ExtractQuotedField finds them, in order.
+std::vector<std::string_view> QuotedFields(std::string_view line, char separator);
 
 // Trimmed and brought to half width by the normaliser, one pair of enclosing double quotes
 // removed, and every doubled double quote made one.

@@ -103,23 +103,48 @@ MasterLookup::MasterLookup(std::string_view programId)
 
 MasterLookup::~MasterLookup() = default;
 
+template <class Read>
+ado::RecordsetPtr MasterLookup::Kept(std::map<ReadKey, ado::RecordsetPtr>& kept, ReadKey key,
+                                     Read read) {
+  auto at = kept.find(key);
+  if (at == kept.end())
+    at = kept.emplace(std::move(key), read()).first;
+  return at->second ? at->second->Clone() : nullptr;
+}
+
 ado::RecordsetPtr MasterLookup::MasterRow(nuvclient::CNUVOMaster2& master, std::string_view code,
                                           int32_t date) {
-  com::Variant record;
-  if (!master.GetMaster(kByCode, com::Variant(std::string(code)), date, &record))
-    return nullptr;
-  return ado::Recordset::FromVariant(record);
+  return Kept(slipReads_, {&master, 0, std::string(code), date}, [&]() -> ado::RecordsetPtr {
+    com::Variant record;
+    if (!master.GetMaster(kByCode, com::Variant(std::string(code)), date, &record))
+      return nullptr;
+    return ado::Recordset::FromVariant(record);
+  });
 }
 
 ado::RecordsetPtr MasterLookup::ReaderRow(components::IMasterReader& reader, std::string_view code,
                                           int32_t date) {
-  ado::RecordsetPtr rows;
-  CheckReader(reader.GetMasterRecords(kByCode, com::Variant(std::string(code)), date,
-                                      com::Variant(), &rows));
-  if (!rows || rows->RecordCount() == 0)
-    return nullptr;
-  rows->MoveFirst();
-  return rows;
+  return Kept(slipReads_, {&reader, 0, std::string(code), date}, [&]() -> ado::RecordsetPtr {
+    ado::RecordsetPtr rows;
+    CheckReader(reader.GetMasterRecords(kByCode, com::Variant(std::string(code)), date,
+                                        com::Variant(), &rows));
+    if (!rows || rows->RecordCount() == 0)
+      return nullptr;
+    rows->MoveFirst();
+    return rows;
+  });
+}
+
+ado::RecordsetPtr MasterLookup::TaxCodeRow(std::string_view code) {
+  return Kept(passReads_, {taxRates_.get(), 0, std::string(code), 0}, [&]() -> ado::RecordsetPtr {
+    ado::RecordsetPtr rows;
+    CheckReader(taxRates_->GetMasterRecords(kByCode, com::Variant(std::string(code)), 0,
+                                            com::Variant(), &rows));
+    if (!rows || rows->RecordCount() == 0)
+      return nullptr;
+    rows->MoveFirst();
+    return rows;
+  });
 }
 
 int32_t MasterLookup::Product(std::string_view code, int32_t date) {
@@ -164,8 +189,7 @@ int32_t MasterLookup::Warehouse(std::string_view code, int32_t date) {
 }
 
 int32_t MasterLookup::TaxRate(std::string_view code) {
-  return GuardedLookup(
-      [&] { return ReaderRow(*taxRates_, code, 0) ? kLookupFound : kLookupNotFound; });
+  return GuardedLookup([&] { return TaxCodeRow(code) ? kLookupFound : kLookupNotFound; });
 }
 
 int32_t MasterLookup::Project(int32_t level, std::string_view code) {
@@ -177,8 +201,10 @@ int32_t MasterLookup::Project(int32_t level, std::string_view code) {
     return kLookupFound;
   }
   return GuardedLookup([&] {
-    const auto rows = projects_->GetMasterByGroupCode(
-        kByCode, com::Variant(std::string(code)), kProjectGroups[static_cast<size_t>(level)], 0);
+    const auto rows = Kept(slipReads_, {projects_.get(), level, std::string(code), 0}, [&] {
+      return projects_->GetMasterByGroupCode(kByCode, com::Variant(std::string(code)),
+                                             kProjectGroups[static_cast<size_t>(level)], 0);
+    });
     if (!rows || rows->RecordCount() == 0)
       return kLookupNotFound;
     rows->MoveFirst();
@@ -245,9 +271,14 @@ int32_t MasterLookup::PartnerTerms(int32_t partnerOldId, int32_t date, int16_t s
   if (com::FAILED(created))
     throw com::ComError(com::E_FAIL, "The sales slip front cannot be created");
   return GuardedLookup([&] {
-    com::IDispatch* out = nullptr;
-    CheckReader(front->GetNDfhNTmsm(slipKind, partnerOldId, 0, 0, date, &out));
-    const auto answer = ado::RecordsetPtr::Attach(static_cast<ado::Recordset*>(out));
+    // The front's terms, kept by slip kind and partner side as the master rows are.
+    const auto answer = Kept(
+        slipReads_,
+        {&results_, slipKind * 2 + (customer ? 1 : 0), std::to_string(partnerOldId), date}, [&] {
+          com::IDispatch* out = nullptr;
+          CheckReader(front->GetNDfhNTmsm(slipKind, partnerOldId, 0, 0, date, &out));
+          return ado::RecordsetPtr::Attach(static_cast<ado::Recordset*>(out));
+        });
     if (!answer || answer->RecordCount() == 0)
       return kLookupNotFound;
     answer->MoveFirst();

@@ -4,13 +4,21 @@
 // Every lookup answers one of: found (its ids stored in the results), not found ("D"), not usable
 // ("I"), or failed ("F", a COM error of a call). A failure to create the sales slip front is not a
 // line's fault: it is thrown (com::ComError) to the pass.
+//
+// What a slip's lines read alike is read once for the slip: the answers of the masters, the
+// readers and the front's partner terms are kept by what was asked (master, code, date) until
+// the pass forgets them as the next slip starts (ForgetSlipReads), so the lines of one slip read
+// the masters as its first line found them. The tax codes are kept for the whole pass (the
+// run's tax-rate table is read once too). A failed call keeps nothing.
 #pragma once
 
 #include <array>
 #include <cstdint>
+#include <map>
 #include <memory>
 #include <string>
 #include <string_view>
+#include <tuple>
 #include <vector>
 
 #include "platform/ado/Recordset.h"
@@ -110,19 +118,33 @@ class MasterLookup {
     return MasterRow(*accounts_, code, date);
   }
   // The tax-code row of a code (with "TaxRateRate"), or null.
-  ado::RecordsetPtr TaxCodeRow(std::string_view code) { return ReaderRow(*taxRates_, code, 0); }
+  ado::RecordsetPtr TaxCodeRow(std::string_view code);
   // The sales slip front's answer for a partner (old id) at the date: 0 usable, else a refusal.
   // ComError (E_FAIL) when the front cannot be created; other COM errors are "F".
   int32_t PartnerTerms(int32_t partnerOldId, int32_t date, int16_t slipKind, bool customer);
 
   LookupResults& results() { return results_; }
   void ClearResults() { results_ = {}; }
+  // The next line starts another slip: the answers kept for this one go (the tax codes stay).
+  void ForgetSlipReads() { slipReads_.clear(); }
+  // A new pass: nothing kept stays.
+  void ForgetPassReads() {
+    slipReads_.clear();
+    passReads_.clear();
+  }
 
  private:
+  // What a kept answer was asked: the master (or reader, or the front's terms of a slip kind and
+  // partner side), the code and the date.
+  using ReadKey = std::tuple<const void*, int32_t, std::string, int32_t>;
+  // The answer kept for `key`, else `read()`'s, kept; null answers (none found) are kept too.
+  // Each caller gets a cursor of its own, at the first row.
+  template <class Read>
+  ado::RecordsetPtr Kept(std::map<ReadKey, ado::RecordsetPtr>& kept, ReadKey key, Read read);
   // The row of the code in the master or reader, or null.
   ado::RecordsetPtr MasterRow(nuvclient::CNUVOMaster2& master, std::string_view code, int32_t date);
-  static ado::RecordsetPtr ReaderRow(components::IMasterReader& reader, std::string_view code,
-                                     int32_t date);
+  ado::RecordsetPtr ReaderRow(components::IMasterReader& reader, std::string_view code,
+                              int32_t date);
   int32_t Partner(nuvclient::CNUVOMaster2& master, std::string_view oldIdColumn,
                   std::string_view code, int32_t date, int16_t slipKind, bool customer);
 
@@ -136,6 +158,8 @@ class MasterLookup {
   components::MasterReaderPtr warehouses_;
   components::MasterReaderPtr taxRates_;
   LookupResults results_;
+  std::map<ReadKey, ado::RecordsetPtr> slipReads_;
+  std::map<ReadKey, ado::RecordsetPtr> passReads_;
 };
 
 }  // namespace transfer

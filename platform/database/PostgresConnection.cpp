@@ -1,5 +1,6 @@
 #include "platform/database/PostgresConnection.h"
 
+#include "platform/database/DatabaseError.h"
 #include "platform/database/PostgresCursor.h"
 #include "platform/database/PostgresLibrary.h"
 #include "platform/database/PostgresLink.h"
@@ -104,6 +105,19 @@ bool PostgresConnection::Broken() {
 
 void PostgresConnection::Closing() {
   link_->Closing();
+}
+
+void PostgresConnection::SetDurability(Durability durability) {
+  const bool waits = durability == Durability::Disk;
+  if (waits == waitsForDisk_)
+    return;
+  if (link_->InTransaction()) {
+    throw DatabaseError(DatabaseErrorKind::Misuse,
+                        "How long commits must last is set outside a transaction");
+  }
+  link_->Exec(waits ? "RESET synchronous_commit" : "SET synchronous_commit TO off");
+  link_->WaitForDiskAfterCommit(waits);
+  waitsForDisk_ = waits;
 }
 
 int64_t PostgresConnection::ChangedRows() const {

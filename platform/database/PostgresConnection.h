@@ -50,6 +50,11 @@ class PostgresConnection : public Connection {
   bool KeyHeld(std::string_view key) override;
   bool Broken() override;
   void Closing() override;
+  // Processes: the session's commits return once the server has them, without waiting for its
+  // log to reach the disk (synchronous_commit off). A later durable commit of any session
+  // flushes the log up to itself, so what committed before it, this session's commits
+  // included, lasts with it. Disk: the server's configured setting again.
+  void SetDurability(Durability durability) override;
 
   int64_t ChangedRows() const override;
   int64_t LastInsertId() const override;
@@ -59,6 +64,7 @@ class PostgresConnection : public Connection {
 
   std::shared_ptr<PostgresLink> link_;
   PostgresDialect dialect_;
+  bool waitsForDisk_ = true;  // as a new server session starts
 };
 
 }  // namespace database

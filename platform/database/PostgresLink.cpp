@@ -26,6 +26,18 @@ std::atomic<int64_t> lockWaitsRunOut{0};
 // in a session, which is most of what a young session spends on a save.
 constexpr const char* kKeptPlans = "SET LOCAL plan_cache_mode = force_generic_plan";
 constexpr const char* kCommit = "COMMIT";
+// The two steps of a durable commit (PostgresLink::WaitForDiskAfterCommit).
+constexpr const char* kCommitWithoutFlush = "SET LOCAL synchronous_commit TO off";
+constexpr const char* kFlushBegin = "BEGIN";
+// A record in the log that no table holds (a logical-decoding message): a transaction that
+// wrote nothing to the log would commit without waiting for the flush.
+constexpr const char* kFlushRecord = "SELECT pg_logical_emit_message(true, 'nuvo', '')";
+// PostgreSQL's other name for COMMIT: kept apart from the COMMIT before it in the same pipeline,
+// which would otherwise be prepared twice (a command counts as prepared once that is answered).
+constexpr const char* kFlushCommit = "END";
+// The same on a connection of its own, when the second step went unanswered.
+constexpr const char* kFlushAlone =
+    "BEGIN; SELECT pg_logical_emit_message(true, 'nuvo', ''); COMMIT";
 
 std::function<void(PGconn*, std::string_view)>& CommitSentHook() {
   static std::function<void(PGconn*, std::string_view)> hook;
@@ -521,8 +533,17 @@ void PostgresLink::Commit() {
   Check(std::move(result), "COMMIT");
 }
 
-std::optional<DatabaseError> PostgresLink::CommitWith(const std::vector<QueuedStatement>& queued) {
+std::optional<DatabaseError> PostgresLink::CommitWith(const std::vector<QueuedStatement>& given) {
   std::optional<DatabaseError> failure;
+  // The first step of a durable commit goes before the transaction's queued writes.
+  std::vector<QueuedStatement> withoutFlush;
+  if (flushApart_) {
+    withoutFlush.reserve(given.size() + 1);
+    withoutFlush.push_back(
+        {"", kCommitWithoutFlush, {}, kCommitWithoutFlush, nullptr, nullptr, true});
+    withoutFlush.insert(withoutFlush.end(), given.begin(), given.end());
+  }
+  const std::vector<QueuedStatement>& queued = flushApart_ ? withoutFlush : given;
   if (Pq().enterPipelineMode(conn_) != 1) {
     failure = Failure(nullptr, "COMMIT");
   } else {
@@ -531,7 +552,7 @@ std::optional<DatabaseError> PostgresLink::CommitWith(const std::vector<QueuedSt
     // queued writes to come, the id is given out now if it was not yet; a transaction that wrote
     // nothing has none, and a commit of it changes nothing.
     const KeptSend id = SendKept(
-        queued.empty() ? "SELECT txid_current_if_assigned()::text" : "SELECT txid_current()::text",
+        given.empty() ? "SELECT txid_current_if_assigned()::text" : "SELECT txid_current()::text",
         {});
     bool sent = id.sent && Pq().sendFlushRequest(conn_) == 1;
     // For each queued statement and the COMMIT, the command prepared before it, if any.
@@ -559,9 +580,18 @@ std::optional<DatabaseError> PostgresLink::CommitWith(const std::vector<QueuedSt
     }
     if (sent) {
       const KeptSend commit = SendKept(kCommit, {});
-      sent = commit.sent && Pq().pipelineSync(conn_) == 1;
+      sent = commit.sent;
       preparing.push_back(commit.preparing);
     }
+    // The second step: a commit record of its own, committed waiting for the flush.
+    for (const char* step : {kFlushBegin, kFlushRecord, kFlushCommit}) {
+      if (!sent || !flushApart_)
+        break;
+      const KeptSend send = SendKept(step, {});
+      sent = send.sent;
+      preparing.push_back(send.preparing);
+    }
+    sent = sent && Pq().pipelineSync(conn_) == 1;
     failure = sent ? ReadPipeline(queued, id.preparing, preparing) : Failure(nullptr, "COMMIT");
     Pq().exitPipelineMode(conn_);
   }
@@ -590,6 +620,10 @@ std::optional<DatabaseError> PostgresLink::ReadPipeline(
     hook(conn_, *id);
   std::optional<DatabaseError> failure;
   bool committed = false;
+  // The second step of a durable commit follows the COMMIT: it is on disk once its own COMMIT
+  // answered.
+  const size_t steps = preparing.size() - queued.size() - 1;
+  bool flushed = steps == 0;
   // What the statements that answer a value answered, given to them once the COMMIT succeeded.
   std::vector<std::pair<size_t, std::optional<std::string>>> answers;
   // Each statement's answer ends with a null result; after the first failure the server skips
@@ -627,6 +661,8 @@ std::optional<DatabaseError> PostgresLink::ReadPipeline(
     if (Pq().status(conn_) != CONNECTION_OK)
       break;
   }
+  if (committed && steps > 0)
+    flushed = ReadFlushSteps(std::span(preparing).subspan(queued.size() + 1));
   // The pipeline ends at its sync, which is read whatever the answers were (while the
   // connection lasts).
   for (int nothing = 0; nothing < 2 && Pq().status(conn_) == CONNECTION_OK;) {
@@ -642,9 +678,46 @@ std::optional<DatabaseError> PostgresLink::ReadPipeline(
                                          [](const QueuedStatement& q) { return bool(q.answer); });
     return Unanswered(id, answersLost);
   }
-  // COMMIT's answer came: done, whatever became of the connection after it.
+  if (!flushed) {
+    if (std::optional<DatabaseError> doubt = UnflushedCommit(id))
+      return doubt;
+  }
+  // COMMIT's answer came (and the flush behind it): done, whatever became of the connection
+  // after it.
   for (auto& [i, value] : answers)
     queued[i].answer(std::move(value));
+  return std::nullopt;
+}
+
+bool PostgresLink::ReadFlushSteps(std::span<KeptCommand* const> preparing) {
+  bool flushed = false;
+  for (size_t step = 0; step < preparing.size() && Pq().status(conn_) == CONNECTION_OK; ++step) {
+    if (preparing[step] != nullptr)
+      ReadPreparation(preparing[step]);
+    while (Result result{Pq().getResult(conn_)}) {
+      if (step + 1 == preparing.size() && Pq().resultStatus(result.get()) == PGRES_COMMAND_OK)
+        flushed = true;
+    }
+  }
+  return flushed;
+}
+
+std::optional<DatabaseError> PostgresLink::UnflushedCommit(const std::optional<std::string>& id) {
+  const std::string detail = "COMMIT of transaction " + id.value_or("") +
+                             ": it is stored, but whether it reached the disk could not be learned";
+  const std::unique_ptr<PGconn, void (*)(PGconn*)> other(OpenServerConnection(database_),
+                                                         [](PGconn* c) { Pq().finish(c); });
+  if (!other || Pq().status(other.get()) != CONNECTION_OK)
+    return DatabaseError(DatabaseErrorKind::InDoubt, detail);
+  // The same server still runs: a commit that waits for the flush, made now, is behind this
+  // one in its log.
+  const Result start(Pq().exec(other.get(), "SELECT pg_postmaster_start_time()::text"));
+  if (Pq().resultStatus(start.get()) != PGRES_TUPLES_OK || Pq().ntuples(start.get()) != 1 ||
+      std::string_view(Pq().getvalue(start.get(), 0, 0)) != serverStart_)
+    return DatabaseError(DatabaseErrorKind::InDoubt, detail);
+  const Result flush(Pq().exec(other.get(), kFlushAlone));
+  if (Pq().resultStatus(flush.get()) != PGRES_COMMAND_OK)
+    return DatabaseError(DatabaseErrorKind::InDoubt, detail);
   return std::nullopt;
 }
 
@@ -660,6 +733,11 @@ std::optional<DatabaseError> PostgresLink::Unanswered(const std::optional<std::s
     case Outcome::RolledBack:
       return lost;
     case Outcome::Committed:
+      // Committed without waiting for the flush: stored for good only once the log is.
+      if (flushApart_) {
+        if (std::optional<DatabaseError> doubt = UnflushedCommit(id))
+          return doubt;
+      }
       if (!answersLost)
         return std::nullopt;
       return DatabaseError(DatabaseErrorKind::InDoubt,

@@ -39,6 +39,7 @@
 #include <functional>
 #include <memory>
 #include <optional>
+#include <span>
 #include <string>
 #include <string_view>
 #include <unordered_map>
@@ -97,6 +98,20 @@ class PostgresLink {
     std::function<void(std::optional<std::string>)> answer;
     bool fixed = false;  // `text` is one of the link's fixed commands (run by its kept name)
   };
+
+  // Whether a commit that wrote is reported done only once the server's log holds it on disk
+  // (true, as a server session starts; the server's own setting decides how far it waits), else
+  // as soon as the server has it (the session runs synchronous_commit off: PostgresConnection).
+  // A durable commit is made in two steps, in the one pipeline of its commit: the transaction
+  // commits without waiting for the log to be flushed, which frees the rows it locked at once,
+  // and then a transaction that writes one record to the log and no table commits waiting for
+  // the flush, which covers the first one's commit too (the log is flushed in order). The
+  // transaction's writers that wait for its rows (a number series, a running total) thus go on
+  // while the log is flushed rather than after, and several of those flushes go together; what
+  // committed is seen before it is on disk, never reported done before (as on SQLite,
+  // SqliteTransactionState.h). When the second step's answer does not come, a commit of the
+  // same kind on a connection of its own tells whether the log has it (InDoubt otherwise).
+  void WaitForDiskAfterCommit(bool waits) { flushApart_ = waits; }
 
   // Transaction control (PostgresConnection).
   void Open(TransactionMode mode);
@@ -237,7 +252,7 @@ class PostgresLink {
   Result ReadRunAnswers(const std::vector<KeptCommand*>& preparing);
   // Commit's road: sends the transaction's id query, the queued statements and COMMIT in one
   // pipeline; the first failure among their answers, if any.
-  std::optional<DatabaseError> CommitWith(const std::vector<QueuedStatement>& queued);
+  std::optional<DatabaseError> CommitWith(const std::vector<QueuedStatement>& given);
   // The transaction's id as the pipeline answered it: "" when it has none, nullopt when no
   // answer came.
   std::optional<std::string> ReadTransactionId(KeptCommand* preparing);
@@ -250,6 +265,13 @@ class PostgresLink {
   // Id): nothing when it is stored and nothing it answered was lost (`answersLost`), Disconnected
   // when it was rolled back (a new attempt stores it once), else InDoubt.
   std::optional<DatabaseError> Unanswered(const std::optional<std::string>& id, bool answersLost);
+  // Reads the answers of a durable commit's second step (`preparing`: the command prepared
+  // before each of its statements, or null): whether its COMMIT answered done.
+  bool ReadFlushSteps(std::span<KeptCommand* const> preparing);
+  // After the transaction `id` committed without waiting and the commit that waits for the
+  // flush behind it went unanswered: nothing when the log is on disk past it (a commit that
+  // waits, made on a connection of its own while the same server runs), else InDoubt.
+  std::optional<DatabaseError> UnflushedCommit(const std::optional<std::string>& id);
   // What became of the transaction `id`, asked on a connection of its own.
   enum class Outcome { Committed, RolledBack, Unknown };
   Outcome OutcomeOf(const std::string& id) const;
@@ -270,6 +292,7 @@ class PostgresLink {
   TransactionMode mode_ = TransactionMode::Write;
   bool holdsRows_ = false;
   bool queueing_ = false;
+  bool flushApart_ = true;  // WaitForDiskAfterCommit
   bool closing_ = false;
   std::vector<QueuedStatement> queued_;
   std::vector<DeferredSavepoint> deferred_;

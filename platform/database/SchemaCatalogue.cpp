@@ -260,6 +260,10 @@ void SchemaCatalogue::CreateSchema(Session& session) const {
     session.Execute(sql);
   for (const std::string& sql : indexes)
     session.Execute(sql);
+  // Indexes an earlier build made that one of the above replaces: kept, they would cost every
+  // write of their tables for nothing.
+  for (const char* retired : {"NDf_Header", "NJuch_Number"})
+    session.Execute("DROP INDEX IF EXISTS " + session.dialect().QuoteIdentifier(retired));
   // A database an earlier build filled may already hold rows a unique index refuses: it opens
   // without that index (the writers' own checks still hold) rather than not at all.
   for (const std::string& sql : uniqueIndexes) {

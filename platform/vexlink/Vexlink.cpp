@@ -43,12 +43,16 @@ bool HasEntrySetting(const CHKDENINFO& entry) {
 }  // namespace
 
 bool CVexlink::IsLinked(int32_t date) {
+  if (linked_ && linked_->first == date)
+    return linked_->second;
   database::Statement query = Session().Prepare(
       "SELECT COUNT(*) FROM CompTerm WHERE CompTermStartDate <= ? AND CompTermEndDate >= ? "
       "AND CompTermJournalLink = 1");
   query.Bind(1, com::Variant(date));
   query.Bind(2, com::Variant(date));
-  return query.Step() && query.Get(0).ToI4() > 0;
+  const bool linked = query.Step() && query.Get(0).ToI4() > 0;
+  linked_ = {date, linked};
+  return linked;
 }
 
 void CVexlink::CheckExistanceHKKmkEntry(const std::vector<CHKDENINFO>& entries, int32_t date,

@@ -17,6 +17,8 @@
 #pragma once
 
 #include <cstdint>
+#include <optional>
+#include <utility>
 #include <vector>
 
 namespace vexlink {
@@ -46,6 +48,8 @@ enum ChkDenResultEnum : int32_t {
   kSetUp = 3,
 };
 
+// An object reads whether the link is in force on a date once, and answers that afterwards: a
+// caller that checks the entries of one slip keeps one object for the slip.
 class CVexlink {
  public:
   CVexlink() = default;
@@ -60,6 +64,9 @@ class CVexlink {
 
   // Whether the journal link is in force on `date`.
   bool IsLinked(int32_t date);
+
+ private:
+  std::optional<std::pair<int32_t, bool>> linked_;  // the last date asked and its answer
 };
 
 }  // namespace vexlink

@@ -22,6 +22,7 @@ sqlite3_file* LogSyncWatch::Real(sqlite3_file* file) {
 
 int LogSyncWatch::Sync(sqlite3_file* file, int flags) {
   auto* watched = reinterpret_cast<File*>(file);
+  ++watched->watch->flushes_;
   if (watched->log) {
     LogSyncWatch& watch = *watched->watch;
     ++watch.syncs_;

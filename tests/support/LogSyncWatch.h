@@ -1,13 +1,16 @@
 // SQLite's file layer as the tests see it: while a watch lives it is the default layer of the
 // process, passing every call to the system's own ("unix") and watching the flushes of
 // write-ahead logs, which it counts, reports to a check, and can make fail as a failing disk
-// would. Only connections opened while the watch lives go through it; they must be closed before
-// it ends.
+// would; it counts the flushes of every other file too (a checkpoint's of the database). Only
+// connections opened while the watch lives go through it; they must be closed before it ends.
+// The counts may be read from any thread.
 #pragma once
 
 #include <sqlite3.h>
 
+#include <atomic>
 #include <cstddef>
+#include <cstdint>
 #include <functional>
 #include <string>
 
@@ -22,6 +25,8 @@ class LogSyncWatch {
 
   // The flushes of a log so far (of any log, `path` the log's file).
   int syncs() const { return syncs_; }
+  // The flushes of any file so far, logs included: what waited for the disk.
+  int64_t flushes() const { return flushes_; }
   // Runs at each flush of a log, before it reaches the disk.
   void OnSync(std::function<void(const std::string& path)> check) { check_ = std::move(check); }
   // From now on the flushes of logs fail with SQLite's I/O error, the disk untouched.
@@ -37,7 +42,8 @@ class LogSyncWatch {
 
   sqlite3_vfs* real_;
   sqlite3_vfs vfs_;
-  int syncs_ = 0;
+  std::atomic<int> syncs_{0};
+  std::atomic<int64_t> flushes_{0};
   bool fail_ = false;
   std::function<void(const std::string&)> check_;
 };

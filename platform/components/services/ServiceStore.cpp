@@ -112,8 +112,13 @@ std::shared_ptr<database::Session> ServiceStore::Open() {
 std::shared_ptr<database::Session> ServiceStore::OpenAt(const std::string& path) {
   std::shared_ptr<database::Session> session = database::Database::Open(path);
   // A lock lives no longer than its holder's process: one that a power cut takes back named a
-  // holder the power cut ended too, so a lock's commit need not wait for the disk. A log entry
-  // must survive: its writer asks for Durability::Disk (DurableCommits).
+  // holder the power cut ended too, so a lock's commit need not wait for the disk. On
+  // PostgreSQL a lock lives no longer than the connection its holder keeps its locks on
+  // (LockConnection.h) either: a server that stops before its log reaches the disk ends every
+  // connection, and every lock the lost log held was gone with them; a release it loses gives
+  // back a lock whose connection is gone. A durable commit of a slip flushes the log up to
+  // itself, the locks taken before it included. A log entry must survive: its writer asks for
+  // Durability::Disk (DurableCommits).
   session->SetDurability(database::Durability::Processes);
 
   // The tables are looked for once per process and file, and made when missing (a new SQLite

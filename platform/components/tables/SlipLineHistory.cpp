@@ -14,9 +14,9 @@ namespace components {
 
 // One query, newest first, stopped after `count` lines: the party's headers are walked in date
 // order through the index NDfh_PartyDate and each one's lines of the product looked up by
-// NDf_Header, so that the cost follows the lines asked for, not the party's history. Only priced
-// lines count (the fixed kinds and classes): a tax line carries the product of a line it sums,
-// an offset line another party's amount.
+// NDf_HeaderLine in line order, so that the cost follows the lines asked for, not the party's
+// history. Only priced lines count (the fixed kinds and classes): a tax line carries the product
+// of a line it sums, an offset line another party's amount.
 ado::RecordsetPtr SlipLineHistory::Read(int16_t side, int32_t partyOldId, int32_t productOldId,
                                         int32_t count) {
   if (count < 0)

@@ -32,6 +32,7 @@
 #include "server/framework/CalcBaika.h"
 #include "server/framework/FractionRounding.h"
 #include "server/sales/NDfRegistWrapInterface.h"
+#include "support/QueryPlans.h"
 
 namespace {
 
@@ -111,6 +112,36 @@ TEST_F(SalesImportTest, SalesSlipsAreStoredThroughTheSalesFront) {
             1);
   EXPECT_EQ(Value("SELECT NDfhLink1OldID FROM NDfh WHERE NDfhDenno = 501").ToI4(),
             sample::kCustomerOsaka);
+}
+
+// A slip's lines share its number, partner, date and masters: the pass reads them for the slip,
+// not for each line, so a slip costs its registration and about one line's reads.
+TEST_F(SalesImportTest, ASlipReadsWhatItsLinesShareOnce) {
+  if (!nuvo_test::TestDatabase().empty())
+    GTEST_SKIP() << "SQLite's trace counts the statements; the import bench counts both backends";
+  std::vector<std::string> lines;
+  for (const int32_t number : {801, 802}) {
+    for (int line = 0; line < 10; ++line)
+      lines.push_back(SalesLine(number));
+  }
+  nuvo_test::QueryRecorder recorder;
+  const Outcome outcome = ImportSales(lines);
+  EXPECT_EQ(outcome.registered, 2);
+  const std::vector<std::string> ran = recorder.Statements();
+  const auto reads = [&](std::string_view table) {
+    const std::string from = "FROM \"" + std::string(table) + "\"";
+    return std::count_if(ran.begin(), ran.end(), [&](const std::string& sql) {
+      return sql.starts_with("SELECT") && sql.find(from) != std::string::npos;
+    });
+  };
+  // Each slip's number: the pass's check, and the server's own as it stores the slip.
+  EXPECT_EQ(nuvo_test::PlansOfLookupsBy(session(), ran, "NDfhDenno").size(), 4u);
+  // The customer and the product by the pass, by the front's checks and by the registration,
+  // the same for a slip of any length.
+  EXPECT_LE(reads("NTmsm"), 2 * 5);
+  EXPECT_LE(reads("NSmsm"), 2 * 6);
+  EXPECT_LE(static_cast<double>(ran.size()) / static_cast<double>(lines.size()), 12.0)
+      << ran.size() << " statements";
 }
 
 TEST_F(SalesImportTest, PurchaseSlipsAreStoredThroughTheSalesFront) {

@@ -167,14 +167,20 @@ TEST_F(TransactionTest, ATransactionsOwnCommandsArePreparedOncePerConnection) {
     commands.push_back(prepared.Get(0).ToText());
     EXPECT_EQ(prepared.Get(1).ToI4(), 1) << commands.back();
   }
-  const std::vector<std::string> expected = {"BEGIN ISOLATION LEVEL READ COMMITTED",
+  // A durable commit's two steps among them: the commit that does not wait for the flush, then
+  // one of a record of its own in the log that does.
+  const std::vector<std::string> expected = {"BEGIN",
+                                             "BEGIN ISOLATION LEVEL READ COMMITTED",
                                              "BEGIN ISOLATION LEVEL SERIALIZABLE",
                                              "COMMIT",
+                                             "END",
                                              "RELEASE SAVEPOINT s1",
                                              "SAVEPOINT s1",
                                              "SELECT pg_advisory_xact_lock($1::bigint) IS NULL",
+                                             "SELECT pg_logical_emit_message(true, 'nuvo', '')",
                                              "SELECT txid_current_if_assigned()::text",
-                                             "SET LOCAL plan_cache_mode = force_generic_plan"};
+                                             "SET LOCAL plan_cache_mode = force_generic_plan",
+                                             "SET LOCAL synchronous_commit TO off"};
   EXPECT_EQ(commands, expected);
 }
 

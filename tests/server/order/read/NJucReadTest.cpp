@@ -16,6 +16,7 @@
 #include "platform/schema/EmptyLayouts.h"
 #include "server/sales/NDfReadInterface.h"
 #include "server/sales/NDfRegistResults.h"
+#include "support/QueryPlans.h"
 
 namespace {
 
@@ -133,6 +134,27 @@ TEST_F(OrderRead, SlipNumberCheckIsPerKind) {
     EXPECT_EQ(reader->CheckHanyoDenno(c.kind, c.number, &result), com::S_OK);
     ASSERT_EQ(result.vt(), com::VT_I4);
     EXPECT_EQ(result.i4(), c.taken);
+  }
+}
+
+// A number is found through an index that leads with the kind and the number, never by walking
+// every slip of the kind.
+TEST_F(OrderRead, SlipNumberCheckLooksTheNumberUpByItsIndex) {
+  if (!nuvo_test::TestDatabase().empty())
+    GTEST_SKIP() << "SQLite's plans; the number check bench measures both backends";
+  nuvo_test::QueryRecorder recorder;
+  auto reader = Reader();
+  for (const int16_t kind : {80, 85}) {
+    SCOPED_TRACE(kind);
+    recorder.Clear();
+    com::Variant result;
+    EXPECT_EQ(reader->CheckHanyoDenno(kind, 101, &result), com::S_OK);
+    const auto lookups =
+        nuvo_test::PlansOfLookupsBy(session(), recorder.Statements(), "NJuchDenno");
+    EXPECT_EQ(lookups.size(), 1u);
+    for (const nuvo_test::PlannedQuery& lookup : lookups)
+      EXPECT_NE(lookup.plan.find("NJuchDenno=?"), std::string::npos) << lookup.sql << "\n"
+                                                                     << lookup.plan;
   }
 }
 

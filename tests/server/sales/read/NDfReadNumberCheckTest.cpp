@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include "NDfReadFixture.h"
+#include "support/QueryPlans.h"
 
 namespace {
 
@@ -120,6 +121,35 @@ TEST_F(SlipNumberCheck, CheckHanyoDennoNarrowsByKind) {
   Variant taken;
   EXPECT_EQ(CreateReader()->CheckDenno(50, 5, 201, &taken), com::S_OK);
   EXPECT_EQ(taken.i4(), 1);
+}
+
+// A day of one party may hold thousands of slips: each check finds its number through an index
+// that leads with it, never through the party's and date's index, which hands over the day whole.
+TEST_F(SlipNumberCheck, EveryCheckLooksTheNumberUpByItsIndex) {
+  if (!nuvo_test::TestDatabase().empty())
+    GTEST_SKIP() << "SQLite's plans; the number check bench measures both backends";
+  struct Row {
+    int16_t kind;
+    int16_t denku;
+    const char* code;
+    int16_t account;
+  };
+  const Row rows[] = {{50, 0, "C002", 0}, {50, 5, "C002", 0}, {50, 6, "C002", 0},
+                      {30, 0, "C002", 0}, {60, 0, "C002", 0}, {10, 0, "S001", 3},
+                      {10, 6, "S001", 3}, {20, 0, "S001", 3}, {70, 0, "", 0}};
+  nuvo_test::QueryRecorder recorder;
+  for (const Row& row : rows) {
+    SCOPED_TRACE(testing::Message() << row.kind << "/" << row.denku);
+    recorder.Clear();
+    auto header = Header(S(row.denku), kReadSlipDate, row.code, row.account);
+    CheckFor(row.kind, *header, 300);
+    Check(row.kind, row.denku, 300);
+    const auto lookups = nuvo_test::PlansOfLookupsBy(session(), recorder.Statements(), "NDfhDenno");
+    EXPECT_EQ(lookups.size(), 2u);
+    for (const nuvo_test::PlannedQuery& lookup : lookups)
+      EXPECT_NE(lookup.plan.find("NDfhDenno=?"), std::string::npos) << lookup.sql << "\n"
+                                                                    << lookup.plan;
+  }
 }
 
 TEST_F(SlipNumberCheck, MissingHeaderFailsAsACOMErrorAndLeavesTheAnswerEmpty) {

@@ -21,6 +21,7 @@
 #include "server/framework/StepFailure.h"
 #include "server/sales/regist/NDfRegistNumbering.h"
 #include "support/ChildProcess.h"
+#include "support/QueryPlans.h"
 
 namespace {
 
@@ -47,6 +48,26 @@ class SlipNumbering : public ndfregist_test::RegistTest {
                     {"NDenYearMonth", I4(0)},
                     {"NDenNumber", I4(number)},
                     {"NDenReserve", I4(0)}});
+  }
+
+  // The key columns of a new header the key check reads.
+  static ado::RecordsetPtr KeyHeader(int16_t kind, int16_t slipClass, int32_t number, int32_t party,
+                                     int32_t date) {
+    ado::RecordsetPtr header = ado::MakeRecordset({{"NDfhDkbn", ado::adSmallInt},
+                                                   {"NDfhDenku", ado::adSmallInt},
+                                                   {"NDfhKamoku", ado::adSmallInt},
+                                                   {"NDfhDenno", ado::adInteger},
+                                                   {"NDfhLink1OldID", ado::adInteger},
+                                                   {"NDfhYmd1", ado::adInteger}});
+    header->AddNew();
+    header->SetValue("NDfhDkbn", I2(kind));
+    header->SetValue("NDfhDenku", I2(slipClass));
+    header->SetValue("NDfhKamoku", I2(0));
+    header->SetValue("NDfhDenno", I4(number));
+    header->SetValue("NDfhLink1OldID", I4(party));
+    header->SetValue("NDfhYmd1", I4(date));
+    header->Update();
+    return header;
   }
 
   int32_t Next(int16_t kind, int16_t slipClass, int16_t update) {
@@ -293,20 +314,8 @@ TEST_F(SlipNumbering, KeyCheckRefusesANumberALiveSlipOfTheSameKeyHolds) {
     SCOPED_TRACE(std::to_string(row.kind) + "/" + std::to_string(row.slipClass) + "/" +
                  std::to_string(row.number) + "/" + std::to_string(row.party) + "/" +
                  std::to_string(row.date));
-    ado::RecordsetPtr header = ado::MakeRecordset({{"NDfhDkbn", ado::adSmallInt},
-                                                   {"NDfhDenku", ado::adSmallInt},
-                                                   {"NDfhKamoku", ado::adSmallInt},
-                                                   {"NDfhDenno", ado::adInteger},
-                                                   {"NDfhLink1OldID", ado::adInteger},
-                                                   {"NDfhYmd1", ado::adInteger}});
-    header->AddNew();
-    header->SetValue("NDfhDkbn", I2(row.kind));
-    header->SetValue("NDfhDenku", I2(row.slipClass));
-    header->SetValue("NDfhKamoku", I2(0));
-    header->SetValue("NDfhDenno", I4(row.number));
-    header->SetValue("NDfhLink1OldID", I4(row.party));
-    header->SetValue("NDfhYmd1", I4(row.date));
-    header->Update();
+    const ado::RecordsetPtr header =
+        KeyHeader(row.kind, row.slipClass, row.number, row.party, row.date);
     try {
       EXPECT_EQ(services->CheckDuplicateKey(*header), com::S_OK);
       EXPECT_FALSE(row.refused);
@@ -314,6 +323,32 @@ TEST_F(SlipNumbering, KeyCheckRefusesANumberALiveSlipOfTheSameKeyHolds) {
       EXPECT_TRUE(row.refused);
       EXPECT_EQ(failure.hr(), NDFREG_E_REPETITION_KEY);
     }
+  }
+}
+
+// The key check runs inside every save of a typed number: it finds the number through an index
+// that leads with it, never through the party's and date's, which hands over the day whole.
+TEST_F(SlipNumbering, KeyCheckLooksTheNumberUpByItsIndex) {
+  if (!nuvo_test::TestDatabase().empty())
+    GTEST_SKIP() << "SQLite's plans; the number check bench measures both backends";
+  auto services = Services();
+  nuvo_test::QueryRecorder recorder;
+  for (const auto& [kind, slipClass] : {std::pair<int16_t, int16_t>{50, 0},
+                                        {50, 5},
+                                        {50, 6},
+                                        {10, 0},
+                                        {10, 6},
+                                        {20, 0},
+                                        {30, 0},
+                                        {60, 0}}) {
+    SCOPED_TRACE(std::to_string(kind) + "/" + std::to_string(slipClass));
+    recorder.Clear();
+    EXPECT_EQ(services->CheckDuplicateKey(*KeyHeader(kind, slipClass, 10, 7, 20240510)), com::S_OK);
+    const auto lookups = nuvo_test::PlansOfLookupsBy(session(), recorder.Statements(), "NDfhDenno");
+    EXPECT_EQ(lookups.size(), 1u);
+    for (const nuvo_test::PlannedQuery& lookup : lookups)
+      EXPECT_NE(lookup.plan.find("NDfhDenno=?"), std::string::npos) << lookup.sql << "\n"
+                                                                    << lookup.plan;
   }
 }
 

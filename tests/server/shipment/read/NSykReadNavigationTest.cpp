@@ -10,6 +10,7 @@
 #include "platform/ado/Recordset.h"
 #include "platform/com/SafeArray.h"
 #include "platform/schema/EmptyLayouts.h"
+#include "support/QueryPlans.h"
 
 namespace {
 
@@ -143,6 +144,22 @@ TEST_F(ShipmentNavigation, ASlipNumberIsTakenWithinItsKind) {
     EXPECT_EQ(result.vt(), com::VT_I4);
     EXPECT_EQ(result.i4(), c.taken);
   }
+}
+
+// A number is found through an index that leads with the kind and the number, never by walking
+// every slip of the kind.
+TEST_F(ShipmentNavigation, SlipNumberCheckLooksTheNumberUpByItsIndex) {
+  if (!nuvo_test::TestDatabase().empty())
+    GTEST_SKIP() << "SQLite's plans; the number check bench measures both backends";
+  nuvo_test::QueryRecorder recorder;
+  auto reader = Reader();
+  com::Variant result;
+  EXPECT_EQ(reader->CheckHanyoDenno(25, 101, &result), com::S_OK);
+  const auto lookups = nuvo_test::PlansOfLookupsBy(session(), recorder.Statements(), "NSykhDenno");
+  EXPECT_EQ(lookups.size(), 1u);
+  for (const nuvo_test::PlannedQuery& lookup : lookups)
+    EXPECT_NE(lookup.plan.find("NSykhDenno=?"), std::string::npos) << lookup.sql << "\n"
+                                                                   << lookup.plan;
 }
 
 TEST_F(ShipmentNavigation, LinesMayBeDeletedUntilASalesLineOrAClosedOrderHoldsThem) {
