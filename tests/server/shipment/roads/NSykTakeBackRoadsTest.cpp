@@ -290,8 +290,8 @@ class RestoreRoads : public TakeBackRoads {
 };
 
 // Order 9; shipment A of 9 cancelled in transit, then shipment B of `second`: the restore of A
-// would ship more than the order has open, and is refused with the insert's text, leaving every
-// table as it was. Then A and B are taken back in each order (a cancelled shipment is restored
+// would ship more than the order has open, and is refused, leaving every table as it was: with
+// the insert's text where the line is finished, as more than the order has left where it is open. Then A and B are taken back in each order (a cancelled shipment is restored
 // before it is deleted); a restore goes through once the order has the quantity open again.
 TEST_F(RestoreRoads, ARestoreShipsNoMoreThanTheOrderHasOpen) {
   enum class Take { DeleteA, DeleteB, RestoreA, CancelB, RestoreB, RestoreBRefused };
@@ -317,14 +317,15 @@ TEST_F(RestoreRoads, ARestoreShipsNoMoreThanTheOrderHasOpen) {
     const int32_t b = Shipped(order, road.second);
     EXPECT_EQ(OrderLines(order),
               "9|0|" + std::to_string(road.second) + "|" + (road.second == 9 ? "1" : "0") + "\n");
-    const auto refused = [&](int32_t id) {
+    const auto refused = [&](int32_t id, bool finished) {
       const nuvo_test::TableSnapshot asWas = Tables();
       const RestoreOutcome answer = Restore(id);
       EXPECT_EQ(answer.code, nuvnsykregist::NSYKREG_E_DITL_INFO);
-      EXPECT_EQ(answer.text, "出荷処理が終了した受注伝票に対しては出荷できません。");
+      EXPECT_EQ(answer.text, finished ? "出荷処理が終了した受注伝票に対しては出荷できません。"
+                                      : "積送残取消解除する数量が受注残を超えています。");
       EXPECT_EQ(Changes(asWas), "");
     };
-    refused(a);
+    refused(a, road.second == 9);
     EXPECT_EQ(Differences(), "");
     for (const Take take : road.takes) {
       switch (take) {
@@ -336,7 +337,7 @@ TEST_F(RestoreRoads, ARestoreShipsNoMoreThanTheOrderHasOpen) {
           break;
         }
         case Take::RestoreBRefused:
-          refused(b);
+          refused(b, true);
           break;
         case Take::CancelB:
           ASSERT_EQ(CloseShipment(b, true), com::S_OK) << LastError();
@@ -357,7 +358,7 @@ TEST_F(RestoreRoads, ARestoreShipsNoMoreThanTheOrderHasOpen) {
 // A sales slip invoicing a shipment line names the order line the shipment line ships from: a
 // line that names none (nor an order, nor an instruction) takes it, on insert and on update, and
 // the order line's sold and shipped quantities follow; a line naming another order line is
-// refused as a changed slip, leaving every table as it was.
+// refused as not matching its shipment line, leaving every table as it was.
 TEST_F(RestoreRoads, ASaleOfAShipmentLineNamesItsOrderLine) {
   const int32_t order = InsertOrder({{.product = sample::kProductNotebook, .quantity = 10}});
   const int32_t otherOrder = InsertOrder({{.product = sample::kProductNotebook, .quantity = 1}});
@@ -390,8 +391,8 @@ TEST_F(RestoreRoads, ASaleOfAShipmentLineNamesItsOrderLine) {
         int32_t id = 0;
         return InsertSale(unlinked(Invoice(shipment, {4}), OrderLineIds(otherOrder).at(0), 2), id);
       });
-      EXPECT_EQ(other.hr, nuvndfregist::NDFREG_E_HEAD_INFO);
-      EXPECT_EQ(other.error, "対象の伝票は既に修正・削除されています。");
+      EXPECT_EQ(other.hr, nuvndfregist::NDFREG_E_DITL_INFO);
+      EXPECT_EQ(other.error, "明細の受注明細が出荷明細の受注明細と一致しません。");
       EXPECT_EQ(other.changes, "");
       // With its instruction, which a new slip needs to write the line.
       ASSERT_EQ(InsertSale(unlinked(Invoice(shipment, {4}), 0, 2), sale), com::S_OK) << LastError();
@@ -403,8 +404,8 @@ TEST_F(RestoreRoads, ASaleOfAShipmentLineNamesItsOrderLine) {
         return UpdateSale(first, unlinked(ChangedSale(first, {4}), OrderLineIds(otherOrder).at(0)),
                           id);
       });
-      EXPECT_EQ(other.hr, nuvndfregist::NDFREG_E_HEAD_INFO);
-      EXPECT_EQ(other.error, "対象の伝票は既に修正・削除されています。");
+      EXPECT_EQ(other.hr, nuvndfregist::NDFREG_E_DITL_INFO);
+      EXPECT_EQ(other.error, "明細の受注明細が出荷明細の受注明細と一致しません。");
       EXPECT_EQ(other.changes, "");
       ASSERT_EQ(UpdateSale(first, unlinked(ChangedSale(first, {4}), 0), sale), com::S_OK)
           << LastError();
