@@ -83,11 +83,14 @@ std::string LiveHeadersOf(std::string_view table) {
 void ReadSlips(database::Session& session, BookLedger& ledger) {
   ReadRows(session, LiveHeadersOf("NDfh"), ledger.slips, SlipOf);
   ReadRows(session,
-           "SELECT NDfhDkbn, NDfhLink1OldID, NDfhYmd2 FROM NDfh "
+           "SELECT NDfhDkbn, NDfhLink1OldID, NDfhYmd2, NDfhYmd1, NDfhDenku FROM NDfh "
            "WHERE NDfhRequestFlg = 3 AND NDfhConditionClass NOT IN (0, 1) ORDER BY NDfhID",
            ledger.billedTakenBack, [](const database::Statement& r) {
-             return LedgerSlip{
-                 .kind = Short(r, 0), .partner = Long(r, 1), .billingDate = Long(r, 2)};
+             return LedgerSlip{.kind = Short(r, 0),
+                               .slipClass = Short(r, 4),
+                               .partner = Long(r, 1),
+                               .date = Long(r, 3),
+                               .billingDate = Long(r, 2)};
            });
   ReadRows(session,
            "SELECT NDfID, NDfNHedID, NDfDkbn, NDfMkbn, NDfKu, NDfKomi, NDfNSmsmOldID, "
