@@ -7,6 +7,7 @@
 // as before.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <functional>
 #include <optional>
 #include <string>
@@ -159,7 +160,9 @@ struct Order {
 
 // Order line 2 of juice at 130; slip A takes 1 of it, slip B the other 1 (the line done, tax
 // lines made anew), A is changed to 3 (the line raised to 4 and done). Then the steps; after
-// each the figures the slips left standing make.
+// each the figures the slips left standing make: the line orders what they deliver where that is
+// more than the clerk's 2, else 2 (a raise is given back with the slip that no longer delivers
+// it, whichever that is).
 TEST_F(TakeBackRoads, AnOlderSlipTakenBackLeavesALaterChangeOfItsOrderLine) {
   const Order orders[] = {
       {"reverse", {Step::TakeBackA, Step::TakeBackB}},
@@ -204,16 +207,11 @@ TEST_F(TakeBackRoads, AnOlderSlipTakenBackLeavesALaterChangeOfItsOrderLine) {
         // What stands: A's quantity (0 once taken back) and B's.
         int64_t heldA = 3;
         int64_t heldB = 1;
-        int64_t ordered = 4;
         std::vector<int32_t> parkedSlips;
         for (const Step step : order.steps) {
           if (step == Step::UndoA) {
             a = side.update(a, 1);
             heldA = 1;
-            // Sales and purchase slips make a new version, which puts the line back as A found
-            // it; a shipment changed in place keeps the order it raised (until it is deleted).
-            if (!shipping)
-              ordered = 2;
           } else {
             int32_t& id = step == Step::TakeBackA ? a : b;
             if (parked)
@@ -221,11 +219,9 @@ TEST_F(TakeBackRoads, AnOlderSlipTakenBackLeavesALaterChangeOfItsOrderLine) {
             else
               side.remove(id);
             (step == Step::TakeBackA ? heldA : heldB) = 0;
-            // A taken back puts back what it changed; B's take-back leaves A's change.
-            if (step == Step::TakeBackA)
-              ordered = 2;
           }
           const int64_t held = heldA + heldB;
+          const int64_t ordered = std::max<int64_t>(2, held);
           EXPECT_EQ(Figures(orderId, side.orderKind), line(ordered, held, held == ordered))
               << "after a step of " << order.name;
           EXPECT_EQ(Differences(), "");
