@@ -13,6 +13,7 @@ std::vector<BookDifference> CheckBooks(const BookLedger& ledger) {
   std::vector<BookDifference> differences;
   CheckBalances(ledger, differences);
   CheckOrderLines(ledger, differences);
+  CheckOrderRaises(ledger, differences);
   CheckShipmentLines(ledger, differences);
   CheckMonthlyTotals(ledger, differences);
   CheckSlipTotals(ledger, differences);

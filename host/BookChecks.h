@@ -16,6 +16,8 @@ namespace host {
 void CheckBalances(const BookLedger& ledger, std::vector<BookDifference>& out);
 // BookOrderLines.cpp: each order line's sold and shipped quantities.
 void CheckOrderLines(const BookLedger& ledger, std::vector<BookDifference>& out);
+// BookOrderRaises.cpp: each raised order line against what its slips deliver.
+void CheckOrderRaises(const BookLedger& ledger, std::vector<BookDifference>& out);
 // BookShipmentLines.cpp: what sales slips invoiced of each shipment line.
 void CheckShipmentLines(const BookLedger& ledger, std::vector<BookDifference>& out);
 // BookTotals.cpp: the monthly totals of every data kind.

@@ -290,6 +290,17 @@ void ReadMasters(database::Session& session, BookLedger& ledger) {
            });
 }
 
+void ReadOwnOrders(database::Session& session, BookLedger& ledger) {
+  ReadRows(
+      session,
+      "SELECT NJucdImageID, NJucdID, NJucdNHedID, NJucdSuryo FROM NJucdImage "
+      "WHERE NJucdImageState = 4 ORDER BY NJucdImageID",
+      ledger.ownOrders, [](const database::Statement& r) {
+        return LedgerOwnOrder{
+            .image = Long(r, 0), .line = Long(r, 1), .order = Long(r, 2), .quantity = Money(r, 3)};
+      });
+}
+
 }  // namespace
 
 BookLedger ReadBookLedger(database::Session& session) {
@@ -302,6 +313,7 @@ BookLedger ReadBookLedger(database::Session& session) {
   ReadStoredFigures(session, ledger);
   ReadCarryOver(session, ledger);
   ReadMasters(session, ledger);
+  ReadOwnOrders(session, ledger);
   snapshot.Commit();
   return ledger;
 }

@@ -22,6 +22,7 @@
 //   customers, suppliers,     every version of the masters the totals       NTmsm, NRmsm,
 //   products, entries         follow: partners, products, the departments   NSmsm, SEEntry
 //                             of employees
+//   own orders                the own order of every raised order line      NJucdImage
 #pragma once
 
 #include <array>
@@ -239,6 +240,14 @@ struct LedgerMasterVersion {
   int32_t department = 0;            // an entry's department (SEEntrySoshikiOldID)
 };
 
+// A goods order line's own order while its slips have raised it (NJucdImage, state 4).
+struct LedgerOwnOrder {
+  int32_t image = 0;       // NJucdImageID
+  int32_t line = 0;        // NJucdID
+  int32_t order = 0;       // NJucdNHedID
+  com::Currency quantity;  // NJucdSuryo: what the clerk ordered
+};
+
 struct BookLedger {
   int16_t closingDay = 0;  // the company's monthly closing day
   std::vector<LedgerSlip> slips;
@@ -261,6 +270,8 @@ struct BookLedger {
   std::vector<LedgerMasterVersion> suppliers;
   std::vector<LedgerMasterVersion> products;
   std::vector<LedgerMasterVersion> entries;
+  // The own orders of raised order lines, by image id.
+  std::vector<LedgerOwnOrder> ownOrders;
 };
 
 // Reads the ledger in one read transaction of `session`. Throws database::DatabaseError.

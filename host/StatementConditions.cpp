@@ -57,12 +57,12 @@ ado::RecordsetPtr StatementConditions(const StatementRun& run, bool printed) {
   if (printed) {
     // Every print condition the screen sends: the ones it turns on, the others 0 or empty.
     values.emplace_back("SH_Kaisi", Variant(int32_t{1}));
-    for (const char* flag : {"SH_Inji0", "SH_Inji7", "SH_Inji9", "SH_Inji11", "SH_Jyoken1",
-                             "SH_Jyoken2"}) {
+    for (const char* flag :
+         {"SH_Inji0", "SH_Inji7", "SH_Inji9", "SH_Inji11", "SH_Jyoken1", "SH_Jyoken2"}) {
       values.emplace_back(flag, Variant(int16_t{1}));
     }
-    for (const char* flag : {"SH_Inji1", "SH_Inji2", "SH_Inji4", "SH_Inji5", "SH_Inji6",
-                             "SH_Inji8", "SH_Inji10", "SH_Kagami", "SH_Hikae", "SH_Page"}) {
+    for (const char* flag : {"SH_Inji1", "SH_Inji2", "SH_Inji4", "SH_Inji5", "SH_Inji6", "SH_Inji8",
+                             "SH_Inji10", "SH_Kagami", "SH_Hikae", "SH_Page"}) {
       values.emplace_back(flag, Variant(int16_t{0}));
     }
     values.emplace_back("SH_Shamei", Variant(int16_t{2}));
@@ -71,11 +71,10 @@ ado::RecordsetPtr StatementConditions(const StatementRun& run, bool printed) {
   }
   std::vector<ado::FieldInfo> fields;
   for (const auto& [name, value] : values) {
-    const ColumnType type = value.vt() == com::VT_I2   ? ColumnType::SmallInt()
-                            : value.vt() == com::VT_I4 ? ColumnType::Int()
-                            : name.starts_with("SH_Coment")
-                                ? ColumnType::NVarChar(64)
-                                : ColumnType::NVarChar(13);
+    const ColumnType type = value.vt() == com::VT_I2        ? ColumnType::SmallInt()
+                            : value.vt() == com::VT_I4      ? ColumnType::Int()
+                            : name.starts_with("SH_Coment") ? ColumnType::NVarChar(64)
+                                                            : ColumnType::NVarChar(13);
     fields.push_back(SchemaCatalogue::Field(name, type));
   }
   ado::RecordsetPtr record = ado::MakeRecordset(fields);

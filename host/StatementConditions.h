@@ -16,7 +16,7 @@ struct StatementRun {
   int32_t start = 0;
   int32_t end = 0;
   int16_t closingDay = 31;
-  std::string code;  // one billing party's code; "" for every party of the closing day
+  std::string code;   // one billing party's code; "" for every party of the closing day
   int16_t issue = 0;  // SH_Keitai: 0 the normal issue, 1 provisional, 2 reissued
 };
 

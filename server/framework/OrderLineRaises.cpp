@@ -121,16 +121,15 @@ bool OrderLineRaises::Apply(RaiseMove move, ado::Recordset& line, com::Currency 
     const com::Currency own = AmountValue(line, "NJucdSuryo");
     line.SetValue("NJucdSuryo", com::Variant(delivered));
     line.SetValue("NJucdHako",
-                  com::Variant(CCalcBaika::CalcCaseCount(ShortValue(line, "NJucdIri"),
-                                                         ShortValue(line, "NJucdHako"), delivered)));
+                  com::Variant(CCalcBaika::CalcCaseCount(
+                      ShortValue(line, "NJucdIri"), ShortValue(line, "NJucdHako"), delivered)));
     line.Update();
     recalc(line, own);
   }
   const std::vector<com::Variant> after = FiguresOf(line);
-  return !std::equal(before.begin(), before.end(), after.begin(), after.end(),
-                     [](const com::Variant& a, const com::Variant& b) {
-                       return com::SameValue(a, b);
-                     });
+  return !std::equal(
+      before.begin(), before.end(), after.begin(), after.end(),
+      [](const com::Variant& a, const com::Variant& b) { return com::SameValue(a, b); });
 }
 
 bool OrderLineRaises::Follow(ado::Recordset& line, com::Currency delivered, bool mayRaise,
@@ -189,8 +188,8 @@ void OrderLineRaises::Keep(const ado::Recordset& line) {
   const auto writer = CreateComponent<components::IRecordWriter>(
       components::kClsidOrderSlipTableComponent, caller_.errorText, caller_.refusal);
   int32_t id = 0;
-  CheckComResult(writer->InsertRecords(caller_.userContext, database::kTableNJucdImage, row.get(),
-                                       0, 1, &id));
+  CheckComResult(
+      writer->InsertRecords(caller_.userContext, database::kTableNJucdImage, row.get(), 0, 1, &id));
   kept_[LongValue(line, "NJucdID")] = {id, FiguresOf(line)};
 }
 

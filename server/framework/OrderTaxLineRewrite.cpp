@@ -66,8 +66,8 @@ void RewriteOrderTaxLines(const std::string& userContext, components::ITableQuer
       const auto found = byNumber.find(nuvtools::ShortValue(made, "NJucdEda"));
       if (found == byNumber.end()) {
         const ado::RecordsetPtr added = CopyOf(made);
-        CheckComResult(writer.InsertRecords(userContext, database::kTableNJucd, added.get(), 0, 1,
-                                            nullptr));
+        CheckComResult(
+            writer.InsertRecords(userContext, database::kTableNJucd, added.get(), 0, 1, nullptr));
         continue;
       }
       ado::Recordset& line = *found->second;

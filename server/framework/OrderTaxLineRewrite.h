@@ -18,7 +18,6 @@ namespace framework {
 // stored tax lines of order `orderId`, read and written through `query` and `writer` (the order
 // slip table component). A writer's failure is its COM error.
 void RewriteOrderTaxLines(const std::string& userContext, components::ITableQueryFactory& query,
-                          components::IRecordWriter& writer, int32_t orderId,
-                          ado::Recordset& made);
+                          components::IRecordWriter& writer, int32_t orderId, ado::Recordset& made);
 
 }  // namespace framework

@@ -15,8 +15,9 @@
 //                                             the client's: kTextDataKind, kTextTaxMethod,
 //                                             kTextBadText
 //   0x80040204  NSYKREG_E_DITL_INFO           kTextOverOrderRemainder, kTextOverOrderQuantity,
-//                                             kTextRestoreOverRemainder, kTextDetailInfo; the client's lines: kTextDataKind,
-//                                             kTextLineKind, kTextInstruction, kTextBadText
+//                                             kTextRestoreOverRemainder, kTextDetailInfo; the
+//                                             client's lines: kTextDataKind, kTextLineKind,
+//                                             kTextInstruction, kTextBadText
 //   0x80040205  NSYKREG_E_CREATE_SCHEMA       kTextEmptySchema
 //   0x80040206  NSYKREG_E_GET_DENNO           kTextNumbering
 //   0x80040207  NSYKREG_E_MST_NOT_EXIST       kTextMasterMissing, or a text naming the master

@@ -87,8 +87,8 @@ TEST_F(StatementCommand, MakesPrintsAndTakesBackAMonthsStatements) {
   const auto [pages, info] = RunShellCommand("pdfinfo '" + pdf + "'");
   EXPECT_NE(info.find("Pages:           1\n"), std::string::npos) << info;
   const auto [read, text] = RunShellCommand("pdftotext -layout '" + pdf + "' -");
-  for (const char* shown :
-       {"今回御請求額", "2024年5月31日締切分", "株式会社東京商店 本店", "得意先コード：C001", "4,502"})
+  for (const char* shown : {"今回御請求額", "2024年5月31日締切分", "株式会社東京商店 本店",
+                            "得意先コード：C001", "4,502"})
     EXPECT_NE(text.find(shown), std::string::npos) << shown << "\n" << text;
   std::filesystem::create_directories(NUVO_TEST_OUTPUT_DIR);
   RunShellCommand("pdftoppm -png -r 60 '" + pdf + "' '" + std::string(NUVO_TEST_OUTPUT_DIR) +

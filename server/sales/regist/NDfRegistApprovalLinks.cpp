@@ -146,8 +146,7 @@ Currency CloseOrderPathLine(const OrderPathWork& work, ado::Recordset& lines,
   // Beyond the order a raise, given back when less is delivered again; a correction sets the
   // order itself.
   if (ShortValue(lines, "NDfSiji") != kCloseLine) {
-    work.raises.Follow(line, reached, true,
-                       RaisedLineAmounts(call, work.orderKind, work.header));
+    work.raises.Follow(line, reached, true, RaisedLineAmounts(call, work.orderKind, work.header));
     return work.orderKind == kOrderReceivedSlip ? reached - shippedUnsold : reached;
   }
   work.raises.TakeOwnBack(line);
@@ -253,9 +252,9 @@ com::HRESULT OrderPath(const RegistCall& call, int16_t slipKind, int32_t slipId,
   LoadProducts(call, products, orderDate);
 
   framework::OrderLineRaises raises(OrderImageCaller(call), orderId);
-  const OrderPathWork work{call,       slipKind,  orderKind,     direction, programClass,
-                           vendorType, orderDate, approvedOrder, *header,   *orders.writer,
-                           raises};
+  const OrderPathWork work{call,         slipKind,       orderKind, direction,
+                           programClass, vendorType,     orderDate, approvedOrder,
+                           *header,      *orders.writer, raises};
   int32_t recompute = 0;
   for (lines.MoveFirst(); !lines.IsEOF(); lines.MoveNext()) {
     if (ShortValue(lines, "NDfKu") == kNotCarried)

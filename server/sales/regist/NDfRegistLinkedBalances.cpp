@@ -207,8 +207,7 @@ void RebuildOrderTaxLines(const RegistCall& call, const LinkedOrderTables& table
 void RewriteOrderTaxLines(const RegistCall& call, int32_t orderId, std::string_view programClass,
                           int16_t vendorType) {
   const LinkedOrderTables tables = OpenSlipTables(call, components::kClsidOrderSlipTableComponent);
-  const ado::RecordsetPtr header =
-      ReadLinkedOrderHeader(call, tables, kOrderReceivedSlip, orderId);
+  const ado::RecordsetPtr header = ReadLinkedOrderHeader(call, tables, kOrderReceivedSlip, orderId);
   if (!HasAnyRow(*header))
     return;
   header->MoveFirst();

@@ -22,8 +22,8 @@
 #include "platform/com/Currency.h"
 #include "platform/com/HResult.h"
 #include "platform/components/interfaces/DataInterfaces.h"
-#include "server/sales/regist/NDfRegistFwd.h"
 #include "server/framework/OrderLineRaises.h"
+#include "server/sales/regist/NDfRegistFwd.h"
 #include "server/sales/regist/NDfRegistLinkedSlips.h"
 
 namespace framework {

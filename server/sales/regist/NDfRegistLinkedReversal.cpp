@@ -55,8 +55,8 @@ com::HRESULT LockLinkedPrograms(const RegistCall& call, int16_t slipKind, int32_
   const framework::RestoredImages restored = RestoreOrderImages(call, slipId);
   if (restored.raised && taxed)
     RewriteOrderTaxLines(call, orderId, programClass, vendorType);
-  UpdateOrderSlip(call, orderKind, programClass, vendorType,
-                  restored.restored || givenBack ? 1 : 0, orderId, *orderHeader);
+  UpdateOrderSlip(call, orderKind, programClass, vendorType, restored.restored || givenBack ? 1 : 0,
+                  orderId, *orderHeader);
   // The quantities given back are open on the order again: the road's leaving moves them back
   // into its backlog and arrangement figures.
   road.Leave(programClass, vendorType);

@@ -1,12 +1,12 @@
 #include "server/sales/regist/NDfRegistOrderImages.h"
 
 #include "platform/ado/Recordset.h"
-#include "server/sales/NDfRegistResults.h"
-#include "server/sales/regist/NDfRegistCall.h"
 #include "platform/tools/NumericValues.h"
+#include "server/sales/NDfRegistResults.h"
+#include "server/sales/common/SalesRowValues.h"
+#include "server/sales/regist/NDfRegistCall.h"
 #include "server/sales/regist/NDfRegistLineAmounts.h"
 #include "server/sales/regist/NDfRegistLinkedBalances.h"
-#include "server/sales/common/SalesRowValues.h"
 
 namespace nuvndfregist::regist {
 namespace {
@@ -34,7 +34,8 @@ framework::RestoredImages RestoreOrderImages(const RegistCall& call, int32_t sli
         const int16_t kind = nuvtools::ShortValue(line, "NJucdDkbn");
         if (!header) {
           const LinkedOrderTables tables = OpenLinkedOrderTables(call);
-          header = ReadLinkedOrderHeader(call, tables, kind, nuvtools::LongValue(line, "NJucdNHedID"));
+          header =
+              ReadLinkedOrderHeader(call, tables, kind, nuvtools::LongValue(line, "NJucdNHedID"));
         }
         if (HasAnyRow(*header))
           RaisedLineAmounts(call, kind, *header)(line, ownQuantity);

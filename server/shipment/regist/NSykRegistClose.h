@@ -46,13 +46,12 @@ void CloseSlip(const ShipmentCall& call, const CloseRequest& request, CloseAnswe
 // took the cancelled quantity meanwhile, or the line was lowered since): a finished line ships
 // nothing more (framework::kOrderShippedMessage, as an insert is refused), an open one no more
 // than it has left (kTextRestoreOverRemainder). Empty when the restore fits.
-std::string_view RestoreOverOrder(const ShipmentCall& call, int32_t orderId,
-                                  ado::Recordset& lines);
+std::string_view RestoreOverOrder(const ShipmentCall& call, int32_t orderId, ado::Recordset& lines);
 
 // Whether the stored slip (`header`, `lines`) was cancelled in transit and its order can no longer
-// take the remainder back (RestoreOverOrder refuses it): only a reflected slip of an order gave its remainder
-// back to the order at the cancel. Such a slip cannot be restored; its approval may still be
-// withdrawn (the stamp only) and it may be deleted. Both recordsets are left at their first row.
+// take the remainder back (RestoreOverOrder refuses it): only a reflected slip of an order gave its
+// remainder back to the order at the cancel. Such a slip cannot be restored; its approval may still
+// be withdrawn (the stamp only) and it may be deleted. Both recordsets are left at their first row.
 bool StaysCancelled(const ShipmentCall& call, ado::Recordset& header, ado::Recordset& lines);
 
 }  // namespace nuvnsykregist::regist

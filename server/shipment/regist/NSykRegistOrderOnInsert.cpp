@@ -270,7 +270,7 @@ bool ApplyShipmentToOrder(const ShipmentCall& call, const OrderBooking& booking,
   // A raised line follows what is delivered of it with its amounts, which narrow lines lack.
   if (!raises.empty() && NarrowOrderLines(call))
     throw WholeLinesNeeded{};
-  Booking b{call,  *orderHeader, raises, Long(*orderHeader, "NJuchYmd1"),
+  Booking b{call,  *orderHeader,          raises, Long(*orderHeader, "NJuchYmd1"),
             false, NarrowOrderLines(call)};
   // Every line changed here is written back before the order's lines are read again.
   OrderLines order(call, orderId, true, OrderLines::Changes::InPlace);

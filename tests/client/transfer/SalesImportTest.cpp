@@ -269,9 +269,9 @@ TEST_F(SalesImportTest, ReceiptsAndPaymentsImportedIntoABilledMonthLeaveTheBooks
       slipType = std::make_unique<transfer::CHanyoNyukin>();
     else
       slipType = std::make_unique<transfer::CHanyoSiharai>();
-    const Outcome outcome = ImportBytes(
-        *slipType, ReadFile(std::string(NUVO_TRANSFER_DATA_DIR) + "/" + name + ".txt"),
-        transfer::kFormComma, 3);
+    const Outcome outcome =
+        ImportBytes(*slipType, ReadFile(std::string(NUVO_TRANSFER_DATA_DIR) + "/" + name + ".txt"),
+                    transfer::kFormComma, 3);
     EXPECT_EQ(outcome.registered, 2);
     EXPECT_EQ(Value("SELECT COUNT(*) FROM NDfh WHERE NDfhRequestFlg = 0 AND NDfhYmd1 = 20240515 "
                     "AND NDfhDkbn = " +

@@ -287,8 +287,9 @@ class RestoreRoads : public TakeBackRoads {
 
 // Order 9; shipment A of 9 cancelled in transit, then shipment B of `second`: the restore of A
 // would ship more than the order has open, and is refused, leaving every table as it was: with
-// the insert's text where the line is finished, as more than the order has left where it is open. Then A and B are taken back in each order (a cancelled shipment is restored
-// before it is deleted); a restore goes through once the order has the quantity open again.
+// the insert's text where the line is finished, as more than the order has left where it is open.
+// Then A and B are taken back in each order (a cancelled shipment is restored before it is
+// deleted); a restore goes through once the order has the quantity open again.
 TEST_F(RestoreRoads, ARestoreShipsNoMoreThanTheOrderHasOpen) {
   enum class Take { DeleteA, DeleteB, RestoreA, CancelB, RestoreB, RestoreBRefused };
   struct Road {
