@@ -236,6 +236,43 @@ TEST_F(TakeBackRoads, AnOlderSlipTakenBackLeavesALaterChangeOfItsOrderLine) {
   }
 }
 
+// One slip of an order line of 2: A of 2 (the line done), raised to 3 (the line raised to 3),
+// corrected back to 2: the line orders the clerk's 2 again, its amount and the backlog as they
+// were; A's delete leaves every table as before.
+TEST_F(TakeBackRoads, ARaiseIsGivenBackWhenItsSlipIsCorrectedBack) {
+  for (const Side& side : {SalesSide(50), SalesSide(10), ShipmentSide()}) {
+    SCOPED_TRACE(side.name);
+    const bool shipping = std::string(side.name) == "shipments";
+    const int32_t orderId =
+        InsertOrder({{.product = kJuice, .quantity = 2, .price = 130}}, false, side.orderKind);
+    const nuvo_test::TableSnapshot before = Tables();
+    const auto ordered = [&](int64_t quantity) {
+      return Rows(
+                 "SELECT NJucdSuryo, NJucdKingaku, " +
+                 std::string(shipping ? "NJucdHaraiRuikei" : "NJucdRuikei") +
+                 ", NJucdSumiFlg, NJucdZan FROM NJucd WHERE NJucdMkbn = 0 AND NJucdNHedID = " +
+                 std::to_string(orderId)) ==
+             std::to_string(quantity) + "|" + std::to_string(quantity * 130) + "|" +
+                 std::to_string(quantity) + "|1|0\n";
+    };
+    int32_t a = side.insert(orderId, 2);
+    const std::string done = Figures(orderId, side.orderKind);
+    EXPECT_TRUE(ordered(2)) << done;
+    a = side.update(a, 3);
+    EXPECT_TRUE(ordered(3)) << Figures(orderId, side.orderKind);
+    EXPECT_EQ(Differences(), "");
+    a = side.update(a, 2);
+    EXPECT_TRUE(ordered(2)) << Figures(orderId, side.orderKind);
+    EXPECT_EQ(Figures(orderId, side.orderKind), done);
+    EXPECT_EQ(Rows("SELECT COUNT(*) FROM NJucdImage WHERE NJucdImageState = 4"), "0\n");
+    EXPECT_EQ(Differences(), "");
+    side.remove(a);
+    EXPECT_EQ(Changes(before), "");
+    EXPECT_EQ(Differences(), "");
+    EXPECT_EQ(fronts().DeleteOrder(orderId, side.orderKind), com::S_OK) << LastError();
+  }
+}
+
 // The restore of a shipment's cancelled remainder, its answer and message: the business result's
 // code and text.
 struct RestoreOutcome {
