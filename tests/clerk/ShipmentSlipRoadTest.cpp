@@ -312,8 +312,7 @@ TEST_F(ShipmentSlipRoad, ARaisedOrderLineGivesTheRaiseBackWhenTheShipmentIsCorre
     Key("Return", Field("出　荷　日"));
   };
   correct("12");
-  EXPECT_EQ(SqlOnce(line + " AND NJucdHaraiRuikei = 120000", 1),
-            (Rows{{"12", "12", "1", "1800"}}));
+  EXPECT_EQ(SqlOnce(line + " AND NJucdHaraiRuikei = 120000", 1), (Rows{{"12", "12", "1", "1800"}}));
   correct("4");
   EXPECT_EQ(SqlOnce(line + " AND NJucdHaraiRuikei = 40000", 1), asShipped);
 }

@@ -247,13 +247,12 @@ TEST_F(TakeBackRoads, ARaiseIsGivenBackWhenItsSlipIsCorrectedBack) {
         InsertOrder({{.product = kJuice, .quantity = 2, .price = 130}}, false, side.orderKind);
     const nuvo_test::TableSnapshot before = Tables();
     const auto ordered = [&](int64_t quantity) {
-      return Rows(
-                 "SELECT NJucdSuryo, NJucdKingaku, " +
-                 std::string(shipping ? "NJucdHaraiRuikei" : "NJucdRuikei") +
-                 ", NJucdSumiFlg, NJucdZan FROM NJucd WHERE NJucdMkbn = 0 AND NJucdNHedID = " +
-                 std::to_string(orderId)) ==
-             std::to_string(quantity) + "|" + std::to_string(quantity * 130) + "|" +
-                 std::to_string(quantity) + "|1|0\n";
+      return Rows("SELECT NJucdSuryo, NJucdKingaku, " +
+                  std::string(shipping ? "NJucdHaraiRuikei" : "NJucdRuikei") +
+                  ", NJucdSumiFlg, NJucdZan FROM NJucd WHERE NJucdMkbn = 0 AND NJucdNHedID = " +
+                  std::to_string(orderId)) == std::to_string(quantity) + "|" +
+                                                  std::to_string(quantity * 130) + "|" +
+                                                  std::to_string(quantity) + "|1|0\n";
     };
     int32_t a = side.insert(orderId, 2);
     const std::string done = Figures(orderId, side.orderKind);
