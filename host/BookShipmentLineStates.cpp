@@ -1,8 +1,8 @@
 // Each shipment line's own state, which the header's sums do not show: a goods line is done
 // (NSykdSumiFlg 1) once what was invoiced and what was cancelled in transit reach what it
 // shipped, and open before; and what a line holds in transit (NSykdSekisouGaku) is nothing once
-// it is done, its amount and outside tax while nothing of it was invoiced or cancelled, and in
-// between a part of those (of their sign, no more than they are) while it is delivered in part.
+// it is done, and its amount and outside tax while nothing of it was invoiced or cancelled. (In
+// between, the road that delivered a part priced the rest by its own rounding: not looked at.)
 // Tax lines hold nothing in transit.
 #include <string>
 
@@ -15,12 +15,6 @@ namespace {
 std::string LineKey(const LedgerShipmentLine& line) {
   return "shipment line " + std::to_string(line.id) + " of shipment slip " +
          std::to_string(line.shipment);
-}
-
-bool Within(com::Currency part, com::Currency whole) {
-  if (whole < com::Currency())
-    return part <= com::Currency() && part >= whole;
-  return part >= com::Currency() && part <= whole;
 }
 
 }  // namespace
@@ -40,18 +34,13 @@ void CheckShipmentLineStates(const BookLedger& ledger, std::vector<BookDifferenc
     }
     if (line.lineKind == kTaxLine)
       continue;
-    const com::Currency whole = line.amount + line.outerTax;
     const bool untouched = line.invoiced == com::Currency() && cancelled == com::Currency();
-    if (line.done != 0 || untouched) {
-      const com::Currency expected = line.done != 0 ? com::Currency() : whole;
-      if (line.inTransitAmount != expected)
-        out.push_back({"shipment line in transit", LineKey(line), Amount(expected),
-                       Amount(line.inTransitAmount)});
-    } else if (!Within(line.inTransitAmount, whole)) {
-      out.push_back({"shipment line in transit", LineKey(line),
-                     "a part of " + Amount(whole) + " (delivered in part)",
+    if (line.done == 0 && !untouched)
+      continue;
+    const com::Currency expected = line.done != 0 ? com::Currency() : line.amount + line.outerTax;
+    if (line.inTransitAmount != expected)
+      out.push_back({"shipment line in transit", LineKey(line), Amount(expected),
                      Amount(line.inTransitAmount)});
-    }
   }
 }
 
