@@ -12,6 +12,10 @@
 //   3 correction      the goods line takes the slip's quantity (in its own decimals), its units
 //                     per case, and is finished at what was delivered
 //
+// A quantity grown past the line's own order is a raise (server/framework/OrderLineRaises.h),
+// worked out from that order and given back as soon as less is delivered again, by whichever
+// slip; a whole quantity short of the own order and a correction set the order itself.
+//
 // Open lines the slip leaves out are released, on the insert road only: cut to what was
 // delivered, or deleted when nothing was. The backlog that moves (the open remainder consumed
 // or released) goes to the stock update as the order kind's rows, taken out of the backlog.
