@@ -473,10 +473,11 @@ TEST_F(BookCheck, EachFigurePutOutOfLineIsReportedInItsArea) {
 // and is again as soon as every slip of its period is as billed.
 // What a clerk would miss first, each put out of line by hand where no sum shows it, is named in
 // its area, and the books add up again once it is put back: an offset's counter slip of another
-// amount or partner than its offset line, a shipment line's done flag and what it holds in transit
-// (its header moved with it), an arrangement slip's own quantity (which a receipt by arrangement
-// consumed its materials by), a slip number given twice in its series (on a site whose unique
-// index an earlier build did not make), a money value off by less than a ten-thousandth.
+// amount or partner than its offset line, a shipment line's done flag, what it holds in transit
+// (its header moved with it) and its outside tax, an arrangement slip's own quantity (which a
+// receipt by arrangement consumed its materials by), a slip number given twice in its series (on a
+// site whose unique index an earlier build did not make), a money value off by less than a
+// ten-thousandth.
 TEST_F(BookCheck, WhatNoSumShowsIsNamed) {
   SaveSomeSlips();
   ShipSomeNotebooks();
@@ -556,6 +557,12 @@ TEST_F(BookCheck, WhatNoSumShowsIsNamed) {
         "UPDATE NSykh SET NSykhKingaku4 = 0 WHERE NSykhID = " + shipment},
        "shipment line in transit shipment line " + shipmentLine + " of shipment slip " + shipment +
            ": the slips make 0, stored 1\n"},
+      {"a shipment goods line's outside tax",
+       {"UPDATE NSykd SET NSykdSotozei = 10000 WHERE NSykdID = " + shipmentLine},
+       {"UPDATE NSykd SET NSykdSotozei = 0 WHERE NSykdID = " + shipmentLine},
+       // Nothing of it invoiced yet, the line holds its amount and outside tax in transit.
+       "shipment line in transit shipment line " + shipmentLine + " of shipment slip " + shipment +
+           ": the slips make 1, stored 0\n"},
       {"an arrangement slip's own quantity",
        {"UPDATE HanTehai SET HanTehaiSuryo = 30000 WHERE HanTehaiID = " + std::to_string(arranged)},
        {"UPDATE HanTehai SET HanTehaiSuryo = 20000 WHERE HanTehaiID = " + std::to_string(arranged)},
