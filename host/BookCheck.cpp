@@ -12,16 +12,22 @@ namespace host {
 std::vector<BookDifference> CheckBooks(const BookLedger& ledger) {
   std::vector<BookDifference> differences;
   CheckBalances(ledger, differences);
+  CheckMaterials(ledger, differences);
   CheckOrderLines(ledger, differences);
+  CheckOrderRaises(ledger, differences);
   CheckShipmentLines(ledger, differences);
+  CheckShipmentLineStates(ledger, differences);
   CheckMonthlyTotals(ledger, differences);
   CheckSlipTotals(ledger, differences);
   CheckOrderTotals(ledger, differences);
   CheckShipmentTotals(ledger, differences);
   CheckLinks(ledger, differences);
+  CheckOffsetCounters(ledger, differences);
   CheckReferences(ledger, differences);
+  CheckNumbersGiven(ledger, differences);
   CheckStatements(ledger, differences);
   CheckWholeAmounts(ledger, differences);
+  CheckMoneyCells(ledger, differences);
   return differences;
 }
 

@@ -16,6 +16,8 @@ namespace host {
 void CheckBalances(const BookLedger& ledger, std::vector<BookDifference>& out);
 // BookOrderLines.cpp: each order line's sold and shipped quantities.
 void CheckOrderLines(const BookLedger& ledger, std::vector<BookDifference>& out);
+// BookOrderRaises.cpp: each raised order line against what its slips deliver.
+void CheckOrderRaises(const BookLedger& ledger, std::vector<BookDifference>& out);
 // BookShipmentLines.cpp: what sales slips invoiced of each shipment line.
 void CheckShipmentLines(const BookLedger& ledger, std::vector<BookDifference>& out);
 // BookTotals.cpp: the monthly totals of every data kind.
@@ -34,6 +36,16 @@ void CheckReferences(const BookLedger& ledger, std::vector<BookDifference>& out)
 void CheckStatements(const BookLedger& ledger, std::vector<BookDifference>& out);
 // BookWholeAmounts.cpp: money kept in whole yen.
 void CheckWholeAmounts(const BookLedger& ledger, std::vector<BookDifference>& out);
+// BookOffsetCounters.cpp: each offset counter slip against the offset line it was made from.
+void CheckOffsetCounters(const BookLedger& ledger, std::vector<BookDifference>& out);
+// BookShipmentLineStates.cpp: each shipment line's done flag and what it holds in transit.
+void CheckShipmentLineStates(const BookLedger& ledger, std::vector<BookDifference>& out);
+// BookMaterials.cpp: what each arrangement's material lines consumed.
+void CheckMaterials(const BookLedger& ledger, std::vector<BookDifference>& out);
+// BookNumbers.cpp: each number given once in its series.
+void CheckNumbersGiven(const BookLedger& ledger, std::vector<BookDifference>& out);
+// BookMoneyCells.cpp: money kept in whole ten-thousandths.
+void CheckMoneyCells(const BookLedger& ledger, std::vector<BookDifference>& out);
 
 // ---- Shared by the areas ---------------------------------------------------------------------
 

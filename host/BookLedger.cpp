@@ -3,9 +3,13 @@
 #include <string>
 #include <string_view>
 #include <unordered_map>
+#include <utility>
+#include <vector>
 
 #include "platform/com/Variant.h"
+#include "platform/database/SchemaCatalogue.h"
 #include "platform/database/Session.h"
+#include "platform/database/SqliteDialect.h"
 #include "platform/database/Statement.h"
 #include "platform/database/Transaction.h"
 
@@ -83,11 +87,14 @@ std::string LiveHeadersOf(std::string_view table) {
 void ReadSlips(database::Session& session, BookLedger& ledger) {
   ReadRows(session, LiveHeadersOf("NDfh"), ledger.slips, SlipOf);
   ReadRows(session,
-           "SELECT NDfhDkbn, NDfhLink1OldID, NDfhYmd2 FROM NDfh "
+           "SELECT NDfhDkbn, NDfhLink1OldID, NDfhYmd2, NDfhYmd1, NDfhDenku FROM NDfh "
            "WHERE NDfhRequestFlg = 3 AND NDfhConditionClass NOT IN (0, 1) ORDER BY NDfhID",
            ledger.billedTakenBack, [](const database::Statement& r) {
-             return LedgerSlip{
-                 .kind = Short(r, 0), .partner = Long(r, 1), .billingDate = Long(r, 2)};
+             return LedgerSlip{.kind = Short(r, 0),
+                               .slipClass = Short(r, 4),
+                               .partner = Long(r, 1),
+                               .date = Long(r, 3),
+                               .billingDate = Long(r, 2)};
            });
   ReadRows(session,
            "SELECT NDfID, NDfNHedID, NDfDkbn, NDfMkbn, NDfKu, NDfKomi, NDfNSmsmOldID, "
@@ -287,6 +294,144 @@ void ReadMasters(database::Session& session, BookLedger& ledger) {
            });
 }
 
+void ReadOwnOrders(database::Session& session, BookLedger& ledger) {
+  ReadRows(
+      session,
+      "SELECT NJucdImageID, NJucdID, NJucdNHedID, NJucdSuryo FROM NJucdImage "
+      "WHERE NJucdImageState = 4 ORDER BY NJucdImageID",
+      ledger.ownOrders, [](const database::Statement& r) {
+        return LedgerOwnOrder{
+            .image = Long(r, 0), .line = Long(r, 1), .order = Long(r, 2), .quantity = Money(r, 3)};
+      });
+}
+
+void ReadOffsetLines(database::Session& session, BookLedger& ledger) {
+  std::vector<LedgerOffsetLine> lines;
+  ReadRows(session,
+           "SELECT NDfNHedID, NDfKingaku, NDfLink1OldID FROM NDf WHERE NDfKu = 4 AND NDfNHedID IN "
+           "(SELECT NDfhID FROM NDfh WHERE NDfhConditionClass IN (0, 1) AND NDfhDkbn IN (20, 60)) "
+           "ORDER BY NDfNHedID, NDfEda",
+           lines, [](const database::Statement& r) {
+             return LedgerOffsetLine{
+                 .slip = Long(r, 0), .amount = Money(r, 1), .partner = Long(r, 2)};
+           });
+  // The counter slip follows the first offset line.
+  for (const LedgerOffsetLine& line : lines) {
+    if (ledger.offsetLines.empty() || ledger.offsetLines.back().slip != line.slip)
+      ledger.offsetLines.push_back(line);
+  }
+}
+
+void ReadArrangements(database::Session& session, BookLedger& ledger) {
+  for (const std::string_view table : {"NDfh", "OldNDfh"}) {
+    const std::string lines = table == "NDfh" ? "NDf" : "OldNDf";
+    ReadRows(session,
+             "SELECT h.NDfhID, h.NDfhNMithID, (SELECT d.NDfSuryo FROM " + lines +
+                 " d WHERE d.NDfNHedID = h.NDfhID ORDER BY d.NDfEda LIMIT 1) FROM " +
+                 std::string(table) +
+                 " h WHERE h.NDfhDkbn = 10 AND h.NDfhConditionClass = 1 AND h.NDfhHoho = 1 AND "
+                 "h.NDfhNMithID <> 0 ORDER BY h.NDfhID",
+             ledger.arrangedReceipts, [](const database::Statement& r) {
+               return LedgerArrangedReceipt{
+                   .slip = Long(r, 0), .arrangement = Long(r, 1), .received = Money(r, 2)};
+             });
+  }
+  ReadRows(session, "SELECT HanTehaiID, HanTehaiSuryo FROM HanTehai ORDER BY HanTehaiID",
+           ledger.arrangements, [](const database::Statement& r) {
+             return LedgerArrangement{.id = Long(r, 0), .quantity = Money(r, 1)};
+           });
+  ReadRows(session,
+           "SELECT NJucdID, NJucdSuryo3 FROM NJucd WHERE NJucdMkbn = 0 AND NJucdNHedID IN "
+           "(SELECT NJuchID FROM NJuch WHERE NJuchNMithID <> 0) ORDER BY NJucdID",
+           ledger.materials, [](const database::Statement& r) {
+             return LedgerMaterial{.line = Long(r, 0), .perPiece = Money(r, 1)};
+           });
+}
+
+// The numbers as the unique keys of the slip tables hold them: a sales-side slip's of a class of
+// a series of its own alone, of any other class with its party, date and account item; an order
+// received's and a purchase order's placed by the order screen, and a shipment's, by kind.
+void ReadNumbers(database::Session& session, BookLedger& ledger) {
+  ReadRows(session,
+           "SELECT NDfhID, NDfhOldID, NDfhDkbn, NDfhDenku, NDfhDenno, NDfhLink1OldID, NDfhYmd1, "
+           "NDfhKamoku FROM NDfh WHERE NDfhConditionClass IN (0, 1) AND NDfhDenno > 0 AND "
+           "NDfhDkbn IN (10, 20, 30, 50, 60) AND NDfhDenku <> 7 ORDER BY NDfhID",
+           ledger.numbers, [](const database::Statement& r) {
+             const int16_t kind = Short(r, 2);
+             const int16_t slipClass = Short(r, 3);
+             const bool ownSeries =
+                 (slipClass == 6 && (kind == 10 || kind == 50)) || (slipClass == 5 && kind == 50);
+             std::string series = "sales-side slips of kind " + std::to_string(kind) + " class " +
+                                  std::to_string(slipClass);
+             if (!ownSeries)
+               series += " partner " + std::to_string(Long(r, 5)) + " date " +
+                         std::to_string(Long(r, 6)) + " account " + std::to_string(Short(r, 7));
+             return LedgerNumber{.series = std::move(series),
+                                 .number = Long(r, 4),
+                                 .slip = Long(r, 0),
+                                 .history = Long(r, 1)};
+           });
+  ReadRows(session,
+           "SELECT NJuchID, NJuchDkbn, NJuchDenno FROM NJuch WHERE NJuchDenno > 0 AND (NJuchDkbn = "
+           "80 OR (NJuchDkbn = 85 AND NJuchNMithID = 0)) ORDER BY NJuchID",
+           ledger.numbers, [](const database::Statement& r) {
+             return LedgerNumber{.series = "order slips of kind " + std::to_string(Short(r, 1)),
+                                 .number = Long(r, 2),
+                                 .slip = Long(r, 0),
+                                 .history = Long(r, 0)};
+           });
+  ReadRows(session,
+           "SELECT NSykhID, NSykhDkbn, NSykhDenno FROM NSykh WHERE NSykhDenno > 0 ORDER BY NSykhID",
+           ledger.numbers, [](const database::Statement& r) {
+             return LedgerNumber{.series = "shipment slips of kind " + std::to_string(Short(r, 1)),
+                                 .number = Long(r, 2),
+                                 .slip = Long(r, 0),
+                                 .history = Long(r, 0)};
+           });
+}
+
+// SQLite keeps a number as a real where one was written as one: a money cell off by less than
+// its ten-thousandth would read back rounded and pass every sum. A PostgreSQL money column holds
+// whole ten-thousandths only. One statement a table: its key and each money column's value where
+// it holds a fraction of a ten-thousandth.
+void ReadMoneyCells(database::Session& session, BookLedger& ledger) {
+  if (dynamic_cast<const database::SqliteDialect*>(&session.dialect()) == nullptr)
+    return;
+  const database::Dialect& dialect = session.dialect();
+  for (const database::TableDefinition& table :
+       database::SchemaCatalogue::Instance().definitions()) {
+    if (!table.stored || table.columns.empty())
+      continue;
+    const std::string key =
+        dialect.QuoteIdentifier(table.keys.empty() ? table.columns[0].name : table.keys[0]);
+    std::string select = "quote(" + key + ")";
+    std::string any;
+    std::vector<std::string> columns;
+    for (const database::Column& column : table.columns) {
+      if (column.type.type != database::SqlType::Money)
+        continue;
+      const std::string name = dialect.QuoteIdentifier(column.name);
+      const std::string fraction =
+          "typeof(" + name + ") = 'real' AND " + name + " <> CAST(" + name + " AS INTEGER)";
+      select += ", CASE WHEN " + fraction + " THEN quote(" + name + ") END";
+      any += (any.empty() ? "(" : " OR (") + fraction + ")";
+      columns.push_back(column.name);
+    }
+    if (columns.empty())
+      continue;
+    database::Statement rows = session.Prepare(
+        "SELECT " + select + " FROM " + dialect.QuoteIdentifier(table.name) + " WHERE " + any);
+    while (rows.Step()) {
+      for (size_t c = 0; c < columns.size(); ++c) {
+        const com::Variant value = rows.Get(static_cast<int>(c) + 1);
+        if (!value.IsNull() && !value.IsEmpty())
+          ledger.moneyCells.push_back(
+              {table.name, columns[c], rows.Get(0).ToText() + ": " + value.ToText()});
+      }
+    }
+  }
+}
+
 }  // namespace
 
 BookLedger ReadBookLedger(database::Session& session) {
@@ -299,6 +444,11 @@ BookLedger ReadBookLedger(database::Session& session) {
   ReadStoredFigures(session, ledger);
   ReadCarryOver(session, ledger);
   ReadMasters(session, ledger);
+  ReadOwnOrders(session, ledger);
+  ReadOffsetLines(session, ledger);
+  ReadArrangements(session, ledger);
+  ReadNumbers(session, ledger);
+  ReadMoneyCells(session, ledger);
   snapshot.Commit();
   return ledger;
 }

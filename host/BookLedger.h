@@ -22,10 +22,18 @@
 //   customers, suppliers,     every version of the masters the totals       NTmsm, NRmsm,
 //   products, entries         follow: partners, products, the departments   NSmsm, SEEntry
 //                             of employees
+//   own orders                the own order of every raised order line      NJucdImage
+//   offset lines              each live settlement slip's first offset line NDf
+//   arranged receipts,        purchase slips received by arrangement, the   NDfh, OldNDfh,
+//   arrangements, materials   arrangement slips and their materials' per    HanTehai, NJucd
+//                             piece quantities
+//   numbers                   the numbers of live slips, orders, shipments  NDfh, NJuch, NSykh
+//   money cells               money kept as no whole ten-thousandths        every table (SQLite)
 #pragma once
 
 #include <array>
 #include <cstdint>
+#include <string>
 #include <vector>
 
 #include "platform/com/Currency.h"
@@ -239,6 +247,59 @@ struct LedgerMasterVersion {
   int32_t department = 0;            // an entry's department (SEEntrySoshikiOldID)
 };
 
+// A goods order line's own order while its slips have raised it (NJucdImage, state 4).
+struct LedgerOwnOrder {
+  int32_t image = 0;       // NJucdImageID
+  int32_t line = 0;        // NJucdID
+  int32_t order = 0;       // NJucdNHedID
+  com::Currency quantity;  // NJucdSuryo: what the clerk ordered
+};
+
+// The first offset line (NDfKu 4) of a live payment or deposit slip: its amount and the partner
+// its counter slip is made for (NDfLink1OldID).
+struct LedgerOffsetLine {
+  int32_t slip = 0;
+  com::Currency amount;
+  int32_t partner = 0;
+};
+
+// A live reflected or archived purchase slip received by arrangement (NDfhHoho 1): the
+// arrangement it receives (NDfhNMithID) and its first line's quantity, which the arrangement's
+// materials are consumed by.
+struct LedgerArrangedReceipt {
+  int32_t slip = 0;
+  int32_t arrangement = 0;
+  com::Currency received;
+};
+
+// An arrangement slip (HanTehai): what it makes, and a material line of its purchase orders with
+// the quantity each piece takes of it (NJucdSuryo3).
+struct LedgerArrangement {
+  int32_t id = 0;
+  com::Currency quantity;  // HanTehaiSuryo
+};
+struct LedgerMaterial {
+  int32_t line = 0;  // NJucdID
+  com::Currency perPiece;
+};
+
+// A live slip's number in its series: the series' key (table, kind and what the number is
+// unique with), the number and the slip's history.
+struct LedgerNumber {
+  std::string series;
+  int32_t number = 0;
+  int32_t slip = 0;
+  int32_t history = 0;
+};
+
+// A money cell stored as no whole count of ten-thousandths (a fraction SQLite kept as a real):
+// its table and column, and "<its row's key>: <the value as stored>".
+struct LedgerMoneyCell {
+  std::string table;
+  std::string column;
+  std::string value;
+};
+
 struct BookLedger {
   int16_t closingDay = 0;  // the company's monthly closing day
   std::vector<LedgerSlip> slips;
@@ -261,6 +322,14 @@ struct BookLedger {
   std::vector<LedgerMasterVersion> suppliers;
   std::vector<LedgerMasterVersion> products;
   std::vector<LedgerMasterVersion> entries;
+  // The own orders of raised order lines, by image id.
+  std::vector<LedgerOwnOrder> ownOrders;
+  std::vector<LedgerOffsetLine> offsetLines;  // by slip
+  std::vector<LedgerArrangedReceipt> arrangedReceipts;
+  std::vector<LedgerArrangement> arrangements;
+  std::vector<LedgerMaterial> materials;
+  std::vector<LedgerNumber> numbers;
+  std::vector<LedgerMoneyCell> moneyCells;
 };
 
 // Reads the ledger in one read transaction of `session`. Throws database::DatabaseError.

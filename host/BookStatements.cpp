@@ -99,21 +99,25 @@ class StatementSlips {
     });
     return sum;
   }
-  // Whether a slip billed to `party` from `first` to `last` came, changed or was taken back
-  // since the statement billed its period (the billing marks the slips carry): the statement
-  // then waits to be made again and is not held against the slips.
+  // Whether a slip the statement of `party` from `first` to `last` counts came, changed or was
+  // taken back since the statement billed its period (the billing marks the slips carry): the
+  // statement then waits to be made again and is not held against the slips. Each kind is held
+  // to the date the statement counts it by, as the run marks it: a sale of the ordinary class by
+  // its billing date, a receipt by its slip date.
   bool ChangedSinceBilled(int32_t party, int32_t first, int32_t last) const {
-    const auto inPeriod = [&](const LedgerSlip& slip) {
-      return first <= slip.billingDate && slip.billingDate <= last;
+    const auto counted = [&](const LedgerSlip& slip) {
+      if (slip.kind == money_)
+        return first <= slip.date && slip.date <= last;
+      return slip.kind == trade_ && slip.slipClass == kSalesClass && first <= slip.billingDate &&
+             slip.billingDate <= last;
     };
     for (const LedgerSlip& slip : ledger_.slips) {
-      if (slip.requestFlag != 1 && slip.requestFlag != 4 && inPeriod(slip) &&
+      if (slip.requestFlag != 1 && slip.requestFlag != 4 && counted(slip) &&
           (Counts(slip, trade_, party) || Counts(slip, money_, party)))
         return true;
     }
     for (const LedgerSlip& slip : ledger_.billedTakenBack) {
-      if ((slip.kind == trade_ || slip.kind == money_) && inPeriod(slip) &&
-          PartyAtClosing(slip.partner) == party)
+      if (counted(slip) && PartyAtClosing(slip.partner) == party)
         return true;
     }
     return false;

@@ -6,24 +6,33 @@
 //   nuvo-host run                     the main job, as far as the system is built
 //   nuvo-host list                    the registered classes
 //   nuvo-host check-books             the book check: stored figures against the live slips
+//   nuvo-host statements make|print|delete billing|payment YYYYMMDD [--closing-day N] [CODE ...]
+//                                     the statements of a closing date (StatementCommand.h)
 #include <cstdio>
+#include <cstdlib>
 #include <exception>
+#include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "host/BookCheck.h"
 #include "host/ClerkSetup.h"
 #include "host/MainJob.h"
 #include "host/SiteSetup.h"
+#include "host/StatementCommand.h"
 #include "platform/classes/ClassRegistry.h"
 #include "platform/tools/HeapSettings.h"
+#include "platform/ui/Application.h"
 
 namespace {
 
 int Usage() {
   std::fprintf(stderr,
                "usage: nuvo-host setup [--modules DIR] [--clerks-group GROUP] | add-clerk NAME | "
-               "run | list | check-books\n");
+               "run | list | check-books |\n"
+               "       statements make|print|delete billing|payment YYYYMMDD [--closing-day N] "
+               "[CODE ...]\n");
   return 2;
 }
 
@@ -71,6 +80,23 @@ int AddClerk(int argc, char** argv) {
   return 0;
 }
 
+int Statements(int argc, char** argv) {
+  std::string error;
+  const std::optional<host::StatementCommand> command =
+      host::ParseStatementCommand(std::vector<std::string>(argv + 2, argv + argc), error);
+  if (!command) {
+    std::fprintf(stderr, "nuvo-host: %s\n", error.c_str());
+    return Usage();
+  }
+  // A print draws its pages through the window layer; no display is needed for a file.
+  std::optional<ui::Application> application;
+  if (command->action == host::StatementCommand::Action::Print) {
+    setenv("QT_QPA_PLATFORM", "offscreen", 0);
+    application.emplace(argc, argv, "nuvo-host");
+  }
+  return host::RunStatementCommand(*command, stdout);
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -87,6 +113,8 @@ int main(int argc, char** argv) {
       return host::RunMainJob(stdout);
     if (command == "check-books")
       return host::RunBookCheck(stdout);
+    if (command == "statements")
+      return Statements(argc, argv);
     if (command == "list") {
       PrintRegisteredClasses();
       return 0;

@@ -27,6 +27,7 @@
 #include "server/framework/ComFailure.h"
 #include "server/framework/ComponentCreation.h"
 #include "server/framework/ComponentQuery.h"
+#include "server/framework/OrderLineRaises.h"
 
 namespace framework {
 namespace {
@@ -225,18 +226,39 @@ void SetFinished(ado::Recordset& edited, const ado::Recordset& stored,
   edited.SetValue("NJucdSumiFlgType", com::Variant(type));
 }
 
+// How a put-back line is finished: its own order raised where more is delivered of it since
+// than it then orders (the raise then stands in place of the image's own order).
+struct PutBackRaise {
+  OrderLineRaises& raises;
+  const OrderLineRecalc& recalc;
+  bool raised = false;  // a line's figures followed what was delivered of it
+};
+
+// `edited` (a line as its own order) raised as what is delivered of it asks, and forgotten as
+// raised before: answers whether it was raised.
+bool RaiseAsDelivered(PutBackRaise& raise, ado::Recordset& edited) {
+  raise.raises.Forget(LongValue(edited, "NJucdID"));
+  if (ShortValue(edited, "NJucdMkbn") != 0)
+    return false;
+  const bool raised = raise.raises.Follow(edited, DeliveredOf(edited), true, raise.recalc);
+  raise.raised = raise.raised || raised;
+  return raised;
+}
+
 // The image's line put back over the stored line `stored`, keeping what was sold and shipped of
 // it since.
 void PutBack(const ImageCaller& caller, const Tables& tables, const ado::Recordset& image,
-             ado::Recordset& stored, const OrderLineRemainder& remainder) {
+             ado::Recordset& stored, const OrderLineRemainder& remainder, PutBackRaise& raise) {
   const ado::RecordsetPtr edited = CopyLine(stored);
   for (int32_t i = 0; i < edited->FieldCount(); ++i) {
     const std::string& name = edited->Field(i).name;
     if (!FollowsTheSlips(name) || name == "NJucdSumiFlg" || name == "NJucdSumiFlgType")
       edited->SetValue(i, image.GetValue(name));
   }
+  edited->Update();
+  const bool raised = RaiseAsDelivered(raise, *edited);
   const bool movedSince =
-      !(stored.GetValue("NJucdRuikei") == image.GetValue("NJucdRuikei")) ||
+      raised || !(stored.GetValue("NJucdRuikei") == image.GetValue("NJucdRuikei")) ||
       !(stored.GetValue("NJucdHaraiRuikei") == image.GetValue("NJucdHaraiRuikei"));
   if (movedSince)
     SetFinished(*edited, stored, &image);
@@ -328,7 +350,9 @@ ado::RecordsetPtr LaterImages(const ImageCaller& caller, const Tables& tables, i
   if (all->IsBOF() && all->IsEOF())
     return later;
   for (all->MoveFirst(); !all->IsEOF(); all->MoveNext()) {
-    if (LongValue(*all, "NJucdImageID") <= imageId)
+    // A line's own order is no slip's image.
+    if (LongValue(*all, "NJucdImageID") <= imageId ||
+        ShortValue(*all, "NJucdImageState") == kOwnOrderState)
       continue;
     later->AddNew();
     for (int32_t i = 0; i < later->FieldCount(); ++i)
@@ -343,11 +367,13 @@ ado::RecordsetPtr LaterImages(const ImageCaller& caller, const Tables& tables, i
 // of it stays.
 void TakeOutOf(const ImageCaller& caller, const Tables& tables, const ado::Recordset& image,
                const ado::Recordset& asLeft, const ado::Recordset& stored,
-               const OrderLineRemainder& remainder) {
+               const OrderLineRemainder& remainder, PutBackRaise& raise) {
   const ado::RecordsetPtr edited = CopyLine(stored);
   for (const std::string& column : OwnLineColumns())
     edited->SetValue(column, WithoutChange(column, stored.GetValue(column), asLeft.GetValue(column),
                                            image.GetValue(column)));
+  edited->Update();
+  RaiseAsDelivered(raise, *edited);
   SetFinished(*edited, stored, nullptr);
   edited->SetValue("NJucdZan", com::Variant(remainder(*edited)));
   edited->Update();
@@ -408,8 +434,9 @@ struct Image {
 // forgotten as each is done.
 class ImageRestore {
  public:
-  ImageRestore(const ImageCaller& caller, std::string_view ownerColumn, int32_t ownerId)
-      : caller_(caller), tables_(OpenTables(caller)) {
+  ImageRestore(const ImageCaller& caller, std::string_view ownerColumn, int32_t ownerId,
+               const OrderLineRecalc& recalc)
+      : caller_(caller), tables_(OpenTables(caller)), recalc_(recalc) {
     const ado::RecordsetPtr rows = OwnImages(caller_, tables_, ownerColumn, ownerId);
     if (rows->IsBOF() && rows->IsEOF())
       return;
@@ -420,9 +447,12 @@ class ImageRestore {
         left_.emplace(image.line, image.row);
       images_.push_back(std::move(image));
     }
+    raises_.emplace(caller_, LongValue(*images_.front().row, "NJucdNHedID"));
   }
 
   bool Empty() const { return images_.empty(); }
+  // Whether a line put back was raised or given back as what is delivered of it asks.
+  bool Raised() const { return raise_ && raise_->raised; }
 
   bool OrderStored() const {
     return ComponentQuery::Count(*tables_.query, database::kTableNJuch)
@@ -443,6 +473,7 @@ class ImageRestore {
       if (image.state != kMade)
         continue;
       if (StoredLine(caller_, tables_, image.line)) {
+        raises_->Forget(image.line);
         DeleteRow(caller_, tables_, database::kTableNJucd, "NJucdID", image.line, "NJucd");
       } else {
         const ado::RecordsetPtr later = LaterImages(caller_, tables_, image.line, image.id);
@@ -472,8 +503,8 @@ class ImageRestore {
         SetImageOwner(caller_, tables_, image.id, *heir);
         continue;
       }
-      if (const ado::RecordsetPtr stored = StoredLine(caller_, tables_, image.line)) {
-        PutBack(caller_, tables_, *image.row, *stored, remainder);
+      if (const ado::RecordsetPtr stored = StoredOwnLine(image.line)) {
+        PutBack(caller_, tables_, *image.row, *stored, remainder, Raise());
       } else {
         const ado::RecordsetPtr line = CopyLine(*image.row);
         CheckComResult(tables_.writer->InsertRecords(caller_.userContext, database::kTableNJucd,
@@ -492,11 +523,11 @@ class ImageRestore {
         continue;
       const auto found = left_.find(image.line);
       const ado::Recordset* asLeft = found == left_.end() ? nullptr : found->second.get();
-      if (const ado::RecordsetPtr stored = StoredLine(caller_, tables_, image.line)) {
+      if (const ado::RecordsetPtr stored = StoredOwnLine(image.line)) {
         if (asLeft == nullptr || SameOwnValues(*stored, *asLeft))
-          PutBack(caller_, tables_, *image.row, *stored, remainder);
+          PutBack(caller_, tables_, *image.row, *stored, remainder, Raise());
         else
-          TakeOutOf(caller_, tables_, *image.row, *asLeft, *stored, remainder);
+          TakeOutOf(caller_, tables_, *image.row, *asLeft, *stored, remainder, Raise());
       }
       if (asLeft != nullptr)
         TakeOutOfLaterImages(image, *asLeft);
@@ -512,6 +543,19 @@ class ImageRestore {
   }
 
  private:
+  // The stored line `lineId` as its own order (a raised line's figures its own ones), or null.
+  ado::RecordsetPtr StoredOwnLine(int32_t lineId) const {
+    ado::RecordsetPtr stored = StoredLine(caller_, tables_, lineId);
+    if (stored)
+      raises_->SetOwnFigures(*stored);
+    return stored;
+  }
+  PutBackRaise& Raise() const {
+    if (!raise_)
+      raise_.emplace(PutBackRaise{*raises_, recalc_});
+    return *raise_;
+  }
+
   void TakeOutOfLaterImages(const Image& image, const ado::Recordset& asLeft) const {
     const ado::RecordsetPtr later = LaterImages(caller_, tables_, image.line, image.id);
     for (later->MoveFirst(); !later->IsEOF(); later->MoveNext()) {
@@ -532,8 +576,12 @@ class ImageRestore {
 
   const ImageCaller& caller_;
   Tables tables_;
+  const OrderLineRecalc& recalc_;
   std::vector<Image> images_;
   std::map<int32_t, ado::RecordsetPtr> left_;  // the lines as the slip left them, by line id
+  // The own orders of the order's raised lines, changed as lines are put back.
+  mutable std::optional<OrderLineRaises> raises_;
+  mutable std::optional<PutBackRaise> raise_;
 };
 
 }  // namespace
@@ -558,7 +606,7 @@ OrderLineImages::Lines OrderLineImages::Read() const {
   return LinesOf(*rows);
 }
 
-OrderLineImages::Lines OrderLineImages::LinesOf(ado::Recordset& rows) {
+OrderLineImages::Lines OrderLineImages::LinesOf(ado::Recordset& rows) const {
   Lines lines;
   lines.columns.reserve(static_cast<size_t>(rows.FieldCount()));
   for (int32_t i = 0; i < rows.FieldCount(); ++i)
@@ -588,6 +636,27 @@ OrderLineImages::Lines OrderLineImages::LinesOf(ado::Recordset& rows) {
   for (size_t i = 0; i < copied.size(); ++i)
     lines.rows.Add(copied[i], (*copy)[i].values);
   lines.rows.Seal();
+  // A raised line as its own order: its figures the own ones, in values of its own.
+  const OrderLineRaises raises(caller_, orderId_);
+  if (raises.empty())
+    return lines;
+  const std::vector<int32_t> figures = OrderLineRaises::FigurePlaces(lines.columns);
+  nuvtools::FirstById<std::span<const com::Variant>> asOwn;
+  for (const auto& [line, values] : lines.rows) {
+    const std::vector<com::Variant>* own = raises.OwnFigures(line);
+    if (own == nullptr) {
+      asOwn.Add(line, values);
+      continue;
+    }
+    std::vector<com::Variant>& copied = lines.own.emplace_back(values.begin(), values.end());
+    for (size_t f = 0; f < figures.size(); ++f) {
+      if (figures[f] >= 0)
+        copied[static_cast<size_t>(figures[f])] = (*own)[f];
+    }
+    asOwn.Add(line, copied);
+  }
+  asOwn.Seal();
+  lines.rows = std::move(asOwn);
   return lines;
 }
 
@@ -662,21 +731,22 @@ void OrderLineImages::KeepAfter(std::string_view ownerColumn, int32_t ownerId, L
                                               &images.rows(), 0, count, nullptr));
 }
 
-bool RestoreOrderLineImages(const ImageCaller& caller, std::string_view ownerColumn,
-                            int32_t ownerId, const OrderLineRemainder& remainder) {
-  ImageRestore restore(caller, ownerColumn, ownerId);
+RestoredImages RestoreOrderLineImages(const ImageCaller& caller, std::string_view ownerColumn,
+                                      int32_t ownerId, const OrderLineRemainder& remainder,
+                                      const OrderLineRecalc& recalc) {
+  ImageRestore restore(caller, ownerColumn, ownerId, recalc);
   if (restore.Empty())
-    return false;
+    return {};
   // An order deleted since has nothing to put back into.
   if (!restore.OrderStored()) {
     restore.ForgetAll();
-    return false;
+    return {};
   }
   const std::optional<ImageOwner> heir = restore.DeleteMadeLines();
   restore.PutBackDeletedLines(heir, remainder);
   restore.PutBackChangedLines(remainder);
   restore.ForgetLeft();
-  return true;
+  return {true, restore.Raised()};
 }
 
 }  // namespace framework

@@ -16,7 +16,9 @@
 //
 // A slip that changes the order again (a shipment updated in place) keeps its first image of a
 // line and the line as it left it last: a line it changed and then deletes is kept as deleted, a
-// line it made and then deletes is forgotten.
+// line it made and then deletes is forgotten. A goods line raised to what was delivered of it is
+// compared, kept and put back as its own order (OrderLineRaises.h): a raise is no one slip's
+// change; a line put back is raised again where more is delivered of it than it then orders.
 //
 // Slips are taken back in any order. A changed line is put back only where it still holds what
 // the slip left; where a later slip changed it since, the take-back takes out only the slip's own
@@ -33,6 +35,7 @@
 
 #include <cstdint>
 #include <functional>
+#include <list>
 #include <span>
 #include <string>
 #include <string_view>
@@ -46,6 +49,8 @@
 #include "server/framework/ErrorText.h"
 
 namespace framework {
+
+class OrderLineRaises;
 
 // The image column naming the slip an image belongs to.
 inline constexpr std::string_view kSalesImageColumn = "NJucdImageNDfhID";
@@ -78,16 +83,18 @@ class OrderLineImages {
             bool ownerIsNew = false);
 
  private:
-  // The order's lines as read: their columns once, and each line's values by its id. The values
-  // are the rows of the recordset they were taken from, shared with it where it allows (it copies
-  // its rows before it changes them), else a copy; `held` keeps them alive.
+  // The order's lines as read: their columns once, and each line's values by its id, a raised
+  // line's as its own order (OrderLineRaises.h). The values are the rows of the recordset they
+  // were taken from, shared with it where it allows (it copies its rows before it changes them),
+  // else a copy; `held` keeps them alive, `own` the raised lines' own values.
   struct Lines {
     std::vector<std::string> columns;
     ado::SharedRows held;
+    std::list<std::vector<com::Variant>> own;
     nuvtools::FirstById<std::span<const com::Variant>> rows;  // by line id
   };
   Lines Read() const;
-  static Lines LinesOf(ado::Recordset& rows);
+  Lines LinesOf(ado::Recordset& rows) const;
   void KeepAfter(std::string_view ownerColumn, int32_t ownerId, Lines after,
                  bool ownerIsNew = false);
 
@@ -99,11 +106,22 @@ class OrderLineImages {
 // The open amount (NJucdZan) of an order line put back when something was sold or shipped of it
 // since its image was kept.
 using OrderLineRemainder = std::function<com::Currency(const ado::Recordset& line)>;
+// The amounts of an order line after its quantity changed (OrderLineRaises.h).
+using OrderLineRecalc = std::function<void(ado::Recordset& line, com::Currency ownQuantity)>;
+
+// What a take-back of a slip's images did: whether anything was put back, and whether a goods
+// line put back was raised to (or given back from) what is delivered of it since (its figures
+// then differ from the image's, and the order's tax lines follow them no more).
+struct RestoredImages {
+  bool restored = false;
+  bool raised = false;
+};
 
 // Puts back what slip `ownerId` (named in `ownerColumn`) changed on its order beyond what it sold
-// or shipped, and forgets it. Answers whether anything was put back. A line put back keeps what
-// was sold and shipped of it since.
-bool RestoreOrderLineImages(const ImageCaller& caller, std::string_view ownerColumn,
-                            int32_t ownerId, const OrderLineRemainder& remainder);
+// or shipped, and forgets it. A line put back keeps what was sold and shipped of it since, and is
+// raised where that is more than the order it is put back to (`recalc` its amounts).
+RestoredImages RestoreOrderLineImages(const ImageCaller& caller, std::string_view ownerColumn,
+                                      int32_t ownerId, const OrderLineRemainder& remainder,
+                                      const OrderLineRecalc& recalc);
 
 }  // namespace framework

@@ -15,8 +15,9 @@
 //                                             the client's: kTextDataKind, kTextTaxMethod,
 //                                             kTextBadText
 //   0x80040204  NSYKREG_E_DITL_INFO           kTextOverOrderRemainder, kTextOverOrderQuantity,
-//                                             kTextDetailInfo; the client's lines: kTextDataKind,
-//                                             kTextLineKind, kTextInstruction, kTextBadText
+//                                             kTextRestoreOverRemainder, kTextDetailInfo; the
+//                                             client's lines: kTextDataKind, kTextLineKind,
+//                                             kTextInstruction, kTextBadText
 //   0x80040205  NSYKREG_E_CREATE_SCHEMA       kTextEmptySchema
 //   0x80040206  NSYKREG_E_GET_DENNO           kTextNumbering
 //   0x80040207  NSYKREG_E_MST_NOT_EXIST       kTextMasterMissing, or a text naming the master
@@ -64,6 +65,9 @@ inline constexpr std::string_view kTextOrderCancelled =
     "基となる受注伝票が取消処理されているときは数量の変更、削除はできません。";
 inline constexpr std::string_view kTextOverOrderQuantity =
     "未反映販売出荷伝票において受注数以上の出荷数を作成することはできません。";
+// A restore of a remainder cancelled in transit onto an open order line with less left on it.
+inline constexpr std::string_view kTextRestoreOverRemainder =
+    "積送残取消解除する数量が受注残を超えています。";
 inline constexpr std::string_view kTextDetailInfo = framework::kDetailInfoMessage;
 inline constexpr std::string_view kTextEmptySchema = framework::kCreateSchemaMessage;
 inline constexpr std::string_view kTextNumbering = framework::kNumberingMessage;

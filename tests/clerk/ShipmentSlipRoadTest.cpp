@@ -333,6 +333,38 @@ TEST_F(ShipmentSlipRoad, AnOrderIsTakenOverInPartThenWhole) {
   EXPECT_EQ(Sql("SELECT COUNT(*) FROM NSykh"), (Rows{{"3"}}));
 }
 
+// The site's day has shipment 1 of 4 notebooks of an order line of 10. Found by 前伝票, its
+// quantity typed 12 and registered raises the order line to 12 (all shipped); found again,
+// typed 4 and registered, the line gives the raise back: 10 ordered, 4 shipped, open, its amount
+// and the backlog as before.
+TEST_F(ShipmentSlipRoad, ARaisedOrderLineGivesTheRaiseBackWhenTheShipmentIsCorrectedDown) {
+  const RunResult day = clerk::Run({{NUVO_HOST_PATH, "run"}}, std::chrono::seconds(120));
+  ASSERT_EQ(day.exitCode, 0) << day.output;
+  const std::string line =
+      "SELECT NJucdSuryo / 10000, NJucdHaraiRuikei / 10000, NJucdSumiFlg, NJucdKingaku / 10000 "
+      "FROM NJucd WHERE NJucdMkbn = 0 AND NJucdNHedID = (SELECT NSykhNJuchID FROM NSykh)";
+  const Rows asShipped = Sql(line);
+  ASSERT_EQ(asShipped, (Rows{{"10", "4", "0", "1500"}}));
+  Open("J9460", Field("出　荷　日"));
+  const auto correct = [&](const char* quantity) {
+    Key("alt+o b", Field("出　荷　日"));
+    Key("Return", Field("得意先コード"));
+    Key("Return", Field("直送先コード"));
+    WalkToTheGrid();
+    // Notebooks come without a case size: the walk passes the cases by.
+    for (const char* key : {"SOUKO", "IRISU", "HINMEI", "SURYO"})
+      Key("Return", Cell(key, 0));
+    Type(quantity, Cell("SURYO", 0));
+    Key("Return", Cell("TANI", 0));
+    Answer("F12", kRegister, Box(kNoMoreSlips, "OK"));
+    Key("Return", Field("出　荷　日"));
+  };
+  correct("12");
+  EXPECT_EQ(SqlOnce(line + " AND NJucdHaraiRuikei = 120000", 1), (Rows{{"12", "12", "1", "1800"}}));
+  correct("4");
+  EXPECT_EQ(SqlOnce(line + " AND NJucdHaraiRuikei = 40000", 1), asShipped);
+}
+
 // The form's own keys: Alt+T names the tax box, which takes nothing on a new slip; Alt+R asks
 // before the typed slip goes, いいえ gives the keyboard back where it was, はい empties the form.
 TEST_F(ShipmentSlipRoad, TheFormsKeysDoWhatTheirCaptionsSay) {

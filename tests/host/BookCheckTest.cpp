@@ -9,6 +9,7 @@
 #include "BooksFronts.h"
 #include "host/ArrangementJob.h"
 #include "support/BooksSite.h"
+#include "support/TempHome.h"
 
 namespace books_test {
 namespace {
@@ -348,7 +349,11 @@ TEST_F(BookCheck, EachFigurePutOutOfLineIsReportedInItsArea) {
            "5, included tax 0\n"},
       {"a shipment line's amount", "UPDATE NSykd SET NSykdKingaku = 10000",
        "UPDATE NSykd SET NSykdKingaku = 0",
-       "shipment totals shipment slip " + shipment +
+       // Nothing of it invoiced yet, the line holds its amount in transit.
+       "shipment line in transit shipment line " + shipmentLine + " of shipment slip " + shipment +
+           ": the slips make 1, stored 0\n"
+           "shipment totals shipment slip " +
+           shipment +
            ": the slips make amount 1, tax 0, included tax 0, in transit 0, stored amount 0, tax "
            "0, included tax 0, in transit 0\n"},
       {"a shipment's amount in transit", "UPDATE NSykh SET NSykhKingaku4 = 30000",
@@ -466,6 +471,130 @@ TEST_F(BookCheck, EachFigurePutOutOfLineIsReportedInItsArea) {
 // A statement waits to be made again once a slip of its period came, changed or was taken back
 // since it billed them (the slip's billing mark): it is not held against the slips until then,
 // and is again as soon as every slip of its period is as billed.
+// What a clerk would miss first, each put out of line by hand where no sum shows it, is named in
+// its area, and the books add up again once it is put back: an offset's counter slip of another
+// amount or partner than its offset line, a shipment line's done flag, what it holds in transit
+// (its header moved with it) and its outside tax, an arrangement slip's own quantity (which a
+// receipt by arrangement consumed its materials by), a slip number given twice in its series (on a
+// site whose unique index an earlier build did not make), a money value off by less than a
+// ten-thousandth.
+TEST_F(BookCheck, WhatNoSumShowsIsNamed) {
+  SaveSomeSlips();
+  ShipSomeNotebooks();
+  // An arrangement of 2 kits taking 10 boards a kit (20 planned), 4 of them ordered, and a
+  // purchase slip receiving 1 kit by arrangement, which consumed 10 boards.
+  ClientSlip arrangement;
+  ASSERT_EQ(nuvschema::MakeEmptyRecordset("HanTehaiResult", arrangement.header), com::S_OK);
+  ASSERT_EQ(nuvschema::MakeEmptyRecordset("HanTehaidNJuchID", arrangement.lines), com::S_OK);
+  host::AddArrangementHeader(*arrangement.header, 2);
+  int32_t number = 0;
+  ASSERT_EQ(fronts().orders().GetNDenno(85, com::VARIANT_TRUE, &number), com::S_OK);
+  host::AddArrangementLine(*arrangement.lines, 20, 4, number);
+  arrangement.lines->SetValue("HanTehaidSuryo3", Variant(Currency::Int(10)));
+  arrangement.lines->Update();
+  arrangement.header->MoveFirst();
+  arrangement.lines->MoveFirst();
+  int32_t arranged = 0;
+  ASSERT_EQ(OtherFronts().InsertArrangement(arrangement, arranged), com::S_OK) << LastError();
+  ClientSlip receipt = SalesSideSlip(10, sample::kSupplierHokkaido);
+  receipt.header->MoveFirst();
+  receipt.header->SetValue("NDfhHoho", Variant(int16_t{1}));
+  receipt.header->SetValue("NDfhNMithID", Variant(arranged));
+  receipt.header->Update();
+  AddGoods(receipt, {sample::kProductKit, sample::kWarehouseMain, 1, 1000});
+  int32_t received = 0;
+  ASSERT_EQ(fronts().InsertSlip(10, receipt, received), com::S_OK) << LastError();
+  const std::string material =
+      std::to_string(Value("SELECT NJucdID FROM NJucd WHERE NJucdNHedID = (SELECT NJuchID FROM "
+                           "NJuch WHERE NJuchNMithID = " +
+                           std::to_string(arranged) + ")")
+                         .ToI4());
+  ASSERT_EQ(Value("SELECT NJucdHaraiRuikei FROM NJucd WHERE NJucdID = " + material).ToText(), "10");
+  ASSERT_EQ(BookDifferences(), "");
+
+  const std::string counter = std::to_string(
+      Value("SELECT NDfhNMithID FROM NDfh WHERE NDfhID = " + std::to_string(paymentId_)).ToI4());
+  const std::string payment = std::to_string(paymentId_);
+  const std::string osaka = std::to_string(sample::kCustomerOsaka);
+  const std::string shipment = std::to_string(shipmentId_);
+  const std::string shipmentLine = std::to_string(shipmentLine_);
+  const auto numberOf = [](int32_t order) {
+    return Value("SELECT NJuchDenno FROM NJuch WHERE NJuchID = " + std::to_string(order)).ToText();
+  };
+  const std::string orderNumber = numberOf(orderId_);
+  const std::string shippedNumber = numberOf(shippedOrderId_);
+  struct Case {
+    const char* name;
+    std::vector<std::string> change;
+    std::vector<std::string> undo;
+    std::string named;
+  };
+  std::vector<Case> cases = {
+      {"the counter slip's amount",
+       {"UPDATE NDfh SET NDfhKingaku1 = NDfhKingaku1 + 10000 WHERE NDfhID = " + counter,
+        "UPDATE NDf SET NDfKingaku = NDfKingaku + 10000 WHERE NDfNHedID = " + counter},
+       {"UPDATE NDfh SET NDfhKingaku1 = NDfhKingaku1 - 10000 WHERE NDfhID = " + counter,
+        "UPDATE NDf SET NDfKingaku = NDfKingaku - 10000 WHERE NDfNHedID = " + counter},
+       "offset counter slip slip " + counter + " of kind 60 made by slip " + payment +
+           ": the slips make amount 300, partner " + osaka + ", stored amount 301, partner " +
+           osaka + "\n"},
+      {"the counter slip's partner",
+       {"UPDATE NDfh SET NDfhLink1OldID = " + std::to_string(sample::kCustomerTokyo) +
+        " WHERE NDfhID = " + counter},
+       {"UPDATE NDfh SET NDfhLink1OldID = " + osaka + " WHERE NDfhID = " + counter},
+       "offset counter slip slip " + counter + " of kind 60 made by slip " + payment +
+           ": the slips make amount 300, partner " + osaka + ", stored amount 300, partner " +
+           std::to_string(sample::kCustomerTokyo) + "\n"},
+      {"a shipment line's done flag",
+       {"UPDATE NSykd SET NSykdSumiFlg = 1 WHERE NSykdID = " + shipmentLine},
+       {"UPDATE NSykd SET NSykdSumiFlg = 0 WHERE NSykdID = " + shipmentLine},
+       "shipment line done shipment line " + shipmentLine + " of shipment slip " + shipment +
+           ": the slips make 0 (0 invoiced, 0 cancelled of 2), stored 1\n"},
+      {"a shipment line's amount in transit, with its header's",
+       {"UPDATE NSykd SET NSykdSekisouGaku = 10000 WHERE NSykdID = " + shipmentLine,
+        "UPDATE NSykh SET NSykhKingaku4 = 10000 WHERE NSykhID = " + shipment},
+       {"UPDATE NSykd SET NSykdSekisouGaku = 0 WHERE NSykdID = " + shipmentLine,
+        "UPDATE NSykh SET NSykhKingaku4 = 0 WHERE NSykhID = " + shipment},
+       "shipment line in transit shipment line " + shipmentLine + " of shipment slip " + shipment +
+           ": the slips make 0, stored 1\n"},
+      {"a shipment goods line's outside tax",
+       {"UPDATE NSykd SET NSykdSotozei = 10000 WHERE NSykdID = " + shipmentLine},
+       {"UPDATE NSykd SET NSykdSotozei = 0 WHERE NSykdID = " + shipmentLine},
+       // Nothing of it invoiced yet, the line holds its amount and outside tax in transit.
+       "shipment line in transit shipment line " + shipmentLine + " of shipment slip " + shipment +
+           ": the slips make 1, stored 0\n"},
+      {"an arrangement slip's own quantity",
+       {"UPDATE HanTehai SET HanTehaiSuryo = 30000 WHERE HanTehaiID = " + std::to_string(arranged)},
+       {"UPDATE HanTehai SET HanTehaiSuryo = 20000 WHERE HanTehaiID = " + std::to_string(arranged)},
+       "material consumed order line " + material + " of order slip "},
+      {"a number given twice",
+       {"DROP INDEX NJuch_LiveNumber", "UPDATE NJuch SET NJuchDenno = " + orderNumber +
+                                           " WHERE NJuchID = " + std::to_string(shippedOrderId_)},
+       {"UPDATE NJuch SET NJuchDenno = " + shippedNumber +
+        " WHERE NJuchID = " + std::to_string(shippedOrderId_)},
+       "slip number given twice order slips of kind 80 number "},
+  };
+  if (nuvo_test::TestDatabase().empty()) {
+    // A PostgreSQL money column holds whole ten-thousandths only.
+    cases.push_back(
+        {"a money value off by less than a ten-thousandth",
+         {"UPDATE NDfh SET NDfhKingaku1 = NDfhKingaku1 + 0.5 WHERE NDfhID = " + payment},
+         {"UPDATE NDfh SET NDfhKingaku1 = CAST(NDfhKingaku1 AS INTEGER) WHERE NDfhID = " + payment},
+         "money off its ten-thousandths NDfh.NDfhKingaku1 " + payment +
+             ": the slips make whole ten-thousandths, stored "});
+  }
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    for (const std::string& sql : c.change)
+      Execute(sql);
+    const std::string found = BookDifferences();
+    EXPECT_NE(found.find(c.named), std::string::npos) << found;
+    for (const std::string& sql : c.undo)
+      Execute(sql);
+    EXPECT_EQ(BookDifferences(), "");
+  }
+}
+
 TEST_F(BookCheck, AStatementIsHeldAgainstItsSlipsOnlyWhileTheyAreAsBilled) {
   const std::string tokyo =
       "NSstDkbn = 2 AND NSstMstOldID = " + std::to_string(sample::kCustomerTokyo);

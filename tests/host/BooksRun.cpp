@@ -53,7 +53,8 @@ int32_t PartnerOf(int16_t kind, int pick) {
   return pick % 2 == 0 ? sample::kCustomerTokyo : sample::kCustomerOsaka;
 }
 
-// The goods and tax lines' amounts of a read-back slip, summed into its header.
+}  // namespace
+
 void RetotalHeader(ClientSlip& slip) {
   Currency total;
   for (slip.lines->MoveFirst(); !slip.lines->IsEOF(); slip.lines->MoveNext())
@@ -63,8 +64,6 @@ void RetotalHeader(ClientSlip& slip) {
   slip.header->SetValue("NDfhKingaku2", Variant(Currency()));
   slip.header->Update();
 }
-
-}  // namespace
 
 Goods BooksRun::RandomGoods() {
   constexpr int32_t kProducts[] = {sample::kProductTea, sample::kProductNotebook,
@@ -109,7 +108,8 @@ Roads AllRoads() {
           "arrangements",
           "arranged-receipts",
           "unnumbered-materials",
-          "statements"};
+          "statements",
+          "raises"};
 }
 
 Roads ParseRoads(const std::string& text, std::vector<std::string>& unknown) {
@@ -171,6 +171,7 @@ void BooksRun::Step() {
                                     {"arrangements", 4, &BooksRun::UpdateArrangement},
                                     {"arrangements", 4, &BooksRun::ApproveArrangement},
                                     {"arrangements", 3, &BooksRun::DeleteArrangement},
+                                    {"raises", 8, &BooksRun::RaiseOrGiveBack},
                                     {"statements", 3, &BooksRun::MakeStatements},
                                     {"statements", 2, &BooksRun::DeleteStatements}};
   int total = 0;

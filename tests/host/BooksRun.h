@@ -26,6 +26,9 @@
 //   materials     number: their purchase orders are the server's to number   ments.cpp
 //   statements    billing and payment statements of the month made and       BooksRunStatements.cpp
 //                 deleted; made again or withdrawn after a step of another road
+//   raises        a shipment, sales or purchase slip of an order changed to  BooksRunShipments.cpp
+//                 deliver more of an order line than it orders (the line
+//                 raised), or less again (the raise given back)
 //
 // Every step is logged with its outcome, so a run that goes wrong can be read back and replayed
 // from its seed and roads.
@@ -50,12 +53,14 @@ class Statement;
 namespace books_test {
 
 // What the run's files share: the thread's session, a stored integer (0 for NULL), whether a
-// sample customer's fraction setting at the slip date rounds up (Tokyo) or down (Osaka), and the
-// dropping of the lines `drop` answers true for.
+// sample customer's fraction setting at the slip date rounds up (Tokyo) or down (Osaka), the
+// dropping of the lines `drop` answers true for, and a read-back sales-side slip's line amounts
+// summed into its header.
 database::Session& Db();
 int32_t Long(const database::Statement& row, int column);
 bool RoundsUp(int32_t partner);
 void DropLines(ado::Recordset& lines, const std::function<bool(ado::Recordset&)>& drop);
+void RetotalHeader(ClientSlip& slip);
 
 // The roads a run takes, by name (the table above).
 using Roads = std::set<std::string>;
@@ -159,6 +164,8 @@ class BooksRun {
   void CancelShipment();
   void DeleteShipment();
   void InvoiceShipment();
+  // ---- raises (BooksRunShipments.cpp)
+  void RaiseOrGiveBack();
 
   // ---- arrangements (BooksRunArrangements.cpp)
   void InsertArrangement();

@@ -233,4 +233,70 @@ void BooksRun::InvoiceShipment() {
   Record("insert 50 from shipment", hr, detail + " as " + std::to_string(id));
 }
 
+void BooksRun::RaiseOrGiveBack() {
+  std::vector<StoredShipment> shipments;
+  for (const StoredShipment& shipment : Shipments()) {
+    if (shipment.reflected && shipment.order != 0 && !shipment.cancelled)
+      shipments.push_back(shipment);
+  }
+  std::vector<LiveSlip> slips;
+  for (const LiveSlip& slip : LiveSlips()) {
+    if ((slip.kind == 50 || slip.kind == 10) && slip.order != 0 && slip.shipment == 0)
+      slips.push_back(slip);
+  }
+  if (shipments.empty() && slips.empty())
+    return InsertShipment();
+  const bool shipment = !shipments.empty() && (slips.empty() || Chance(0.5));
+  const std::string prefix = shipment ? "NSykd" : "NDf";
+  ClientSlip slip;
+  int32_t id = 0;
+  com::HRESULT hr = com::S_OK;
+  LiveSlip sale;
+  if (shipment) {
+    id = PickOf(shipments).id;
+    hr = others_.ReadShipment(id, slip);
+  } else {
+    sale = PickOf(slips);
+    id = sale.id;
+    hr = fronts_.ReadSlip(id, sale.kind, slip);
+  }
+  if (com::FAILED(hr) || !slip.header || !slip.lines)
+    return Record("read " + std::to_string(id), hr);
+  // The server makes the tax lines again from the goods lines.
+  DropLines(*slip.lines,
+            [&](ado::Recordset& l) { return l.GetValue(prefix + "Mkbn").ToI4() == 7; });
+  // The first goods line of an order line: past what the line orders, or a little of it.
+  const bool raise = Chance(0.6);
+  std::string detail = std::string(shipment ? "shipment " : "slip ") + std::to_string(id) + ":";
+  for (slip.lines->MoveFirst(); !slip.lines->IsEOF(); slip.lines->MoveNext()) {
+    const int32_t orderLine = slip.lines->GetValue(prefix + "NJucdID").ToI4();
+    if (slip.lines->GetValue(prefix + "Mkbn").ToI4() != 0 || orderLine == 0)
+      continue;
+    database::Statement ordered = Db().Prepare("SELECT NJucdSuryo FROM NJucd WHERE NJucdID = ?");
+    ordered.Bind(1, Variant(orderLine));
+    const int64_t quantity = ordered.Step() ? ordered.Get(0).ToCy().ToInt64() : 0;
+    const int64_t now = raise ? quantity + Between(1, 3) : Between(1, 2);
+    SetQuantity(*slip.lines, prefix, Currency::Int(now));
+    if (!shipment) {
+      slip.lines->SetValue("NDfSiji", Variant(kShipPart));
+      slip.lines->Update();
+      if (slip.lines->GetValue("NDfKomi").ToI4() == 1)
+        IncludeTax(slip, RoundsUp(slip.header->GetValue("NDfhLink1OldID").ToI4()));
+    }
+    detail += (raise ? " raised to " : " down to ") + std::to_string(now) + " of line " +
+              std::to_string(orderLine);
+    break;
+  }
+  slip.header->MoveFirst();
+  slip.lines->MoveFirst();
+  if (shipment) {
+    hr = others_.UpdateShipment(id, slip);
+    return Record("update 25", hr, detail);
+  }
+  RetotalHeader(slip);
+  int32_t newId = 0;
+  hr = fronts_.UpdateSlip(id, sale.journal, sale.kind, slip, newId);
+  Record("update " + std::to_string(sale.kind), hr, detail + " as " + std::to_string(newId));
+}
+
 }  // namespace books_test

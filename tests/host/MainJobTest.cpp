@@ -86,7 +86,7 @@ TEST_F(MainJob, RegistersApprovesAndReadsBackASalesSlipWithTheCustomersTotals) {
                 "  consumption tax line  tax code 10  tax 150\n"
                 "monthly sales totals of customer C001, 2024-05:\n"
                 "  amount 4140  gross profit 1900\n"
-                "billing statements of 2024-05 (closing day 31) registered: yes\n"
+                "billing statements of 20240501 to 20240531 (closing day 31) registered: yes\n"
                 "  customer C001: carried in 0, received 0, sales 4140, tax 362, sales with tax "
                 "4502, new balance 4502 (registered by " +
                 account +

@@ -52,9 +52,11 @@ class ISlipState : public com::IDispatch {
   // NDfhRequestFlg of the billed party's reflected slips of a statement period. `period` is a
   // one-row recordset with sh_kkbn (2 customer side: kinds 50 and 60; 0 supplier side: kinds 10
   // and 20), sh_startdate, sh_enddate and sh_oldid (the billed party). The slips are those of
-  // the side with NDfhConditionClass 1, NDfhYmd2 from start to end, whose partner is the billed
-  // party or a partner billed through it (valid on the end date), current (NDfh) and archived
-  // (OldNDfh) alike: a statement sums both.
+  // the side with NDfhConditionClass 1 whose partner is the billed party or a partner billed
+  // through it (valid on the end date), current (NDfh) and archived (OldNDfh) alike (a statement
+  // sums both), each kind by its own date from start to end: a sale or purchase (50, 10) of slip
+  // class NDfhDenku 0 by its billing date NDfhYmd2, a receipt or payment (60, 20) by its slip
+  // date NDfhYmd1.
   virtual HRESULT SetRequestFlagByPeriod(const std::string& userContext, ado::Recordset* period,
                                          int16_t requestFlag, const std::string& programClass,
                                          int16_t vendorType, const std::string& identity) = 0;

@@ -175,11 +175,18 @@ HRESULT SalesSlipTableComponent::SetRequestFlagByPeriod(const std::string& /*use
     const int32_t from = period->GetValue("sh_startdate").ToI4();
     const int32_t to = period->GetValue("sh_enddate").ToI4();
     const int32_t billed = period->GetValue("sh_oldid").ToI4();
-    std::vector<int16_t> kinds;
+    // Each kind of the side is billed by the date its statement counts it by: a sale (purchase)
+    // of the ordinary class by its billing date, a receipt (payment) by its slip date.
+    struct BilledKind {
+      int16_t kind;
+      const char* date;
+      bool ordinaryOnly;
+    };
+    std::vector<BilledKind> kinds;
     if (side == 2)
-      kinds = {50, 60};
+      kinds = {{50, "NDfhYmd2", true}, {60, "NDfhYmd1", false}};
     else if (side == 0)
-      kinds = {10, 20};
+      kinds = {{10, "NDfhYmd2", true}, {20, "NDfhYmd1", false}};
     else
       ThrowFailure(com::E_INVALIDARG, "Unknown statement side " + std::to_string(side));
 
@@ -191,12 +198,14 @@ HRESULT SalesSlipTableComponent::SetRequestFlagByPeriod(const std::string& /*use
       const database::TableDefinition& table =
           database::SchemaCatalogue::Instance().Table(tableName);
       for (const int32_t partner : partners) {
-        for (const int16_t kind : kinds) {
+        for (const BilledKind& billedKind : kinds) {
           TableQuery slips(table);
-          slips.Where("NDfhDkbn", com::Variant(kind))
+          slips.Where("NDfhDkbn", com::Variant(billedKind.kind))
               .Where("NDfhLink1OldID", com::Variant(partner))
               .Where("NDfhConditionClass", com::Variant(int16_t{1}))
-              .Between("NDfhYmd2", com::Variant(from), com::Variant(to));
+              .Between(billedKind.date, com::Variant(from), com::Variant(to));
+          if (billedKind.ordinaryOnly)
+            slips.Where("NDfhDenku", com::Variant(int16_t{0}));
           WriteStamp(table, slips,
                      {{"NDfhRequestFlg", com::Variant(requestFlag)},
                       {"NDfhProgramClass", com::Variant(programClass)},

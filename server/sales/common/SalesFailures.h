@@ -58,6 +58,9 @@ inline constexpr std::string_view kArrivalBeforeSalesMessage =
     "売上日より前の着荷日の設定はできません。";
 inline constexpr std::string_view kOverInTransitMessage =
     "売上伝票において積送残以上の数の登録はできません。";
+// A sales line naming another order line than the shipment line it invoices ships from.
+inline constexpr std::string_view kOrderLineOfShipmentMessage =
+    "明細の受注明細が出荷明細の受注明細と一致しません。";
 inline constexpr std::string_view kSourceCancelledMessage =
     "基となる伝票が取消処理されているときは数量の変更、削除はできません。";
 // An unreflected sales (purchase) slip beyond its order's quantity.

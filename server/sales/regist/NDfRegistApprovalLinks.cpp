@@ -128,6 +128,7 @@ struct OrderPathWork {
   bool approvedOrder;
   ado::Recordset& header;
   components::IRecordWriter& writer;
+  framework::OrderLineRaises& raises;
 };
 
 // A goods line the slip closes: the order line's quantity becomes what it reached, and its cases
@@ -142,6 +143,13 @@ Currency CloseOrderPathLine(const OrderPathWork& work, ado::Recordset& lines,
                                                               : kApprovedPurchaseLinesMessage);
   const Currency reached =
       ToLineDecimals(now, ShortValue(lines, "NDfSketa"), ShortValue(line, "NJucdSketa"));
+  // Beyond the order a raise, given back when less is delivered again; a correction sets the
+  // order itself.
+  if (ShortValue(lines, "NDfSiji") != kCloseLine) {
+    work.raises.Follow(line, reached, true, RaisedLineAmounts(call, work.orderKind, work.header));
+    return work.orderKind == kOrderReceivedSlip ? reached - shippedUnsold : reached;
+  }
+  work.raises.TakeOwnBack(line);
   line.SetValue("NJucdSuryo", com::Variant(reached));
   const int16_t perCase = ShortValue(lines, "NDfIri");
   line.SetValue("NJucdIri", com::Variant(perCase));
@@ -243,8 +251,10 @@ com::HRESULT OrderPath(const RegistCall& call, int16_t slipKind, int32_t slipId,
     products.push_back(LongValue(*stored, "NJucdNSmsmOldID"));
   LoadProducts(call, products, orderDate);
 
-  const OrderPathWork work{call,       slipKind,  orderKind,     direction, programClass,
-                           vendorType, orderDate, approvedOrder, *header,   *orders.writer};
+  framework::OrderLineRaises raises(OrderImageCaller(call), orderId);
+  const OrderPathWork work{call,         slipKind,       orderKind, direction,
+                           programClass, vendorType,     orderDate, approvedOrder,
+                           *header,      *orders.writer, raises};
   int32_t recompute = 0;
   for (lines.MoveFirst(); !lines.IsEOF(); lines.MoveNext()) {
     if (ShortValue(lines, "NDfKu") == kNotCarried)

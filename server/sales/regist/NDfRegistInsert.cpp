@@ -154,8 +154,8 @@ com::HRESULT Insert::Run(ado::RecordsetPtr& written) {
   CheckClient();
   framework::CProgramLock lock;  // released on every way out
   LockForSave(call_, lock, kind_);
-  if (!TakeShipmentOrderLines(call_, *client_, *clientLines_))
-    Refuse(NDFREG_E_HEAD_INFO, kSlipChangedMessage);
+  if (const auto refused = TakeShipmentOrderLines(call_, *client_, *clientLines_))
+    Refuse(refused->code, refused->text);
 
   const int16_t approvalMode = CheckSlip();
   const com::HRESULT result = WriteSlip(approvalMode);

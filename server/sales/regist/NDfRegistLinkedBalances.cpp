@@ -12,6 +12,10 @@
 //   3 correction      the goods line takes the slip's quantity (in its own decimals), its units
 //                     per case, and is finished at what was delivered
 //
+// A quantity grown past the line's own order is a raise (server/framework/OrderLineRaises.h),
+// worked out from that order and given back as soon as less is delivered again, by whichever
+// slip; a whole quantity short of the own order and a correction set the order itself.
+//
 // Open lines the slip leaves out are released, on the insert road only: cut to what was
 // delivered, or deleted when nothing was. The backlog that moves (the open remainder consumed
 // or released) goes to the stock update as the order kind's rows, taken out of the backlog.
@@ -41,6 +45,7 @@
 #include "server/framework/ComponentQuery.h"
 #include "server/framework/FieldTables.h"
 #include "server/framework/NuvBase.h"
+#include "server/framework/OrderTaxLineRewrite.h"
 #include "server/framework/ProgramLock.h"
 #include "server/framework/ProgramLockStep.h"
 #include "server/framework/StepFailure.h"
@@ -203,6 +208,33 @@ void RebuildOrderTaxLines(const RegistCall& call, const LinkedOrderTables& table
   InsertOrderTaxLines(call, TaxRateTable(call), programClass, vendorType, orderHeader, lines);
 }
 
+void RewriteOrderTaxLines(const RegistCall& call, int32_t orderId, std::string_view programClass,
+                          int16_t vendorType) {
+  const LinkedOrderTables tables = OpenSlipTables(call, components::kClsidOrderSlipTableComponent);
+  const ado::RecordsetPtr header = ReadLinkedOrderHeader(call, tables, kOrderReceivedSlip, orderId);
+  if (!HasAnyRow(*header))
+    return;
+  header->MoveFirst();
+  const ado::RecordsetPtr lines =
+      ReadLinkedOrderLines(call, tables, kOrderReceivedSlip, orderId, false);
+  const ado::RecordsetPtr made =
+      MakeOrderTaxLines(call, TaxRateTable(call), programClass, vendorType, *header, *lines);
+  framework::RewriteOrderTaxLines(call.userContext, *tables.query, *tables.writer, orderId, *made);
+}
+
+framework::OrderLineRecalc RaisedLineAmounts(const RegistCall& call, int16_t orderKind,
+                                             ado::Recordset& orderHeader) {
+  return [&call, orderKind, &orderHeader](ado::Recordset& line, Currency ownQuantity) {
+    orderHeader.MoveFirst();
+    RecalcOrderAmounts(call, orderKind, ownQuantity, LongValue(orderHeader, "NJuchYmd1"),
+                       orderHeader, line);
+  };
+}
+
+framework::ImageCaller OrderImageCaller(const RegistCall& call) {
+  return {call.userContext, call.errorText, NDFREG_E_CREATE_IF};
+}
+
 // ---- The order road's balances -----------------------------------------------------------------
 
 namespace {
@@ -226,6 +258,7 @@ struct OrderWork {
   ado::Recordset& stockRows;
   int32_t& changed;
   std::set<int32_t> finished;  // the order's finished lines
+  framework::OrderLineRaises& raises;
 };
 
 void AddSold(ado::Recordset& line, Currency quantity) {
@@ -239,6 +272,31 @@ void Finish(OrderWork& work) {
 
 void RaiseToDelivered(OrderWork& work) {
   SetQuantityToDelivered(work.call, work.orderKind, work.orderDate, work.header, work.working);
+}
+
+// The goods line's quantity follows what was delivered of it beyond its own order
+// (framework::OrderLineRaises); answers whether it was raised or given back.
+bool FollowDelivered(OrderWork& work) {
+  ado::Recordset& line = work.working;
+  const Currency delivered = DeliveredTotal(work.orderKind, line);
+  const framework::RaiseMove move = work.raises.Plan(line, delivered, true);
+  return work.raises.Apply(move, line, delivered,
+                           RaisedLineAmounts(work.call, work.orderKind, work.header));
+}
+
+// A whole-quantity line sets its order line to what was delivered: beyond its own order a raise,
+// short of it the order itself.
+void SetToDelivered(OrderWork& work) {
+  ado::Recordset& line = work.working;
+  const Currency delivered = nuvtools::CurrencyAbs(DeliveredTotal(work.orderKind, line));
+  if (delivered >= nuvtools::CurrencyAbs(work.raises.OwnQuantity(line))) {
+    if (FollowDelivered(work))
+      work.changed = 1;
+    return;
+  }
+  work.raises.TakeOwnBack(line);
+  work.changed = 1;
+  RaiseToDelivered(work);
 }
 
 [[noreturn]] void RefuseBeyondApprovedOrder(const OrderWork& work) {
@@ -257,10 +315,8 @@ Currency ApplyInstruction(OrderWork& work, ado::Recordset& saved, int16_t instru
     if (goods) {
       backlog = OpenRemainder(work.orderKind, line);
       AddSold(line, quantity);
-      if (DeliveredTotal(work.orderKind, line) != AmountValue(line, "NJucdSuryo")) {
-        work.changed = 1;
-        RaiseToDelivered(work);
-      }
+      if (DeliveredTotal(work.orderKind, line) != AmountValue(line, "NJucdSuryo"))
+        SetToDelivered(work);
     }
     Finish(work);
     line.SetValue("NJucdZan", com::Variant(Currency()));
@@ -277,12 +333,17 @@ Currency ApplyInstruction(OrderWork& work, ado::Recordset& saved, int16_t instru
       if (work.approved && delivered > ordered)
         RefuseBeyondApprovedOrder(work);
       work.changed = 1;
-      RaiseToDelivered(work);
+      // Beyond its own order the line is raised; at it, its amounts follow its quantity.
+      if (!FollowDelivered(work) && !work.raises.Raised(LongValue(line, "NJucdID")))
+        RaiseToDelivered(work);
       Finish(work);
+    } else if (work.raises.Raised(LongValue(line, "NJucdID")) && FollowDelivered(work)) {
+      work.changed = 1;
     }
     line.SetValue("NJucdZan", com::Variant(CalcOrderLine(work.call, line)));
   } else {
     if (goods) {
+      work.raises.TakeOwnBack(line);
       backlog = OpenRemainder(work.orderKind, line);
       if (backlog != quantity)
         work.changed = 1;
@@ -397,6 +458,7 @@ bool ReleaseUntakenLines(OrderWork& work, ado::Recordset& lines) {
         (DeliveredTotal(work.orderKind, line) != Currency() ||
          (work.orderKind == kOrderReceivedSlip && NamedByShipment(work.call, orderLineId)));
     if (delivered) {
+      work.raises.TakeOwnBack(line);
       RaiseToDelivered(work);
       line.SetValue("NJucdSumiFlg", com::Variant(int16_t{1}));
       line.SetValue("NJucdZan", com::Variant(CalcOrderLine(work.call, line)));
@@ -405,6 +467,7 @@ bool ReleaseUntakenLines(OrderWork& work, ado::Recordset& lines) {
                            work.vendorType, work.stockRows, backlog);
     } else {
       deleted = true;
+      work.raises.Forget(orderLineId);
       DeleteLinkedOrderLine(work.call, work.tables, orderLineId);
       CNuvBase::CopyRecord(work.stockRows, line, true);
       work.stockRows.SetValue("NJucdSuryo", com::Variant(backlog));
@@ -467,6 +530,7 @@ com::HRESULT ApplyOrderLines(const RegistCall& call, int16_t orderKind, int32_t 
   const bool approved = LongValue(*header, "NJuchCheckDate") != 0;
   const ado::RecordsetPtr asRead = ReadLinkedOrderLines(call, tables, orderKind, orderId, true);
   const ado::RecordsetPtr working = WorkingOrderLines(call, *asRead, orderDate);
+  framework::OrderLineRaises raises(OrderImageCaller(call), orderId);
 
   OrderWork work{call,
                  tables,
@@ -480,7 +544,8 @@ com::HRESULT ApplyOrderLines(const RegistCall& call, int16_t orderKind, int32_t 
                  vendorType,
                  stockRows,
                  changed,
-                 FinishedLines(call, tables, orderKind, orderId)};
+                 FinishedLines(call, tables, orderKind, orderId),
+                 raises};
   MatchSavedLines(work, lines);
   const bool deleted = fromUpdate == 0 && ReleaseUntakenLines(work, lines);
   if (HasAnyRow(lines))

@@ -22,6 +22,7 @@
 #include "platform/com/Currency.h"
 #include "platform/com/HResult.h"
 #include "platform/components/interfaces/DataInterfaces.h"
+#include "server/framework/OrderLineRaises.h"
 #include "server/sales/regist/NDfRegistFwd.h"
 #include "server/sales/regist/NDfRegistLinkedSlips.h"
 
@@ -113,5 +114,18 @@ void DeleteLinkedOrderLine(const RegistCall& call, const LinkedOrderTables& tabl
 void RebuildOrderTaxLines(const RegistCall& call, const LinkedOrderTables& tables,
                           ado::Recordset& orderHeader, ado::Recordset& lines,
                           std::string_view programClass, int16_t vendorType);
+// After a take-back that keeps no image gave a raise of order received `orderId` back: its tax
+// lines made anew from its lines as stored, each keeping its id (framework::RewriteOrderTaxLines).
+// Nothing for an order no longer stored.
+void RewriteOrderTaxLines(const RegistCall& call, int32_t orderId, std::string_view programClass,
+                          int16_t vendorType);
+
+// The amounts of a raised or given-back line of the order of `orderHeader` (its current row) of
+// kind `orderKind` (framework::OrderLineRaises): RecalcOrderAmounts at the order's date.
+framework::OrderLineRecalc RaisedLineAmounts(const RegistCall& call, int16_t orderKind,
+                                             ado::Recordset& orderHeader);
+// Who asks for the order's line images and raises: the call's user context and error text, and
+// NDFREG_E_CREATE_IF for a component that cannot be created.
+framework::ImageCaller OrderImageCaller(const RegistCall& call);
 
 }  // namespace nuvndfregist::regist

@@ -43,11 +43,20 @@ com::HRESULT LockLinkedPrograms(const RegistCall& call, int16_t slipKind, int32_
 
   const auto [orderKind, orderHeader] = road.EnterOrder(orderId);
   const ado::RecordsetPtr orderLines = EmptyLayout(call, nuvschema::MakeNJucdRecordset);
-  RevertOrderLines(call, orderKind, orderId, slipId, programClass, vendorType, *orderLines);
+  bool givenBack = false;
+  RevertOrderLines(call, orderKind, orderId, slipId, programClass, vendorType, *orderLines,
+                   givenBack);
+  // A raise given back moves the order's amounts, and its tax lines follow them before the
+  // slip's images are put back: those the slip made go, those it replaced come back.
+  const bool taxed = orderKind == kOrderReceivedSlip;
+  if (givenBack && taxed)
+    RewriteOrderTaxLines(call, orderId, programClass, vendorType);
   // What the slip changed on the order beyond what it sold goes back too; the totals follow.
-  const bool restored = RestoreOrderImages(call, slipId);
-  UpdateOrderSlip(call, orderKind, programClass, vendorType, restored ? 1 : 0, orderId,
-                  *orderHeader);
+  const framework::RestoredImages restored = RestoreOrderImages(call, slipId);
+  if (restored.raised && taxed)
+    RewriteOrderTaxLines(call, orderId, programClass, vendorType);
+  UpdateOrderSlip(call, orderKind, programClass, vendorType, restored.restored || givenBack ? 1 : 0,
+                  orderId, *orderHeader);
   // The quantities given back are open on the order again: the road's leaving moves them back
   // into its backlog and arrangement figures.
   road.Leave(programClass, vendorType);

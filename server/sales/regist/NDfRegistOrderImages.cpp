@@ -1,9 +1,12 @@
 #include "server/sales/regist/NDfRegistOrderImages.h"
 
 #include "platform/ado/Recordset.h"
+#include "platform/tools/NumericValues.h"
 #include "server/sales/NDfRegistResults.h"
+#include "server/sales/common/SalesRowValues.h"
 #include "server/sales/regist/NDfRegistCall.h"
 #include "server/sales/regist/NDfRegistLineAmounts.h"
+#include "server/sales/regist/NDfRegistLinkedBalances.h"
 
 namespace nuvndfregist::regist {
 namespace {
@@ -21,10 +24,22 @@ void OrderImages::Keep(int32_t slipId) {
   images_.Keep(framework::kSalesImageColumn, slipId);
 }
 
-bool RestoreOrderImages(const RegistCall& call, int32_t slipId) {
+framework::RestoredImages RestoreOrderImages(const RegistCall& call, int32_t slipId) {
+  // The header of the order a raised line is put back into, read at the first.
+  ado::RecordsetPtr header;
   return framework::RestoreOrderLineImages(
       Caller(call), framework::kSalesImageColumn, slipId,
-      [&](const ado::Recordset& line) { return CalcOrderLine(call, line); });
+      [&](const ado::Recordset& line) { return CalcOrderLine(call, line); },
+      [&](ado::Recordset& line, com::Currency ownQuantity) {
+        const int16_t kind = nuvtools::ShortValue(line, "NJucdDkbn");
+        if (!header) {
+          const LinkedOrderTables tables = OpenLinkedOrderTables(call);
+          header =
+              ReadLinkedOrderHeader(call, tables, kind, nuvtools::LongValue(line, "NJucdNHedID"));
+        }
+        if (HasAnyRow(*header))
+          RaisedLineAmounts(call, kind, *header)(line, ownQuantity);
+      });
 }
 
 }  // namespace nuvndfregist::regist

@@ -25,8 +25,9 @@ class OrderImages {
 };
 
 // Puts back what slip version `slipId` changed on its order beyond what it sold, and forgets it.
-// Answers whether anything was put back. A line put back keeps what was sold of it since. The
+// Answers whether anything was put back, and whether a line put back was raised to what is
+// delivered of it since. A line put back keeps what was sold of it since. The
 // order server forgets the images of an order it updates or deletes: the clerk's order stands.
-bool RestoreOrderImages(const RegistCall& call, int32_t slipId);
+framework::RestoredImages RestoreOrderImages(const RegistCall& call, int32_t slipId);
 
 }  // namespace nuvndfregist::regist

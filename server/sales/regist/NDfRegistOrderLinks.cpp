@@ -260,7 +260,8 @@ com::HRESULT UpdateOrderBalanceOnUpdate(const RegistCall& call, int32_t orderId,
 
 com::HRESULT RevertOrderLines(const RegistCall& call, int16_t orderKind, int32_t orderId,
                               int32_t slipId, std::string_view programClass, int32_t vendorType,
-                              ado::Recordset& collected) {
+                              ado::Recordset& collected, bool& givenBack) {
+  givenBack = false;
   const auto slips = CreateComponent<components::ITableQueryFactory>(
       components::kClsidSalesSlipTableComponent, call.errorText);
   const OrderTables orders = OpenOrderTables(call);
@@ -278,6 +279,8 @@ com::HRESULT RevertOrderLines(const RegistCall& call, int16_t orderKind, int32_t
   const ado::RecordsetPtr lines = ReadOrderLines(call, *orders.query, orderKind, orderId);
   if (!HasAnyRow(*salesLines))
     return com::S_OK;
+  framework::OrderLineRaises raises(OrderImageCaller(call), orderId);
+  const ado::RecordsetPtr header = ReadOrderHeader(call, *orders.query, orderKind, orderId);
   for (salesLines->MoveFirst(); !salesLines->IsEOF(); salesLines->MoveNext()) {
     const int32_t orderLineId = LongValue(*salesLines, "NDfNJucdID");
     if (orderLineId == 0 || !FindFirst(*lines, "NJucdID", orderLineId))
@@ -293,6 +296,9 @@ com::HRESULT RevertOrderLines(const RegistCall& call, int16_t orderKind, int32_t
       Currency delivered = invoiced;
       if (orderKind == kOrderReceivedSlip)
         delivered = delivered + AmountValue(line, "NJucdHaraiRuikei");
+      if (HasAnyRow(*header) &&
+          raises.Follow(line, delivered, false, RaisedLineAmounts(call, orderKind, *header)))
+        givenBack = true;
       const Currency ordered = AmountValue(line, "NJucdSuryo");
       const auto abs = [](Currency v) { return v < Currency() ? -v : v; };
       if (abs(delivered) < abs(ordered)) {

@@ -31,13 +31,14 @@ com::HRESULT UpdateOrderBalance(const RegistCall& call, int32_t orderId, ado::Re
 com::HRESULT UpdateOrderBalanceOnUpdate(const RegistCall& call, int32_t orderId,
                                         ado::Recordset& newLines, ado::Recordset& storedLines,
                                         std::string_view programClass, int32_t vendorType);
-// Delete of an order-linked slip `slipId`: its stored lines' quantities leave the order lines
-// (reopened when below their ordered quantity); each order line touched is appended to
-// `collected` (order-line layout) with NJucdSuryo = what it gave back. A cancelled order
-// (NJuchCloseDate not 0) refuses with NDFREG_E_DITL_INFO. Answers S_OK.
+// Delete of an order-linked slip `slipId`: its stored lines' quantities leave the order lines,
+// a raised line giving back what is no longer delivered of it (framework::OrderLineRaises;
+// `givenBack` set when one did), each reopened when below its ordered quantity; each order line
+// touched is appended to `collected` (order-line layout) with NJucdSuryo = what it gave back. A
+// cancelled order (NJuchCloseDate not 0) refuses with NDFREG_E_DITL_INFO. Answers S_OK.
 com::HRESULT RevertOrderLines(const RegistCall& call, int16_t orderKind, int32_t orderId,
                               int32_t slipId, std::string_view programClass, int32_t vendorType,
-                              ado::Recordset& collected);
+                              ado::Recordset& collected, bool& givenBack);
 // Rewrites the order header from its lines: NJuchDenku 1 when every line but tax lines is done,
 // the caller's stamps, the totals when `recomputeTotals` is 1. An order left without lines is
 // deleted. `headerRow` (an empty order-header layout) receives the stored header. No stored

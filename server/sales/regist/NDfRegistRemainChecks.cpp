@@ -9,6 +9,7 @@
 // nothing left (10 ordered and 15 delivered leaves nothing, not 5).
 #include "server/sales/regist/NDfRegistRemainChecks.h"
 
+#include <optional>
 #include <string_view>
 #include <utility>
 
@@ -212,19 +213,20 @@ bool LinkedSlipsStored(const RegistCall& call, ado::Recordset& header) {
   return true;
 }
 
-bool TakeShipmentOrderLines(const RegistCall& call, ado::Recordset& header, ado::Recordset& lines) {
+std::optional<LineRefusal> TakeShipmentOrderLines(const RegistCall& call, ado::Recordset& header,
+                                                  ado::Recordset& lines) {
   header.MoveFirst();
   if (ShortValue(header, "NDfhDkbn") != kSalesSlip || !HasRows(&lines))
-    return true;
+    return std::nullopt;
   const int32_t shipmentId = LongValue(header, "NDfhNSykhID");
   ado::RecordsetPtr shipped;  // read at the first line that names a shipment line
-  bool fits = true;
-  for (lines.MoveFirst(); fits && !lines.IsEOF(); lines.MoveNext()) {
+  std::optional<LineRefusal> refusal;
+  for (lines.MoveFirst(); !refusal && !lines.IsEOF(); lines.MoveNext()) {
     const int32_t shipmentLine = LongValue(lines, "NDfNSykdID");
     if (shipmentLine == 0)
       continue;
     if (shipmentId == 0) {
-      fits = false;
+      refusal = LineRefusal{NDFREG_E_HEAD_INFO, kSlipChangedMessage};
       break;
     }
     if (!shipped) {
@@ -234,7 +236,7 @@ bool TakeShipmentOrderLines(const RegistCall& call, ado::Recordset& header, ado:
     }
     nuvrs::CWrapRs linked(shipped);
     if (!linked.find(nuvrs::KeyCriterion("NSykdID", shipmentLine))) {
-      fits = false;
+      refusal = LineRefusal{NDFREG_E_HEAD_INFO, kSlipChangedMessage};
       break;
     }
     const int32_t orderLine = LongValue(*linked.get(), "NSykdNJucdID");
@@ -242,13 +244,13 @@ bool TakeShipmentOrderLines(const RegistCall& call, ado::Recordset& header, ado:
     if (named == 0 && orderLine != 0) {
       lines.SetValue("NDfNJucdID", com::Variant(orderLine));
       lines.Update();
-    } else {
-      fits = named == orderLine;
+    } else if (named != orderLine) {
+      refusal = LineRefusal{NDFREG_E_DITL_INFO, kOrderLineOfShipmentMessage};
     }
   }
   lines.MoveFirst();
   header.MoveFirst();
-  return fits;
+  return refusal;
 }
 
 }  // namespace nuvndfregist::regist

@@ -5,7 +5,10 @@
 // caller, on its first row.
 #pragma once
 
+#include <optional>
+
 #include "platform/ado/Recordset.h"
+#include "platform/com/HResult.h"
 #include "server/sales/regist/NDfRegistFwd.h"
 
 namespace nuvndfregist::regist {
@@ -26,9 +29,18 @@ bool CheckShipmentRemain(const RegistCall& call, ado::Recordset* header, ado::Re
 // one deleted since the screen proposed it would take over, and later give back, lines no slip
 // holds).
 bool LinkedSlipsStored(const RegistCall& call, ado::Recordset& header);
+// What a sales slip's lines are refused for when they do not take the order lines of their
+// shipment lines: the code and the text.
+struct LineRefusal {
+  com::HRESULT code;
+  std::string_view text;
+};
 // A sales slip's line that names a shipment line names the order line that shipment line ships
-// from: a line naming none takes it (the lines are changed). False when a line names another
-// order line, or a shipment line that the shipment the header names (if any) does not hold.
-bool TakeShipmentOrderLines(const RegistCall& call, ado::Recordset& header, ado::Recordset& lines);
+// from: a line naming none takes it (the lines are changed). Refused when a line names a shipment
+// line that the shipment the header names (if any) does not hold (NDFREG_E_HEAD_INFO, the slip
+// was changed meanwhile), or another order line than its shipment line's (NDFREG_E_DITL_INFO,
+// kOrderLineOfShipmentMessage).
+std::optional<LineRefusal> TakeShipmentOrderLines(const RegistCall& call, ado::Recordset& header,
+                                                  ado::Recordset& lines);
 
 }  // namespace nuvndfregist::regist

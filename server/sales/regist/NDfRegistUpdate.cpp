@@ -96,8 +96,8 @@ com::HRESULT Update::Run(ado::RecordsetPtr& written) {
   slips_ = CreateComponent<components::ITableQueryFactory>(
       components::kClsidSalesSlipTableComponent, call_.errorText);
   ReadStoredVersion();
-  if (!TakeShipmentOrderLines(call_, *client_, *clientLines_))
-    Refuse(NDFREG_E_HEAD_INFO, kSlipChangedMessage);
+  if (const auto refused = TakeShipmentOrderLines(call_, *client_, *clientLines_))
+    Refuse(refused->code, refused->text);
 
   const int16_t approvalMode = CheckNewVersion();
   CheckShipmentRemain(approvalMode);

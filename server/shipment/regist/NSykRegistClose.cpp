@@ -110,8 +110,10 @@ std::optional<Refusal> Check(const ShipmentCall& call, const CloseRequest& reque
              order != 0 && OrderCancelled(call, order)) {
     return Refusal{NSYKREG_E_HEAD_INFO,
                    "基となる受注伝票が取消処理されているときは、積送残取消解除はできません。"};
-  } else if (order != 0 && RestoreOverOrder(call, order, *slip.lines)) {
-    return Refusal{NSYKREG_E_DITL_INFO, std::string(framework::kOrderShippedMessage)};
+  } else if (const std::string_view over =
+                 order != 0 ? RestoreOverOrder(call, order, *slip.lines) : std::string_view();
+             !over.empty()) {
+    return Refusal{NSYKREG_E_DITL_INFO, std::string(over)};
   }
   userId = FindUser(call, request.userId);
   const std::string owner =
@@ -239,10 +241,11 @@ std::string RestoreNotice(const std::vector<int32_t>& numbers) {
 
 }  // namespace
 
-bool RestoreOverOrder(const ShipmentCall& call, int32_t orderId, ado::Recordset& lines) {
+std::string_view RestoreOverOrder(const ShipmentCall& call, int32_t orderId,
+                                  ado::Recordset& lines) {
   const ado::RecordsetPtr order = StoredOrderLines(call, orderId);
   if (!HasRows(*order) || !HasRows(lines))
-    return false;
+    return {};
   for (lines.MoveFirst(); !lines.IsEOF(); lines.MoveNext()) {
     const int32_t id = Long(lines, "NSykdNJucdID");
     if (id == 0 || Short(lines, "NSykdMkbn") != kGoodsLine)
@@ -256,10 +259,12 @@ bool RestoreOverOrder(const ShipmentCall& call, int32_t orderId, ado::Recordset&
         lines, CurrencySubtract(Money(lines, "NSykdSuryo"), Money(lines, "NSykdRuikei")), *order);
     if (moving == Currency())
       continue;
-    if (Short(*order, "NJucdSumiFlg") != 0 || Abs(moving) > Abs(OpenQuantity(*order)))
-      return true;
+    if (Short(*order, "NJucdSumiFlg") != 0)
+      return framework::kOrderShippedMessage;
+    if (Abs(moving) > Abs(OpenQuantity(*order)))
+      return kTextRestoreOverRemainder;
   }
-  return false;
+  return {};
 }
 
 bool StaysCancelled(const ShipmentCall& call, ado::Recordset& header, ado::Recordset& lines) {
@@ -267,7 +272,7 @@ bool StaysCancelled(const ShipmentCall& call, ado::Recordset& header, ado::Recor
   const int32_t order = Long(header, "NSykhNJuchID");
   const bool stays = nuvtools::IsValidDate(Long(header, "NSykhDenpEndDateFlg")) &&
                      Short(header, "NSykhConditionClass") == 1 && order != 0 &&
-                     RestoreOverOrder(call, order, lines);
+                     !RestoreOverOrder(call, order, lines).empty();
   header.MoveFirst();
   lines.MoveFirst();
   return stays;

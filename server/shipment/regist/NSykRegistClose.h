@@ -41,15 +41,17 @@ struct CloseAnswer {
 
 void CloseSlip(const ShipmentCall& call, const CloseRequest& request, CloseAnswer& answer);
 
-// Whether restoring the cancelled remainder of a shipment's stored `lines` would ship more of an
-// order line of order `orderId` than is open on it: another shipment or sale took the cancelled
-// quantity meanwhile, or the line was lowered since. An insert of the same lines is refused so.
-bool RestoreOverOrder(const ShipmentCall& call, int32_t orderId, ado::Recordset& lines);
+// What restoring the cancelled remainder of a shipment's stored `lines` is refused for when it
+// would ship more of an order line of order `orderId` than is open on it (another shipment or sale
+// took the cancelled quantity meanwhile, or the line was lowered since): a finished line ships
+// nothing more (framework::kOrderShippedMessage, as an insert is refused), an open one no more
+// than it has left (kTextRestoreOverRemainder). Empty when the restore fits.
+std::string_view RestoreOverOrder(const ShipmentCall& call, int32_t orderId, ado::Recordset& lines);
 
 // Whether the stored slip (`header`, `lines`) was cancelled in transit and its order can no longer
-// take the remainder back (RestoreOverOrder): only a reflected slip of an order gave its remainder
-// back to the order at the cancel. Such a slip cannot be restored; its approval may still be
-// withdrawn (the stamp only) and it may be deleted. Both recordsets are left at their first row.
+// take the remainder back (RestoreOverOrder refuses it): only a reflected slip of an order gave its
+// remainder back to the order at the cancel. Such a slip cannot be restored; its approval may still
+// be withdrawn (the stamp only) and it may be deleted. Both recordsets are left at their first row.
 bool StaysCancelled(const ShipmentCall& call, ado::Recordset& header, ado::Recordset& lines);
 
 }  // namespace nuvnsykregist::regist

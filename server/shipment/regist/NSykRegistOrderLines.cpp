@@ -19,6 +19,7 @@
 #include "server/framework/ComFailure.h"
 #include "server/framework/ComponentQuery.h"
 #include "server/framework/FieldTables.h"
+#include "server/framework/OrderTaxLineRewrite.h"
 #include "server/shipment/common/NSykRegistBase.h"
 #include "server/shipment/common/ShipmentCall.h"
 #include "server/shipment/regist/NSykRegistOrderBook.h"
@@ -26,6 +27,7 @@
 #include "server/shipment/regist/NSykRegistRounding.h"
 #include "server/shipment/regist/NSykRegistRows.h"
 #include "server/shipment/regist/NSykRegistRowsTogether.h"
+#include "server/shipment/regist/NSykRegistTaxLines.h"
 
 namespace nuvnsykregist::regist {
 
@@ -243,13 +245,41 @@ void OrderLines::Delete(int32_t lineId) {
   ForgetOrderLines(call_);
 }
 
-namespace {
-
-framework::ImageCaller Caller(const ShipmentCall& call) {
+framework::ImageCaller OrderImageCaller(const ShipmentCall& call) {
   return {call.userContext, call.base.errorText(), NSYKREG_E_CREATE_IF};
 }
 
+namespace {
+
+framework::ImageCaller Caller(const ShipmentCall& call) {
+  return OrderImageCaller(call);
+}
+
 }  // namespace
+
+framework::OrderLineRecalc RaisedLineAmounts(const ShipmentCall& call, int32_t orderId) {
+  return [&call, orderId](ado::Recordset& line, com::Currency ownQuantity) {
+    const ado::Recordset& header = StoredOrderHeader(call, orderId);
+    RecalcOrderAmounts(call, ownQuantity, Long(header, "NJuchYmd1"), header, line);
+  };
+}
+
+void RewriteOrderTaxLines(const ShipmentCall& call, const OrderBooking& booking, int32_t orderId) {
+  ado::Recordset& header = StoredOrderHeader(call, orderId);
+  if (!HasRows(header))
+    return;
+  // The tax lines are made from the lines' amounts, which narrow lines lack.
+  if (NarrowOrderLines(call))
+    ReadWholeOrderLines(call);
+  const ado::RecordsetPtr made = MakeOrderTaxLines(call, booking.programClass, booking.vendorType,
+                                                   header, *StoredOrderLines(call, orderId));
+  const auto query =
+      call.Create<components::ITableQueryFactory>(components::kClsidOrderSlipTableComponent);
+  const auto writer =
+      call.Create<components::IRecordWriter>(components::kClsidOrderSlipTableComponent);
+  framework::RewriteOrderTaxLines(call.userContext, *query, *writer, orderId, *made);
+  ForgetOrderLines(call);
+}
 
 OrderFollow::OrderFollow(const ShipmentCall& call, int32_t orderId, Images images)
     : call_(call),
@@ -274,11 +304,14 @@ com::HRESULT OrderFollow::MoveBacklog(std::string_view programClass, int16_t ven
                        programClass, vendorType);
 }
 
-bool RestoreOrderImages(const ShipmentCall& call, int32_t shipmentId) {
-  const bool restored = framework::RestoreOrderLineImages(
+framework::RestoredImages RestoreOrderImages(const ShipmentCall& call, int32_t shipmentId) {
+  const framework::RestoredImages restored = framework::RestoreOrderLineImages(
       Caller(call), framework::kShipmentImageColumn, shipmentId,
-      [&](const ado::Recordset& line) { return CalcOrderRemainder(call, line); });
-  if (restored)
+      [&](const ado::Recordset& line) { return CalcOrderRemainder(call, line); },
+      [&](ado::Recordset& line, com::Currency ownQuantity) {
+        RaisedLineAmounts(call, Long(line, "NJucdNHedID"))(line, ownQuantity);
+      });
+  if (restored.restored)
     ForgetOrder(call);
   return restored;
 }

@@ -18,10 +18,13 @@
 #include "platform/tools/FirstById.h"
 #include "server/framework/OrderBacklog.h"
 #include "server/framework/OrderLineImages.h"
+#include "server/framework/OrderLineRaises.h"
 #include "server/shipment/common/ShipmentFwd.h"
 #include "server/shipment/regist/NSykRegistOrderLineColumns.h"
 
 namespace nuvnsykregist::regist {
+
+struct OrderBooking;
 
 class OrderLines {
  public:
@@ -129,8 +132,19 @@ class OrderFollow {
 };
 
 // Puts back what shipment `shipmentId` kept of its order's lines, and forgets it; answers
-// whether anything was put back.
-bool RestoreOrderImages(const ShipmentCall& call, int32_t shipmentId);
+// whether anything was put back, and whether a line put back was raised to what is delivered of
+// it since.
+framework::RestoredImages RestoreOrderImages(const ShipmentCall& call, int32_t shipmentId);
+
+// Who asks for the order's line images and raises: the call's user context and error text, and
+// NSYKREG_E_CREATE_IF for a component that cannot be created.
+framework::ImageCaller OrderImageCaller(const ShipmentCall& call);
+// The amounts of a raised or given-back line of order `orderId` (framework::OrderLineRaises):
+// RecalcOrderAmounts at the order's date, against its stored header.
+framework::OrderLineRecalc RaisedLineAmounts(const ShipmentCall& call, int32_t orderId);
+// After a road that keeps no image gave a raise of order `orderId` back: its tax lines made anew
+// from its lines as stored, each keeping its id (framework::RewriteOrderTaxLines).
+void RewriteOrderTaxLines(const ShipmentCall& call, const OrderBooking& booking, int32_t orderId);
 
 // The shipment's stored lines, in NSykdEda order.
 ado::RecordsetPtr ReadShipmentLines(const ShipmentCall& call, int32_t shipmentId);

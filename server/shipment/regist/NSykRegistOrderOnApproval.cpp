@@ -56,6 +56,8 @@ bool ShipsLine(const ado::Recordset& s) {
 bool BookOnApproval(const ShipmentCall& call, const OrderBooking& booking,
                     ado::Recordset& orderHeader, OrderLines& order, ado::Recordset& lines) {
   const int32_t referenceDate = Long(orderHeader, "NJuchYmd1");
+  const int32_t orderId = Long(orderHeader, "NJuchID");
+  framework::OrderLineRaises raises(OrderImageCaller(call), orderId);
   bool recompute = false;
   for (lines.MoveFirst(); !lines.IsEOF(); lines.MoveNext()) {
     const int32_t id = Long(lines, "NSykdNJucdID");
@@ -71,10 +73,18 @@ bool BookOnApproval(const ShipmentCall& call, const OrderBooking& booking,
                  com::Variant(CurrencyAdd(Money(w, "NJucdHaraiRuikei"), d.shipped)));
       w.Update();
     }
-    if ((d.over || Short(lines, "NsykdSiji") == 3) && goods) {
+    if (d.over && goods && Short(lines, "NsykdSiji") != 3) {
+      // Beyond the order a raise, given back when less is delivered again.
+      if (Long(orderHeader, "NJuchCheckDate") != 0)
+        call.Refuse(NSYKREG_E_DITL_INFO, kTextApprovedOrderLines);
+      if (raises.Follow(w, d.after, true, RaisedLineAmounts(call, orderId)))
+        recompute = true;
+      FinishOrderLine(w);
+    } else if (Short(lines, "NsykdSiji") == 3 && goods) {
       if (Long(orderHeader, "NJuchCheckDate") != 0)
         call.Refuse(NSYKREG_E_DITL_INFO, kTextApprovedOrderLines);
       recompute = true;
+      raises.TakeOwnBack(w);
       const Currency old = Money(w, "NJucdSuryo");
       w.SetValue("NJucdSuryo", com::Variant(d.after));
       w.SetValue("NJucdIri", com::Variant(Short(lines, "NSykdIri")));
@@ -149,8 +159,7 @@ com::HRESULT UpdateOrderOnApproval(const ShipmentCall& call, const OrderBooking&
     recompute = BookOnApproval(call, booking, *orderHeader, order, lines);
   } else {
     // The withdrawal gives back what the approval booked, and what it changed beyond that.
-    ReturnShipmentToOrder(call, booking, orderId, shipmentId);
-    recompute = RestoreOrderImages(call, shipmentId);
+    recompute = TakeShipmentBackFromOrder(call, booking, orderId, shipmentId);
   }
   const ado::RecordsetPtr written = EmptyLayout(call, nuvschema::MakeNJuchRecordset);
   UpdateOrderSlip(call, booking.programClass, booking.vendorType, recompute, orderId, *written);

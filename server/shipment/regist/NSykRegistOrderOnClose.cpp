@@ -23,6 +23,8 @@ com::HRESULT UpdateOrderOnClose(const ShipmentCall& call, const OrderBooking& bo
   if (order.empty() || !HasRows(lines))
     return com::S_OK;
   OrderFollow follow(call, orderId, OrderFollow::Images::None);
+  framework::OrderLineRaises raises(OrderImageCaller(call), orderId);
+  bool givenBack = false;
   for (lines.MoveFirst(); !lines.IsEOF(); lines.MoveNext()) {
     const int32_t id = Long(lines, "NSykdNJucdID");
     if (id == 0 || !order.Has(id) || Short(lines, "NSykdMkbn") == 7)
@@ -39,10 +41,14 @@ com::HRESULT UpdateOrderOnClose(const ShipmentCall& call, const OrderBooking& bo
                  com::Variant(cancel ? nuvtools::CurrencySubtract(shipped, moved)
                                      : nuvtools::CurrencyAdd(shipped, moved)));
       w.Update();
-      // Open while less is delivered than ordered (a line lowered on the order below what was
-      // sold stays done).
+      // A raise no longer delivered is given back (a restore ships no more than the line has
+      // open, and raises nothing).
       const com::Currency delivered =
           nuvtools::CurrencyAdd(Money(w, "NJucdRuikei"), Money(w, "NJucdHaraiRuikei"));
+      if (raises.Follow(w, delivered, false, RaisedLineAmounts(call, orderId)))
+        givenBack = true;
+      // Open while less is delivered than ordered (a line lowered on the order below what was
+      // sold stays done).
       if (Abs(delivered) < Abs(Money(w, "NJucdSuryo")))
         ReopenOrderLine(w);
       else
@@ -60,6 +66,8 @@ com::HRESULT UpdateOrderOnClose(const ShipmentCall& call, const OrderBooking& bo
     order.WriteBack(id, booking.programClass, booking.vendorType);
   }
   order.Flush();
+  if (givenBack)
+    RewriteOrderTaxLines(call, booking, orderId);
   const ado::RecordsetPtr written = EmptyLayout(call, nuvschema::MakeNJuchRecordset);
   UpdateOrderSlip(call, booking.programClass, booking.vendorType, true, orderId, *written);
   return follow.MoveBacklog(booking.programClass, booking.vendorType);

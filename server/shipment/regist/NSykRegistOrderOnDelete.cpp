@@ -29,16 +29,21 @@ Currency Unsold(const ado::Recordset& s, const ado::Recordset& w) {
 
 }  // namespace
 
-void ReturnShipmentToOrder(const ShipmentCall& call, const OrderBooking& booking, int32_t orderId,
+bool ReturnShipmentToOrder(const ShipmentCall& call, const OrderBooking& booking, int32_t orderId,
                            int32_t shipmentId, ado::Recordset* given) {
   const ado::RecordsetPtr stored =
       given != nullptr ? ado::RecordsetPtr(given) : ReadShipmentLines(call, shipmentId);
   const ado::RecordsetPtr orderHeader = ReadOrderHeader(call, orderId);
   if (HasRows(*orderHeader) && Long(*orderHeader, "NJuchCloseDate") != 0)
     call.Refuse(NSYKREG_E_DITL_INFO, kTextOrderCancelled);
+  framework::OrderLineRaises raises(OrderImageCaller(call), orderId);
+  // A raise given back moves the line's amounts, which narrow lines lack.
+  if (!raises.empty() && NarrowOrderLines(call))
+    ReadWholeOrderLines(call);
   OrderLines order(call, orderId, false);
   if (order.empty() || !HasRows(*stored))
-    return;
+    return false;
+  bool givenBack = false;
   for (stored->MoveFirst(); !stored->IsEOF(); stored->MoveNext()) {
     const int32_t id = Long(*stored, "NSykdNJucdID");
     if (id == 0 || !order.Has(id) || Short(*stored, "NSykdMkbn") == kTaxLine)
@@ -49,9 +54,11 @@ void ReturnShipmentToOrder(const ShipmentCall& call, const OrderBooking& booking
       w.SetValue("NJucdHaraiRuikei",
                  com::Variant(CurrencySubtract(Money(w, "NJucdHaraiRuikei"), back)));
       w.Update();
+      const Currency delivered = CurrencyAdd(Money(w, "NJucdRuikei"), Money(w, "NJucdHaraiRuikei"));
+      if (raises.Follow(w, delivered, false, RaisedLineAmounts(call, orderId)))
+        givenBack = true;
       // A line still fully delivered (or beyond: lowered on the order since) stays finished;
       // an open one is open in both flags.
-      const Currency delivered = CurrencyAdd(Money(w, "NJucdRuikei"), Money(w, "NJucdHaraiRuikei"));
       if (Abs(delivered) < Abs(Money(w, "NJucdSuryo")))
         ReopenOrderLine(w);
     } else {
@@ -62,6 +69,20 @@ void ReturnShipmentToOrder(const ShipmentCall& call, const OrderBooking& booking
     order.WriteBack(id, booking.programClass, booking.vendorType);
   }
   order.Flush();
+  return givenBack;
+}
+
+bool TakeShipmentBackFromOrder(const ShipmentCall& call, const OrderBooking& booking,
+                               int32_t orderId, int32_t shipmentId, ado::Recordset* stored) {
+  const bool givenBack = ReturnShipmentToOrder(call, booking, orderId, shipmentId, stored);
+  // The tax lines follow the lines before the images are put back: those the shipment made go,
+  // those it replaced come back as they were.
+  if (givenBack)
+    RewriteOrderTaxLines(call, booking, orderId);
+  const framework::RestoredImages restored = RestoreOrderImages(call, shipmentId);
+  if (restored.raised)
+    RewriteOrderTaxLines(call, booking, orderId);
+  return givenBack || restored.restored;
 }
 
 com::HRESULT UpdateOrderOnDelete(const ShipmentCall& call, const OrderBooking& booking,
@@ -70,12 +91,11 @@ com::HRESULT UpdateOrderOnDelete(const ShipmentCall& call, const OrderBooking& b
   framework::CProgramLock lock;
   TakeProgramLock(call, lock, "J5240T");
   OrderFollow follow(call, orderId, OrderFollow::Images::None);
-  ReturnShipmentToOrder(call, booking, orderId, shipmentId, stored);
   // What the shipment changed on the order beyond what it shipped goes back too; the totals
   // follow.
-  const bool restored = RestoreOrderImages(call, shipmentId);
+  const bool recompute = TakeShipmentBackFromOrder(call, booking, orderId, shipmentId, stored);
   const ado::RecordsetPtr orderHeader = EmptyLayout(call, nuvschema::MakeNJuchRecordset);
-  UpdateOrderSlip(call, booking.programClass, booking.vendorType, restored, orderId, *orderHeader);
+  UpdateOrderSlip(call, booking.programClass, booking.vendorType, recompute, orderId, *orderHeader);
   return follow.MoveBacklog(booking.programClass, booking.vendorType);
 }
 

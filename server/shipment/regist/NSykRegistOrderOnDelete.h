@@ -24,9 +24,19 @@ com::HRESULT UpdateOrderOnDelete(const ShipmentCall& call, const OrderBooking& b
                                  ado::Recordset* stored = nullptr);
 
 // The stored lines of shipment `shipmentId` given back to order `orderId`: each line's quantity
-// not yet invoiced leaves its order line's NJucdHaraiRuikei, and the order line opens again when
+// not yet invoiced leaves its order line's NJucdHaraiRuikei, a raised line gives back what is no
+// longer delivered of it (framework::OrderLineRaises), and the order line opens again when
 // something is open. NSYKREG_E_DITL_INFO when the order was cancelled (NJuchCloseDate set).
-void ReturnShipmentToOrder(const ShipmentCall& call, const OrderBooking& booking, int32_t orderId,
+// Answers whether a raise was given back (a line's quantity or amounts changed).
+bool ReturnShipmentToOrder(const ShipmentCall& call, const OrderBooking& booking, int32_t orderId,
                            int32_t shipmentId, ado::Recordset* stored = nullptr);
+
+// ReturnShipmentToOrder, then what the shipment kept of the order's lines put back
+// (RestoreOrderImages); where a raise was given back or taken again on the way, the order's tax
+// lines follow its lines, each keeping its id (RewriteOrderTaxLines). Answers whether the order's
+// totals must be recomputed.
+bool TakeShipmentBackFromOrder(const ShipmentCall& call, const OrderBooking& booking,
+                               int32_t orderId, int32_t shipmentId,
+                               ado::Recordset* stored = nullptr);
 
 }  // namespace nuvnsykregist::regist

@@ -42,6 +42,7 @@ constexpr std::string_view kTextLineNamed =
 struct Booking {
   const ShipmentCall& call;
   ado::Recordset& orderHeader;
+  framework::OrderLineRaises& raises;
   int32_t referenceDate = 0;
   bool recompute = false;
   bool narrow = false;
@@ -51,6 +52,19 @@ struct Booking {
 void RequireWholeLines(const Booking& b) {
   if (b.narrow)
     throw WholeLinesNeeded{};
+}
+
+// The goods line's quantity follows what was delivered of it (framework::OrderLineRaises): raised
+// beyond its own order, or given its own order back.
+void FollowDelivered(Booking& b, ado::Recordset& w) {
+  const Currency delivered = CurrencyAdd(Money(w, "NJucdHaraiRuikei"), Money(w, "NJucdRuikei"));
+  const framework::RaiseMove move = b.raises.Plan(w, delivered, true);
+  if (move == framework::RaiseMove::None)
+    return;
+  RequireWholeLines(b);
+  const int32_t orderId = Long(b.orderHeader, "NJuchID");
+  if (b.raises.Apply(move, w, delivered, RaisedLineAmounts(b.call, orderId)))
+    b.recompute = true;
 }
 
 // The order quantity follows what was delivered: NJucdSuryo := H + R, the case count and the
@@ -106,7 +120,15 @@ bool ApplyInstruction(Booking& b, const InstructionColumns& c, const ado::Record
     case 1:
       if (goods) {
         AddShipped(w, o, shipped);
-        QuantityToDelivered(b, w);
+        // The whole quantity: beyond the line's own order a raise, short of it the order itself.
+        const Currency delivered = Abs(CurrencyAdd(o.shipped.Amount(w), o.sold.Amount(w)));
+        if (delivered >= Abs(b.raises.OwnQuantity(w))) {
+          FollowDelivered(b, w);
+        } else {
+          RequireWholeLines(b);
+          b.raises.TakeOwnBack(w);
+          QuantityToDelivered(b, w);
+        }
       }
       FinishOrderLine(w);
       SetRemainder(b.call, w, o, true);
@@ -118,8 +140,10 @@ bool ApplyInstruction(Booking& b, const InstructionColumns& c, const ado::Record
       if (delivered >= ordered) {
         if (Long(b.orderHeader, "NJuchCheckDate") != 0 && delivered > ordered)
           b.call.Refuse(NSYKREG_E_DITL_INFO, kTextOverOrderRemainder);
-        QuantityToDelivered(b, w);
+        FollowDelivered(b, w);
         FinishOrderLine(w);
+      } else if (b.raises.Raised(Long(w, "NJucdID"))) {
+        FollowDelivered(b, w);
       }
       SetRemainder(b.call, w, o, false);
       return true;
@@ -127,6 +151,7 @@ bool ApplyInstruction(Booking& b, const InstructionColumns& c, const ado::Record
     case 3:
       if (goods) {
         RequireWholeLines(b);
+        b.raises.TakeOwnBack(w);
         w.SetValue("NJucdIri", com::Variant(c.perCase.Short(s)));
         w.Update();
         AddShipped(w, o, shipped);
@@ -184,8 +209,10 @@ bool LeaveOut(Booking& b, const OrderBooking& booking, OrderLines& order, int32_
     // transit names lines it gave back), that slip would name a line that is gone.
     if (NamedElsewhere(b.call, id, false))
       b.call.Refuse(NSYKREG_E_DITL_INFO, kTextLineNamed);
+    b.raises.Forget(id);
     order.Delete(id);
   } else {
+    b.raises.TakeOwnBack(w);
     QuantityToDelivered(b, w);
     w.SetValue("NJucdSumiFlg", com::Variant(int16_t{1}));
     w.Update();
@@ -239,7 +266,12 @@ bool ApplyShipmentToOrder(const ShipmentCall& call, const OrderBooking& booking,
   const ado::RecordsetPtr orderHeader = ReadOrderHeader(call, orderId);
   if (!HasRows(*orderHeader))
     return false;
-  Booking b{call, *orderHeader, Long(*orderHeader, "NJuchYmd1"), false, NarrowOrderLines(call)};
+  framework::OrderLineRaises raises(OrderImageCaller(call), orderId);
+  // A raised line follows what is delivered of it with its amounts, which narrow lines lack.
+  if (!raises.empty() && NarrowOrderLines(call))
+    throw WholeLinesNeeded{};
+  Booking b{call,  *orderHeader,          raises, Long(*orderHeader, "NJuchYmd1"),
+            false, NarrowOrderLines(call)};
   // Every line changed here is written back before the order's lines are read again.
   OrderLines order(call, orderId, true, OrderLines::Changes::InPlace);
   std::vector<int32_t> carried;  // sorted once every line is booked

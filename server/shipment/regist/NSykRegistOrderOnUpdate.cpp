@@ -104,11 +104,12 @@ ShippedByLine Shipped(OrderLines& order, ado::Recordset& lines) {
 struct Reapply {
   const ShipmentCall& call;
   ado::Recordset& orderHeader;
+  framework::OrderLineRaises& raises;
   bool recompute = false;
 };
 
-// The goods order line after H moved by `delta`: open, finished, or its quantity grown to what
-// was delivered.
+// The goods order line after H moved by `delta`: open, finished, its quantity raised to what was
+// delivered, or its own order given back (framework::OrderLineRaises).
 void Move(Reapply& r, ado::Recordset& t, const OrderLineColumns::Found& c, Currency delta) {
   // The row's values are fetched once (no change pending yet); the new quantity is read back as
   // the row holds it, its change updated with the flags.
@@ -118,23 +119,22 @@ void Move(Reapply& r, ado::Recordset& t, const OrderLineColumns::Found& c, Curre
   const Currency ordered = c.ordered.Amount(t, row);
   SetAt(t, c.shippedAt, "NJucdHaraiRuikei", com::Variant(CurrencyAdd(shipped, delta)));
   const Currency delivered = CurrencyAdd(c.shipped.Amount(t), sold);
-  if (Abs(delivered) < Abs(ordered)) {
-    ReopenOrderLine(t, c);
-    t.Update();  // where the line was open already
-  } else if (delivered == ordered) {
-    FinishOrderLine(t, c);
-  } else {
+  const framework::RaiseMove move = r.raises.Plan(t, delivered, true);
+  if (move != framework::RaiseMove::None) {
     if (NarrowOrderLines(r.call))
       throw WholeLinesNeeded{};
     if (Long(r.orderHeader, "NJuchCheckDate") != 0 && Abs(delivered) > Abs(ordered))
       r.call.Refuse(NSYKREG_E_DITL_INFO, kTextOverOrderRemainder);
-    r.recompute = true;
-    t.SetValue("NJucdSuryo", com::Variant(delivered));
-    t.SetValue("NJucdHako", com::Variant(CCalcBaika::CalcCaseCount(
-                                Short(t, "NJucdIri"), Short(t, "NJucdHako"), delivered)));
-    t.Update();
-    RecalcOrderAmounts(r.call, ordered, Long(r.orderHeader, "NJuchYmd1"), r.orderHeader, t);
-    FinishOrderLine(t);
+    const int32_t orderId = Long(r.orderHeader, "NJuchID");
+    if (r.raises.Apply(move, t, delivered, RaisedLineAmounts(r.call, orderId)))
+      r.recompute = true;
+  }
+  const Currency now = c.ordered.Amount(t);
+  if (Abs(delivered) < Abs(now)) {
+    ReopenOrderLine(t, c);
+    t.Update();  // where the line was open already
+  } else {
+    FinishOrderLine(t, c);
   }
 }
 
@@ -156,7 +156,8 @@ bool ReapplyShipmentToOrder(const ShipmentCall& call, const OrderBooking& bookin
   const bool cancelled = Long(*orderHeader, "NJuchCloseDate") != 0;
   const ShippedByLine before = Shipped(order, *stored);
   const ShippedByLine now = Shipped(order, lines);
-  Reapply r{call, *orderHeader};
+  framework::OrderLineRaises raises(OrderImageCaller(call), orderId);
+  Reapply r{call, *orderHeader, raises};
   OrderLineColumns columns;  // the working lines share a layout: found once
   for (const int32_t id : order.ids()) {
     const Currency* const was = before.Find(id);

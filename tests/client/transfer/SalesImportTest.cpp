@@ -10,6 +10,7 @@
 #include <map>
 #include <memory>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "SlipImportFixture.h"
@@ -24,6 +25,7 @@
 #include "client/transfer/ImportFormat.h"
 #include "client/transfer/TransferPass.h"
 #include "host/BookCheck.h"
+#include "host/StatementMaking.h"
 #include "platform/classes/ClassRegistry.h"
 #include "platform/com/ErrorInfo.h"
 #include "platform/com/Text.h"
@@ -278,6 +280,45 @@ TEST_F(SalesImportTest, GoldenFilesOfEveryTypeAndVersionPassInEveryEncodingAndFo
     EXPECT_NE(reference[0].find(file.firstTotals), std::string::npos) << reference[0];
     EXPECT_NE(reference[1].find(file.secondTotals), std::string::npos) << reference[1];
   }
+}
+
+// The project's receipt and payment files imported into May 2024 once its billing and payment
+// statements are made: the imported slips (without a billing date) wait for the month's next run,
+// and the books find no difference (the fixture's check after the test) until that run bills
+// them, and none after it.
+TEST_F(SalesImportTest, ReceiptsAndPaymentsImportedIntoABilledMonthLeaveTheBooksClean) {
+  const auto statements = [](int16_t kind) {
+    return host::StatementRun{
+        .kind = kind, .start = 20240501, .end = 20240531, .closingDay = 31, .code = ""};
+  };
+  for (const int16_t kind : {int16_t{2}, int16_t{0}})
+    ASSERT_EQ(host::MakeStatements(stderr, statements(kind)), 0) << LastError();
+  for (const auto& [name, kind] : {std::pair{"receipt-v1", 60}, std::pair{"payment-v1", 20}}) {
+    SCOPED_TRACE(name);
+    std::unique_ptr<transfer::CHanyoBase> slipType;
+    if (kind == 60)
+      slipType = std::make_unique<transfer::CHanyoNyukin>();
+    else
+      slipType = std::make_unique<transfer::CHanyoSiharai>();
+    const Outcome outcome =
+        ImportBytes(*slipType, ReadFile(std::string(NUVO_TRANSFER_DATA_DIR) + "/" + name + ".txt"),
+                    transfer::kFormComma, 3);
+    EXPECT_EQ(outcome.registered, 2);
+    EXPECT_EQ(Value("SELECT COUNT(*) FROM NDfh WHERE NDfhRequestFlg = 0 AND NDfhYmd1 = 20240515 "
+                    "AND NDfhDkbn = " +
+                    std::to_string(kind))
+                  .ToI4(),
+              2);
+    for (const host::BookDifference& difference : host::CheckBooks(session()))
+      ADD_FAILURE() << host::Describe(difference);
+  }
+  // The month made again bills them by their slip date.
+  for (const int16_t kind : {int16_t{2}, int16_t{0}})
+    ASSERT_EQ(host::MakeStatements(stderr, statements(kind)), 0) << LastError();
+  EXPECT_EQ(Value("SELECT COUNT(*) FROM NDfh WHERE NDfhRequestFlg = 0 AND NDfhYmd1 = 20240515 AND "
+                  "NDfhDkbn IN (20, 60)")
+                .ToI4(),
+            0);
 }
 
 // A recordset of the layout with one row whose every number column is 0 and every text column

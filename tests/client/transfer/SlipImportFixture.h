@@ -26,7 +26,8 @@ class SlipImportFixture : public nuvo_test::SiteFixture {
             .sampleCompany = true,
             .modules = {NUVO_COMPONENTS_MODULE_PATH, NUVO_SCREENCOMPONENTS_MODULE_PATH,
                         NUVO_NDFREGIST_MODULE_PATH, NUVO_NJUCREGIST_MODULE_PATH,
-                        NUVO_NMON_MODULE_PATH, NUVO_NSYKREGIST_MODULE_PATH},
+                        NUVO_NMON_MODULE_PATH, NUVO_NSYKREGIST_MODULE_PATH,
+                        NUVO_NSSTMAKING_MODULE_PATH},
             .caller = "admin",
             .callerIsSiteUser = false}) {}
 

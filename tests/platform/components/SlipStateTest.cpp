@@ -19,19 +19,21 @@ class SlipStateTest : public nuvo_test::ComponentsFixture {
     LoadSampleCompany(session());
     state_ = Create<ISlipState>(kClsidSalesSlipTableComponent);
   }
-  // A stored slip header with two lines of the same kind.
+  // A stored slip header with two lines of the same kind; its slip date is its billing date
+  // unless `slipDate` is given.
   void AddSlip(int32_t id, int16_t kind, int16_t slipClass, int32_t number, int32_t partner,
-               int32_t billingDate, int16_t conditionClass) {
+               int32_t billingDate, int16_t conditionClass, int32_t slipDate = -1) {
     auto header = session().Prepare(
         "INSERT INTO NDfh (NDfhID, NDfhDkbn, NDfhDenku, NDfhDenno, NDfhLink1OldID, NDfhYmd1, "
-        "NDfhYmd2, NDfhConditionClass, NDfhRequestFlg) VALUES (?1, ?2, ?3, ?4, ?5, ?6, ?6, ?7, 0)");
+        "NDfhYmd2, NDfhConditionClass, NDfhRequestFlg) VALUES (?1, ?2, ?3, ?4, ?5, ?8, ?6, ?7, 0)");
     header.Bind(1, Variant(id))
         .Bind(2, Variant(kind))
         .Bind(3, Variant(slipClass))
         .Bind(4, Variant(number))
         .Bind(5, Variant(partner))
         .Bind(6, Variant(billingDate))
-        .Bind(7, Variant(conditionClass));
+        .Bind(7, Variant(conditionClass))
+        .Bind(8, Variant(slipDate < 0 ? billingDate : slipDate));
     header.Execute();
     for (const int16_t line : {int16_t{0}, int16_t{1}}) {
       auto insert = session().Prepare(
@@ -132,6 +134,61 @@ TEST_F(SlipStateTest, RequestFlagsOfAStatementPeriodMarkTheBilledPartysReflected
   period->Update();
   EXPECT_EQ(state_->SetRequestFlagByPeriod("ctx", period.get(), 1, "J7400", 0, ""),
             com::E_INVALIDARG);
+}
+
+// Each kind is billed by the date its statement counts it by: sales and purchases of the
+// ordinary class by their billing date, receipts and payments by their slip date, whatever the
+// other date holds (an imported receipt has no billing date).
+TEST_F(SlipStateTest, AStatementPeriodMarksEachKindByItsOwnDate) {
+  using namespace sample;
+  struct Case {
+    const char* name;
+    int16_t kind;
+    int16_t slipClass;
+    int32_t slipDate;
+    int32_t billingDate;
+    bool billed;
+  };
+  const Case cases[] = {
+      {"a sale billed in the period", 50, 0, 20240328, 20240410, true},
+      {"a sale dated in the period, billed after it", 50, 0, 20240410, 20240502, false},
+      {"a sale of class 1", 50, 1, 20240410, 20240410, false},
+      {"a sale of class 5", 50, 5, 20240410, 20240410, false},
+      {"a receipt without a billing date", 60, 0, 20240415, 0, true},
+      {"a receipt dated in the period, billed after it", 60, 0, 20240425, 20240505, true},
+      {"a receipt dated before the period, billed in it", 60, 0, 20240330, 20240405, false},
+      {"a purchase billed in the period", 10, 0, 20240328, 20240410, true},
+      {"a purchase of class 1", 10, 1, 20240410, 20240410, false},
+      {"a purchase of class 5", 10, 5, 20240410, 20240410, false},
+      {"a payment without a billing date", 20, 0, 20240415, 0, true},
+      {"a payment dated after the period, billed in it", 20, 0, 20240501, 20240420, false},
+  };
+  int32_t id = 0;
+  for (const Case& c : cases) {
+    const bool customer = c.kind == 50 || c.kind == 60;
+    ++id;
+    AddSlip(id, c.kind, c.slipClass, id, customer ? kCustomerOsaka : kSupplierHokkaido,
+            c.billingDate, 1, c.slipDate);
+  }
+  for (const int16_t side : {int16_t{2}, int16_t{0}}) {
+    ado::RecordsetPtr period = ado::MakeRecordset({{"sh_kkbn", ado::adSmallInt, 2},
+                                                   {"sh_startdate", ado::adInteger, 4},
+                                                   {"sh_enddate", ado::adInteger, 4},
+                                                   {"sh_oldid", ado::adInteger, 4}});
+    period->AddNew();
+    period->SetValue("sh_kkbn", Variant(side));
+    period->SetValue("sh_startdate", Variant(20240401));
+    period->SetValue("sh_enddate", Variant(20240430));
+    period->SetValue("sh_oldid", Variant(side == 2 ? kCustomerOsaka : kSupplierHokkaido));
+    period->Update();
+    ASSERT_EQ(state_->SetRequestFlagByPeriod("ctx", period.get(), 1, "J7400", 0, ""), com::S_OK)
+        << LastError();
+  }
+  id = 0;
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    EXPECT_EQ(Header(++id, "NDfhRequestFlg").i2(), c.billed ? 1 : 0);
+  }
 }
 
 TEST_F(SlipStateTest, TheNextUnusedNumberSkipsEveryNumberAVersionCarries) {

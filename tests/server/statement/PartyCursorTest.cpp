@@ -131,7 +131,7 @@ TEST_F(PartyCursor, AnIssueRegistersEveryPartyOnceWithItsPrintedFlag) {
   // C401 holds a balance without sales: passed over, registered as not printed.
   const std::vector<std::string> once{"101 -1", "201 -1", "401 0"};
   EXPECT_EQ(Stored(), once);
-  EXPECT_EQ(Billed(), (std::vector<int32_t>{1, 2, 3, 5, 6, 12}));
+  EXPECT_EQ(Billed(), (std::vector<int32_t>{1, 2, 3, 6, 9, 12, 13}));
   EXPECT_EQ(Count("NSstRate"), 5);
   // The same issue printed again keeps one statement per party.
   EXPECT_EQ(PrintedParties(0), (std::vector<int32_t>{101, 201}));
@@ -164,7 +164,7 @@ TEST_F(PartyCursor, AWriterFailureLeavesThePartiesBeforeItRegistered) {
     EXPECT_EQ(failure, com::E_FAIL);
     EXPECT_EQ(Stored(), (std::vector<std::string>{"101 -1"}));
     EXPECT_EQ(Count("NSstRate"), 3);
-    EXPECT_EQ(Billed(), (std::vector<int32_t>{1, 2, 3, 5, 6}));
+    EXPECT_EQ(Billed(), (std::vector<int32_t>{1, 2, 3, 6, 9}));
   }
 }
 

@@ -107,8 +107,10 @@ TEST_F(Registration, RegistersOneStatementPerPartyWithItsRateRowsAndMarksTheSlip
                                                 "2 201 20240401-20240430 4600 tanaka 1",
                                                 "2 401 20240401-20240430 700 tanaka 1"}));
   // The sales slip server marks the current slips of each billed party and its members reflected
-  // (condition class 1) and dated (NDfhYmd2) in the period, the class-7 slip 5 among them.
-  EXPECT_EQ(Billed(), (std::vector<int32_t>{1, 2, 3, 5, 6, 12}));
+  // (condition class 1) by the date the statement counts them by: the sales of class 0 billed
+  // (NDfhYmd2) in the period, the receipts 9 and 13 dated (NDfhYmd1) in it, whatever their
+  // billing date; not the class-7 slip 5, which no statement counts.
+  EXPECT_EQ(Billed(), (std::vector<int32_t>{1, 2, 3, 6, 9, 12, 13}));
   // The stored row keeps the summary, the closing day, the printed mark and the collection day.
   EXPECT_EQ(Value("SELECT NSstSmb FROM NSst WHERE NSstMstOldID = 101"), Variant(int16_t{31}));
   EXPECT_EQ(Value("SELECT NSstHakko FROM NSst WHERE NSstMstOldID = 101"), Variant(int16_t{0}));
@@ -140,7 +142,45 @@ TEST_F(Registration, ArchivedSlipsOnTheStatementAreMarkedBilled) {
   EXPECT_EQ(Billed("OldNDfh"), (std::vector<int32_t>{4}));
   ASSERT_EQ(Register(0, Condition()), com::S_OK) << LastError();
   EXPECT_EQ(Billed("OldNDfh"), (std::vector<int32_t>{4, 21}));
-  EXPECT_EQ(Billed(), (std::vector<int32_t>{1, 2, 3, 5, 6, 12, 20}));
+  EXPECT_EQ(Billed(), (std::vector<int32_t>{1, 2, 3, 6, 9, 12, 13, 20, 22}));
+}
+
+// Each kind is marked by the run of the period its statement counts it in: a sale or purchase of
+// class 0 by its billing date, a receipt or payment by its slip date, whichever period the other
+// date lies in; a sale or purchase of another class by no run.
+TEST_F(Registration, EachRunMarksTheSlipsItsStatementsCountByTheirOwnDates) {
+  struct Case {
+    Slip slip;
+    int32_t billedBy;  // the end of the period whose run marks it, 0 for none
+  };
+  const std::vector<Case> cases = {
+      {{61, 50, 101, 20240428, 20240502, "100", "10"}, 20240531},
+      {{62, 50, 101, 20240410, 20240410, "100", "10", "0", {}, 1}, 0},
+      {{63, 50, 101, 20240410, 20240410, "100", "10", "0", {}, 5}, 0},
+      {{64, 60, 101, 20240429, 20240503, "100"}, 20240430},
+      {{65, 60, 101, 20240503, 20240420, "100"}, 20240531},
+      {{66, 10, 501, 20240428, 20240502, "100", "10"}, 20240531},
+      {{67, 10, 501, 20240410, 20240410, "100", "10", "0", {}, 5}, 0},
+      {{68, 20, 501, 20240429, 20240503, "100"}, 20240430},
+  };
+  for (const Case& c : cases)
+    InsertSlip(c.slip);
+  Condition may;
+  may.start = 20240501;
+  may.end = 20240531;
+  const auto marked = [](int32_t id) {
+    return Value("SELECT NDfhRequestFlg FROM NDfh WHERE NDfhID = " + std::to_string(id)) ==
+           Variant(int16_t{1});
+  };
+  for (const int32_t end : {20240430, 20240531}) {
+    for (const int16_t kind : {int16_t{2}, int16_t{0}})
+      ASSERT_EQ(Register(kind, end == 20240430 ? Condition() : may), com::S_OK) << LastError();
+    for (const Case& c : cases) {
+      SCOPED_TRACE("slip " + std::to_string(c.slip.id) + " after the run to " +
+                   std::to_string(end));
+      EXPECT_EQ(marked(c.slip.id), c.billedBy != 0 && c.billedBy <= end);
+    }
+  }
 }
 
 TEST_F(Registration, AFailureAtAnyPartyLeavesNoStatementAndNoMark) {
@@ -189,7 +229,7 @@ TEST_F(Registration, DeletionRemovesThePeriodsStatementsAndKeepsTheMarks) {
   EXPECT_EQ(Count("NSst", "NSstDkbn = 0"), 1);
   EXPECT_EQ(Count("NSstRate", "NSstRateNSstID NOT IN (SELECT NSstID FROM NSst)"), 0);
   // The marks stay: the period is made again from its slips.
-  EXPECT_EQ(Billed(), (std::vector<int32_t>{1, 2, 3, 5, 6, 7, 12, 20}));
+  EXPECT_EQ(Billed(), (std::vector<int32_t>{1, 2, 3, 6, 7, 9, 10, 12, 13, 20, 22}));
   ASSERT_EQ(Register(2, Condition()), com::S_OK) << LastError();
   EXPECT_EQ(Count("NSst", "NSstDkbn = 2 AND NSstTo = 20240430"), 3);
 }

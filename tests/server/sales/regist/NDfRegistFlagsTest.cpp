@@ -134,7 +134,9 @@ TEST_F(SlipFlags, RequestFlagOfAPeriodReachesTheBilledPartiesReflectedSlipsInIt)
   }
   const ndfregist_test::Column inPeriod{"NDfhYmd2", I4(20240415)};
   InsertHeader(101, 50, {{"NDfhLink1OldID", I4(1002)}, {"NDfhYmd2", I4(20240401)}});
-  InsertHeader(102, 60, {{"NDfhLink1OldID", I4(1003)}, {"NDfhYmd2", I4(20240430)}});
+  // A receipt is billed by its slip date, whatever its billing date holds.
+  InsertHeader(102, 60,
+               {{"NDfhLink1OldID", I4(1003)}, {"NDfhYmd1", I4(20240430)}, {"NDfhYmd2", I4(0)}});
   InsertHeader(103, 50, {{"NDfhLink1OldID", I4(1002)}, {"NDfhYmd2", I4(20240501)}});
   InsertHeader(104, 50, {{"NDfhLink1OldID", I4(1004)}, inPeriod});
   InsertHeader(105, 50, {{"NDfhLink1OldID", I4(1002)}, inPeriod, {"NDfhConditionClass", I2(0)}});

@@ -325,8 +325,9 @@ com::HRESULT RegistSteps::UpdateOrderBalanceOnUpdate(int32_t orderId, ado::Recor
 com::HRESULT RegistSteps::RevertOrderLines(int16_t orderKind, int32_t orderId, int32_t slipId,
                                            std::string_view programClass, int32_t vendorType,
                                            ado::Recordset& collected) {
+  bool givenBack = false;
   return regist::RevertOrderLines(Call(), orderKind, orderId, slipId, programClass, vendorType,
-                                  collected);
+                                  collected, givenBack);
 }
 
 com::HRESULT RegistSteps::UpdateOrderSlip(int16_t orderKind, std::string_view programClass,

@@ -235,8 +235,9 @@ TEST_F(ShipmentBooksRoads, ASecondShipmentReleasingALineIsUndoneByItsOwnDelete) 
 }
 
 // Updates that change a shipment's lines move its order with them, and the shipment's delete puts
-// the order back as it was before the first of them: a line shipping more than ordered, then
-// less again, and a line taken out of the slip.
+// the order back as it was before the first of them: a line shipping more than ordered (the order
+// line raised to it), then less again (the line gives the raise back: it orders its own 10), and
+// a line taken out of the slip.
 TEST_F(ShipmentBooksRoads, UpdatesOfAShipmentAreUndoneByItsDelete) {
   for (const int16_t mode : {0, 1}) {
     SCOPED_TRACE(mode == 1 ? "approval mode 1" : "approval mode 0");
@@ -271,7 +272,7 @@ TEST_F(ShipmentBooksRoads, UpdatesOfAShipmentAreUndoneByItsDelete) {
     ClientSlip less = ReadShipment(id);
     Ship(less, 0, 6, 0);
     ASSERT_EQ(UpdateShipment(id, less), com::S_OK) << LastError();
-    EXPECT_EQ(Figures(order), "12|0|6|0\n5|0|0|0\ntotals 2300|230\nnotebooks -6|6|6\npens 0|5|0\n");
+    EXPECT_EQ(Figures(order), "10|0|6|0\n5|0|0|0\ntotals 2000|200\nnotebooks -6|4|6\npens 0|5|0\n");
     EXPECT_EQ(Differences(), "");
     ASSERT_EQ(DeleteShipment(id), com::S_OK) << LastError();
     SetShipmentApprovalMode(mode);

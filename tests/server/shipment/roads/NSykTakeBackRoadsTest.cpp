@@ -7,6 +7,7 @@
 // as before.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <functional>
 #include <optional>
 #include <string>
@@ -159,7 +160,9 @@ struct Order {
 
 // Order line 2 of juice at 130; slip A takes 1 of it, slip B the other 1 (the line done, tax
 // lines made anew), A is changed to 3 (the line raised to 4 and done). Then the steps; after
-// each the figures the slips left standing make.
+// each the figures the slips left standing make: the line orders what they deliver where that is
+// more than the clerk's 2, else 2 (a raise is given back with the slip that no longer delivers
+// it, whichever that is).
 TEST_F(TakeBackRoads, AnOlderSlipTakenBackLeavesALaterChangeOfItsOrderLine) {
   const Order orders[] = {
       {"reverse", {Step::TakeBackA, Step::TakeBackB}},
@@ -204,16 +207,11 @@ TEST_F(TakeBackRoads, AnOlderSlipTakenBackLeavesALaterChangeOfItsOrderLine) {
         // What stands: A's quantity (0 once taken back) and B's.
         int64_t heldA = 3;
         int64_t heldB = 1;
-        int64_t ordered = 4;
         std::vector<int32_t> parkedSlips;
         for (const Step step : order.steps) {
           if (step == Step::UndoA) {
             a = side.update(a, 1);
             heldA = 1;
-            // Sales and purchase slips make a new version, which puts the line back as A found
-            // it; a shipment changed in place keeps the order it raised (until it is deleted).
-            if (!shipping)
-              ordered = 2;
           } else {
             int32_t& id = step == Step::TakeBackA ? a : b;
             if (parked)
@@ -221,11 +219,9 @@ TEST_F(TakeBackRoads, AnOlderSlipTakenBackLeavesALaterChangeOfItsOrderLine) {
             else
               side.remove(id);
             (step == Step::TakeBackA ? heldA : heldB) = 0;
-            // A taken back puts back what it changed; B's take-back leaves A's change.
-            if (step == Step::TakeBackA)
-              ordered = 2;
           }
           const int64_t held = heldA + heldB;
+          const int64_t ordered = std::max<int64_t>(2, held);
           EXPECT_EQ(Figures(orderId, side.orderKind), line(ordered, held, held == ordered))
               << "after a step of " << order.name;
           EXPECT_EQ(Differences(), "");
@@ -237,6 +233,42 @@ TEST_F(TakeBackRoads, AnOlderSlipTakenBackLeavesALaterChangeOfItsOrderLine) {
         EXPECT_EQ(fronts().DeleteOrder(orderId, side.orderKind), com::S_OK) << LastError();
       }
     }
+  }
+}
+
+// One slip of an order line of 2: A of 2 (the line done), raised to 3 (the line raised to 3),
+// corrected back to 2: the line orders the clerk's 2 again, its amount and the backlog as they
+// were; A's delete leaves every table as before.
+TEST_F(TakeBackRoads, ARaiseIsGivenBackWhenItsSlipIsCorrectedBack) {
+  for (const Side& side : {SalesSide(50), SalesSide(10), ShipmentSide()}) {
+    SCOPED_TRACE(side.name);
+    const bool shipping = std::string(side.name) == "shipments";
+    const int32_t orderId =
+        InsertOrder({{.product = kJuice, .quantity = 2, .price = 130}}, false, side.orderKind);
+    const nuvo_test::TableSnapshot before = Tables();
+    const auto ordered = [&](int64_t quantity) {
+      return Rows("SELECT NJucdSuryo, NJucdKingaku, " +
+                  std::string(shipping ? "NJucdHaraiRuikei" : "NJucdRuikei") +
+                  ", NJucdSumiFlg, NJucdZan FROM NJucd WHERE NJucdMkbn = 0 AND NJucdNHedID = " +
+                  std::to_string(orderId)) == std::to_string(quantity) + "|" +
+                                                  std::to_string(quantity * 130) + "|" +
+                                                  std::to_string(quantity) + "|1|0\n";
+    };
+    int32_t a = side.insert(orderId, 2);
+    const std::string done = Figures(orderId, side.orderKind);
+    EXPECT_TRUE(ordered(2)) << done;
+    a = side.update(a, 3);
+    EXPECT_TRUE(ordered(3)) << Figures(orderId, side.orderKind);
+    EXPECT_EQ(Differences(), "");
+    a = side.update(a, 2);
+    EXPECT_TRUE(ordered(2)) << Figures(orderId, side.orderKind);
+    EXPECT_EQ(Figures(orderId, side.orderKind), done);
+    EXPECT_EQ(Rows("SELECT COUNT(*) FROM NJucdImage WHERE NJucdImageState = 4"), "0\n");
+    EXPECT_EQ(Differences(), "");
+    side.remove(a);
+    EXPECT_EQ(Changes(before), "");
+    EXPECT_EQ(Differences(), "");
+    EXPECT_EQ(fronts().DeleteOrder(orderId, side.orderKind), com::S_OK) << LastError();
   }
 }
 
@@ -290,9 +322,10 @@ class RestoreRoads : public TakeBackRoads {
 };
 
 // Order 9; shipment A of 9 cancelled in transit, then shipment B of `second`: the restore of A
-// would ship more than the order has open, and is refused with the insert's text, leaving every
-// table as it was. Then A and B are taken back in each order (a cancelled shipment is restored
-// before it is deleted); a restore goes through once the order has the quantity open again.
+// would ship more than the order has open, and is refused, leaving every table as it was: with
+// the insert's text where the line is finished, as more than the order has left where it is open.
+// Then A and B are taken back in each order (a cancelled shipment is restored before it is
+// deleted); a restore goes through once the order has the quantity open again.
 TEST_F(RestoreRoads, ARestoreShipsNoMoreThanTheOrderHasOpen) {
   enum class Take { DeleteA, DeleteB, RestoreA, CancelB, RestoreB, RestoreBRefused };
   struct Road {
@@ -317,14 +350,15 @@ TEST_F(RestoreRoads, ARestoreShipsNoMoreThanTheOrderHasOpen) {
     const int32_t b = Shipped(order, road.second);
     EXPECT_EQ(OrderLines(order),
               "9|0|" + std::to_string(road.second) + "|" + (road.second == 9 ? "1" : "0") + "\n");
-    const auto refused = [&](int32_t id) {
+    const auto refused = [&](int32_t id, bool finished) {
       const nuvo_test::TableSnapshot asWas = Tables();
       const RestoreOutcome answer = Restore(id);
       EXPECT_EQ(answer.code, nuvnsykregist::NSYKREG_E_DITL_INFO);
-      EXPECT_EQ(answer.text, "出荷処理が終了した受注伝票に対しては出荷できません。");
+      EXPECT_EQ(answer.text, finished ? "出荷処理が終了した受注伝票に対しては出荷できません。"
+                                      : "積送残取消解除する数量が受注残を超えています。");
       EXPECT_EQ(Changes(asWas), "");
     };
-    refused(a);
+    refused(a, road.second == 9);
     EXPECT_EQ(Differences(), "");
     for (const Take take : road.takes) {
       switch (take) {
@@ -336,7 +370,7 @@ TEST_F(RestoreRoads, ARestoreShipsNoMoreThanTheOrderHasOpen) {
           break;
         }
         case Take::RestoreBRefused:
-          refused(b);
+          refused(b, true);
           break;
         case Take::CancelB:
           ASSERT_EQ(CloseShipment(b, true), com::S_OK) << LastError();
@@ -357,7 +391,7 @@ TEST_F(RestoreRoads, ARestoreShipsNoMoreThanTheOrderHasOpen) {
 // A sales slip invoicing a shipment line names the order line the shipment line ships from: a
 // line that names none (nor an order, nor an instruction) takes it, on insert and on update, and
 // the order line's sold and shipped quantities follow; a line naming another order line is
-// refused as a changed slip, leaving every table as it was.
+// refused as not matching its shipment line, leaving every table as it was.
 TEST_F(RestoreRoads, ASaleOfAShipmentLineNamesItsOrderLine) {
   const int32_t order = InsertOrder({{.product = sample::kProductNotebook, .quantity = 10}});
   const int32_t otherOrder = InsertOrder({{.product = sample::kProductNotebook, .quantity = 1}});
@@ -390,8 +424,8 @@ TEST_F(RestoreRoads, ASaleOfAShipmentLineNamesItsOrderLine) {
         int32_t id = 0;
         return InsertSale(unlinked(Invoice(shipment, {4}), OrderLineIds(otherOrder).at(0), 2), id);
       });
-      EXPECT_EQ(other.hr, nuvndfregist::NDFREG_E_HEAD_INFO);
-      EXPECT_EQ(other.error, "対象の伝票は既に修正・削除されています。");
+      EXPECT_EQ(other.hr, nuvndfregist::NDFREG_E_DITL_INFO);
+      EXPECT_EQ(other.error, "明細の受注明細が出荷明細の受注明細と一致しません。");
       EXPECT_EQ(other.changes, "");
       // With its instruction, which a new slip needs to write the line.
       ASSERT_EQ(InsertSale(unlinked(Invoice(shipment, {4}), 0, 2), sale), com::S_OK) << LastError();
@@ -403,8 +437,8 @@ TEST_F(RestoreRoads, ASaleOfAShipmentLineNamesItsOrderLine) {
         return UpdateSale(first, unlinked(ChangedSale(first, {4}), OrderLineIds(otherOrder).at(0)),
                           id);
       });
-      EXPECT_EQ(other.hr, nuvndfregist::NDFREG_E_HEAD_INFO);
-      EXPECT_EQ(other.error, "対象の伝票は既に修正・削除されています。");
+      EXPECT_EQ(other.hr, nuvndfregist::NDFREG_E_DITL_INFO);
+      EXPECT_EQ(other.error, "明細の受注明細が出荷明細の受注明細と一致しません。");
       EXPECT_EQ(other.changes, "");
       ASSERT_EQ(UpdateSale(first, unlinked(ChangedSale(first, {4}), 0), sale), com::S_OK)
           << LastError();
