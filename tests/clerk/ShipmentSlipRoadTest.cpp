@@ -285,6 +285,30 @@ TEST_F(ShipmentSlipRoad, AnOrderIsTakenOverInPartThenWhole) {
   EXPECT_EQ(Sql("SELECT COUNT(*) FROM NSykh"), (Rows{{"3"}}));
 }
 
+// The site's order typed by its number opens the list of the customer's pending orders on it;
+// Escape closes the list without a word: the number stays in the field with the keyboard on it,
+// nothing is taken over, and Enter opens the list again; the number taken back, the header goes
+// on.
+TEST_F(ShipmentSlipRoad, EscapeInThePendingOrdersKeepsTheNumberTyped) {
+  RunMainJob();
+  const Rows slips = Sql("SELECT COUNT(*) FROM NSykh");
+  Open("J9460", Field("出　荷　日"));
+  Key("Return", Field("得意先コード"));
+  Type("C001", Field("得意先コード"));
+  Key("Return", Field("見積番号"));
+  Key("Return", Field("受注番号"));
+  Type("1", Field("受注番号"));
+  EXPECT_EQ(Key("Return", Where{}).Get("modal"), "未処理の受注伝票");
+  const FocusState kept = Key("Escape", Field("受注番号"));
+  EXPECT_EQ(kept.Get("focus.text"), "1");
+  EXPECT_EQ(Key("Return", Where{}).Get("modal"), "未処理の受注伝票");
+  EXPECT_EQ(Key("Escape", Field("受注番号")).Get("focus.text"), "1");
+  // The number taken back, the header goes on without an order.
+  Key("BackSpace", Field("受注番号"));
+  Key("Return", Field("直送先コード"));
+  EXPECT_EQ(Sql("SELECT COUNT(*) FROM NSykh"), slips);
+}
+
 // The form's own keys: Alt+T names the tax box, which takes nothing on a new slip; Alt+R asks
 // before the typed slip goes, いいえ gives the keyboard back where it was, はい empties the form.
 TEST_F(ShipmentSlipRoad, TheFormsKeysDoWhatTheirCaptionsSay) {
