@@ -548,6 +548,15 @@ int FormCommands::LoadFoundSlip(const SlipSearchCondition& condition) {
   return 1;
 }
 
+void FormCommands::OnEndSearch() {
+  c_.headerEditors->CommitHeaderEditor(c_.order.curItem);
+  if (!AskDropInput()) {
+    BackToCurrentItem();
+    return;
+  }
+  EndSearch();
+}
+
 void FormCommands::EndSearch() {
   GiveBackLocks(false);
   c_.flags.savedSlip = false;

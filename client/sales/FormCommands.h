@@ -90,6 +90,8 @@ class FormCommands {
   // Delete (32782), find (32783), the search-end button 19072, reset (32779, button 19041).
   void OnDeleteSlip();
   void OnFindSlip();
+  // The search-end button: a changed stored slip goes only when the clerk says so.
+  void OnEndSearch();
   void EndSearch();
   void ResetForm();
   // The host's close request (the close box, ファイル → 閉じる, the host's exit): input typed

@@ -281,6 +281,10 @@ void CJ6360View::OnInitialUpdate() {
     editor->SetWindowText("");
     editor->EnableWindow(false);
   }
+  // A new slip: 検索終了 waits out of sight and takes no key (Alt+E is the 編集 menu's) until a
+  // stored slip is shown.
+  if (ui::CWnd* endSearch = GetDlgItem(19072))
+    endSearch->EnableWindow(false);
   // The notice holds nothing until there is something to tell: not its resource text.
   SetDlgItemText(19246, "");
   if (headerNav_)
@@ -1643,7 +1647,7 @@ void CJ6360View::RegisterSlipCommands() {
   };
   click(19021, &FormCommands::RegisterFromForm);
   click(19041, &FormCommands::ResetForm);
-  click(19072, &FormCommands::EndSearch);
+  click(19072, &FormCommands::OnEndSearch);
 }
 
 // The prints and the close request, which waits for a running print.

@@ -52,6 +52,46 @@ TEST_F(SalesSlipRoad, AnsweringNoKeepsTheSlipAndTheKeyboard) {
   ExpectTheSlipStored();
 }
 
+// Alt+E on a slip being typed opens the 編集 menu and throws nothing away: Escape gives the
+// keyboard back to the field, the customer typed still there. Registered, then paged to and
+// changed, the stored slip's 検索終了 (Alt+E) asks before the change goes: いいえ keeps it with
+// the keyboard where it was, はい gives a new slip and the stored one stays as it was.
+TEST_F(SalesSlipRoad, AltEOnATypedSlipOpensTheEditMenuAndNeverDropsItUnasked) {
+  constexpr char kDrop[] = "入力中の内容は失われます。よろしいですか？";
+  Open("J6360", Field("伝　区"));
+  Type("0", Field("伝　区"));
+  Key("Return", Field("売　上　日"));
+  Type("20260316", Field("売　上　日"));
+  Key("Return", Field("請　求　日"));
+  Key("Return", Field("得意先コード"));
+  Type("C001", Field("得意先コード"));
+  Key("Return", Field("見積番号"));
+  EXPECT_EQ(Key("alt+e", Where{}).Get("popup"), "編集(&E)");
+  Key("Escape", Where{});
+  Key("Escape", Field("見積番号"));
+  EXPECT_EQ(Key("shift+Tab", Field("得意先コード")).Get("focus.text"), "C001");
+  // The form emptied on the clerk's word, the slip typed whole and registered.
+  Key("alt+r", Box(kDrop, "はい(Y)"));
+  Key("Return", Field("伝　区"));
+  TypeSalesSlipOnTheForm();
+  Key("F12", Box("伝票を登録します。よろしいですか？", "はい(Y)"));
+  Key("Return", Field("伝　区"));
+  ExpectTheSlipStored();
+
+  Key("alt+o b", Field("伝　区"));
+  for (const char* next :
+       {"売　上　日", "請　求　日", "伝票番号", "得意先コード", "直送先コード", "先方担当者"})
+    Key("Return", Field(next));
+  Type("abc", Field("先方担当者"));
+  Key("alt+e", Box(kDrop, "はい(Y)"));
+  Key("Tab", Box(kDrop, "いいえ(N)"));
+  EXPECT_EQ(Key("Return", Field("先方担当者")).Get("focus.text"), "abc");
+  Key("alt+e", Box(kDrop, "はい(Y)"));
+  EXPECT_EQ(Key("Return", Field("伝　区")).Get("focus.text"), "");
+  EXPECT_EQ(Sql("SELECT COUNT(*), MAX(NDfhTanmei) FROM NDfh"), (Rows{{"1", ""}}));
+  ExpectTheSlipStored();
+}
+
 // A log-out (SIGTERM) right after the slip is registered: the client closes the screen as its
 // exit does, which waits for the slip queued, and ends well; the database holds the slip.
 TEST_F(SalesSlipRoad, ALogOutRightAfterRegisteringStillStoresTheSlip) {
