@@ -38,6 +38,7 @@
 #include "client/slipkit/DropInputQuestion.h"
 #include "client/slipkit/GridLayouts.h"
 #include "client/slipkit/HeaderValues.h"
+#include "client/slipkit/KeyboardRing.h"
 #include "client/slipkit/ScreenFont.h"
 #include "client/slipkit/SlipPrintRun.h"
 #include "client/slipkit/StickyNoteTips.h"
@@ -263,6 +264,12 @@ bool CJ9460View::PreTranslateMessage(ui::MSG* msg) {
   if (msg != nullptr && noteTips_ && msg->message >= ui::WM_MOUSEMOVE &&
       msg->message <= ui::WM_RBUTTONUP)
     noteTips_->Relay(*msg);
+  // A slip the clerk may not change is walked over what it lets the clerk use, never into a
+  // field's editor or a control put away.
+  if (msg != nullptr && state_.readOnly && msg->message == ui::WM_KEYDOWN &&
+      msg->wParam == ui::VK_TAB &&
+      slipkit::MoveAmong(*this, controls_.ReadOnlyStops(), ui::GetKeyState(ui::VK_SHIFT) < 0))
+    return true;
   // In the tax-rate box Enter moves on as Tab does, and moving on empties the hint.
   if (msg != nullptr && msg->message == ui::WM_KEYDOWN &&
       msg->hwnd == controls_.comboTax.GetSafeHwnd()) {
@@ -662,8 +669,9 @@ void CJ9460View::MakeLineEntry(CJ9460Doc& doc) {
   gridEvents_ = std::make_unique<DetailGridEvents>(DetailGridEvents::Context{
       *cellCommit_, [this] { return GetSafeHwnd(); },
       [this](const std::string& text) {
+        // A cell of a slip that cannot change takes nothing: no guidance for its input.
         if (ui::CFrameWnd* frame = GetTopLevelFrame())
-          frame->SetPaneText(0, text);
+          frame->SetPaneText(0, state_.readOnly ? std::string() : text);
       },
       [this](uint32_t command) { PostMessage(ui::WM_COMMAND, command); },
       [this] { return state_.storedSlip; },
@@ -684,6 +692,12 @@ void CJ9460View::MakeLineEntry(CJ9460Doc& doc) {
       [this] {
         if (!header_)
           return;
+        // A slip that cannot change has no header item to go back to.
+        if (state_.readOnly) {
+          if (ui::CWnd* stop = slipkit::FirstUsable(controls_.ReadOnlyStops()))
+            stop->SetFocus();
+          return;
+        }
         if (header_->state().curItem < kItemBackFromGrid)
           header_->state().curItem = kItemBackFromGrid;
         header_->walk().MoveHeaderItem(-1);

@@ -10,6 +10,7 @@
 #include "client/shipment/SlipRegistration.h"
 #include "client/shipment/SlipServices.h"
 #include "client/slipkit/DropInputQuestion.h"
+#include "client/slipkit/KeyboardRing.h"
 #include "platform/database/SchemaCatalogue.h"
 #include "platform/ui/Frame.h"
 #include "platform/ui/Interaction.h"
@@ -74,8 +75,23 @@ void SlipCommands::Browse(bool browsing) {
 }
 
 void SlipCommands::FocusFirstItem() {
+  // The date of a slip the clerk may not change takes nothing: the keyboard waits on what the
+  // slip lets the clerk do.
+  if (c_.state.readOnly) {
+    FocusReadOnly();
+    return;
+  }
   c_.state.currentItem = 0;
   c_.controls.dateShip.SetFocus();
+}
+
+void SlipCommands::FocusReadOnly() {
+  // No item takes input: no item's guidance stands.
+  if (ui::CWnd* view = c_.doc.view())
+    if (ui::CFrameWnd* frame = view->GetTopLevelFrame())
+      frame->SetPaneText(0, "");
+  if (ui::CWnd* stop = slipkit::FirstUsable(c_.controls.ReadOnlyStops()))
+    stop->SetFocus();
 }
 
 void SlipCommands::FocusLine(int32_t row) {
@@ -85,13 +101,9 @@ void SlipCommands::FocusLine(int32_t row) {
 }
 
 void SlipCommands::FocusLoadedSlip() {
-  if (c_.doc.editMode > 1 || c_.doc.slip().IsSlipApproved()) {
-    // No item takes input: no item's guidance stands.
-    if (ui::CWnd* view = c_.doc.view())
-      if (ui::CFrameWnd* frame = view->GetTopLevelFrame())
-        frame->SetPaneText(0, "");
-    c_.controls.btnEndSearch.SetFocus();
-  } else
+  if (c_.doc.editMode > 1 || c_.doc.slip().IsSlipApproved())
+    FocusReadOnly();
+  else
     FocusFirstItem();
 }
 
@@ -466,7 +478,8 @@ void SlipCommands::OnReset() {
     ui::CWaitCursor wait;
     if (doc.LoadSlipRecordsets(doc.Slip().header.NSykhID))
       c_.showLoadedSlip();
-    FocusFirstItem();
+    // Read again, the slip may have been approved or taken meanwhile.
+    FocusLoadedSlip();
     return;
   }
   c_.resetForNewSlip();

@@ -183,6 +183,31 @@ TEST_F(ShipmentSlipRoad, AnApprovedSlipIsShownReadOnlyAndAltEEndsTheBrowse) {
   EXPECT_EQ(Sql("SELECT NSykhCheckUserID FROM NSykh"), (Rows{{"suzuki"}}));
 }
 
+// A slip approved by another user while the clerk has it on the form: リセット reads it again as
+// one that cannot change, with the keyboard on 検索終了. Tab and Shift+Tab walk it over what it
+// shows, 検索終了 and its lines, round, never a control out of sight; keys typed change nothing.
+TEST_F(ShipmentSlipRoad, AReadOnlySlipIsWalkedOverWhatItShows) {
+  Open("J9460", Field("出　荷　日"));
+  TypeTheHeader();
+  RegisterOneLine();
+  Key("alt+o b", Field("出　荷　日"));
+  ApproveTheSlips();
+  EXPECT_EQ(Key("alt+r", Field("検索終了(E)")).Get("status"), "承認済み               　   ");
+  Type("7", Field("検索終了(E)"));
+  Key("Tab", Cell("SCODE", 0));
+  const FocusState typed = Type("9", Cell("SCODE", 0));
+  EXPECT_EQ(typed.Get("status"), "承認済み               　   ");
+  Key("Tab", Field("検索終了(E)"));
+  Key("shift+Tab", Cell("SCODE", 0));
+  Key("shift+Tab", Field("検索終了(E)"));
+  Key("shift+Tab", Cell("SCODE", 0));
+  Key("Return", Where{});
+  Key("shift+Tab", Field("検索終了(E)"));
+  Key("Return", Field("出　荷　日"));
+  EXPECT_EQ(Lines(1), (Rows{{"P001", "3"}}));
+  EXPECT_EQ(Sql("SELECT COUNT(*), NSykhCheckUserID FROM NSykh"), (Rows{{"1", "suzuki"}}));
+}
+
 // A slip whose in-transit remainder another user cancelled is shown as one that cannot change,
 // the status bar saying why: the keyboard waits on 検索終了, F12 registers nothing, and Return
 // ends the browse and leaves the slip as it was.
