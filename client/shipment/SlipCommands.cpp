@@ -237,7 +237,10 @@ void SlipCommands::OnRegister() {
         doc.ShowMessage(kMsgPrintAfterUpdate, ui::MB_YESNO | ui::MB_ICONQUESTION) == ui::IDYES;
   if (s.calledMode)
     FreezeForm(true);
-  const bool now = c_.syncRegist();
+  // A stored slip is updated at once: a refusal (the slip changed or deleted meanwhile) is said
+  // while the slip is still on the form, which keeps the change, and the form moves on only past
+  // a stored update.
+  const bool now = c_.syncRegist() || s.storedSlip;
   const int32_t registered = doc.QueueRegistration(now);
   // Registered at once and refused: the document said why, the slip stays for the clerk.
   if (now && registered == 0) {
@@ -252,9 +255,6 @@ void SlipCommands::OnRegister() {
     FocusFirstItem();
     return;
   }
-  // The neighbour may share the slip's order, whose lock the worker lets go only once the
-  // change is stored: taken before that, the neighbour would look held by another.
-  doc.registration().WaitForQueuedSlips();
   PageOn(slipId);
 }
 

@@ -15,6 +15,9 @@ namespace {
 constexpr char kRegister[] = "伝票を登録します。よろしいですか？";
 constexpr char kDelete[] = "この伝票を削除します。よろしいですか？";
 constexpr char kNoMoreSlips[] = "これ以上伝票はありません。";
+constexpr char kStale[] =
+    "伝票の状態が最新ではないので修正できません。\\n最新の伝票を取得しなおしてください。";
+constexpr char kGone[] = "対象の伝票は既に修正・削除されています。";
 
 class ShipmentSlipRoad : public ClerkRoad {
  protected:
@@ -112,6 +115,32 @@ class ShipmentSlipRoad : public ClerkRoad {
         std::chrono::seconds(20));
     ASSERT_EQ(cancelled.exitCode, 0) << cancelled.output;
   }
+  // Another client writes on the site's database meanwhile.
+  void Meanwhile(const std::string& statements) {
+    const RunResult written = clerk::Run(
+        {{"sqlite3", (std::filesystem::path(desk().home()) / "nuvo.db").string(), statements}},
+        std::chrono::seconds(20));
+    ASSERT_EQ(written.exitCode, 0) << written.output;
+  }
+  // Another client changes slip `id` (its update time moves on).
+  void ChangeTheSlip(const std::string& id) {
+    Meanwhile("UPDATE NSykh SET NSykhUpdateTime = NSykhUpdateTime + 1 WHERE NSykhID = " + id);
+  }
+  // Another client deletes slip `id`, a slip without an order: its goods go back to stock from
+  // transit.
+  void DeleteTheSlip(const std::string& id) {
+    Meanwhile(
+        "CREATE TEMP TABLE R AS SELECT NSykdNSmsmOldID p, NSykdNEmsSoOldID w, SUM(NSykdSuryo) q "
+        "FROM NSykd WHERE NSykdNHedID = " +
+        id +
+        " AND NSykdMkbn = 0 GROUP BY 1, 2;"
+        "UPDATE NZms SET NZmsZai = NZmsZai + (SELECT q FROM R WHERE p = NZmsNSmsmOldID AND "
+        "w = NZmsNEmsSoOldID), NZmsShip = NZmsShip - (SELECT q FROM R WHERE p = "
+        "NZmsNSmsmOldID AND w = NZmsNEmsSoOldID) WHERE EXISTS (SELECT 1 FROM R WHERE p = "
+        "NZmsNSmsmOldID AND w = NZmsNEmsSoOldID);"
+        "DELETE FROM NSykd WHERE NSykdNHedID = " +
+        id + "; DELETE FROM NSykh WHERE NSykhID = " + id);
+  }
   // The stored lines: product code and quantity, in line order.
   Rows Lines(size_t count) const {
     return SqlOnce(
@@ -152,6 +181,49 @@ TEST_F(ShipmentSlipRoad, AFreeSlipOfThreeProductsIsTypedRegisteredFoundChangedAn
   Answer("alt+o d", kDelete, Box(kNoMoreSlips, "OK"));
   Key("Return", Field("出　荷　日"));
   EXPECT_EQ(Sql("SELECT COUNT(*) FROM NSykh"), (Rows{{"0"}}));
+}
+
+// Two slips stored, the newer paged to and its quantity changed. Another client changes the slip
+// meanwhile: F12 is refused while the slip is still on the form, which keeps the change, and the
+// keyboard is back on the cell after the box; the stored slip stays as the other client left
+// it. The other client then deletes it: F12 is refused the same way, and 検索終了 leaves it.
+TEST_F(ShipmentSlipRoad, ASlipChangedOrDeletedMeanwhileIsRefusedBeforeTheFormMovesOn) {
+  Open("J9460", Field("出　荷　日"));
+  TypeTheHeader();
+  TypeLine(0, "P001", "3");
+  Answer("F12", kRegister, Field("出　荷　日"));
+  TypeTheHeader();
+  TypeLine(0, "P002", "5");
+  Answer("F12", kRegister, Field("出　荷　日"));
+  ASSERT_EQ(Lines(2), (Rows{{"P001", "3"}, {"P002", "5"}}));
+  const std::string second = Sql("SELECT MAX(NSykhID) FROM NSykh").at(0).at(0);
+
+  Key("alt+o b", Field("出　荷　日"));
+  Key("Return", Field("得意先コード"));
+  Key("Return", Field("直送先コード"));
+  WalkToTheGrid();
+  WalkToTheQuantity(0);
+  Type("4", Cell("SURYO", 0));
+  Key("Return", Cell("TANI", 0));
+  ChangeTheSlip(second);
+  const Rows changed = Sql("SELECT NSykhUpdateTime FROM NSykh WHERE NSykhID = " + second);
+  Key("F12", Box(kRegister, "はい(Y)"));
+  Key("Return", Box(kStale, "OK"));
+  const FocusState kept = Key("Return", Cell("TANI", 0));
+  EXPECT_EQ(kept.Get("status").find("出荷日"), std::string::npos) << kept.Describe();
+  EXPECT_EQ(Key("Left", Cell("SURYO", 0)).Get("focus.text"), "4");
+  EXPECT_EQ(Sql("SELECT NSykhUpdateTime FROM NSykh WHERE NSykhID = " + second), changed);
+  EXPECT_EQ(Lines(2), (Rows{{"P001", "3"}, {"P002", "5"}}));
+
+  DeleteTheSlip(second);
+  Key("F12", Box(kRegister, "はい(Y)"));
+  Key("Return", Box(kGone, "OK"));
+  Key("Return", Cell("SURYO", 0));
+  Key("Right", Cell("TANI", 0));
+  EXPECT_EQ(Key("shift+Tab", Cell("SURYO", 0)).Get("focus.text"), "4");
+  EXPECT_EQ(Lines(1), (Rows{{"P001", "3"}}));
+  Key("alt+e", Field("出　荷　日"));
+  EXPECT_EQ(Sql("SELECT COUNT(*) FROM NSykh"), (Rows{{"1"}}));
 }
 
 // Alt+E on a new slip opens the 編集 menu and throws nothing away. A slip approved by another
