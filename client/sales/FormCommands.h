@@ -96,7 +96,8 @@ class FormCommands {
   void ResetForm();
   // The host's close request (the close box, ファイル → 閉じる, the host's exit): input typed
   // and not registered goes only when the clerk says so (the question before input is
-  // dropped); true when the screen may close.
+  // dropped), and a slip still waiting to be registered keeps the screen unless the clerk waits
+  // for it; true when the screen may close.
   bool MayClose();
   // Paging (32780, 32781) and copying (32796).
   void OnPrevDenp();

@@ -39,6 +39,7 @@
 #include "client/slipkit/GridLayouts.h"
 #include "client/slipkit/HeaderValues.h"
 #include "client/slipkit/KeyboardRing.h"
+#include "client/slipkit/RegistrationWait.h"
 #include "client/slipkit/ScreenFont.h"
 #include "client/slipkit/SlipPrintRun.h"
 #include "client/slipkit/StickyNoteTips.h"
@@ -103,12 +104,18 @@ void CJ9460View::BindClose() {
     // A close the screen asked for itself drops what it shows without a question.
     if (host_->TakeClosingItself())
       return ui::LRESULT{0};
-    const CJ9460Doc* doc = GetDocument();
+    CJ9460Doc* doc = GetDocument();
     const bool typed = doc != nullptr && doc->IsModified();
     const bool mayClose = slipkit::MayDropInput(typed, [doc](int32_t message) {
       return doc->ShowMessage(message, ui::MB_YESNO | ui::MB_ICONQUESTION);
     });
-    return ui::LRESULT{mayClose ? 0 : 1};
+    // A slip taken for registration and still waiting keeps the screen until it is stored, or
+    // until the clerk would rather not wait.
+    if (mayClose && (doc == nullptr || slipkit::WaitForQueuedSlips(*this, doc->messages(), [doc] {
+                       return doc->registration().pending();
+                     })))
+      return ui::LRESULT{0};
+    return ui::LRESULT{1};
   });
   // Closed as the close box closes it, so that the same question is asked.
   OnCommand(kCloseCommand, [this] {

@@ -5,6 +5,7 @@
 
 #include <chrono>
 #include <fstream>
+#include <memory>
 #include <string>
 #include <thread>
 
@@ -12,6 +13,8 @@
 
 namespace clerk {
 namespace {
+
+constexpr char kRegister[] = "伝票を登録します。よろしいですか？";
 
 class SalesSlipRoad : public ClerkRoad {
  protected:
@@ -108,31 +111,40 @@ TEST_F(SalesSlipRoad, ALogOutRightAfterRegisteringStillStoresTheSlip) {
 // told is registered, once.
 TEST_F(SalesSlipRoad, AfterAKillTheNextStartStoresTheRegisteredSlip) {
   TypeSalesSlip();
-  const std::string database = desk().home() + "/nuvo.db";
-  const auto locked = [&] {
-    return clerk::Run({{"sqlite3", database, "BEGIN IMMEDIATE;", "ROLLBACK;"}},
-                      std::chrono::seconds(20))
-               .exitCode != 0;
-  };
-  // Another writer holds the database until the client is gone (at most 30 s), however slow
-  // the machine is; it waits its turn first, should the client be writing just then (a refused
-  // command ends sqlite3).
-  const std::string release = desk().home() + "/release-the-writer";
-  Process writer({{"sqlite3", database, ".timeout 10000", "BEGIN EXCLUSIVE;",
-                   ".shell i=0; while [ ! -e '" + release +
-                       "' ] && [ $i -lt 600 ]; do sleep 0.05; i=$((i+1)); done",
-                   "ROLLBACK;"}});
-  while (!locked() && !writer.Exited())
-    std::this_thread::sleep_for(std::chrono::milliseconds(20));
-  ASSERT_FALSE(writer.Exited());
+  // Another writer holds the database until the client is gone.
+  DatabaseHold hold = HoldTheDatabase();
+  ASSERT_FALSE(hold.writer->Exited());
   Key("F12", Box("伝票を登録します。よろしいですか？", "はい(Y)"));
   Key("Return", Field("伝　区"));
   desk().SignalClient(SIGKILL);
   ASSERT_TRUE(desk().ClientExit(std::chrono::seconds(10)).has_value());
-  std::ofstream(release) << "";
-  ASSERT_TRUE(writer.WaitExit(std::chrono::seconds(20)).has_value());
+  LetGo(hold);
   EXPECT_TRUE(Sql("SELECT NDfhID FROM NDfh").empty());
   Open("J6360", Field("伝　区"));
+  ExpectTheSlipStored();
+}
+
+// 画面 → 終了 while the slip just registered waits for the database (another program holds its
+// write lock): the screen says the slip is still being registered and offers to wait. いいえ
+// keeps the screen with the keyboard where it was; はい waits in a box that keeps painting and
+// taking keys, and goes by itself once the other program lets go: the slip is stored and the
+// program ends.
+TEST_F(SalesSlipRoad, ExitWhileASlipWaitsForTheDatabaseOffersToWaitForIt) {
+  constexpr char kStillRegistering[] =
+      "登録中の伝票があります。登録が終わるまで待ってから閉じますか？";
+  TypeSalesSlip();
+  DatabaseHold hold = HoldTheDatabase();
+  Key("F12", Box(kRegister, "はい(Y)"));
+  Key("Return", Field("伝　区"));
+  Key("alt+g x", Box(kStillRegistering, "はい(Y)"));
+  Key("Tab", Box(kStillRegistering, "いいえ(N)"));
+  Key("Return", Field("伝　区"));
+  EXPECT_EQ(desk().Look().Get("screens"), "J6360");
+  Key("alt+g x", Box(kStillRegistering, "はい(Y)"));
+  Key("Return", InDialog("伝票の登録中", "キャンセル"));
+  Key("Tab", InDialog("伝票の登録中", "キャンセル"));
+  LetGo(hold);
+  EXPECT_EQ(desk().ClientExit(std::chrono::seconds(30)), 0) << desk().ClientLog();
   ExpectTheSlipStored();
 }
 

@@ -406,6 +406,28 @@ TEST_F(ShipmentSlipRoad, EscapeInThePendingOrdersKeepsTheNumberTyped) {
   EXPECT_EQ(Sql("SELECT COUNT(*) FROM NSykh"), slips);
 }
 
+// 画面 → 終了 while the slip just registered waits for the database (another program holds its
+// write lock): the screen offers to wait; いいえ keeps it with the keyboard where it was, はい
+// waits in a box that goes by itself once the other program lets go, and the program ends with
+// the slip stored.
+TEST_F(ShipmentSlipRoad, ExitWhileASlipWaitsForTheDatabaseOffersToWaitForIt) {
+  constexpr char kStillRegistering[] =
+      "登録中の伝票があります。登録が終わるまで待ってから閉じますか？";
+  Open("J9460", Field("出　荷　日"));
+  TypeTheHeader();
+  TypeLine(0, "P001", "3");
+  DatabaseHold hold = HoldTheDatabase();
+  Answer("F12", kRegister, Field("出　荷　日"));
+  Key("alt+g x", Box(kStillRegistering, "はい(Y)"));
+  Key("Tab", Box(kStillRegistering, "いいえ(N)"));
+  Key("Return", Field("出　荷　日"));
+  Key("alt+g x", Box(kStillRegistering, "はい(Y)"));
+  Key("Return", InDialog("伝票の登録中", "キャンセル"));
+  LetGo(hold);
+  EXPECT_EQ(desk().ClientExit(std::chrono::seconds(30)), 0) << desk().ClientLog();
+  EXPECT_EQ(Lines(1), (Rows{{"P001", "3"}}));
+}
+
 // The form's own keys: Alt+T names the tax box, which takes nothing on a new slip; Alt+R asks
 // before the typed slip goes, いいえ gives the keyboard back where it was, はい empties the form.
 TEST_F(ShipmentSlipRoad, TheFormsKeysDoWhatTheirCaptionsSay) {
