@@ -559,6 +559,21 @@ void FormCommands::OnEndSearch() {
   EndSearch();
 }
 
+ui::LRESULT FormCommands::LetGoOfSlip(int32_t slipId) {
+  const bool shown = (c_.flags.savedSlip || c_.flags.fromShipment) && slipId != 0 &&
+                     doc_.working().header.NDfhID == slipId;
+  if (!shown)
+    return ui::kSlipNotHere;
+  // What is typed in a field counts as a change.
+  c_.headerEditors->CommitHeaderEditor(c_.order.curItem);
+  if (c_.flags.fromShipment || doc_.IsModified() == 1) {
+    BackToCurrentItem();
+    return ui::kSlipKeptChanged;
+  }
+  EndSearch();
+  return ui::kSlipLetGo;
+}
+
 void FormCommands::EndSearch() {
   GiveBackLocks(false);
   c_.flags.savedSlip = false;

@@ -17,6 +17,7 @@
 
 #include "client/sales/SlipSearchCondition.h"
 #include "client/slipkit/FormTypes.h"
+#include "platform/ui/Types.h"
 
 namespace slipkit {
 class ApprovalStamp;
@@ -92,6 +93,10 @@ class FormCommands {
   void OnFindSlip();
   // The search-end button: a changed stored slip goes only when the clerk says so.
   void OnEndSearch();
+  // Another screen of the host is to open slip `slipId` (kMsgLetGoOfSlip): shown here unchanged,
+  // the slip and its locks are let go and a new slip is shown; shown changed, or for the program
+  // that handed it over, it is kept.
+  ui::LRESULT LetGoOfSlip(int32_t slipId);
   void EndSearch();
   void ResetForm();
   // The host's close request (the close box, ファイル → 閉じる, the host's exit): input typed

@@ -1323,6 +1323,9 @@ ui::LRESULT CJ6360View::OnRegistNotify(ui::WPARAM wParam, ui::LPARAM lParam) {
   record.requestKind = 7;
   record.values = ids;
   host->SendMessage(ui::kMsgSlipRecord, reinterpret_cast<ui::WPARAM>(&record), 0);
+  // The screen was opened for this one slip: registered (or deleted, or refused), its work is
+  // done and it closes, the keyboard going back to the screen that asked for it.
+  AskHostToClose();
   return 0;
 }
 
@@ -1669,6 +1672,9 @@ void CJ6360View::RegisterPrintCommands() {
     if (print_)
       print_->PrintRegistered(static_cast<int32_t>(id), static_cast<int16_t>(form));
     return ui::LRESULT{0};
+  });
+  OnMessage(ui::kMsgLetGoOfSlip, [this](ui::WPARAM slipId, ui::LPARAM) {
+    return commands_ ? commands_->LetGoOfSlip(static_cast<int32_t>(slipId)) : ui::kSlipNotHere;
   });
   OnMessage(ui::kMsgCloseRequest, [this](ui::WPARAM, ui::LPARAM) {
     const bool itself = std::exchange(flags_.closingItself, false);

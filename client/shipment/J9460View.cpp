@@ -117,6 +117,19 @@ void CJ9460View::BindClose() {
       return ui::LRESULT{0};
     return ui::LRESULT{1};
   });
+  // Another screen of the host is to open slip `id`: shown here unchanged, it is let go with its
+  // locks and the form turns to a new slip; changed, or opened for the program that handed it
+  // over, it is kept.
+  OnMessage(ui::kMsgLetGoOfSlip, [this](ui::WPARAM id, ui::LPARAM) {
+    CJ9460Doc* doc = GetDocument();
+    if (doc == nullptr || !slipCommands_ || !state_.storedSlip || id == 0 ||
+        doc->Slip().header.NSykhID != static_cast<int32_t>(id))
+      return ui::kSlipNotHere;
+    if (state_.calledMode || doc->IsModified())
+      return ui::kSlipKeptChanged;
+    slipCommands_->OnEndSearch();
+    return ui::kSlipLetGo;
+  });
   // Closed as the close box closes it, so that the same question is asked.
   OnCommand(kCloseCommand, [this] {
     if (ui::CFrameWnd* frame = GetParentFrame())

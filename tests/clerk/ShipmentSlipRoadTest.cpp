@@ -382,6 +382,38 @@ TEST_F(ShipmentSlipRoad, AnOrderIsTakenOverInPartThenWhole) {
   EXPECT_EQ(Sql("SELECT COUNT(*) FROM NSykh"), (Rows{{"3"}}));
 }
 
+// The clerk's own shipment screen shows the main job's shipment, paged to and unchanged; the
+// sales slip screen takes that shipment over by its number: the shipment screen lets it go and
+// turns to a new slip, and the sale made from the shipment is registered whole.
+TEST_F(ShipmentSlipRoad, AShipmentShownOnTheClerksOwnScreenIsTakenOverBySale) {
+  RunMainJob();
+  Open("J6360", Field("伝　区"), {"J9460"});
+  Key("ctrl+F6", Field("出　荷　日"));
+  Key("alt+o b", Field("出　荷　日"));
+  Key("ctrl+F6", Field("伝　区"));
+  Type("0", Field("伝　区"));
+  Key("Return", Field("売　上　日"));
+  Type("20240515", Field("売　上　日"));
+  Key("Return", Field("請　求　日"));
+  Key("Return", Field("得意先コード"));
+  Type("C001", Field("得意先コード"));
+  Key("Return", Field("見積番号"));
+  Key("Return", Field("受注番号"));
+  Key("Return", Field("出荷番号"));
+  Type("1", Field("出荷番号"));
+  EXPECT_EQ(Key("Return", Where{}).Get("modal"), "未処理の出荷伝票");
+  Key("Return", Box("", "全点検収・自動"));
+  Key("Return", Box("請求が済んだ伝票です。続けますか？", "はい(Y)"));
+  Key("Return", Where{});
+  Key("Tab", Box("伝票を登録します。よろしいですか？", "いいえ(N)"));
+  Key("Tab", Box("伝票を登録します。よろしいですか？", "はい(Y)"));
+  Key("Return", Field("伝　区"));
+  EXPECT_EQ(SqlOnce("SELECT NDfhNSykhID FROM NDfh WHERE NDfhNSykhID = 1", 1), (Rows{{"1"}}));
+  const FocusState shipment = Key("ctrl+F6", Field("出　荷　日"));
+  EXPECT_EQ(shipment.Get("screen"), "J9460");
+  EXPECT_EQ(Key("Return", Field("得意先コード")).Get("focus.text"), "");
+}
+
 // The site's order typed by its number opens the list of the customer's pending orders on it;
 // Escape closes the list without a word: the number stays in the field with the keyboard on it,
 // nothing is taken over, and Enter opens the list again; the number taken back, the header goes
