@@ -44,6 +44,8 @@ constexpr int32_t kModeCustomerList = 2;
 constexpr char16_t kShipmentCaller[] = u"J9461";
 // The shipment slip screen, whose open screens may hold a shipment this one takes over.
 constexpr char16_t kShipmentScreen[] = u"J9460";
+// FindByNumber's answer when the clerk closed the list without a choice.
+constexpr int32_t kListCancelled = -2;
 // The take-over's answer for a slip another holds.
 constexpr int kTakeOverHeld = 4;
 
@@ -179,6 +181,12 @@ int LinkedSlips::CheckLinkedNumber(int16_t kind) {
       doc_.ReportComError(error);
       return StayOnField(*link);
     }
+    if (id == kListCancelled) {
+      // The number typed stays in its field with the input on it.
+      c_.order.curItem = link->item;
+      c_.headerNavigation->EnterHeaderField();
+      return 0;
+    }
     if (id <= 0)
       return id == 0 ? StayOnField(*link) : 0;
   }
@@ -187,7 +195,7 @@ int LinkedSlips::CheckLinkedNumber(int16_t kind) {
 }
 
 // 0 when the input stays on the field after a message, -1 when the list ended the check
-// silently, else the chosen slip's id.
+// silently, kListCancelled after the clerk's cancel of the list, else the chosen slip's id.
 int32_t LinkedSlips::FindByNumber(const Link& link, int32_t number) {
   com::ComPtr<components::IPendingSlipList> list = CreatePendingList();
   int32_t found = 1;
@@ -206,11 +214,15 @@ int32_t LinkedSlips::FindByNumber(const Link& link, int32_t number) {
     if (shown != 1)
       return -1;
   }
-  if (found == 1 || selection == 0) {
+  if (found == 1) {
     ShowHeldNumber(link);
     doc_.ShowMessage(link.notFound, slipkit::kWarningBox);
     return 0;
   }
+  // The list was shown with the slip of the number in it: no choice is the clerk's cancel, which
+  // needs no word and keeps the number typed.
+  if (selection == 0)
+    return kListCancelled;
   if (selection == -1) {
     ShowHeldNumber(link);
     if (link.kind == kEstimate)

@@ -558,7 +558,7 @@ void CJ9460View::BindSlipCommands() {
       live->PrintRegistered(id, noteStyle);
   };
   // The buttons above the form run their commands.
-  OnEventDo<ui::ButtonEvents::Click>(1001, [this] { slipCommands_->OnEndSearch(); });
+  OnEventDo<ui::ButtonEvents::Click>(1001, [this] { slipCommands_->OnEndSearchButton(); });
   OnEventDo<ui::ButtonEvents::Click>(1002, [this] { slipCommands_->OnRegister(); });
   OnEventDo<ui::ButtonEvents::Click>(1003, [this] { slipCommands_->OnReset(); });
 }

@@ -414,6 +414,14 @@ bool SlipCommands::LoadFoundSlip(const ShipmentSearchCondition& condition) {
   return false;
 }
 
+void SlipCommands::OnEndSearchButton() {
+  if (c_.state.storedSlip && !c_.state.readOnly && c_.doc.IsModified() && !AskDropInput()) {
+    ReturnToInput();
+    return;
+  }
+  OnEndSearch();
+}
+
 void SlipCommands::OnEndSearch() {
   CJ9460Doc& doc = c_.doc;
   if ((doc.editSlipLockId != 0 || doc.editOrderLockId != 0) && !doc.ReleaseEditLocks())

@@ -55,6 +55,8 @@ class SlipCommands {
   // The search dialog, then the newest slip its conditions find; while browsing, the end of it.
   void OnSearchSlip();
   void OnEndSearch();
+  // The end-of-search button: a changed stored slip goes only when the clerk says so.
+  void OnEndSearchButton();
   void OnRefresh();
   void OnReset();
   void OnCopyPrevDetails();

@@ -95,6 +95,27 @@ TEST_F(SalesSlipRoad, AltEOnATypedSlipOpensTheEditMenuAndNeverDropsItUnasked) {
   ExpectTheSlipStored();
 }
 
+// The site's order typed by its number opens the list of the customer's pending orders on it;
+// Escape closes the list without a word: the number stays in the field with the keyboard on it,
+// nothing is taken over, and the number taken back the header goes on.
+TEST_F(SalesSlipRoad, EscapeInThePendingOrdersKeepsTheNumberTyped) {
+  RunMainJob();
+  Open("J6360", Field("伝　区"));
+  Type("0", Field("伝　区"));
+  Key("Return", Field("売　上　日"));
+  Type("20240515", Field("売　上　日"));
+  Key("Return", Field("請　求　日"));
+  Key("Return", Field("得意先コード"));
+  Type("C001", Field("得意先コード"));
+  Key("Return", Field("見積番号"));
+  Key("Return", Field("受注番号"));
+  Type("1", Field("受注番号"));
+  EXPECT_EQ(Key("Return", Where{}).Get("modal"), "未処理の受注伝票");
+  EXPECT_EQ(Key("Escape", Field("受注番号")).Get("focus.text"), "1");
+  Key("BackSpace", Field("受注番号"));
+  Key("Return", Field("出荷番号"));
+}
+
 // A log-out (SIGTERM) right after the slip is registered: the client closes the screen as its
 // exit does, which waits for the slip queued, and ends well; the database holds the slip.
 TEST_F(SalesSlipRoad, ALogOutRightAfterRegisteringStillStoresTheSlip) {

@@ -18,6 +18,7 @@ constexpr char kNoMoreSlips[] = "これ以上伝票はありません。";
 constexpr char kStale[] =
     "伝票の状態が最新ではないので修正できません。\\n最新の伝票を取得しなおしてください。";
 constexpr char kGone[] = "対象の伝票は既に修正・削除されています。";
+constexpr char kDrop[] = "入力中の内容は失われます。よろしいですか？";
 
 class ShipmentSlipRoad : public ClerkRoad {
  protected:
@@ -186,7 +187,8 @@ TEST_F(ShipmentSlipRoad, AFreeSlipOfThreeProductsIsTypedRegisteredFoundChangedAn
 // Two slips stored, the newer paged to and its quantity changed. Another client changes the slip
 // meanwhile: F12 is refused while the slip is still on the form, which keeps the change, and the
 // keyboard is back on the cell after the box; the stored slip stays as the other client left
-// it. The other client then deletes it: F12 is refused the same way, and 検索終了 leaves it.
+// it. The other client then deletes it: F12 is refused the same way, and 検索終了 leaves it once
+// the clerk lets the change go.
 TEST_F(ShipmentSlipRoad, ASlipChangedOrDeletedMeanwhileIsRefusedBeforeTheFormMovesOn) {
   Open("J9460", Field("出　荷　日"));
   TypeTheHeader();
@@ -222,7 +224,14 @@ TEST_F(ShipmentSlipRoad, ASlipChangedOrDeletedMeanwhileIsRefusedBeforeTheFormMov
   Key("Right", Cell("TANI", 0));
   EXPECT_EQ(Key("shift+Tab", Cell("SURYO", 0)).Get("focus.text"), "4");
   EXPECT_EQ(Lines(1), (Rows{{"P001", "3"}}));
-  Key("alt+e", Field("出　荷　日"));
+  // 検索終了 asks before the change goes: いいえ keeps it, はい gives a new slip.
+  Key("alt+e", Where{});
+  Key("Tab", Box(kDrop, "いいえ(N)"));
+  Key("Return", Cell("SURYO", 0));
+  Key("alt+e", Where{});
+  Key("Tab", Box(kDrop, "いいえ(N)"));
+  Key("Tab", Box(kDrop, "はい(Y)"));
+  Key("Return", Field("出　荷　日"));
   EXPECT_EQ(Sql("SELECT COUNT(*) FROM NSykh"), (Rows{{"1"}}));
 }
 
@@ -463,7 +472,6 @@ TEST_F(ShipmentSlipRoad, ExitWhileASlipWaitsForTheDatabaseOffersToWaitForIt) {
 // The form's own keys: Alt+T names the tax box, which takes nothing on a new slip; Alt+R asks
 // before the typed slip goes, いいえ gives the keyboard back where it was, はい empties the form.
 TEST_F(ShipmentSlipRoad, TheFormsKeysDoWhatTheirCaptionsSay) {
-  constexpr char kDrop[] = "入力中の内容は失われます。よろしいですか？";
   Open("J9460", Field("出　荷　日"));
   Key("Return", Field("得意先コード"));
   Type("C001", Field("得意先コード"));
