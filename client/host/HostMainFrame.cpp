@@ -246,10 +246,12 @@ void HostMainFrame::ScreenClosed(ui::CFrameWnd* frame) {
     RefreshMenuBar();
   // The screen opened for a slip gives the keyboard back to the one that asked for it, once the
   // window system has activated whichever window it would.
+  // The host may be gone by then (the program's end closes every screen).
   if (caller != 0 && FindScreen(caller) != nullptr)
-    ui::PostTask([this, caller] {
-      if (const Screen* back = FindScreen(caller))
-        MDIActivate(back->frame);
+    ui::PostTask([caller] {
+      HostMainFrame* host = Instance();
+      if (const Screen* back = host != nullptr ? host->FindScreen(caller) : nullptr)
+        host->MDIActivate(back->frame);
     });
 }
 
