@@ -26,6 +26,14 @@ void CChildFrame::OnClose() {
   ui::CMDIChildWnd::OnClose();
 }
 
+bool CChildFrame::AskToClose() {
+  if (closeApproved_)
+    return true;
+  ui::CView* view = GetActiveView();
+  closeApproved_ = view == nullptr || view->SendMessage(ui::kMsgCloseRequest) == 0;
+  return closeApproved_;
+}
+
 void CChildFrame::CloseNow() {
   closeApproved_ = true;
   OnClose();

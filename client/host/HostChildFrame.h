@@ -14,6 +14,11 @@ class CChildFrame : public ui::CMDIChildWnd {
  public:
   // Closes without asking the screen again.
   void CloseNow();
+  // Asks the screen whether it may close now (its close request, which may ask the clerk);
+  // true when it may, and its close then asks nothing more.
+  bool AskToClose();
+  // The screen's answer goes: its next close asks it again.
+  void ForgetCloseAnswer() { closeApproved_ = false; }
   bool DestroyWindow() override;
 
   bool OnCreateClient(ui::CCreateContext* context) override;

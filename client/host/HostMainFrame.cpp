@@ -7,11 +7,13 @@
 #include "client/host/HostChildFrame.h"
 #include "client/host/ScreenLibrary.h"
 #include "platform/com/Text.h"
+#include "platform/resource/MessageCatalogue.h"
 #include "platform/ui/Application.h"
 #include "platform/ui/DocTemplate.h"
 #include "platform/ui/Document.h"
 #include "platform/ui/HostContract.h"
 #include "platform/ui/Interaction.h"
+#include "platform/ui/MessageQueue.h"
 #include "platform/ui/SystemMetrics.h"
 #include "platform/ui/View.h"
 
@@ -32,6 +34,8 @@ constexpr ui::UINT kWindowFirst = 0xDE00;
 constexpr ui::UINT kWindowCount = 0x100;
 constexpr uint32_t kF6 = ui::VK_F1 + 5;
 constexpr char kCaption[] = "NUVO";
+// The slip to open is held changed by another open screen.
+constexpr int32_t kSlipChangedElsewhere = 9933;
 
 // The text of command `id` in a screen's menu; "" when it has none.
 std::string MenuText(const std::vector<ui::MenuItem>& items, ui::UINT id) {
@@ -65,6 +69,7 @@ HostMainFrame::HostMainFrame() {
   OnMessage(ui::kMsgContextMenu, &HostMainFrame::OnContextMenuRequest);
   OnMessage(ui::kMsgEntryList, &HostMainFrame::OnEntryList);
   OnMessage(ui::kMsgSlipRecord, &HostMainFrame::OnSlipRecord);
+  OnMessage(ui::kMsgFreeSlip, &HostMainFrame::OnFreeSlip);
   OnCommandRange(kOpenProgramFirst, kOpenProgramFirst + kOpenProgramCount - 1,
                  [this](ui::UINT id) { OnOpenProgram(id); });
   OnCommand(kCascade, [this] { MDICascade(); });
@@ -229,6 +234,8 @@ void HostMainFrame::ActivateNext(int step) {
 }
 
 void HostMainFrame::ScreenClosed(ui::CFrameWnd* frame) {
+  const Screen* closed = FindScreen(frame);
+  const int32_t caller = closed != nullptr ? closed->callerValue : 0;
   screens_.erase(std::remove_if(screens_.begin(), screens_.end(),
                                 [frame](const Screen& s) { return s.frame == frame; }),
                  screens_.end());
@@ -238,13 +245,35 @@ void HostMainFrame::ScreenClosed(ui::CFrameWnd* frame) {
     CreateStatusBar({""});
   if (widget() != nullptr)
     RefreshMenuBar();
+  // The screen opened for a slip gives the keyboard back to the one that asked for it, once the
+  // window system has activated whichever window it would.
+  // The host may be gone by then (the program's end closes every screen).
+  if (caller != 0 && FindScreen(caller) != nullptr)
+    ui::PostTask([caller] {
+      HostMainFrame* host = Instance();
+      if (const Screen* back = host != nullptr ? host->FindScreen(caller) : nullptr)
+        host->MDIActivate(back->frame);
+    });
 }
 
 void HostMainFrame::OnClose() {
-  // Every screen is asked; one that stays open keeps the program running.
+  // Every screen is asked before any closes: one that stays open (the clerk kept its input, or
+  // it closes itself later) keeps every screen open and the program running.
   const std::vector<Screen> open = screens_;
-  for (const Screen& s : open)
-    s.frame->SendMessage(ui::WM_CLOSE);
+  std::vector<CChildFrame*> asked;
+  for (const Screen& s : open) {
+    auto* frame = dynamic_cast<CChildFrame*>(s.frame);
+    if (FindScreen(s.hostValue) == nullptr || frame == nullptr)
+      continue;
+    if (!frame->AskToClose()) {
+      // The screens that agreed are asked again at the next close.
+      for (CChildFrame* agreed : asked)
+        agreed->ForgetCloseAnswer();
+      return;
+    }
+    asked.push_back(frame);
+  }
+  CloseScreens();
   if (!screens_.empty())
     return;
   DestroyWindow();
@@ -334,9 +363,14 @@ ui::LRESULT HostMainFrame::OnSlipRecord(ui::WPARAM wParam, ui::LPARAM) {
     const std::string target = ProgramIdOf(record->programId);
     if (target.empty())
       return 0;
+    if (record->values != nullptr && LetGoOfSlip(target, record->values[0]) == ui::kSlipKeptChanged)
+      return 0;
     ui::CMDIChildWnd* frame = OpenScreen(target);
     if (frame == nullptr || frame->GetActiveView() == nullptr)
       return 0;
+    for (Screen& s : screens_)
+      if (s.frame == frame)
+        s.callerValue = record->hostValue;
     ui::HostCallerRecord caller{};
     std::copy(std::begin(record->ownProgramId), std::end(record->ownProgramId), caller.programId);
     caller.programId[15] = u'\0';
@@ -354,6 +388,44 @@ ui::LRESULT HostMainFrame::OnSlipRecord(ui::WPARAM wParam, ui::LPARAM) {
     return 1;
   }
   return 0;
+}
+
+ui::LRESULT HostMainFrame::OnFreeSlip(ui::WPARAM wParam, ui::LPARAM lParam) {
+  const auto* name = reinterpret_cast<const char16_t*>(wParam);
+  if (name == nullptr)
+    return ui::kSlipNotHere;
+  std::string programId;
+  try {
+    programId = com::text::FromUtf16(ui::FieldText(name, 16));
+  } catch (const com::text::TextError&) {
+    return ui::kSlipNotHere;
+  }
+  if (!ui::IsValidProgramId(programId))
+    return ui::kSlipNotHere;
+  return LetGoOfSlip(programId, static_cast<int32_t>(lParam));
+}
+
+ui::LRESULT HostMainFrame::LetGoOfSlip(const std::string& programId, int32_t slipId) {
+  if (slipId == 0)
+    return ui::kSlipNotHere;
+  ui::LRESULT answer = ui::kSlipNotHere;
+  const std::vector<Screen> open = screens_;
+  for (const Screen& s : open) {
+    ui::CView* view = s.programId == programId ? s.frame->GetActiveView() : nullptr;
+    const ui::LRESULT said =
+        view != nullptr ? view->SendMessage(ui::kMsgLetGoOfSlip, static_cast<ui::WPARAM>(slipId))
+                        : ui::kSlipNotHere;
+    if (said == ui::kSlipLetGo)
+      answer = said;
+    if (said != ui::kSlipKeptChanged)
+      continue;
+    // Which screen it is: named in the box, then brought forward with the keyboard where it was.
+    MessageBox(nvoresource::MessageText(kSlipChangedElsewhere) + "\n\n" + s.frame->GetWindowText(),
+               kCaption, ui::MB_OK | ui::MB_ICONINFORMATION);
+    MDIActivate(s.frame);
+    return ui::kSlipKeptChanged;
+  }
+  return answer;
 }
 
 void HostMainFrame::OnOpenProgram(ui::UINT id) {

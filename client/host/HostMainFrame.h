@@ -8,7 +8,13 @@
 //   kMsgEntryList     the host's entry list (this host keeps none: count 0)
 //   kMsgSlipRecord    open a slip in its entry screen (kind -2), handing the asking screen over
 //                     as caller; or pass a registered slip back to the screen that handed it
-//                     over (kind -1)
+//                     over (kind -1). Before the entry screen opens, the open screens of its
+//                     program are asked to let the slip go (kMsgLetGoOfSlip): one that holds it
+//                     changed keeps it, and the host says so and brings that screen forward
+//                     instead. A screen opened for a slip gives the keyboard back to the screen
+//                     that asked for it when it closes.
+//   kMsgFreeSlip      a screen asks the open screens of another program to let a slip go, as
+//                     before kMsgSlipRecord opens one
 // Each screen gets a host value of its own (kMsgHostValue) and is asked its minimum size
 // (kMsgPreferredSize) when it opens.
 #pragma once
@@ -42,6 +48,7 @@ class HostMainFrame : public ui::CMDIFrameWnd {
     int32_t hostValue;
     ui::CMDIChildWnd* frame;
     ScreenLibrary* library;
+    int32_t callerValue = 0;  // the host value of the screen it was opened for; 0 none
   };
   // Opens the screen of `programId`; its frame, or null after telling the user why (also kept
   // in lastError()).
@@ -66,6 +73,8 @@ class HostMainFrame : public ui::CMDIFrameWnd {
   ui::SessionEnd* sessionEnd() { return sessionEnd_.get(); }
 
  protected:
+  // The program's end as the clerk asks for it (画面 → 終了, the close box): every screen is
+  // asked first, and only when none stays open are they closed, then the main window.
   void OnClose() override;
 
  private:
@@ -77,6 +86,11 @@ class HostMainFrame : public ui::CMDIFrameWnd {
   ui::LRESULT OnEntryList(ui::WPARAM wParam, ui::LPARAM lParam);
   ui::LRESULT OnSlipRecord(ui::WPARAM wParam, ui::LPARAM lParam);
   void OnOpenProgram(ui::UINT id);
+  // The open screens of `programId` let slip `slipId` go: kSlipLetGo when one did, kSlipNotHere
+  // when none shows it, kSlipKeptChanged when one keeps it changed (the clerk was told, and that
+  // screen has the keyboard).
+  ui::LRESULT LetGoOfSlip(const std::string& programId, int32_t slipId);
+  ui::LRESULT OnFreeSlip(ui::WPARAM wParam, ui::LPARAM lParam);
   // Activates the open window `step` places after the active one, round the list.
   void ActivateNext(int step);
 

@@ -4,6 +4,7 @@
 
 #include "client/order/OrderPrint.h"
 #include "client/order/ScreenMode.h"
+#include "client/slipkit/RegistrationWait.h"
 #include "client/slipkit/ScreenMessages.h"
 #include "platform/com/ErrorInfo.h"
 #include "platform/ui/Frame.h"
@@ -26,6 +27,8 @@ CloseRequest::~CloseRequest() {
 ui::LRESULT CloseRequest::OnCloseRequest() {
   if (!c_.print.Running()) {
     if (!std::exchange(closeAnswered_, false) && c_.mayLeave && !c_.mayLeave())
+      return 1;
+    if (!slipkit::WaitForQueuedSlips(c_.form, c_.messages, c_.pendingSlips))
       return 1;
     c_.stopRegistrationWorker();
     return 0;

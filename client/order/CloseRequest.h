@@ -1,10 +1,12 @@
 // The host's close request (0x4E0) of the order screen. Without a print under way the screen
-// may close once the clerk lets typed input go; while a print or preview holds its image the
+// may close once the clerk lets typed input go and no slip waits to be registered (or the clerk
+// waited for it); while a print or preview holds its image the
 // clerk is asked (5177), the running output is broken off, and a waiting thread tells the host
 // (0x4C9) that the screen may close once the image is let go. The host closes the screen only
 // then, so the view outlives the thread; a screen destroyed otherwise stops it first.
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 #include <functional>
 #include <string>
@@ -34,6 +36,8 @@ class CloseRequest {
     std::function<void()> stopRegistrationWorker;
     OrderPrint& print;
     std::function<bool()> mayLeave;  // the question over typed, unregistered input
+    // How many slips wait in the registration queue.
+    std::function<size_t()> pendingSlips;
     std::function<int32_t()> hostTag;
   };
 

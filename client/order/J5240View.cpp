@@ -604,7 +604,8 @@ void CJ5240View::BindPrints() {
   closeRequest_ = std::make_unique<CloseRequest>(CloseRequest::Context{
       *this, GetDocument()->messages(), GetDocument()->mode(),
       [doc = GetDocument()] { doc->StopRegistrationWorker(); }, *orderPrint_,
-      [this] { return browsing_->MayLeave(); }, [this] { return state_.hostTag; }});
+      [this] { return browsing_->MayLeave(); },
+      [doc = GetDocument()] { return doc->queue().size(); }, [this] { return state_.hostTag; }});
   GetDocument()->SetPrintAfterRegistration(
       [print = std::weak_ptr<OrderPrint>(orderPrint_)](int32_t id) {
         if (const auto live = print.lock())

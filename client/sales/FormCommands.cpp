@@ -21,6 +21,7 @@
 #include "client/sales/LineArithmetic.h"
 #include "client/sales/LinkedSlips.h"
 #include "client/sales/MasterCodes.h"
+#include "client/sales/RegistQueue.h"
 #include "client/sales/ScreenConstants.h"
 #include "client/sales/SlipRecordsets.h"
 #include "client/sales/SlipSearchDlg.h"
@@ -28,6 +29,7 @@
 #include "client/sales/SlipTotals.h"
 #include "client/slipkit/ApprovalStamp.h"
 #include "client/slipkit/DropInputQuestion.h"
+#include "client/slipkit/RegistrationWait.h"
 #include "platform/classes/ClassRegistry.h"
 #include "platform/com/Variant.h"
 #include "platform/ui/Button.h"
@@ -548,6 +550,30 @@ int FormCommands::LoadFoundSlip(const SlipSearchCondition& condition) {
   return 1;
 }
 
+void FormCommands::OnEndSearch() {
+  c_.headerEditors->CommitHeaderEditor(c_.order.curItem);
+  if (!AskDropInput()) {
+    BackToCurrentItem();
+    return;
+  }
+  EndSearch();
+}
+
+ui::LRESULT FormCommands::LetGoOfSlip(int32_t slipId) {
+  const bool shown = (c_.flags.savedSlip || c_.flags.fromShipment) && slipId != 0 &&
+                     doc_.working().header.NDfhID == slipId;
+  if (!shown)
+    return ui::kSlipNotHere;
+  // What is typed in a field counts as a change.
+  c_.headerEditors->CommitHeaderEditor(c_.order.curItem);
+  if (c_.flags.fromShipment || doc_.IsModified() == 1) {
+    BackToCurrentItem();
+    return ui::kSlipKeptChanged;
+  }
+  EndSearch();
+  return ui::kSlipLetGo;
+}
+
 void FormCommands::EndSearch() {
   GiveBackLocks(false);
   c_.flags.savedSlip = false;
@@ -611,7 +637,10 @@ bool FormCommands::MayClose() {
   const bool typed = stored ? doc_.IsModified() == 1
                             : doc_.usedRows() > 0 || doc_.working().header.NDfhLink1OldID != 0 ||
                                   !c_.form.GetDlgItemText(kCustomerField).empty();
-  if (slipkit::MayDropInput(typed, [this](int32_t message) { return Ask(message); }))
+  // A slip taken for registration and still waiting keeps the screen until it is stored, or
+  // until the clerk would rather not wait.
+  if (slipkit::MayDropInput(typed, [this](int32_t message) { return Ask(message); }) &&
+      slipkit::WaitForQueuedSlips(c_.form, doc_.messages(), [this] { return doc_.queue().size(); }))
     return true;
   BackToCurrentItem();
   return false;

@@ -17,6 +17,7 @@
 
 #include "client/sales/SlipSearchCondition.h"
 #include "client/slipkit/FormTypes.h"
+#include "platform/ui/Types.h"
 
 namespace slipkit {
 class ApprovalStamp;
@@ -90,11 +91,18 @@ class FormCommands {
   // Delete (32782), find (32783), the search-end button 19072, reset (32779, button 19041).
   void OnDeleteSlip();
   void OnFindSlip();
+  // The search-end button: a changed stored slip goes only when the clerk says so.
+  void OnEndSearch();
+  // Another screen of the host is to open slip `slipId` (kMsgLetGoOfSlip): shown here unchanged,
+  // the slip and its locks are let go and a new slip is shown; shown changed, or for the program
+  // that handed it over, it is kept.
+  ui::LRESULT LetGoOfSlip(int32_t slipId);
   void EndSearch();
   void ResetForm();
   // The host's close request (the close box, ファイル → 閉じる, the host's exit): input typed
   // and not registered goes only when the clerk says so (the question before input is
-  // dropped); true when the screen may close.
+  // dropped), and a slip still waiting to be registered keeps the screen unless the clerk waits
+  // for it; true when the screen may close.
   bool MayClose();
   // Paging (32780, 32781) and copying (32796).
   void OnPrevDenp();

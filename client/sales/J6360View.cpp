@@ -281,6 +281,10 @@ void CJ6360View::OnInitialUpdate() {
     editor->SetWindowText("");
     editor->EnableWindow(false);
   }
+  // A new slip: 検索終了 waits out of sight and takes no key (Alt+E is the 編集 menu's) until a
+  // stored slip is shown.
+  if (ui::CWnd* endSearch = GetDlgItem(19072))
+    endSearch->EnableWindow(false);
   // The notice holds nothing until there is something to tell: not its resource text.
   SetDlgItemText(19246, "");
   if (headerNav_)
@@ -1319,6 +1323,9 @@ ui::LRESULT CJ6360View::OnRegistNotify(ui::WPARAM wParam, ui::LPARAM lParam) {
   record.requestKind = 7;
   record.values = ids;
   host->SendMessage(ui::kMsgSlipRecord, reinterpret_cast<ui::WPARAM>(&record), 0);
+  // The screen was opened for this one slip: registered (or deleted, or refused), its work is
+  // done and it closes, the keyboard going back to the screen that asked for it.
+  AskHostToClose();
   return 0;
 }
 
@@ -1652,7 +1659,7 @@ void CJ6360View::RegisterSlipCommands() {
   };
   click(19021, &FormCommands::RegisterFromForm);
   click(19041, &FormCommands::ResetForm);
-  click(19072, &FormCommands::EndSearch);
+  click(19072, &FormCommands::OnEndSearch);
 }
 
 // The prints and the close request, which waits for a running print.
@@ -1674,6 +1681,9 @@ void CJ6360View::RegisterPrintCommands() {
     if (print_)
       print_->PrintRegistered(static_cast<int32_t>(id), static_cast<int16_t>(form));
     return ui::LRESULT{0};
+  });
+  OnMessage(ui::kMsgLetGoOfSlip, [this](ui::WPARAM slipId, ui::LPARAM) {
+    return commands_ ? commands_->LetGoOfSlip(static_cast<int32_t>(slipId)) : ui::kSlipNotHere;
   });
   OnMessage(ui::kMsgCloseRequest, [this](ui::WPARAM, ui::LPARAM) {
     const bool itself = std::exchange(flags_.closingItself, false);

@@ -42,6 +42,12 @@ constexpr int32_t kItemInstruction = 30;  // the shipment instruction, the first
 constexpr int32_t kModeByNumber = 1;
 constexpr int32_t kModeCustomerList = 2;
 constexpr char16_t kShipmentCaller[] = u"J9461";
+// The shipment slip screen, whose open screens may hold a shipment this one takes over.
+constexpr char16_t kShipmentScreen[] = u"J9460";
+// FindByNumber's answer when the clerk closed the list without a choice.
+constexpr int32_t kListCancelled = -2;
+// The take-over's answer for a slip another holds.
+constexpr int kTakeOverHeld = 4;
 
 constexpr LinkedSlips::Link kLinks[] = {
     {kEstimate, 19092, 5, 19067, 1, 4042},
@@ -175,6 +181,12 @@ int LinkedSlips::CheckLinkedNumber(int16_t kind) {
       doc_.ReportComError(error);
       return StayOnField(*link);
     }
+    if (id == kListCancelled) {
+      // The number typed stays in its field with the input on it.
+      c_.order.curItem = link->item;
+      c_.headerNavigation->EnterHeaderField();
+      return 0;
+    }
     if (id <= 0)
       return id == 0 ? StayOnField(*link) : 0;
   }
@@ -183,7 +195,7 @@ int LinkedSlips::CheckLinkedNumber(int16_t kind) {
 }
 
 // 0 when the input stays on the field after a message, -1 when the list ended the check
-// silently, else the chosen slip's id.
+// silently, kListCancelled after the clerk's cancel of the list, else the chosen slip's id.
 int32_t LinkedSlips::FindByNumber(const Link& link, int32_t number) {
   com::ComPtr<components::IPendingSlipList> list = CreatePendingList();
   int32_t found = 1;
@@ -202,11 +214,15 @@ int32_t LinkedSlips::FindByNumber(const Link& link, int32_t number) {
     if (shown != 1)
       return -1;
   }
-  if (found == 1 || selection == 0) {
+  if (found == 1) {
     ShowHeldNumber(link);
     doc_.ShowMessage(link.notFound, slipkit::kWarningBox);
     return 0;
   }
+  // The list was shown with the slip of the number in it: no choice is the clerk's cancel, which
+  // needs no word and keeps the number typed.
+  if (selection == 0)
+    return kListCancelled;
   if (selection == -1) {
     ShowHeldNumber(link);
     if (link.kind == kEstimate)
@@ -223,17 +239,32 @@ int32_t LinkedSlips::FindByNumber(const Link& link, int32_t number) {
 int LinkedSlips::TakeOver(const Link& link, int32_t number, int32_t previousId) {
   if (link.kind == kShipment && previousId == 0)
     arrivalKind_ = doc_.working().header.NDfhKijun;
-  const int code = doc_.TakeOverLinkedSlip(link.kind, 0);
+  int code = doc_.TakeOverLinkedSlip(link.kind, 0);
+  bool told = false;
+  if (code == kTakeOverHeld && link.kind == kShipment) {
+    const ui::LRESULT freed = FreeShipment(HeaderId(link.kind));
+    if (freed == ui::kSlipLetGo)
+      code = doc_.TakeOverLinkedSlip(link.kind, 0);
+    told = freed == ui::kSlipKeptChanged;
+  }
   if (code != 0) {
     // The slip on the form keeps the link it had.
     HeaderId(link.kind) = previousId;
-    return Refuse(link, code);
+    return Refuse(link, code, told);
   }
   HeaderNumber(link.kind) = number;
   return AfterTakeOver(link);
 }
 
-int LinkedSlips::Refuse(const Link& link, int code) {
+ui::LRESULT LinkedSlips::FreeShipment(int32_t shipmentId) {
+  ui::CWnd* host = c_.form.GetTopLevelFrame();
+  return host != nullptr
+             ? host->SendMessage(ui::kMsgFreeSlip, reinterpret_cast<ui::WPARAM>(kShipmentScreen),
+                                 static_cast<ui::LPARAM>(shipmentId))
+             : ui::kSlipNotHere;
+}
+
+int LinkedSlips::Refuse(const Link& link, int code, bool told) {
   if (link.kind == kShipment) {
     HeaderId(link.kind) = HeaderNumber(link.kind) = 0;
     c_.form.SetDlgItemText(link.field, "0");
@@ -247,8 +278,8 @@ int LinkedSlips::Refuse(const Link& link, int code) {
     case 3:
       doc_.ShowMessage(kUsed[byKind], slipkit::kWarningBox);
       break;
-    case 4:
-      if (kHeld[byKind] != 0)
+    case kTakeOverHeld:
+      if (kHeld[byKind] != 0 && !told)
         doc_.ShowMessage(kHeld[byKind], slipkit::kWarningBox);
       break;
     case 5:
@@ -519,8 +550,14 @@ ui::LRESULT LinkedSlips::OnTakeOverRequest(ui::WPARAM wParam, ui::LPARAM lParam)
 
 ui::LRESULT LinkedSlips::TakeOverShipment(const Caller&, const ShipmentRecord& record) {
   c_.flags.fromShipment = true;
-  const int code = doc_.TakeOverShipment(CJ6360Doc::ShipmentRequest{
-      record.shipmentId, record.date, record.number, record.customerOldId, record.customerCode});
+  const CJ6360Doc::ShipmentRequest request{record.shipmentId, record.date, record.number,
+                                           record.customerOldId, record.customerCode};
+  int code = doc_.TakeOverShipment(request);
+  // Held by the clerk's own shipment screen, shown there unchanged: let go there first.
+  const ui::LRESULT freed =
+      code == kTakeOverHeld ? FreeShipment(record.shipmentId) : ui::kSlipNotHere;
+  if (freed == ui::kSlipLetGo)
+    code = doc_.TakeOverShipment(request);
   const Link& link = *LinkOf(kShipment);
   if (code == 0) {
     InputOrder& order = c_.order;
@@ -542,10 +579,15 @@ ui::LRESULT LinkedSlips::TakeOverShipment(const Caller&, const ShipmentRecord& r
     return 1;
   }
   ShowHeldNumber(link);
-  if (code == 3 || code == 4 || code == 11) {
-    if (code != 4)
+  if (code == 3 || code == kTakeOverHeld || code == 11) {
+    if (code != kTakeOverHeld)
       c_.showDefaultDates(record.date);
-    doc_.ShowMessage(code == 3 ? 6312 : code == 4 ? 6313 : 6552, slipkit::kWarningBox);
+    // Kept changed by the clerk's own shipment screen: the host said so.
+    if (freed != ui::kSlipKeptChanged)
+      doc_.ShowMessage(code == 3               ? 6312
+                       : code == kTakeOverHeld ? 6313
+                                               : 6552,
+                       slipkit::kWarningBox);
     c_.askHostToClose();
     return 0;
   }

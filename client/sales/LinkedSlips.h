@@ -128,7 +128,10 @@ class LinkedSlips {
   // Asks the pending-slip list for the slip of `number`: its id, or 0 when the input stays.
   int32_t FindByNumber(const Link& link, int32_t number);
   int TakeOver(const Link& link, int32_t number, int32_t previousId);
-  int Refuse(const Link& link, int code);
+  // The refusal of a take-over told (`told`: the host already said why) and the link put back.
+  int Refuse(const Link& link, int code, bool told = false);
+  // The clerk's own shipment screens asked to let shipment `shipmentId` go (kMsgFreeSlip).
+  ui::LRESULT FreeShipment(int32_t shipmentId);
   int StayOnField(const Link& link);
   int AfterTakeOver(const Link& link);
   void UndoLink(const Link& link);

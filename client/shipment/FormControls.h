@@ -32,6 +32,9 @@ struct FormControls {
   // off the form again.
   void PutSpareOver(nuvclient::CStaticEx& field);
   void ParkSpare();
+  // Where the keyboard goes on a slip the clerk may not change, in the order Tab walks them:
+  // those the clerk can use of 検索終了, リセット (opened for one slip) and the lines.
+  std::array<ui::CWnd*, 3> ReadOnlyStops() { return {&btnEndSearch, &btnReset, &gridDetail}; }
 
   ui::CStatic autoNumber;  // 1000: the note after a registration
   nuvclient::CStaticCaption capShipDate, capSlipNo, capCustomer, capEstimateNo, capOrderNo,

@@ -314,7 +314,16 @@ int32_t CJ9460Doc::QueueRegistration(bool registerNow) {
   item.editOrderLock = std::exchange(editOrderLockId, 0);
   item.editSlipLock = std::exchange(editSlipLockId, 0);
   item.orderLock = std::exchange(orderLockId, 0);
-  return registration_->Register(std::move(item), registerNow);
+  item.keepEditLocks = registerNow && item.update;
+  const int32_t keptOrderLock = item.editOrderLock, keptSlipLock = item.editSlipLock;
+  const bool keep = item.keepEditLocks;
+  const int32_t id = registration_->Register(std::move(item), registerNow);
+  // Refused, the stored slip stays on the form, still held.
+  if (keep && id == 0) {
+    editOrderLockId = keptOrderLock;
+    editSlipLockId = keptSlipLock;
+  }
+  return id;
 }
 
 void CJ9460Doc::DetermineEditMode() {

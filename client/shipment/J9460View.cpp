@@ -38,6 +38,8 @@
 #include "client/slipkit/DropInputQuestion.h"
 #include "client/slipkit/GridLayouts.h"
 #include "client/slipkit/HeaderValues.h"
+#include "client/slipkit/KeyboardRing.h"
+#include "client/slipkit/RegistrationWait.h"
 #include "client/slipkit/ScreenFont.h"
 #include "client/slipkit/SlipPrintRun.h"
 #include "client/slipkit/StickyNoteTips.h"
@@ -102,12 +104,31 @@ void CJ9460View::BindClose() {
     // A close the screen asked for itself drops what it shows without a question.
     if (host_->TakeClosingItself())
       return ui::LRESULT{0};
-    const CJ9460Doc* doc = GetDocument();
+    CJ9460Doc* doc = GetDocument();
     const bool typed = doc != nullptr && doc->IsModified();
     const bool mayClose = slipkit::MayDropInput(typed, [doc](int32_t message) {
       return doc->ShowMessage(message, ui::MB_YESNO | ui::MB_ICONQUESTION);
     });
-    return ui::LRESULT{mayClose ? 0 : 1};
+    // A slip taken for registration and still waiting keeps the screen until it is stored, or
+    // until the clerk would rather not wait.
+    if (mayClose && (doc == nullptr || slipkit::WaitForQueuedSlips(*this, doc->messages(), [doc] {
+                       return doc->registration().pending();
+                     })))
+      return ui::LRESULT{0};
+    return ui::LRESULT{1};
+  });
+  // Another screen of the host is to open slip `id`: shown here unchanged, it is let go with its
+  // locks and the form turns to a new slip; changed, or opened for the program that handed it
+  // over, it is kept.
+  OnMessage(ui::kMsgLetGoOfSlip, [this](ui::WPARAM id, ui::LPARAM) {
+    CJ9460Doc* doc = GetDocument();
+    if (doc == nullptr || !slipCommands_ || !state_.storedSlip || id == 0 ||
+        doc->Slip().header.NSykhID != static_cast<int32_t>(id))
+      return ui::kSlipNotHere;
+    if (state_.calledMode || doc->IsModified())
+      return ui::kSlipKeptChanged;
+    slipCommands_->OnEndSearch();
+    return ui::kSlipLetGo;
   });
   // Closed as the close box closes it, so that the same question is asked.
   OnCommand(kCloseCommand, [this] {
@@ -263,6 +284,12 @@ bool CJ9460View::PreTranslateMessage(ui::MSG* msg) {
   if (msg != nullptr && noteTips_ && msg->message >= ui::WM_MOUSEMOVE &&
       msg->message <= ui::WM_RBUTTONUP)
     noteTips_->Relay(*msg);
+  // A slip the clerk may not change is walked over what it lets the clerk use, never into a
+  // field's editor or a control put away.
+  if (msg != nullptr && state_.readOnly && msg->message == ui::WM_KEYDOWN &&
+      msg->wParam == ui::VK_TAB &&
+      slipkit::MoveAmong(*this, controls_.ReadOnlyStops(), ui::GetKeyState(ui::VK_SHIFT) < 0))
+    return true;
   // In the tax-rate box Enter moves on as Tab does, and moving on empties the hint.
   if (msg != nullptr && msg->message == ui::WM_KEYDOWN &&
       msg->hwnd == controls_.comboTax.GetSafeHwnd()) {
@@ -531,7 +558,7 @@ void CJ9460View::BindSlipCommands() {
       live->PrintRegistered(id, noteStyle);
   };
   // The buttons above the form run their commands.
-  OnEventDo<ui::ButtonEvents::Click>(1001, [this] { slipCommands_->OnEndSearch(); });
+  OnEventDo<ui::ButtonEvents::Click>(1001, [this] { slipCommands_->OnEndSearchButton(); });
   OnEventDo<ui::ButtonEvents::Click>(1002, [this] { slipCommands_->OnRegister(); });
   OnEventDo<ui::ButtonEvents::Click>(1003, [this] { slipCommands_->OnReset(); });
 }
@@ -662,8 +689,9 @@ void CJ9460View::MakeLineEntry(CJ9460Doc& doc) {
   gridEvents_ = std::make_unique<DetailGridEvents>(DetailGridEvents::Context{
       *cellCommit_, [this] { return GetSafeHwnd(); },
       [this](const std::string& text) {
+        // A cell of a slip that cannot change takes nothing: no guidance for its input.
         if (ui::CFrameWnd* frame = GetTopLevelFrame())
-          frame->SetPaneText(0, text);
+          frame->SetPaneText(0, state_.readOnly ? std::string() : text);
       },
       [this](uint32_t command) { PostMessage(ui::WM_COMMAND, command); },
       [this] { return state_.storedSlip; },
@@ -684,6 +712,12 @@ void CJ9460View::MakeLineEntry(CJ9460Doc& doc) {
       [this] {
         if (!header_)
           return;
+        // A slip that cannot change has no header item to go back to.
+        if (state_.readOnly) {
+          if (ui::CWnd* stop = slipkit::FirstUsable(controls_.ReadOnlyStops()))
+            stop->SetFocus();
+          return;
+        }
         if (header_->state().curItem < kItemBackFromGrid)
           header_->state().curItem = kItemBackFromGrid;
         header_->walk().MoveHeaderItem(-1);

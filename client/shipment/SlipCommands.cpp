@@ -10,6 +10,7 @@
 #include "client/shipment/SlipRegistration.h"
 #include "client/shipment/SlipServices.h"
 #include "client/slipkit/DropInputQuestion.h"
+#include "client/slipkit/KeyboardRing.h"
 #include "platform/database/SchemaCatalogue.h"
 #include "platform/ui/Frame.h"
 #include "platform/ui/Interaction.h"
@@ -74,10 +75,25 @@ void SlipCommands::Browse(bool browsing) {
 }
 
 void SlipCommands::FocusFirstItem() {
+  // The date of a slip the clerk may not change takes nothing: the keyboard waits on what the
+  // slip lets the clerk do.
+  if (c_.state.readOnly) {
+    FocusReadOnly();
+    return;
+  }
   c_.state.currentItem = 0;
   // The date selected whole: a date typed replaces it.
   c_.controls.dateShip.SetFocus();
   c_.controls.dateShip.SetFocusPart(nuvclient::CNuvDateTimeCtrl::kPartWhole);
+}
+
+void SlipCommands::FocusReadOnly() {
+  // No item takes input: no item's guidance stands.
+  if (ui::CWnd* view = c_.doc.view())
+    if (ui::CFrameWnd* frame = view->GetTopLevelFrame())
+      frame->SetPaneText(0, "");
+  if (ui::CWnd* stop = slipkit::FirstUsable(c_.controls.ReadOnlyStops()))
+    stop->SetFocus();
 }
 
 void SlipCommands::FocusLine(int32_t row) {
@@ -87,13 +103,9 @@ void SlipCommands::FocusLine(int32_t row) {
 }
 
 void SlipCommands::FocusLoadedSlip() {
-  if (c_.doc.editMode > 1 || c_.doc.slip().IsSlipApproved()) {
-    // No item takes input: no item's guidance stands.
-    if (ui::CWnd* view = c_.doc.view())
-      if (ui::CFrameWnd* frame = view->GetTopLevelFrame())
-        frame->SetPaneText(0, "");
-    c_.controls.btnEndSearch.SetFocus();
-  } else
+  if (c_.doc.editMode > 1 || c_.doc.slip().IsSlipApproved())
+    FocusReadOnly();
+  else
     FocusFirstItem();
 }
 
@@ -227,7 +239,10 @@ void SlipCommands::OnRegister() {
         doc.ShowMessage(kMsgPrintAfterUpdate, ui::MB_YESNO | ui::MB_ICONQUESTION) == ui::IDYES;
   if (s.calledMode)
     FreezeForm(true);
-  const bool now = c_.syncRegist();
+  // A stored slip is updated at once: a refusal (the slip changed or deleted meanwhile) is said
+  // while the slip is still on the form, which keeps the change, and the form moves on only past
+  // a stored update.
+  const bool now = c_.syncRegist() || s.storedSlip;
   const int32_t registered = doc.QueueRegistration(now);
   // Registered at once and refused: the document said why, the slip stays for the clerk.
   if (now && registered == 0) {
@@ -242,9 +257,6 @@ void SlipCommands::OnRegister() {
     FocusFirstItem();
     return;
   }
-  // The neighbour may share the slip's order, whose lock the worker lets go only once the
-  // change is stored: taken before that, the neighbour would look held by another.
-  doc.registration().WaitForQueuedSlips();
   PageOn(slipId);
 }
 
@@ -404,6 +416,14 @@ bool SlipCommands::LoadFoundSlip(const ShipmentSearchCondition& condition) {
   return false;
 }
 
+void SlipCommands::OnEndSearchButton() {
+  if (c_.state.storedSlip && !c_.state.readOnly && c_.doc.IsModified() && !AskDropInput()) {
+    ReturnToInput();
+    return;
+  }
+  OnEndSearch();
+}
+
 void SlipCommands::OnEndSearch() {
   CJ9460Doc& doc = c_.doc;
   if ((doc.editSlipLockId != 0 || doc.editOrderLockId != 0) && !doc.ReleaseEditLocks())
@@ -468,7 +488,8 @@ void SlipCommands::OnReset() {
     ui::CWaitCursor wait;
     if (doc.LoadSlipRecordsets(doc.Slip().header.NSykhID))
       c_.showLoadedSlip();
-    FocusFirstItem();
+    // Read again, the slip may have been approved or taken meanwhile.
+    FocusLoadedSlip();
     return;
   }
   c_.resetForNewSlip();

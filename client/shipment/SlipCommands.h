@@ -55,6 +55,8 @@ class SlipCommands {
   // The search dialog, then the newest slip its conditions find; while browsing, the end of it.
   void OnSearchSlip();
   void OnEndSearch();
+  // The end-of-search button: a changed stored slip goes only when the clerk says so.
+  void OnEndSearchButton();
   void OnRefresh();
   void OnReset();
   void OnCopyPrevDetails();
@@ -82,7 +84,9 @@ class SlipCommands {
   void PageOn(int32_t slipId);
   // The focus after a slip was loaded: the end-of-search button for a slip that cannot change.
   void FocusLoadedSlip();
+  // The ship date; on a slip that cannot change, the first control it lets the clerk use.
   void FocusFirstItem();
+  void FocusReadOnly();
   void Browse(bool browsing);
   void ReturnToInput();
   // A registration in called mode holds the form until the host closes it.

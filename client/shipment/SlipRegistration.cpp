@@ -129,9 +129,11 @@ void SlipRegistration::Fail(const QueuedSlip& item, const com::ComError& error) 
         com::E_FAIL,
         kLogFailedText + std::to_string(item.slip->header.NSykhDenno) + "\r\n" + LogPath()));
   }
-  // Nothing was stored: every lock the slip held goes, so the slips stay open to the others.
+  // Nothing was stored: every lock the slip held goes, so the slips stay open to the others, but
+  // those of a slip the form keeps.
+  const bool release = item.update && !item.keepEditLocks;
   try {
-    context_.unlock(item.update ? item.editSlipLock : 0, item.update ? item.editOrderLock : 0);
+    context_.unlock(release ? item.editSlipLock : 0, release ? item.editOrderLock : 0);
     context_.unlock(0, item.orderLock);
   } catch (const com::ComError& unlockError) {
     context_.showError(unlockError);

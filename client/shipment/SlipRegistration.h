@@ -34,6 +34,9 @@ struct QueuedSlip {
   int32_t editOrderLock = 0;
   int32_t editSlipLock = 0;
   int32_t orderLock = 0;
+  // Registered at once for the stored slip on the form: a refusal leaves the form the slip and
+  // its edit locks, which the caller takes back.
+  bool keepEditLocks = false;
   // The slip's number is the one drawn from the numbering: the server keeps the numbering as
   // it is.
   bool numberDrawn = false;

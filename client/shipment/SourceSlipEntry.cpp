@@ -72,8 +72,11 @@ int32_t SourceSlipEntry::FindSourceId(int16_t kind, int32_t number, int32_t oldN
         Refuse(kind, oldNumber, 0, kOrderShippedText, slipkit::kWarningBox);
       return 0;
     }
+    // The list was shown with the slip of the number in it: no choice is the clerk's cancel,
+    // which needs no word and keeps the number typed.
     if (answer == 0) {
-      Refuse(kind, oldNumber, notFound, nullptr, slipkit::kWarningBox);
+      if (cb_.returnTo)
+        cb_.returnTo(estimate ? kItemEstimateNumber : kItemOrderNumber);
       return 0;
     }
     return answer;

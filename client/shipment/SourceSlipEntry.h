@@ -6,14 +6,15 @@
 //   case                           estimate (90)                 order (80)
 //   no slip of the number          4042                          2920
 //   no longer pending (-1)         6336                          "この受注伝票はすべての明細が…"
+//   the list closed without a pick (nothing said; the number typed stays)
 //   take-over 3 / 4 / 5            6292 / - / 475                6293 / 2949 / 475
 //   take-over 6 / 7                the unreflected estimate / order texts
 //   take-over 8                    6336                          6336
 //   any other refusal              4042                          2920
 //
-// Every refusal leaves the slip exactly as it was before the number was typed (the link ids,
-// the linked number and the order's approval flag included), puts the old number back into the
-// field and the input back on it.
+// Every refusal leaves the slip exactly as it was before the number was typed (the link ids, the
+// linked number and the order's approval flag included), puts the old number back into the field
+// and the input back on it; the cancel leaves the slip so too, but keeps the number typed.
 #pragma once
 
 #include <cstdint>
@@ -53,8 +54,8 @@ class SourceSlipEntry {
   bool RefuseTakeOver(int16_t kind, int32_t oldNumber, int32_t result);
   bool FollowShipmentChoice(int32_t choice);
   void ReselectTaxPeriod();
-  // The slip id of `number` in the pending list; 0 after a refusal (told), -1 after a COM error
-  // (shown).
+  // The slip id of `number` in the pending list; 0 after a refusal (told) or the clerk's cancel,
+  // -1 after a COM error (shown).
   int32_t FindSourceId(int16_t kind, int32_t number, int32_t oldNumber);
 
   HeaderContext& c_;

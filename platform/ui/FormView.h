@@ -16,6 +16,11 @@ class CFormView : public CView {
 
   UINT templateId() const { return templateId_; }
 
+  // Alt with a letter presses the form's button of that access key before the frame's menu of
+  // the same letter opens, as a form's dialog manager does: the button the clerk sees (shown,
+  // enabled and on the form, not parked out of sight) takes the keyboard and is pressed.
+  bool PreTranslateMessage(MSG* msg) override;
+
  protected:
   // Makes the form's controls, once, right after the view's window.
   virtual void OnCreateControls();

@@ -66,6 +66,18 @@ constexpr UINT kMsgHostNotice = 1245;     // host -> screen: no action
 constexpr UINT kMsgHostValue = 1246;      // host -> screen: wParam the screen's host value
 constexpr UINT kMsgCloseRequest = 1248;   // host -> screen: answer 0 to close now, 1 not now
 constexpr UINT kMsgSlipRecord = 1250;     // screen -> host: wParam HostSlipRecord*
+constexpr UINT kMsgLetGoOfSlip = 1260;    // host -> screen: wParam the id of a slip another
+                                          // screen of the host is to open; answer below
+constexpr UINT kMsgFreeSlip = 1261;       // screen -> host: the open screens of the program
+                                          // wParam (const char16_t*) are to let slip lParam go;
+                                          // answer as 1260's (one kept: the host said so)
+
+// Message 1260: what a screen did about the slip another screen of the host is to open. One
+// that showed it unchanged let it go (its locks with it); one that holds it changed keeps it.
+// A screen that does not answer the message answers kSlipNotHere.
+constexpr LRESULT kSlipNotHere = 0;
+constexpr LRESULT kSlipLetGo = 1;
+constexpr LRESULT kSlipKeptChanged = 2;
 
 // Message 1244: the window's size limits; a screen writes its minimum (its preferred) client
 // size into minTrackSize (byte offsets 24 and 28).

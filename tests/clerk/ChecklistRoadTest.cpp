@@ -193,11 +193,11 @@ TEST_F(ChecklistRoad, ANoteOnALineOfTheSlipPaneByKeys) {
 
 // A site with an updated and a deleted slip beside the main job's: the clerk registers two
 // credit sales by keys, then from the checklist opens the second (編集 → 修正) on the sales slip
-// screen, changes its first quantity and registers it, which brings the keyboard back to the
-// list; opens the third and deletes it (操作 → 伝票削除), back on the list again; goes round the
-// windows by Ctrl+F6 and comes back to the list by the ウィンドウ menu. The checklist then holds
-// the live slips alone, and its print counts and totals them as stored; so do the detail list's
-// rows, its copy and its print.
+// screen, changes its first quantity and registers it, which closes the correction and brings
+// the keyboard back to the list; opens the third and deletes it (操作 → 伝票削除), closed and back
+// on the list again, the one window left by Ctrl+F6 and the ウィンドウ menu. The checklist then
+// holds the live slips alone, and its print counts and totals them as stored; so do the detail
+// list's rows, its copy and its print.
 TEST_F(ChecklistRoad, AfterAnUpdateAndADeletionTheListsAndTheirPrintsHoldTheLiveSlips) {
   RunMainJob();
   TypeSalesSlip();
@@ -229,13 +229,9 @@ TEST_F(ChecklistRoad, AfterAnUpdateAndADeletionTheListsAndTheirPrintsHoldTheLive
   Key("alt+e m", Field("伝　区"));
   Key("alt+o d", Box("この伝票を削除します。よろしいですか？", "はい(Y)"));
   EXPECT_EQ(Key("Return", Cell("DENNO", 0)).Get("screen"), "J6361");
-  // Ctrl+F6 goes round the open windows: the changed slip, frozen as registered with the
-  // keyboard on リセット (all that is left: it closes the screen), the deleted one's new form,
-  // and back by Ctrl+Shift+F6 to the key it had, where Enter closes it.
-  EXPECT_EQ(Key("ctrl+F6", Field("リセット(R)")).Get("screens"), "J6361,J6360,J6360");
-  Key("ctrl+F6", Field("伝　区"));
-  Key("ctrl+shift+F6", Field("リセット(R)"));
-  Key("Return", Screens("J6361,J6360"));
+  // Each correction closed once its slip was registered or deleted: the list is the one window
+  // left, and Ctrl+F6 and the ウィンドウ menu keep the keyboard on it.
+  EXPECT_EQ(Key("ctrl+F6", Cell("DENNO", 0)).Get("screens"), "J6361");
   Key("alt+w", Menu("重ねて表示(&C)"));
   EXPECT_EQ(Key("1", Cell("DENNO", 0)).Get("screen"), "J6361");
   EXPECT_EQ(Sql("SELECT NDfhDenno FROM NDfh WHERE NDfhConditionClass IN (0, 1) ORDER BY 1"),
@@ -285,6 +281,66 @@ TEST_F(ChecklistRoad, AfterAnUpdateAndADeletionTheListsAndTheirPrintsHoldTheLive
   EXPECT_EQ(FiguresAfter(list, "総合計"),
             (Rows{{Grouped(std::to_string(amount)), Grouped(std::to_string(tax))}}))
       << list;
+}
+
+// The clerk's own sales slip screen shows a slip that the clerk then opens from the checklist
+// (編集 → 修正). Changed there, that screen keeps it: the host says the slip is being changed in
+// that screen, named, and gives it the keyboard back where it was. Unchanged (reset), that screen
+// lets the slip go and shows a new one, and the correction opens on the slip's first field,
+// ready to change. Changed and registered, the correction closes and the keyboard is back on the
+// list; 画面 → 終了 then closes every screen, asking nothing.
+TEST_F(ChecklistRoad, ASlipShownOnTheClerksOwnScreenIsCorrectedFromTheList) {
+  constexpr char kChangedElsewhere[] =
+      "この伝票は開いている次の画面で修正中です。その画面で登録するか修正を取り消してから、開き直"
+      "してください。\\n\\n売上伝票";
+  constexpr char kDrop[] = "入力中の内容は失われます。よろしいですか？";
+  TypeSalesSlip();
+  Key("F12", Box("伝票を登録します。よろしいですか？", "はい(Y)"));
+  Key("Return", Field("伝　区"));
+  SqlOnce("SELECT NDfhID FROM NDfh", 1);
+  desk().SignalClient(SIGTERM);
+  ASSERT_EQ(desk().ClientExit(std::chrono::seconds(30)), 0) << desk().ClientLog();
+
+  Open("J6361", Where{}, {"J6360"});
+  InForm(FocusedOn("売上日(D) 開始"), "売上日(D) 開始");
+  InForm(Type("20240501", InConditionForm("売上日(D) 開始")), "売上日(D) 開始", "20240501");
+  TabTo("条件指示", "OK", 14);
+  Key("Return", Cell("DENNO", 0));
+  Key("ctrl+F6", Field("伝　区"));
+  Key("alt+o b", Field("伝　区"));
+  for (const char* next :
+       {"売　上　日", "請　求　日", "伝票番号", "得意先コード", "直送先コード", "先方担当者"})
+    Key("Return", Field(next));
+  Type("abc", Field("先方担当者"));
+  EXPECT_EQ(Key("ctrl+F6", Cell("DENNO", 0)).Get("screen"), "J6361");
+  Key("alt+e m", Box(kChangedElsewhere, "OK"));
+  const FocusState kept = Key("Return", Field("先方担当者"));
+  EXPECT_EQ(kept.Get("focus.text"), "abc");
+  EXPECT_EQ(kept.Get("screens"), "J6360,J6361");
+  Key("alt+r", Box(kDrop, "はい(Y)"));
+  Key("Return", Field("伝　区"));
+
+  EXPECT_EQ(Key("ctrl+F6", Cell("DENNO", 0)).Get("screen"), "J6361");
+  const FocusState correction = Key("alt+e m", Field("伝　区"));
+  EXPECT_EQ(correction.Get("screens"), "J6360,J6361,J6360");
+  EXPECT_EQ(correction.Get("status").find("他の処理が使用中"), std::string::npos)
+      << correction.Describe();
+  for (const char* next : {"売　上　日", "請　求　日", "伝票番号", "得意先コード", "直送先コード",
+                           "先方担当者", "担当者", "部　門", "摘　要", "分類コード", "伝票区分"})
+    Key("Return", Field(next));
+  for (const char* next : {"SCODE", "SOUKO", "KU", "IRISU", "HAKOSU", "HINMEI", "SURYO"})
+    Key("Return", Cell(next, 0));
+  Type("4", Cell("SURYO", 0));
+  Key("Return", Cell("TANI", 0));
+  Key("F12", Box("伝票を登録します。よろしいですか？", "はい(Y)"));
+  const FocusState back = Key("Return", Cell("DENNO", 0));
+  EXPECT_EQ(back.Get("screen"), "J6361");
+  EXPECT_EQ(FocusedOn("").Get("screens"), "J6360,J6361");
+  EXPECT_EQ(SqlOnce("SELECT NDfSuryo / 10000 FROM NDf WHERE NDfEda = 0 AND NDfSuryo = 40000", 1),
+            (Rows{{"4"}}));
+  EXPECT_EQ(Sql("SELECT COUNT(*) FROM NDfh WHERE NDfhTanmei <> ''"), (Rows{{"0"}}));
+  desk().Key("alt+g x");
+  EXPECT_EQ(desk().ClientExit(std::chrono::seconds(30)), 0) << desk().ClientLog();
 }
 
 // The main job's slip (approved) opened from the list by 編集 → 修正 is only looked at: the

@@ -3,6 +3,7 @@
 #include <chrono>
 #include <cstdlib>
 #include <filesystem>
+#include <fstream>
 #include <iterator>
 #include <sstream>
 #include <thread>
@@ -229,6 +230,31 @@ FocusState ClerkRoad::TypeSalesSlipHeader() {
   Key("Return", Field("分類コード"));
   Key("Return", Field("伝票区分"));
   return Key("Return", Cell("SCODE", 0));
+}
+
+ClerkRoad::DatabaseHold ClerkRoad::HoldTheDatabase() {
+  const std::string database = desk_->home() + "/nuvo.db";
+  const auto locked = [&] {
+    return clerk::Run({{"sqlite3", database, "BEGIN IMMEDIATE;", "ROLLBACK;"}},
+                      std::chrono::seconds(20))
+               .exitCode != 0;
+  };
+  DatabaseHold hold{desk_->home() + "/release-the-writer", nullptr};
+  // A refused command ends sqlite3: the holder waits its turn first.
+  hold.writer = std::make_unique<Process>(
+      Command{{"sqlite3", database, ".timeout 10000", "BEGIN EXCLUSIVE;",
+               ".shell i=0; while [ ! -e '" + hold.release +
+                   "' ] && [ $i -lt 600 ]; do sleep 0.05; i=$((i+1)); done",
+               "ROLLBACK;"}});
+  while (!locked() && !hold.writer->Exited())
+    std::this_thread::sleep_for(std::chrono::milliseconds(20));
+  EXPECT_FALSE(hold.writer->Exited()) << "the database was never held";
+  return hold;
+}
+
+void ClerkRoad::LetGo(DatabaseHold& hold) {
+  std::ofstream(hold.release) << "";
+  ASSERT_TRUE(hold.writer->WaitExit(std::chrono::seconds(20)).has_value());
 }
 
 ClerkRoad::Rows ClerkRoad::SqlOnce(const std::string& query, size_t count) const {

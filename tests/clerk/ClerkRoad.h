@@ -96,6 +96,15 @@ class ClerkRoad : public ::testing::Test {
   // keyboard ends on the line's unit cell.
   void TypeAnOrderFromItsDate();
 
+  // Another program holding the site database's write lock until LetGo (at most 30 s, however
+  // slow the machine is); it waits its turn first, should the client be writing just then.
+  struct DatabaseHold {
+    std::string release;  // the file whose making lets the holder go
+    std::unique_ptr<Process> writer;
+  };
+  DatabaseHold HoldTheDatabase();
+  void LetGo(DatabaseHold& hold);
+
   Desk& desk() { return *desk_; }
   using Rows = std::vector<std::vector<std::string>>;
   // The rows of `query` on the site's database.

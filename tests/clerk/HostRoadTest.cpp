@@ -2,6 +2,8 @@
 // a typed slip, and the ウィンドウ menu and Ctrl+F6 / Ctrl+Tab go between the open windows.
 #include <gtest/gtest.h>
 
+#include <chrono>
+
 #include "clerk/ClerkRoad.h"
 
 namespace clerk {
@@ -51,6 +53,25 @@ TEST_F(HostRoad, TheFileMenusCloseByItsMnemonicAsksBeforeATypedSlipGoes) {
   Key("Return", Field("得意先コード"));
   Key("alt+f c", Asked(kDropQuestion));
   Key("Return", Screens(""));
+}
+
+// 画面 → 終了 asks every screen before it closes any: the order screen behind has nothing typed,
+// the sales slip screen a customer; いいえ there keeps both screens open, the keyboard back on the
+// field, and はい then ends the program with nothing stored.
+TEST_F(HostRoad, TheExitAsksEveryScreenBeforeItClosesAny) {
+  Open("J6360", Field("伝　区"), {"J5240"});
+  Key("Return", Field("売　上　日"));
+  Type("20260316", Field("売　上　日"));
+  Key("Return", Field("請　求　日"));
+  Key("Return", Field("得意先コード"));
+  Type("C001", Field("得意先コード"));
+  Key("alt+g x", Asked(kDropQuestion));
+  Key("Tab", Box(kDropQuestion, "いいえ(N)"));
+  EXPECT_EQ(Key("Return", Field("得意先コード")).Get("screens"), "J5240,J6360");
+  Key("alt+g x", Asked(kDropQuestion));
+  desk().Key("Return");
+  EXPECT_EQ(desk().ClientExit(std::chrono::seconds(30)), 0) << desk().ClientLog();
+  EXPECT_TRUE(Sql("SELECT NDfhID FROM NDfh").empty());
 }
 
 // Two screens open: ウィンドウ lists them and its number activates one; Ctrl+F6 and Ctrl+Tab

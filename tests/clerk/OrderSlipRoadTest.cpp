@@ -612,6 +612,23 @@ TEST_F(OrderSlipRoad, APurchaseOrdersLineWalksOverItsOwnColumns) {
   Register("発　注　日");
 }
 
+// 画面 → 終了 while the order just registered waits for the database (another program holds its
+// write lock): the screen offers to wait, and waiting, the box goes by itself once the other
+// program lets go; the program ends with the order stored.
+TEST_F(OrderSlipRoad, ExitWhileAnOrderWaitsForTheDatabaseOffersToWaitForIt) {
+  constexpr char kStillRegistering[] =
+      "登録中の伝票があります。登録が終わるまで待ってから閉じますか？";
+  Open("J5240", Field("受　注　日"));
+  TypeAnOrder(false);
+  DatabaseHold hold = HoldTheDatabase();
+  Register();
+  Key("alt+g x", Box(kStillRegistering, "はい(Y)"));
+  Key("Return", InDialog("伝票の登録中", "キャンセル"));
+  LetGo(hold);
+  EXPECT_EQ(desk().ClientExit(std::chrono::seconds(30)), 0) << desk().ClientLog();
+  EXPECT_EQ(Sql("SELECT COUNT(*) FROM NJuch"), (Rows{{"1"}}));
+}
+
 // The status bar tells what the cell under the cursor takes, also where the walk put the cursor
 // itself: Down from the line's unit starts the next line at its product code.
 TEST_F(OrderSlipRoad, TheHintFollowsTheCursorWhereverTheWalkPutsIt) {

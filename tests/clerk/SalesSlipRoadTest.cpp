@@ -7,6 +7,7 @@
 #include <chrono>
 #include <filesystem>
 #include <fstream>
+#include <memory>
 #include <string>
 #include <thread>
 
@@ -14,6 +15,8 @@
 
 namespace clerk {
 namespace {
+
+constexpr char kRegister[] = "伝票を登録します。よろしいですか？";
 
 class SalesSlipRoad : public ClerkRoad {
  protected:
@@ -54,6 +57,67 @@ TEST_F(SalesSlipRoad, AnsweringNoKeepsTheSlipAndTheKeyboard) {
   ExpectTheSlipStored();
 }
 
+// Alt+E on a slip being typed opens the 編集 menu and throws nothing away: Escape gives the
+// keyboard back to the field, the customer typed still there. Registered, then paged to and
+// changed, the stored slip's 検索終了 (Alt+E) asks before the change goes: いいえ keeps it with
+// the keyboard where it was, はい gives a new slip and the stored one stays as it was.
+TEST_F(SalesSlipRoad, AltEOnATypedSlipOpensTheEditMenuAndNeverDropsItUnasked) {
+  constexpr char kDrop[] = "入力中の内容は失われます。よろしいですか？";
+  Open("J6360", Field("伝　区"));
+  Type("0", Field("伝　区"));
+  Key("Return", Field("売　上　日"));
+  Type("20260316", Field("売　上　日"));
+  Key("Return", Field("請　求　日"));
+  Key("Return", Field("得意先コード"));
+  Type("C001", Field("得意先コード"));
+  Key("Return", Field("見積番号"));
+  EXPECT_EQ(Key("alt+e", Where{}).Get("popup"), "編集(&E)");
+  Key("Escape", Where{});
+  Key("Escape", Field("見積番号"));
+  EXPECT_EQ(Key("shift+Tab", Field("得意先コード")).Get("focus.text"), "C001");
+  // The form emptied on the clerk's word, the slip typed whole and registered.
+  Key("alt+r", Box(kDrop, "はい(Y)"));
+  Key("Return", Field("伝　区"));
+  TypeSalesSlipOnTheForm();
+  Key("F12", Box("伝票を登録します。よろしいですか？", "はい(Y)"));
+  Key("Return", Field("伝　区"));
+  ExpectTheSlipStored();
+
+  Key("alt+o b", Field("伝　区"));
+  for (const char* next :
+       {"売　上　日", "請　求　日", "伝票番号", "得意先コード", "直送先コード", "先方担当者"})
+    Key("Return", Field(next));
+  Type("abc", Field("先方担当者"));
+  Key("alt+e", Box(kDrop, "はい(Y)"));
+  Key("Tab", Box(kDrop, "いいえ(N)"));
+  EXPECT_EQ(Key("Return", Field("先方担当者")).Get("focus.text"), "abc");
+  Key("alt+e", Box(kDrop, "はい(Y)"));
+  EXPECT_EQ(Key("Return", Field("伝　区")).Get("focus.text"), "");
+  EXPECT_EQ(Sql("SELECT COUNT(*), MAX(NDfhTanmei) FROM NDfh"), (Rows{{"1", ""}}));
+  ExpectTheSlipStored();
+}
+
+// The site's order typed by its number opens the list of the customer's pending orders on it;
+// Escape closes the list without a word: the number stays in the field with the keyboard on it,
+// nothing is taken over, and the number taken back the header goes on.
+TEST_F(SalesSlipRoad, EscapeInThePendingOrdersKeepsTheNumberTyped) {
+  RunMainJob();
+  Open("J6360", Field("伝　区"));
+  Type("0", Field("伝　区"));
+  Key("Return", Field("売　上　日"));
+  Type("20240515", Field("売　上　日"));
+  Key("Return", Field("請　求　日"));
+  Key("Return", Field("得意先コード"));
+  Type("C001", Field("得意先コード"));
+  Key("Return", Field("見積番号"));
+  Key("Return", Field("受注番号"));
+  Type("1", Field("受注番号"));
+  EXPECT_EQ(Key("Return", Where{}).Get("modal"), "未処理の受注伝票");
+  EXPECT_EQ(Key("Escape", Field("受注番号")).Get("focus.text"), "1");
+  Key("BackSpace", Field("受注番号"));
+  Key("Return", Field("出荷番号"));
+}
+
 // A log-out (SIGTERM) right after the slip is registered: the client closes the screen as its
 // exit does, which waits for the slip queued, and ends well; the database holds the slip.
 TEST_F(SalesSlipRoad, ALogOutRightAfterRegisteringStillStoresTheSlip) {
@@ -70,29 +134,14 @@ TEST_F(SalesSlipRoad, ALogOutRightAfterRegisteringStillStoresTheSlip) {
 // told is registered, once.
 TEST_F(SalesSlipRoad, AfterAKillTheNextStartStoresTheRegisteredSlip) {
   TypeSalesSlip();
-  const std::string database = desk().home() + "/nuvo.db";
-  const auto locked = [&] {
-    return clerk::Run({{"sqlite3", database, "BEGIN IMMEDIATE;", "ROLLBACK;"}},
-                      std::chrono::seconds(20))
-               .exitCode != 0;
-  };
-  // Another writer holds the database until the client is gone (at most 30 s), however slow
-  // the machine is; it waits its turn first, should the client be writing just then (a refused
-  // command ends sqlite3).
-  const std::string release = desk().home() + "/release-the-writer";
-  Process writer({{"sqlite3", database, ".timeout 10000", "BEGIN EXCLUSIVE;",
-                   ".shell i=0; while [ ! -e '" + release +
-                       "' ] && [ $i -lt 600 ]; do sleep 0.05; i=$((i+1)); done",
-                   "ROLLBACK;"}});
-  while (!locked() && !writer.Exited())
-    std::this_thread::sleep_for(std::chrono::milliseconds(20));
-  ASSERT_FALSE(writer.Exited());
+  // Another writer holds the database until the client is gone.
+  DatabaseHold hold = HoldTheDatabase();
+  ASSERT_FALSE(hold.writer->Exited());
   Key("F12", Box("伝票を登録します。よろしいですか？", "はい(Y)"));
   Key("Return", Field("伝　区"));
   desk().SignalClient(SIGKILL);
   ASSERT_TRUE(desk().ClientExit(std::chrono::seconds(10)).has_value());
-  std::ofstream(release) << "";
-  ASSERT_TRUE(writer.WaitExit(std::chrono::seconds(20)).has_value());
+  LetGo(hold);
   EXPECT_TRUE(Sql("SELECT NDfhID FROM NDfh").empty());
   Open("J6360", Field("伝　区"));
   ExpectTheSlipStored();
@@ -159,6 +208,30 @@ TEST_F(SalesSlipRoad, TheNextSlipsGridShowsItsFirstColumn) {
   const FocusState next = TypeSalesSlipHeader();
   EXPECT_EQ(next.Get("grid.left"), "0") << next.Describe();
   EXPECT_EQ(next.Get("grid.top"), "0") << next.Describe();
+}
+
+// 画面 → 終了 while the slip just registered waits for the database (another program holds its
+// write lock): the screen says the slip is still being registered and offers to wait. いいえ
+// keeps the screen with the keyboard where it was; はい waits in a box that keeps painting and
+// taking keys, and goes by itself once the other program lets go: the slip is stored and the
+// program ends.
+TEST_F(SalesSlipRoad, ExitWhileASlipWaitsForTheDatabaseOffersToWaitForIt) {
+  constexpr char kStillRegistering[] =
+      "登録中の伝票があります。登録が終わるまで待ってから閉じますか？";
+  TypeSalesSlip();
+  DatabaseHold hold = HoldTheDatabase();
+  Key("F12", Box(kRegister, "はい(Y)"));
+  Key("Return", Field("伝　区"));
+  Key("alt+g x", Box(kStillRegistering, "はい(Y)"));
+  Key("Tab", Box(kStillRegistering, "いいえ(N)"));
+  Key("Return", Field("伝　区"));
+  EXPECT_EQ(desk().Look().Get("screens"), "J6360");
+  Key("alt+g x", Box(kStillRegistering, "はい(Y)"));
+  Key("Return", InDialog("伝票の登録中", "キャンセル"));
+  Key("Tab", InDialog("伝票の登録中", "キャンセル"));
+  LetGo(hold);
+  EXPECT_EQ(desk().ClientExit(std::chrono::seconds(30)), 0) << desk().ClientLog();
+  ExpectTheSlipStored();
 }
 
 // The status bar tells what the cell under the cursor takes, also where the walk put the cursor

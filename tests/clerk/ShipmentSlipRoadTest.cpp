@@ -15,6 +15,10 @@ namespace {
 constexpr char kRegister[] = "伝票を登録します。よろしいですか？";
 constexpr char kDelete[] = "この伝票を削除します。よろしいですか？";
 constexpr char kNoMoreSlips[] = "これ以上伝票はありません。";
+constexpr char kStale[] =
+    "伝票の状態が最新ではないので修正できません。\\n最新の伝票を取得しなおしてください。";
+constexpr char kGone[] = "対象の伝票は既に修正・削除されています。";
+constexpr char kDrop[] = "入力中の内容は失われます。よろしいですか？";
 
 class ShipmentSlipRoad : public ClerkRoad {
  protected:
@@ -112,6 +116,32 @@ class ShipmentSlipRoad : public ClerkRoad {
         std::chrono::seconds(20));
     ASSERT_EQ(cancelled.exitCode, 0) << cancelled.output;
   }
+  // Another client writes on the site's database meanwhile.
+  void Meanwhile(const std::string& statements) {
+    const RunResult written = clerk::Run(
+        {{"sqlite3", (std::filesystem::path(desk().home()) / "nuvo.db").string(), statements}},
+        std::chrono::seconds(20));
+    ASSERT_EQ(written.exitCode, 0) << written.output;
+  }
+  // Another client changes slip `id` (its update time moves on).
+  void ChangeTheSlip(const std::string& id) {
+    Meanwhile("UPDATE NSykh SET NSykhUpdateTime = NSykhUpdateTime + 1 WHERE NSykhID = " + id);
+  }
+  // Another client deletes slip `id`, a slip without an order: its goods go back to stock from
+  // transit.
+  void DeleteTheSlip(const std::string& id) {
+    Meanwhile(
+        "CREATE TEMP TABLE R AS SELECT NSykdNSmsmOldID p, NSykdNEmsSoOldID w, SUM(NSykdSuryo) q "
+        "FROM NSykd WHERE NSykdNHedID = " +
+        id +
+        " AND NSykdMkbn = 0 GROUP BY 1, 2;"
+        "UPDATE NZms SET NZmsZai = NZmsZai + (SELECT q FROM R WHERE p = NZmsNSmsmOldID AND "
+        "w = NZmsNEmsSoOldID), NZmsShip = NZmsShip - (SELECT q FROM R WHERE p = "
+        "NZmsNSmsmOldID AND w = NZmsNEmsSoOldID) WHERE EXISTS (SELECT 1 FROM R WHERE p = "
+        "NZmsNSmsmOldID AND w = NZmsNEmsSoOldID);"
+        "DELETE FROM NSykd WHERE NSykdNHedID = " +
+        id + "; DELETE FROM NSykh WHERE NSykhID = " + id);
+  }
   // The stored lines: product code and quantity, in line order.
   Rows Lines(size_t count) const {
     return SqlOnce(
@@ -202,6 +232,57 @@ TEST_F(ShipmentSlipRoad, AFreeSlipOfThreeProductsIsTypedRegisteredFoundChangedAn
   EXPECT_EQ(Sql("SELECT COUNT(*) FROM NSykh"), (Rows{{"0"}}));
 }
 
+// Two slips stored, the newer paged to and its quantity changed. Another client changes the slip
+// meanwhile: F12 is refused while the slip is still on the form, which keeps the change, and the
+// keyboard is back on the cell after the box; the stored slip stays as the other client left
+// it. The other client then deletes it: F12 is refused the same way, and 検索終了 leaves it once
+// the clerk lets the change go.
+TEST_F(ShipmentSlipRoad, ASlipChangedOrDeletedMeanwhileIsRefusedBeforeTheFormMovesOn) {
+  Open("J9460", Field("出　荷　日"));
+  TypeTheHeader();
+  TypeLine(0, "P001", "3");
+  Answer("F12", kRegister, Field("出　荷　日"));
+  TypeTheHeader();
+  TypeLine(0, "P002", "5");
+  Answer("F12", kRegister, Field("出　荷　日"));
+  ASSERT_EQ(Lines(2), (Rows{{"P001", "3"}, {"P002", "5"}}));
+  const std::string second = Sql("SELECT MAX(NSykhID) FROM NSykh").at(0).at(0);
+
+  Key("alt+o b", Field("出　荷　日"));
+  Key("Return", Field("得意先コード"));
+  Key("Return", Field("直送先コード"));
+  WalkToTheGrid();
+  WalkToTheQuantity(0);
+  Type("4", Cell("SURYO", 0));
+  Key("Return", Cell("TANI", 0));
+  ChangeTheSlip(second);
+  const Rows changed = Sql("SELECT NSykhUpdateTime FROM NSykh WHERE NSykhID = " + second);
+  Key("F12", Box(kRegister, "はい(Y)"));
+  Key("Return", Box(kStale, "OK"));
+  const FocusState kept = Key("Return", Cell("TANI", 0));
+  EXPECT_EQ(kept.Get("status").find("出荷日"), std::string::npos) << kept.Describe();
+  EXPECT_EQ(Key("Left", Cell("SURYO", 0)).Get("focus.text"), "4");
+  EXPECT_EQ(Sql("SELECT NSykhUpdateTime FROM NSykh WHERE NSykhID = " + second), changed);
+  EXPECT_EQ(Lines(2), (Rows{{"P001", "3"}, {"P002", "5"}}));
+
+  DeleteTheSlip(second);
+  Key("F12", Box(kRegister, "はい(Y)"));
+  Key("Return", Box(kGone, "OK"));
+  Key("Return", Cell("SURYO", 0));
+  Key("Right", Cell("TANI", 0));
+  EXPECT_EQ(Key("shift+Tab", Cell("SURYO", 0)).Get("focus.text"), "4");
+  EXPECT_EQ(Lines(1), (Rows{{"P001", "3"}}));
+  // 検索終了 asks before the change goes: いいえ keeps it, はい gives a new slip.
+  Key("alt+e", Where{});
+  Key("Tab", Box(kDrop, "いいえ(N)"));
+  Key("Return", Cell("SURYO", 0));
+  Key("alt+e", Where{});
+  Key("Tab", Box(kDrop, "いいえ(N)"));
+  Key("Tab", Box(kDrop, "はい(Y)"));
+  Key("Return", Field("出　荷　日"));
+  EXPECT_EQ(Sql("SELECT COUNT(*) FROM NSykh"), (Rows{{"1"}}));
+}
+
 // Alt+E on a new slip opens the 編集 menu and throws nothing away. A slip approved by another
 // user is shown as one that cannot change: the keyboard waits on 検索終了, whose Return ends the
 // browse and leaves the slip as it was; browsing again, Alt+E ends it too.
@@ -229,6 +310,31 @@ TEST_F(ShipmentSlipRoad, AnApprovedSlipIsShownReadOnlyAndAltEEndsTheBrowse) {
   Key("alt+e", Field("出　荷　日"));
   EXPECT_EQ(Lines(1), (Rows{{"P001", "3"}}));
   EXPECT_EQ(Sql("SELECT NSykhCheckUserID FROM NSykh"), (Rows{{"suzuki"}}));
+}
+
+// A slip approved by another user while the clerk has it on the form: リセット reads it again as
+// one that cannot change, with the keyboard on 検索終了. Tab and Shift+Tab walk it over what it
+// shows, 検索終了 and its lines, round, never a control out of sight; keys typed change nothing.
+TEST_F(ShipmentSlipRoad, AReadOnlySlipIsWalkedOverWhatItShows) {
+  Open("J9460", Field("出　荷　日"));
+  TypeTheHeader();
+  RegisterOneLine();
+  Key("alt+o b", Field("出　荷　日"));
+  ApproveTheSlips();
+  EXPECT_EQ(Key("alt+r", Field("検索終了(E)")).Get("status"), "承認済み               　   ");
+  Type("7", Field("検索終了(E)"));
+  Key("Tab", Cell("SCODE", 0));
+  const FocusState typed = Type("9", Cell("SCODE", 0));
+  EXPECT_EQ(typed.Get("status"), "承認済み               　   ");
+  Key("Tab", Field("検索終了(E)"));
+  Key("shift+Tab", Cell("SCODE", 0));
+  Key("shift+Tab", Field("検索終了(E)"));
+  Key("shift+Tab", Cell("SCODE", 0));
+  Key("Return", Where{});
+  Key("shift+Tab", Field("検索終了(E)"));
+  Key("Return", Field("出　荷　日"));
+  EXPECT_EQ(Lines(1), (Rows{{"P001", "3"}}));
+  EXPECT_EQ(Sql("SELECT COUNT(*), NSykhCheckUserID FROM NSykh"), (Rows{{"1", "suzuki"}}));
 }
 
 // A slip whose in-transit remainder another user cancelled is shown as one that cannot change,
@@ -365,10 +471,87 @@ TEST_F(ShipmentSlipRoad, ARaisedOrderLineGivesTheRaiseBackWhenTheShipmentIsCorre
   EXPECT_EQ(SqlOnce(line + " AND NJucdHaraiRuikei = 40000", 1), asShipped);
 }
 
+// The clerk's own shipment screen shows the main job's shipment, paged to and unchanged; the
+// sales slip screen takes that shipment over by its number: the shipment screen lets it go and
+// turns to a new slip, and the sale made from the shipment is registered whole.
+TEST_F(ShipmentSlipRoad, AShipmentShownOnTheClerksOwnScreenIsTakenOverBySale) {
+  RunMainJob();
+  Open("J6360", Field("伝　区"), {"J9460"});
+  Key("ctrl+F6", Field("出　荷　日"));
+  Key("alt+o b", Field("出　荷　日"));
+  Key("ctrl+F6", Field("伝　区"));
+  Type("0", Field("伝　区"));
+  Key("Return", Field("売　上　日"));
+  Type("20240515", Field("売　上　日"));
+  Key("Return", Field("請　求　日"));
+  Key("Return", Field("得意先コード"));
+  Type("C001", Field("得意先コード"));
+  Key("Return", Field("見積番号"));
+  Key("Return", Field("受注番号"));
+  Key("Return", Field("出荷番号"));
+  Type("1", Field("出荷番号"));
+  EXPECT_EQ(Key("Return", Where{}).Get("modal"), "未処理の出荷伝票");
+  Key("Return", Box("", "全点検収・自動"));
+  Key("Return", Box("請求が済んだ伝票です。続けますか？", "はい(Y)"));
+  Key("Return", Where{});
+  Key("Tab", Box("伝票を登録します。よろしいですか？", "いいえ(N)"));
+  Key("Tab", Box("伝票を登録します。よろしいですか？", "はい(Y)"));
+  Key("Return", Field("伝　区"));
+  EXPECT_EQ(SqlOnce("SELECT NDfhNSykhID FROM NDfh WHERE NDfhNSykhID = 1", 1), (Rows{{"1"}}));
+  const FocusState shipment = Key("ctrl+F6", Field("出　荷　日"));
+  EXPECT_EQ(shipment.Get("screen"), "J9460");
+  EXPECT_EQ(Key("Return", Field("得意先コード")).Get("focus.text"), "");
+}
+
+// The site's order typed by its number opens the list of the customer's pending orders on it;
+// Escape closes the list without a word: the number stays in the field with the keyboard on it,
+// nothing is taken over, and Enter opens the list again; the number taken back, the header goes
+// on.
+TEST_F(ShipmentSlipRoad, EscapeInThePendingOrdersKeepsTheNumberTyped) {
+  RunMainJob();
+  const Rows slips = Sql("SELECT COUNT(*) FROM NSykh");
+  Open("J9460", Field("出　荷　日"));
+  Key("Return", Field("得意先コード"));
+  Type("C001", Field("得意先コード"));
+  Key("Return", Field("見積番号"));
+  Key("Return", Field("受注番号"));
+  Type("1", Field("受注番号"));
+  EXPECT_EQ(Key("Return", Where{}).Get("modal"), "未処理の受注伝票");
+  const FocusState kept = Key("Escape", Field("受注番号"));
+  EXPECT_EQ(kept.Get("focus.text"), "1");
+  EXPECT_EQ(Key("Return", Where{}).Get("modal"), "未処理の受注伝票");
+  EXPECT_EQ(Key("Escape", Field("受注番号")).Get("focus.text"), "1");
+  // The number taken back, the header goes on without an order.
+  Key("BackSpace", Field("受注番号"));
+  Key("Return", Field("直送先コード"));
+  EXPECT_EQ(Sql("SELECT COUNT(*) FROM NSykh"), slips);
+}
+
+// 画面 → 終了 while the slip just registered waits for the database (another program holds its
+// write lock): the screen offers to wait; いいえ keeps it with the keyboard where it was, はい
+// waits in a box that goes by itself once the other program lets go, and the program ends with
+// the slip stored.
+TEST_F(ShipmentSlipRoad, ExitWhileASlipWaitsForTheDatabaseOffersToWaitForIt) {
+  constexpr char kStillRegistering[] =
+      "登録中の伝票があります。登録が終わるまで待ってから閉じますか？";
+  Open("J9460", Field("出　荷　日"));
+  TypeTheHeader();
+  TypeLine(0, "P001", "3");
+  DatabaseHold hold = HoldTheDatabase();
+  Answer("F12", kRegister, Field("出　荷　日"));
+  Key("alt+g x", Box(kStillRegistering, "はい(Y)"));
+  Key("Tab", Box(kStillRegistering, "いいえ(N)"));
+  Key("Return", Field("出　荷　日"));
+  Key("alt+g x", Box(kStillRegistering, "はい(Y)"));
+  Key("Return", InDialog("伝票の登録中", "キャンセル"));
+  LetGo(hold);
+  EXPECT_EQ(desk().ClientExit(std::chrono::seconds(30)), 0) << desk().ClientLog();
+  EXPECT_EQ(Lines(1), (Rows{{"P001", "3"}}));
+}
+
 // The form's own keys: Alt+T names the tax box, which takes nothing on a new slip; Alt+R asks
 // before the typed slip goes, いいえ gives the keyboard back where it was, はい empties the form.
 TEST_F(ShipmentSlipRoad, TheFormsKeysDoWhatTheirCaptionsSay) {
-  constexpr char kDrop[] = "入力中の内容は失われます。よろしいですか？";
   Open("J9460", Field("出　荷　日"));
   Key("Return", Field("得意先コード"));
   Type("C001", Field("得意先コード"));
