@@ -120,6 +120,10 @@ FocusState ClerkRoad::Key(const std::string& chords, const Where& then) {
   return Check(chords, desk_->Key(chords), then);
 }
 
+FocusState ClerkRoad::WindowKey(const std::string& chord, const Where& then) {
+  return Check(chord, desk_->WindowManagerKey(chord), then);
+}
+
 FocusState ClerkRoad::Type(const std::string& text, const Where& then) {
   return Check("type " + text, desk_->Type(text), then);
 }

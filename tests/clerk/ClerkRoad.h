@@ -65,6 +65,9 @@ class ClerkRoad : public ::testing::Test {
                   const std::vector<std::string>& before = {});
   // Presses `chords` (xdotool's names, space separated) and checks the keyboard is at `then`.
   FocusState Key(const std::string& chords, const Where& then);
+  // Presses a key of the window manager's own (Desk::WindowManagerKey: "alt+F4", "alt+Tab") and
+  // checks the keyboard is at `then`.
+  FocusState WindowKey(const std::string& chord, const Where& then);
   // Types `text` and checks the keyboard is at `then` (the text shows there).
   FocusState Type(const std::string& text, const Where& then);
 

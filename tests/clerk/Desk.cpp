@@ -247,6 +247,13 @@ FocusState Desk::Key(const std::string& chords) {
   return Look();
 }
 
+FocusState Desk::WindowManagerKey(const std::string& chord) {
+  AwaitKeyboard();
+  presses_ += PressesOf(chord) - 1;
+  Run({{"xdotool", "key", "--delay", "0", chord}, DisplayEnvironment()}, seconds(10));
+  return Look();
+}
+
 FocusState Desk::Type(const std::string& text) {
   AwaitKeyboard();
   for (char c : text)

@@ -35,6 +35,10 @@ class Desk {
   // clerk, it first waits (bounded) for a window to have the keyboard: a press made while a
   // window closes or opens, before the window manager activates the next one, goes nowhere.
   FocusState Key(const std::string& chords);
+  // Presses `chord`, a key of the window manager's own ("alt+F4" closes the active window,
+  // "alt+Tab" activates the next one): the window manager takes its last key, the client hears
+  // only the modifiers held with it.
+  FocusState WindowManagerKey(const std::string& chord);
   // Types `text` as keys.
   FocusState Type(const std::string& text);
   // What the screen shows now.

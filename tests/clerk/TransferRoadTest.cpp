@@ -2,6 +2,7 @@
 // pane, the file named, the check pass and the transfer; Escape in the middle of a transfer.
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <filesystem>
 #include <fstream>
 #include <string>
@@ -95,7 +96,7 @@ class TransferRoad : public ClerkRoad {
 TEST_F(TransferRoad, ASalesFileIsCheckedAndTransferredByKeys) {
   const std::string file = SalesFile(2);
   Open("JX500", kFileName);
-  PickAndName("Down Down Down Down", file);  // 売上伝票
+  PickAndName("Down Down Down", file);  // 売上伝票
   // The check pass's counts, the keyboard on the transfer button; the transfer's end on OK.
   Key("alt+x", Box("", "転送する(A)..."));
   Key("alt+a", Box("", "OK"));
@@ -108,7 +109,7 @@ TEST_F(TransferRoad, EscapeStopsATransferAndTheDialogShowsWhatWasStored) {
   constexpr int kSlips = 200;
   const std::string file = SalesFile(kSlips);
   Open("JX500", kFileName);
-  PickAndName("Down Down Down Down", file);  // 売上伝票
+  PickAndName("Down Down Down", file);  // 売上伝票
   Key("alt+x", Box("", "転送する(A)..."));
   // Escape while the slips go in (the keyboard on キャンセル(C)): the pass stops after the
   // current line and waits on OK.
@@ -127,7 +128,7 @@ TEST_F(TransferRoad, EscapeStopsATransferAndTheDialogShowsWhatWasStored) {
 TEST_F(TransferRoad, APurchaseFileIsTransferredOnThePurchaseSide) {
   const std::string file = PurchaseFile(2);
   Open("PX500", kFileName);
-  PickAndName("Down Down", file);
+  PickAndName("Down", file);
   Key("alt+x", Box("", "転送する(A)..."));
   Key("alt+a", Box("", "OK"));
   Key("Return", Field("実行(X)..."));
@@ -140,7 +141,7 @@ TEST_F(TransferRoad, APurchaseFileIsTransferredOnThePurchaseSide) {
 // written with the two slips.
 TEST_F(TransferRoad, ImportedSlipsAreExportedByKeys) {
   Open("JX500", kFileName);
-  PickAndName("Down Down Down Down", SalesFile(2));
+  PickAndName("Down Down Down", SalesFile(2));
   Key("alt+x", Box("", "転送する(A)..."));
   Key("alt+a", Box("", "OK"));
   Key("Return", Field("実行(X)..."));
@@ -175,7 +176,7 @@ TEST_F(TransferRoad, ImportedSlipsAreExportedByKeys) {
 // sales export holds the imported slips; the other kinds, holding none, say so and write no file.
 TEST_F(TransferRoad, EveryExportOfTheSalesSideIsRunByKeys) {
   Open("JX500", kFileName);
-  PickAndName("Down Down Down Down", SalesFile(2));
+  PickAndName("Down Down Down", SalesFile(2));
   Key("alt+x", Box("", "転送する(A)..."));
   Key("alt+a", Box("", "OK"));
   Key("Return", Field("実行(X)..."));
@@ -187,7 +188,7 @@ TEST_F(TransferRoad, EveryExportOfTheSalesSideIsRunByKeys) {
 
 TEST_F(TransferRoad, EveryExportOfThePurchaseSideIsRunByKeys) {
   Open("PX500", kFileName);
-  PickAndName("Down Down", PurchaseFile(2));
+  PickAndName("Down", PurchaseFile(2));
   Key("alt+x", Box("", "転送する(A)..."));
   Key("alt+a", Box("", "OK"));
   Key("Return", Field("実行(X)..."));
@@ -232,7 +233,7 @@ TEST_F(TransferRoad, TheResultOfAFileWithAnErrorLeadsToItsLog) {
            ",400,,800,,,,,,,,,,,10,,,,,,,,,,,,,,,,,,,,,,,,,,,,,,,,,,,,,,,\r\n";
   }
   Open("JX500", kFileName);
-  PickAndName("Down Down Down Down", path);
+  PickAndName("Down Down Down", path);
   const Where result = Box("", "ログファイルの表示(L)...");
   Key("alt+x", result);
   const std::string folder = desk().home() + "/Documents/Nuv/NUVO/Log";
@@ -245,6 +246,37 @@ TEST_F(TransferRoad, TheResultOfAFileWithAnErrorLeadsToItsLog) {
     std::getline(in, first);
   }
   EXPECT_FALSE(first.empty());
+  EXPECT_EQ(Sql("SELECT COUNT(*) FROM NDfh"), (Rows{{"0"}}));
+}
+
+// A long check pass (a file big enough that the pass still runs when the key comes) stopped by
+// Escape on its dialog, and once more by Alt+F4: no result dialog comes, the keyboard is back on
+// 実行, and 実行 starts the pass again. Nothing is stored.
+TEST_F(TransferRoad, EscapeAndAltF4OnTheCheckPassStopIt) {
+  const std::string file = SalesFile(20000);
+  Open("JX500", kFileName);
+  PickAndName("Down Down Down", file);  // 売上伝票
+  const Where checking = Field("キャンセル(C)");
+  Key("alt+x", checking);
+  Key("Escape", Field("実行(X)..."));
+  Key("alt+x", checking);
+  WindowKey("alt+F4", Field("実行(X)..."));
+  Key("alt+x", checking);
+  Key("Escape", Field("実行(X)..."));
+  EXPECT_EQ(Sql("SELECT COUNT(*) FROM NDfh"), (Rows{{"0"}}));
+}
+
+// The main window closed while a long check pass runs: the screen asks first; answered, the pass
+// stops and the screen closes, the client running on without it. Nothing is stored.
+TEST_F(TransferRoad, ClosingTheMainWindowDuringTheCheckPassAsksAndStopsIt) {
+  const std::string file = SalesFile(20000);
+  Open("JX500", kFileName);
+  PickAndName("Down Down Down", file);  // 売上伝票
+  Key("alt+x", Field("キャンセル(C)"));
+  WindowKey("alt+Tab", Field("実行(X)..."));  // the window manager's switch to the main window
+  WindowKey("alt+F4", Box("データの受入を実行中です。中止して画面を閉じますか？", "はい(Y)"));
+  Key("Return", Screens(""));
+  EXPECT_FALSE(desk().ClientExit(std::chrono::milliseconds(500)).has_value()) << desk().ClientLog();
   EXPECT_EQ(Sql("SELECT COUNT(*) FROM NDfh"), (Rows{{"0"}}));
 }
 
