@@ -643,27 +643,27 @@ ui::LRESULT CBaseView::OnPaneRequest(ui::WPARAM wParam, ui::LPARAM lParam) {
 }
 
 ui::LRESULT CBaseView::OnQueryClose() {
-  if (runState_ != 0) {
-    // The run's pass is on the stack below this request: the screen goes only after it.
-    if (!stopRun_ || closeAfterRun_)
-      return 1;
-    if (!nuvclient::AskYesNo(GetSafeHwnd(), kScreenCaption, kAskStopImportAndClose))
-      return 1;
-    closeAfterRun_ = true;
-    stopRun_();
-    return 1;
-  }
   CJX500Doc* doc = GetDocument();
   CHanyoBase* slipType = doc != nullptr ? doc->SlipType() : nullptr;
-  if (slipType == nullptr || !slipType->HoldsOutputObject())
-    return 0;
-  if (closeWait_.joinable())
-    return 1;  // already waiting for the output to end
-  if (!nuvclient::AskYesNo(GetSafeHwnd(), kScreenCaption,
-                           nvoresource::MessageText(kMsgCloseDuringExport)))
+  if (slipType != nullptr && slipType->HoldsOutputObject()) {
+    if (closeWait_.joinable())
+      return 1;  // already waiting for the output to end
+    if (!nuvclient::AskYesNo(GetSafeHwnd(), kScreenCaption,
+                             nvoresource::MessageText(kMsgCloseDuringExport)))
+      return 1;
+    slipType->AbortOutput();
+    WaitPrintThread();
     return 1;
-  slipType->AbortOutput();
-  WaitPrintThread();
+  }
+  if (runState_ == 0)
+    return 0;
+  // An import's pass is on the stack below this request: the screen goes only after it.
+  if (!stopRun_ || closeAfterRun_)
+    return 1;
+  if (!nuvclient::AskYesNo(GetSafeHwnd(), kScreenCaption, kAskStopImportAndClose))
+    return 1;
+  closeAfterRun_ = true;
+  stopRun_();
   return 1;
 }
 

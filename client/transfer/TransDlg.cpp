@@ -144,7 +144,12 @@ void CTransDlg::RunTransferPass() {
     problems_.push_back(pass.ErrorText());
   for (const auto& failure : pass.FailureMessages())
     problems_.push_back(failure);
-  // A cancelled pass too shows what it stored until the clerk closes the dialog.
+  // A cancelled pass too shows what it stored until the clerk closes the dialog, and where it
+  // stopped.
+  if (cancelled) {
+    progressText_ = Formatted("%d行目で転送を中止しました。", pass.Count(), 0);
+    progressLabel_.SetWindowText(progressText_);
+  }
   ShowCounts();
   ShowEnd();
 }

@@ -29,6 +29,7 @@
 #include <sys/un.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <cstdint>
 #include <cstdlib>
@@ -38,6 +39,7 @@
 #include <string>
 #include <typeinfo>
 #include <utility>
+#include <vector>
 
 #include "platform/ui/QtConvert.h"
 #include "platform/ui/WindowWidget.h"
@@ -95,6 +97,26 @@ std::string Escaped(const QString& text) {
       out += c;
   }
   return out;
+}
+
+// The texts of the window's shown labels, top to bottom, left to right, joined by " | ".
+std::string LabelTexts(const QWidget& window) {
+  std::vector<const QLabel*> labels;
+  for (const QLabel* label : window.findChildren<const QLabel*>()) {
+    if (label->isVisibleTo(&window) && !label->text().isEmpty())
+      labels.push_back(label);
+  }
+  const auto place = [&window](const QLabel* label) {
+    const QPoint at = label->mapTo(&window, QPoint(0, 0));
+    return std::pair(at.y(), at.x());
+  };
+  std::stable_sort(labels.begin(), labels.end(),
+                   [&](const QLabel* a, const QLabel* b) { return place(a) < place(b); });
+  std::string texts;
+  for (const QLabel* label : labels)
+    texts +=
+        (texts.empty() ? "" : " | ") + Escaped(QString(label->text()).remove(QLatin1Char('&')));
+  return texts;
 }
 
 std::string TypeName(const std::type_info& type) {
@@ -381,6 +403,9 @@ struct FocusReport::Impl final : QObject, QAbstractNativeEventFilter {
       const auto* box = dynamic_cast<const QMessageBox*>(modal);
       add("modal.kind", box ? "message" : "dialog");
       add("modal.text", box ? Escaped(box->text()) : "");
+      // What a dialog says in its own labels (a progress or an end report), top to bottom.
+      if (box == nullptr)
+        add("modal.labels", LabelTexts(*modal));
       const auto* button = dynamic_cast<const QAbstractButton*>(QApplication::focusWidget());
       add("modal.button",
           button && modal->isAncestorOf(button) ? Escaped(ButtonText(*button)) : "");
