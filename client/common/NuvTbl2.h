@@ -74,6 +74,8 @@ class CNuvTbl2 : public CNuvControl {
   bool SelectRange(int32_t c1, int32_t c2, int32_t r1, int32_t r2) {
     return Grid().SelectRange(c1, c2, r1, r2);
   }
+  // The row into the selection or out of it (the layer's own, for the Space of a list).
+  bool ToggleRowSelection(int32_t row) { return Grid().ToggleRowSelection(row); }
   bool GetSelectRange(int32_t* c1, int32_t* c2, int32_t* r1, int32_t* r2) const {
     return Grid().GetSelectRange(c1, c2, r1, r2);
   }

@@ -217,9 +217,9 @@ void CJ6390View::OnInitialUpdate() {
   GetClientRect(&client);
   OnSize(0, client.Width(), client.Height());
   print_ = std::make_unique<DetailListPrint>(*this, *doc, *condition_);
-  keys_ = std::make_unique<ListKeys>(ListKeys::Context{grid_, [this] { return FetchAllRows(); },
-                                                       [this] { OnEditSelectAll(); },
-                                                       [this] { OnGridContextMenu(); }});
+  keys_ = std::make_unique<nuvclient::ListKeys>(
+      nuvclient::ListKeys::Context{grid_, [this] { return FetchAllRows(); },
+                                   [this] { OnEditSelectAll(); }, [this] { OnGridContextMenu(); }});
   if (manager_)
     manager_->ShowColumns(condition_->displayFlags(), condition_->secondFlags(),
                           doc->projectItemsInUse());

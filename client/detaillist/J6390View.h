@@ -7,12 +7,12 @@
 #include <memory>
 #include <string>
 
+#include "client/common/ListKeys.h"
 #include "client/common/NuvTbl2.h"
 #include "client/detaillist/Condition.h"
 #include "client/detaillist/CtrlManager.h"
 #include "client/detaillist/DetailListPrint.h"
 #include "client/detaillist/J6390Doc.h"
-#include "client/detaillist/ListKeys.h"
 #include "client/detaillist/TblManager.h"
 #include "platform/ui/View.h"
 
@@ -119,7 +119,7 @@ class CJ6390View : public ui::CView {
   std::unique_ptr<CCtrlManager> controls_;
   std::unique_ptr<ConditionRecord> lastUsed_;
   std::unique_ptr<DetailListPrint> print_;
-  std::unique_ptr<ListKeys> keys_;
+  std::unique_ptr<nuvclient::ListKeys> keys_;
   ui::CFont font_;
   ui::CWnd* focusWindow_ = nullptr;  // one of the view's own controls
   int32_t charWidth_ = 0;

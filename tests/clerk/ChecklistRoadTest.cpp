@@ -358,6 +358,61 @@ TEST_F(ChecklistRoad, TheSalesSlipScreensCheckListAsksInTheSameForm) {
   Key("Escape", Field("伝　区"));
 }
 
+// Four imported sales slips, none approved. The list walks by End and Ctrl+Home; the clerk marks
+// two of them by keys (the second row, then Ctrl+Down past the third to the fourth and Space:
+// both show their check), and 操作 → 承認 approves the two in one run. Right after it the shown
+// slip's commands stand as its row allows (承認解除 and 前伝票 in 操作, コピー and 修正 in 編集).
+// The two are marked again, this time the growing way (Shift+Down from the second to the
+// fourth, Space taking the third back out), and withdrawn in one run.
+TEST_F(ChecklistRoad, TwoOfFourSlipsMarkedByKeysAreApprovedAndWithdrawnInOneRun) {
+  ImportByKeys("JX500", "Down Down Down", SalesLines(4));
+  SearchFromMay();
+  Key("End", Cell("DENNO", 3));
+  Key("ctrl+Home", Cell("DENNO", 0));
+  Key("Down", Cell("DENNO", 1));
+  Key("ctrl+Down", Cell("DENNO", 2));
+  Key("ctrl+Down", Cell("DENNO", 3));
+  Key("space", Cell("DENNO", 3));
+  Key("alt+o Down", Menu("承認(&A)"));
+  Key("Return", Asked("選択した伝票を一括で承認します。\\n"
+                      "売上伝票を承認すると、伝票は変更できなくなります。よろしいですか？\\n\\n"
+                      "［はい］確認を省いて、選択したすべての伝票を承認します。\\n"
+                      "［いいえ］確認に通った伝票だけを承認し、通らない伝票は飛ばします。\\n"
+                      "［キャンセル］何も変更しません。"));
+  Key("Return", Where{});
+  EXPECT_EQ(FocusedOn("閉じる").Get("modal"), "一括承認");
+  Key("Return", Cell("DENNO", 3));
+  const char* approved = "SELECT NDfhDenno FROM NDfh WHERE NDfhCheckUserID <> '' ORDER BY 1";
+  EXPECT_EQ(Sql(approved), (Rows{{"2"}, {"4"}}));
+  // The shown slip, the fourth, is approved: its commands are there at once.
+  Key("alt+o", Menu("前伝票(&B)"));
+  Key("Down", Menu("承認解除(&C)"));
+  Key("Escape", Where{});  // the menu bar keeps the keyboard on 操作
+  Key("Escape", Cell("DENNO", 3));
+  Key("alt+e", Menu("コピー(&C)"));
+  Key("Escape", Where{});
+  Key("Escape", Cell("DENNO", 3));
+  // Marked again: Shift+Down grows the mark from the second row to the fourth; Space takes the
+  // third back out.
+  Key("Up Up", Cell("DENNO", 1));
+  Key("shift+Down", Cell("DENNO", 2));
+  Key("shift+Down", Cell("DENNO", 3));
+  Key("ctrl+Up", Cell("DENNO", 2));
+  Key("space", Cell("DENNO", 2));
+  Key("alt+o", Menu("前伝票(&B)"));
+  Key("Down Down Down", Menu("承認解除(&C)"));
+  Key("Return", Box("選択した伝票の承認を一括で解除します。\\n"
+                    "売上伝票の承認を解除します。よろしいですか？\\n\\n"
+                    "［はい］確認を省いて、選択したすべての伝票の承認を解除します。\\n"
+                    "［いいえ］確認に通った伝票だけ承認を解除し、通らない伝票は飛ばします。\\n"
+                    "［キャンセル］何も変更しません。",
+                    "はい(Y)"));
+  Key("Return", Where{});
+  EXPECT_EQ(FocusedOn("閉じる").Get("modal"), "一括承認解除");
+  Key("Return", Cell("DENNO", 2));
+  EXPECT_EQ(Sql(approved), Rows{});
+}
+
 // The purchase (P6361) and shipment (P9461) checklists open on their condition forms in
 // Japanese; on the main job's site, which holds neither purchase slips nor the slips the
 // shipment checklist lists (it reads the slip table, not the shipment slips of J9460), the search

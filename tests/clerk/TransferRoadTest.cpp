@@ -17,28 +17,17 @@ namespace {
 
 class TransferRoad : public ClerkRoad {
  protected:
-  // A sales file of `slips` one-line slips of customer C002 (two tissues at 400), numbered
-  // from 1, in UTF-8.
+  // A sales file of `slips` one-line slips (ClerkRoad::SalesLines), in UTF-8.
   std::string SalesFile(int slips) {
     const std::string path = desk().home() + "/sales.csv";
-    std::ofstream out(path, std::ios::binary);
-    for (int n = 1; n <= slips; ++n) {
-      out << "3,0,20240515,," << n
-          << ",C002,,,,,,,,,,,0002,,201,,,,,,,,,,,,,P004,0,,,,ティッシュ,,,,0000,0,,,2,,400,,800,"
-             ",,,,,,,,,,10,,,,,,,,,,,,,,,,,,,,,,,,,,,,,,,,,,,,,,\r\n";
-    }
+    std::ofstream(path, std::ios::binary) << SalesLines(slips);
     return path;
   }
 
-  // A purchase file of `slips` one-line slips of supplier S001 (two tissues at 300).
+  // A purchase file of `slips` one-line slips (ClerkRoad::PurchaseLines).
   std::string PurchaseFile(int slips) {
     const std::string path = desk().home() + "/purchases.csv";
-    std::ofstream out(path, std::ios::binary);
-    for (int n = 1; n <= slips; ++n) {
-      out << "3,0,0,20240515,," << n
-          << ",S001,,,,,,,,,,0003,,201,,,,,,,,P004,0,,,,ティッシュ,,,,0000,0,,,2,,300,600,,,,,,"
-             "10,,,,,,,,,,,,,,,,,,,,,,,,,,,,,,,,,,,,,,\r\n";
-    }
+    std::ofstream(path, std::ios::binary) << PurchaseLines(slips);
     return path;
   }
 

@@ -111,6 +111,9 @@ class INuvGridControl : public IMakerControl {
   virtual bool SelectRange(int32_t c1, int32_t c2, int32_t r1, int32_t r2) = 0;
   // The selection as (-1, -1, first row, last row); false (rows -1) when nothing is selected.
   virtual bool GetSelectRange(int32_t* c1, int32_t* c2, int32_t* r1, int32_t* r2) const = 0;
+  // Adds the row to the selection or takes it out, as a Ctrl+click does, raising event 12; false
+  // for a row out of range. (The layer's own; no dispatch id.)
+  virtual bool ToggleRowSelection(int32_t row) = 0;
   virtual void ClearRows() = 0;
   // Drops the edit; 1 when one was open, else 0.
   virtual int16_t CancelEdit() = 0;

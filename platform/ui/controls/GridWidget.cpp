@@ -574,6 +574,15 @@ bool GridWidget::SelectRange(int32_t c1, int32_t c2, int32_t r1, int32_t r2) {
   return true;
 }
 
+bool GridWidget::ToggleRowSelection(int32_t row) {
+  if (row < 0 || row >= model_.RowCount())
+    return false;
+  model_.ToggleRow(row);
+  update();
+  FireSelectionChanged();
+  return true;
+}
+
 bool GridWidget::GetSelectRange(int32_t* c1, int32_t* c2, int32_t* r1, int32_t* r2) const {
   const auto& rows = model_.Selection();
   if (c1)

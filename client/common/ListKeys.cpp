@@ -1,11 +1,11 @@
-#include "client/detaillist/ListKeys.h"
+#include "client/common/ListKeys.h"
 
 #include <algorithm>
 #include <string>
 
 #include "platform/ui/Messages.h"
 
-namespace j6390 {
+namespace nuvclient {
 namespace {
 
 constexpr int32_t kShift = 1;
@@ -21,7 +21,8 @@ bool ListKeys::OnKeyDown(int32_t vk, int32_t shift) {
   c_.grid.GetCurCell(&row, &area);
   if ((shift & kAlt) != 0 || rows <= 0)
     return false;
-  if (shift == kCtrl && (key == ui::VK_END || key == ui::VK_HOME)) {
+  const bool toEnd = key == ui::VK_END || key == ui::VK_HOME;
+  if (toEnd && (shift == kCtrl || (shift == 0 && c_.marksRows))) {
     if (key == ui::VK_END && !c_.fetchAll())
       return true;
     MoveTo(key == ui::VK_END ? c_.grid.get_RowCount() - 1 : 0, false);
@@ -35,10 +36,17 @@ bool ListKeys::OnKeyDown(int32_t vk, int32_t shift) {
     c_.contextMenu();
     return true;
   }
+  if (c_.marksRows && key == ui::VK_SPACE && (shift == 0 || shift == kCtrl) && row >= 0) {
+    c_.grid.ToggleRowSelection(row);
+    anchor_ = -1;
+    return true;
+  }
   const bool vertical =
       key == ui::VK_UP || key == ui::VK_DOWN || key == ui::VK_PRIOR || key == ui::VK_NEXT;
   if (!vertical || row < 0)
     return false;
+  if (c_.marksRows && shift == kCtrl && (key == ui::VK_UP || key == ui::VK_DOWN))
+    return MoveCursor(std::clamp(row + (key == ui::VK_UP ? -1 : 1), 0, rows - 1));
   if (shift != kShift && shift != 0)
     return false;
   if (shift == 0 && anchor_ < 0)
@@ -72,4 +80,16 @@ void ListKeys::MoveTo(int32_t row, bool extend) {
   c_.grid.SelectRange(-1, -1, from, to);
 }
 
-}  // namespace j6390
+bool ListKeys::MoveCursor(int32_t row) {
+  int32_t current = -1, area = -1;
+  const std::string key = c_.grid.GetCurCell(&current, &area);
+  if (key.empty() || row == current)
+    return true;
+  c_.grid.SetCurCell(0, key, row);
+  anchor_ = -1;
+  if (c_.cursorMoved)
+    c_.cursorMoved(row);
+  return true;
+}
+
+}  // namespace nuvclient
