@@ -442,5 +442,56 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(OtherChecklist{"P6361", "仕入日(D) 開始", "仕入年月日(D):"},
                       OtherChecklist{"P9461", "出荷日(D) 開始", "出荷年月日(D):"}));
 
+// The purchase (P6361) and shipment (P9461) checklists on a site holding their slips, imported by
+// keys on PX500: searched from 2024/05/01, both slips listed; the first approved by 操作 → 承認,
+// the list showing the clerk as its approver; the checklist printed, counting the two slips.
+struct ChecklistOfSlips {
+  const char* programId;
+  const char* arrows;  // PX500's entry of the slips' import
+  const char* formStart;
+  int kind;              // NDfhDkbn
+  const char* question;  // asked before a single approval; "" for none
+};
+
+class ChecklistOfSlipsRoad : public ChecklistRoad,
+                             public ::testing::WithParamInterface<ChecklistOfSlips> {};
+
+TEST_P(ChecklistOfSlipsRoad, ListsApprovesAndPrintsItsSlips) {
+  const ChecklistOfSlips& screen = GetParam();
+  ImportByKeys("PX500", screen.arrows, screen.kind == 10 ? PurchaseLines(2) : ShipmentLines());
+  const std::string kind = std::to_string(screen.kind);
+  ASSERT_EQ(Sql("SELECT COUNT(*) FROM NDfh WHERE NDfhDkbn = " + kind), (Rows{{"2"}}));
+  Open(screen.programId, Where{});
+  InForm(FocusedOn(screen.formStart), screen.formStart);
+  InForm(Type("20240501", InConditionForm(screen.formStart)), screen.formStart, "20240501");
+  TabTo("条件指示", "OK", 14);
+  Key("Return", Cell("DENNO", 0));
+  Key("End", Cell("DENNO", 1));
+  Key("ctrl+Home", Cell("DENNO", 0));
+  Key("alt+o", Menu("次伝票(&N)"));
+  Key("Down", Menu("承認(&A)"));
+  if (*screen.question != '\0') {
+    Key("Return", Box(screen.question, "はい(Y)"));
+    Key("Return", Cell("DENNO", 0));
+  } else {
+    Key("Return", Cell("DENNO", 0));
+  }
+  EXPECT_EQ(Sql("SELECT NDfhDenno, NDfhCheckUserID FROM NDfh WHERE NDfhDkbn = " + kind +
+                " ORDER BY NDfhDenno"),
+            (Rows{{"1", "root"}, {"2", ""}}));
+  Key("alt+f", Menu("プリンタの設定(&R)"));
+  Key("p", Where{});
+  EXPECT_EQ(FocusedOn("ファイル名(N):").Get("modal"), "印刷");
+  const std::string printed = PrintedText(Key("Return", Cell("DENNO", 0)));
+  EXPECT_NE(printed.find("件数：2 件"), std::string::npos) << printed;
+}
+
+INSTANTIATE_TEST_SUITE_P(Screens, ChecklistOfSlipsRoad,
+                         ::testing::Values(ChecklistOfSlips{"P6361", "Down", "仕入日(D) 開始", 10,
+                                                            "支払が済んだ伝票です。承認しますか？"},
+                                           ChecklistOfSlips{"P9461", "Down Down Down",
+                                                            "出荷日(D) 開始", 30, ""}),
+                         [](const auto& info) { return std::string(info.param.programId); });
+
 }  // namespace
 }  // namespace clerk

@@ -49,7 +49,8 @@ class Desk {
 
   // The rows of `query` on the site's database, each column's text.
   std::vector<std::vector<std::string>> Sql(const std::string& query) const;
-  // The text of a printed PDF file, page by page as pdftotext lays it out.
+  // The text of a printed PDF file, page by page as pdftotext lays it out (a copy of the file
+  // goes to the pictures' folder).
   std::string PdfText(const std::filesystem::path& pdf) const;
   // The text the clipboard holds now (xclip reads it from the program that owns it).
   std::string Clipboard() const;
