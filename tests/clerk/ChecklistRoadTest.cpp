@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <chrono>
 #include <ctime>
+#include <filesystem>
 #include <iterator>
 #include <sstream>
 #include <string>
@@ -411,6 +412,32 @@ TEST_F(ChecklistRoad, TwoOfFourSlipsMarkedByKeysAreApprovedAndWithdrawnInOneRun)
   EXPECT_EQ(FocusedOn("閉じる").Get("modal"), "一括承認解除");
   Key("Return", Cell("DENNO", 2));
   EXPECT_EQ(Sql(approved), Rows{});
+}
+
+// A slip number that is no number is refused by its box, as a bad date is, and the keyboard comes
+// back to the field; left by Escape, the form stores nothing.
+TEST_F(ChecklistRoad, TheConditionFormRefusesASlipNumberThatIsNoNumber) {
+  Open("J6361", Where{});
+  InForm(FocusedOn("売上日(D) 開始"), "売上日(D) 開始");
+  InForm(Key("Tab", InConditionForm("売上日 終了")), "売上日 終了");
+  InForm(Key("Tab", InConditionForm("伝票番号(N) 開始")), "伝票番号(N) 開始");
+  InForm(Type("abc", InConditionForm("伝票番号(N) 開始")), "伝票番号(N) 開始", "abc");
+  Key("Return", Box("数値が正しくありません。", "OK"));
+  InForm(Key("Return", InConditionForm("伝票番号(N) 開始")), "伝票番号(N) 開始");
+  Key("Escape", Field("売上年月日(D):"));
+}
+
+// The print preview on a desktop without a program that shows its file (this desk has none): a box
+// says where the preview's file is; answered, the keyboard is back on the list.
+TEST_F(ChecklistRoad, APreviewWithoutAViewerSaysWhereItsFileIs) {
+  RunMainJob();
+  SearchFromMay();
+  const std::string file = desk().home() + "/Temp/preview.pdf";
+  Key("alt+f v",
+      Box("ファイルを表示するプログラムがありません。ファイルは次の場所にあります。\\n" + file,
+          "OK"));
+  EXPECT_NE(desk().PdfText(file).find("売上伝票チェックリスト"), std::string::npos);
+  Key("Return", Cell("DENNO", 0));
 }
 
 // The purchase (P6361) and shipment (P9461) checklists open on their condition forms in

@@ -15,6 +15,7 @@
 #include "platform/database/SchemaCatalogue.h"
 #include "platform/database/Session.h"
 #include "platform/database/Statement.h"
+#include "platform/tools/CurrencyMath.h"
 
 namespace components {
 namespace {
@@ -367,6 +368,7 @@ std::map<std::string, Currency> StoredTaxByRate(
 // The figures a total row adds up.
 struct Totals {
   Currency suryo, kingaku, genka, arari, baika;
+  Currency uchizei;  // the tax the amounts include
   std::array<Currency, 6> items{};
   Currency tax;
   std::map<std::string, std::pair<Currency, Currency>> byRate;    // amount and tax of a rate
@@ -379,6 +381,7 @@ struct Totals {
     genka = genka + Money(v[kColGenka]);
     arari = arari + Money(v[kColArari]);
     baika = baika + Money(v[kColBaika]);
+    uchizei = uchizei + Money(v[kColUchizei]);
     for (int k = 0; k < 6; ++k)
       items[k] = items[k] + Money(v[kColSItem1 + k]);
     const Currency lineTax = line.Tax();
@@ -403,12 +406,11 @@ struct Totals {
   }
 };
 
-Currency ProfitRate(Currency arari, Currency kingaku) {
-  if (kingaku.raw() == 0)
-    return {};
-  const long double percent =
-      static_cast<long double>(arari.raw()) * 100.0L / static_cast<long double>(kingaku.raw());
-  return Currency::FromRaw(static_cast<int64_t>(std::llround(percent * 10000.0L)));
+// The profit rate of a line or a total: its gross profit over its amount without the tax it
+// includes, as the checklists show it (one rounding, the tools library's).
+Currency ProfitRate(Currency arari, Currency net) {
+  Currency rate;
+  return com::SUCCEEDED(nuvtools::TryPercentOneDecimal(arari, net, rate)) ? rate : Currency();
 }
 
 class ListBuilder {
@@ -551,7 +553,8 @@ class ListBuilder {
         {"NDfUItem2", kColUItem2}, {"NDfUItem3", kColUItem3}};
     for (const auto& [column, col] : kMoney)
       Set(column, Variant(Money(v[col])));
-    Set("NDfDtRiekiritu", Variant(ProfitRate(Money(v[kColArari]), Money(v[kColKingaku]))));
+    Set("NDfDtRiekiritu",
+        Variant(ProfitRate(Money(v[kColArari]), Money(v[kColKingaku]) - Money(v[kColUchizei]))));
     static constexpr std::pair<const char*, int> kTexts[] = {
         {"NDfBiko", kColBiko},  {"NDfKikaku", kColKikaku}, {"NDfColor", kColColor},
         {"NDfSize", kColSize},  {"NDfPj1Code", kColPj1},   {"NDfPj2Code", kColPj2},
@@ -573,7 +576,7 @@ class ListBuilder {
     Set("NDfGenka", Variant(totals.genka));
     Set("NDfArari", Variant(totals.arari));
     Set("NDfBaika", Variant(totals.baika));
-    Set("NDfDtRiekiritu", Variant(ProfitRate(totals.arari, totals.kingaku)));
+    Set("NDfDtRiekiritu", Variant(ProfitRate(totals.arari, totals.kingaku - totals.uchizei)));
     static constexpr const char* kItems[] = {"NDfSItem1", "NDfSItem2", "NDfSItem3",
                                              "NDfUItem1", "NDfUItem2", "NDfUItem3"};
     for (int k = 0; k < 6; ++k)
