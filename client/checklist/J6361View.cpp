@@ -263,6 +263,10 @@ void CJ6361View::InitGrid() {
                                     [this] { OnContextMenu(currentRow_); }};
   keys.marksRows = true;
   keys.cursorMoved = [this](int32_t) { FollowCursor(); };
+  keys.copy = [this] {
+    if (CanCopy(CurrentListState()))
+      ui::CurrentInteraction().SetClipboardText(BuildCopyText());
+  };
   keys_ = std::make_unique<nuvclient::ListKeys>(std::move(keys));
   grid_.put_MaxRows(kMaxListRows);
   grid_.put_RowCount(0);

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <string>
+#include <vector>
 
 #include "platform/ui/Messages.h"
 
@@ -32,6 +33,12 @@ bool ListKeys::OnKeyDown(int32_t vk, int32_t shift) {
     c_.selectAll();
     return true;
   }
+  if (shift == kCtrl && key == 'C' && c_.copy) {
+    c_.copy();
+    return true;
+  }
+  if (c_.walksColumns && WalkColumns(key, shift, row))
+    return true;
   if (shift == kShift && key == ui::VK_F1 + 9) {
     c_.contextMenu();
     return true;
@@ -78,6 +85,44 @@ void ListKeys::MoveTo(int32_t row, bool extend) {
   const int32_t from = extend ? std::min(anchor_, row) : row;
   const int32_t to = extend ? std::max(anchor_, row) : row;
   c_.grid.SelectRange(-1, -1, from, to);
+}
+
+bool ListKeys::WalkColumns(uint32_t key, int32_t shift, int32_t row) {
+  const bool sideways = key == ui::VK_LEFT || key == ui::VK_RIGHT;
+  const bool ends = key == ui::VK_HOME || key == ui::VK_END;
+  const bool walk =
+      (sideways && (shift == 0 || shift == kShift || shift == kCtrl)) || (ends && shift == 0);
+  if (row < 0 || !walk)
+    return false;
+  const std::vector<std::string> columns = c_.grid.GetShownColumnCells(0);
+  if (columns.empty())
+    return false;
+  int32_t current = -1, area = -1;
+  const std::string at = c_.grid.GetCurCell(&current, &area);
+  // A cell that shares its column with the column's first cell (a total's) stands where it
+  // begins.
+  auto here = std::find(columns.begin(), columns.end(), at);
+  int32_t left = 0, top = 0, right = 0, bottom = 0;
+  if (here == columns.end() && c_.grid.GetCellRect(0, at, row, &left, &top, &right, &bottom)) {
+    const int32_t atLeft = left;
+    here = std::find_if(columns.begin(), columns.end(), [&](const std::string& column) {
+      return c_.grid.GetCellRect(0, column, row, &left, &top, &right, &bottom) && left == atLeft;
+    });
+  }
+  size_t index = here == columns.end() ? 0 : static_cast<size_t>(here - columns.begin());
+  const bool toEnd = key == ui::VK_END || (key == ui::VK_RIGHT && shift == kCtrl);
+  const bool toStart = key == ui::VK_HOME || (key == ui::VK_LEFT && shift == kCtrl);
+  if (toEnd)
+    index = columns.size() - 1;
+  else if (toStart)
+    index = 0;
+  else if (key == ui::VK_RIGHT)
+    index = std::min(index + 1, columns.size() - 1);
+  else if (index > 0)
+    --index;
+  if (columns[index] != at)
+    c_.grid.SetCurCell(0, columns[index], row);
+  return true;
 }
 
 bool ListKeys::MoveCursor(int32_t row) {

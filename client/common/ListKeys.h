@@ -4,7 +4,9 @@
 // (every row) and Shift+F10 (the grid's menu). A list that marks rows one by one also takes
 // Space (the current row into the marked rows or out of them) and Ctrl with Up and Down (the
 // cursor moves, the marks stay); a list whose rows are its only way also takes Home and End to
-// its first and last row. It gets the grid and what it asks of the screen, never the view.
+// its first and last row; a list wider than its window walks its columns by Left, Right, Home
+// and End. Ctrl+C copies where the screen copies. It gets the grid and what it asks of the
+// screen, never the view.
 #pragma once
 
 #include <cstdint>
@@ -28,6 +30,12 @@ class ListKeys {
     // The cursor moved to the row without the selection changing (Ctrl+Up/Down): the screen
     // follows it. Called only when `marksRows`.
     std::function<void(int32_t)> cursorMoved;
+    // The cursor walks the shown columns of its row: Left and Right to the next one (Shift with
+    // them too), Home and End (and Ctrl with Left and Right) to the first and the last; the grid
+    // scrolls to it.
+    bool walksColumns = false;
+    // Ctrl+C: the screen's copy command; none leaves the key to the grid.
+    std::function<void()> copy;
   };
 
   explicit ListKeys(Context context) : c_(std::move(context)) {}
@@ -38,6 +46,7 @@ class ListKeys {
  private:
   void MoveTo(int32_t row, bool extend);
   bool MoveCursor(int32_t row);
+  bool WalkColumns(uint32_t key, int32_t shift, int32_t row);
 
   Context c_;
   int32_t anchor_ = -1;  // the row the Shift selection began at; -1 without one

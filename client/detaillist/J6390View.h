@@ -97,6 +97,8 @@ class CJ6390View : public ui::CView {
   // The states of the menu's commands.
   void BindCommandStates();
   // Exactly one grid row is selected and it is a slip line.
+  // The copy command's rule: rows shown and some selected.
+  bool CanCopy() const;
   bool SelectedSlipLine();
   ui::LRESULT OnStartup(ui::WPARAM wParam, ui::LPARAM lParam);
   ui::LRESULT OnQueryClose(ui::WPARAM wParam, ui::LPARAM lParam);

@@ -1,9 +1,11 @@
 // The sales detail list (J6390) as a clerk uses it, by keys alone.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <fstream>
 #include <sstream>
 #include <string>
+#include <vector>
 
 #include "clerk/ClerkRoad.h"
 
@@ -59,6 +61,34 @@ TEST_F(DetailListRoad, ListsTheLinesOfTheLiveSlip) {
   Key("Down", Cell("DENBAN", 1));
   Key("ctrl+End", Cell("DENBAN", 7));
   Key("ctrl+Home", Cell("DENBAN", 0));
+}
+
+// The main job's slip: from the slip number Right walks every shown column of the row to the last
+// (備考), the grid scrolling to each, and stays there; Home goes back to the first column and End
+// to the last; Ctrl+End lands on the last row (the grand total) and Ctrl+Home on the first;
+// Ctrl+C copies the row as 編集 → コピー does.
+TEST_F(DetailListRoad, EveryColumnIsReachedByKeys) {
+  RunMainJob();
+  Open("J6390", Cell("DENBAN", 0));
+  const std::vector<std::string> columns = {"KUBUN",   "NAME",   "DENKU",  "SEIKYUBI",  "JUCHU",
+                                            "CYKCODE", "BUMON",  "TANTO",  "TYAKUNIBI", "PJ3CODE",
+                                            "PJ1CODE", "SOUKO",  "NYUSU",  "HAKOSU",    "SURYO",
+                                            "TANI",    "TANKA",  "URIAGE", "KAKAKU",    "RIEKI",
+                                            "SITEM1",  "SITEM2", "UITEM1", "UITEM3",    "BIKOU"};
+  for (const std::string& column : columns)
+    Key("Right", Cell(column, 0));
+  Key("Right", Cell("BIKOU", 0));
+  Key("Home", Cell("URIAGEBI", 0));
+  Key("End", Cell("BIKOU", 0));
+  Key("ctrl+Left", Cell("URIAGEBI", 0));
+  Key("ctrl+Right", Cell("BIKOU", 0));
+  Key("Left", Cell("UITEM3", 0));
+  Key("ctrl+End", Cell("UITEM3", 7));
+  Key("ctrl+Home", Cell("UITEM3", 0));
+  Key("ctrl+c", Cell("UITEM3", 0));
+  const std::string copied = desk().Clipboard();
+  EXPECT_EQ(copied.rfind("売上日\t伝票番号\t", 0), 0u) << copied;
+  EXPECT_EQ(std::count(copied.begin(), copied.end(), '\n'), 2) << copied;  // header and row
 }
 
 // Searched again through the condition form from 2024/05/01 with no end, the list shows the

@@ -619,6 +619,19 @@ void GridWidget::ResetRow(int32_t area, int32_t row) {
     UpdateRow(area, row);
 }
 
+std::vector<std::string> GridWidget::GetShownColumnCells(int32_t area) const {
+  std::vector<std::string> keys;
+  int32_t column = -1;
+  for (const GridCellRef& ref : model_.Cells(area)) {
+    if (ref.column == column)
+      continue;
+    column = ref.column;
+    if (model_.IsColumnVisible(area, KeyOf(ref)).value_or(false))
+      keys.push_back(KeyOf(ref));
+  }
+  return keys;
+}
+
 bool GridWidget::GetColumnVisible(int32_t area, std::string_view key) const {
   return model_.IsColumnVisible(area, key).value_or(false);
 }

@@ -80,6 +80,7 @@ class GridWidget : public MakerControlWidget<QWidget, INuvGridControl> {
   bool SelectRange(int32_t c1, int32_t c2, int32_t r1, int32_t r2) override;
   bool GetSelectRange(int32_t* c1, int32_t* c2, int32_t* r1, int32_t* r2) const override;
   bool ToggleRowSelection(int32_t row) override;
+  std::vector<std::string> GetShownColumnCells(int32_t area) const override;
   void ClearRows() override;
   int16_t CancelEdit() override;
   std::string GetCurCell(int32_t* row, int32_t* area) const override;
