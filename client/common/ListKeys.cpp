@@ -56,14 +56,12 @@ bool ListKeys::OnKeyDown(int32_t vk, int32_t shift) {
     return MoveCursor(std::clamp(row + (key == ui::VK_UP ? -1 : 1), 0, rows - 1));
   if (shift != kShift && shift != 0)
     return false;
-  if (shift == 0 && anchor_ < 0)
-    return false;  // the grid's own move
   const int32_t page = std::max(1, c_.grid.get_VisibleRows() - 1);
   const int32_t step = key == ui::VK_UP      ? -1
                        : key == ui::VK_DOWN  ? 1
                        : key == ui::VK_PRIOR ? -page
                                              : page;
-  // A plain move after a Shift selection selects its own row again.
+  // A plain move selects its own row: the row under the cursor is the one the commands take.
   if (shift == 0) {
     MoveTo(std::clamp(row + step, 0, rows - 1), false);
     return true;

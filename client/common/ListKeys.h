@@ -1,6 +1,7 @@
 // The keys of a list grid (a grid of one row per record, whole rows selected) that the grid alone
-// does not give: Ctrl+End (the last row, every row still to come fetched first) and Ctrl+Home,
-// Shift with the arrows and page keys (rows selected from where the selection began), Ctrl+A
+// does not give: the arrows and page keys select the row they move to, Ctrl+End (the last row,
+// every row still to come fetched first) and Ctrl+Home, Shift with the arrows and page keys
+// (rows selected from where the selection began), Ctrl+A
 // (every row) and Shift+F10 (the grid's menu). A list that marks rows one by one also takes
 // Space (the current row into the marked rows or out of them) and Ctrl with Up and Down (the
 // cursor moves, the marks stay); a list whose rows are its only way also takes Home and End to

@@ -599,6 +599,13 @@ ui::LRESULT CJ6390View::OnFetchDone(ui::WPARAM, ui::LPARAM) {
   int32_t current = -1, area = -1;
   if (grid_.GetCurCell(&current, &area).empty())
     grid_.SetCurCell(0, kSlipNumberKey, 0);
+  // The row under the cursor is the one the commands take (コピー, 修正).
+  int32_t c1 = -1, c2 = -1, first = -1, last = -1;
+  grid_.GetSelectRange(&c1, &c2, &first, &last);
+  grid_.GetCurCell(&current, &area);
+  if ((first < 0 || last < 0) && current >= 0)
+    grid_.SelectRange(-1, -1, current, current);
+  SetHeaderCaptions();
   OnGridFocus();
   return 0;
 }

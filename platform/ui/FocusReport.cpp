@@ -440,6 +440,7 @@ struct FocusReport::Impl final : QObject, QAbstractNativeEventFilter {
         add("grid.key", grid->GetCurCell(&row, &area));
         add("grid.row", std::to_string(row));
         add("grid.area", std::to_string(area));
+        add("grid.heading", Escaped(detail::ToQString(grid->CurrentHeading())));
       }
     }
     if (screens) {

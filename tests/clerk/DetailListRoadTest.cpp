@@ -150,5 +150,48 @@ TEST_P(OtherDetailListRoad, SaysWhenNoLineIsFound) {
 
 INSTANTIATE_TEST_SUITE_P(Screens, OtherDetailListRoad, ::testing::Values("P6390", "P9470"));
 
+// The purchase (P6390) and shipment (P9470) detail lists on a site holding their slips, imported
+// by keys on PX500: the list opens on their lines; the name column's header names what it lists
+// as the copy does (the purchase list its suppliers); Ctrl+End lands on the grand total; the list
+// is printed with its lines.
+struct ListOfSlips {
+  const char* programId;
+  const char* arrows;  // PX500's entry of the slips' import
+  const char* toName;  // from the slip number to the name column
+  const char* nameHeading;
+};
+
+class ListOfSlipsRoad : public DetailListRoad, public ::testing::WithParamInterface<ListOfSlips> {};
+
+TEST_P(ListOfSlipsRoad, ListsNamesAndPrintsItsLines) {
+  const ListOfSlips& screen = GetParam();
+  const bool purchase = std::string(screen.programId) == "P6390";
+  ImportByKeys("PX500", screen.arrows, purchase ? PurchaseLines(2) : ShipmentLines());
+  Open(screen.programId, Cell("DENBAN", 0));
+  const FocusState name = Key(screen.toName, Cell("NAME", 0));
+  EXPECT_EQ(name.Get("grid.heading"), screen.nameHeading) << name.Describe();
+  Key("ctrl+c", Cell("NAME", 0));
+  const std::string copied = desk().Clipboard();
+  EXPECT_NE(copied.find(std::string("\t") + screen.nameHeading + "\t"), std::string::npos)
+      << copied;
+  const FocusState end = Key("ctrl+End", Where{});
+  EXPECT_EQ(end.Get("grid.key"), "NAME") << end.Describe();
+  Key("alt+f p", Where{});
+  EXPECT_EQ(FocusedOn("ファイル名(N):").Get("modal"), "印刷");
+  const FocusState printed = Key("Return", Where{});
+  const std::string status = printed.Get("status");
+  const std::string said = "印刷しました：";
+  ASSERT_NE(status.find(said), std::string::npos) << printed.Describe();
+  const std::string file = status.substr(status.find(said) + said.size());
+  const std::string text = desk().PdfText(file.substr(0, file.find(" |")));
+  EXPECT_NE(text.find(purchase ? "北海道食品" : "大阪物産"), std::string::npos) << text;
+}
+
+INSTANTIATE_TEST_SUITE_P(Screens, ListOfSlipsRoad,
+                         ::testing::Values(ListOfSlips{"P6390", "Down", "Right Right", "仕入先名"},
+                                           ListOfSlips{"P9470", "Down Down Down", "Right",
+                                                       "得意先名"}),
+                         [](const auto& info) { return std::string(info.param.programId); });
+
 }  // namespace
 }  // namespace clerk

@@ -619,6 +619,17 @@ void GridWidget::ResetRow(int32_t area, int32_t row) {
     UpdateRow(area, row);
 }
 
+std::string GridWidget::CurrentHeading() const {
+  const auto& current = model_.Current();
+  if (!current)
+    return {};
+  for (const GridCellRef& ref : model_.Cells(kAreaHeader)) {
+    if (ref.column == current->ref.column)
+      return ShownText(ref, 0);
+  }
+  return {};
+}
+
 std::vector<std::string> GridWidget::GetShownColumnCells(int32_t area) const {
   std::vector<std::string> keys;
   int32_t column = -1;
