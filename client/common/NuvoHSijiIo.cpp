@@ -305,7 +305,8 @@ int32_t CNuvoHSijiIo::OpenDlgHSiji(ui::CWnd* parent, int32_t) {
 }
 
 int32_t CNuvoHSijiIo::OpenDlgOutPut(ui::CWnd* parent) {
-  HSijiDialog dialog(parent, HSijiDialog::Mode::kDisplayItems, *Data(kDisplay), *Data(kOutput));
+  HSijiDialog dialog(parent, HSijiDialog::Mode::kDisplayItems, *Data(kDisplay), *Data(kOutput),
+                     displayForm_);
   if (dialog.DoModal() != ui::IDOK)
     return 2;
   data_[kDisplay] = dialog.Conditions();

@@ -42,6 +42,10 @@ class CNuvoHSijiIo {
   // the form names that the stored conditions lack are offered with the value 0 or empty. A number
   // item typed as no whole number is refused in the dialog the same way.
   void SetForm(ConditionForm form) { form_ = std::move(form); }
+  // The display items the dialog of kind 2 offers (ConditionForm.h, switches), given before
+  // LoadSijiData: each by its caption, an item the store lacks with the form's initial value.
+  // Without one the dialog lists the stored items by their keys.
+  void SetDisplayForm(ConditionForm form) { displayForm_ = std::move(form); }
   // The output a program id starts with before the clerk chose one (kind 1, "s_output"): the
   // preview unless the screen gives another, given before LoadSijiData.
   void SetDefaultOutput(int32_t output) { defaultOutput_ = output; }
@@ -84,6 +88,7 @@ class CNuvoHSijiIo {
   bool persistent_;
   std::array<ado::RecordsetPtr, kKinds> data_;
   ConditionForm form_;
+  ConditionForm displayForm_;
   int32_t defaultOutput_ = 1;
 };
 

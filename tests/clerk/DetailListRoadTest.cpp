@@ -91,6 +91,26 @@ TEST_F(DetailListRoad, EveryColumnIsReachedByKeys) {
   EXPECT_EQ(std::count(copied.begin(), copied.end(), '\n'), 2) << copied;  // header and row
 }
 
+// 操作 → 出力項目の選択 offers the list's display items by their names, each as the list shows it,
+// the keyboard on the first; 消費税 switched on by Space and confirmed, the list is read again
+// with its tax column, which the keys reach after 売上, and the choice is stored.
+TEST_F(DetailListRoad, TheDisplayItemsAreChosenAndTheTaxSwitchApplied) {
+  RunMainJob();
+  Open("J6390", Cell("DENBAN", 0));
+  const Where first = InDialog("表示項目の指定", "伝区");
+  Key("alt+o s", first);
+  TabTo("表示項目の指定", "消費税", 40);
+  Key("space", InDialog("表示項目の指定", "消費税"));
+  TabTo("表示項目の指定", "OK", 40);
+  Key("Return", Cell("DENBAN", 0));
+  EXPECT_NE(StoredConditions().find("sh_item_tax=s:1"), std::string::npos) << StoredConditions();
+  Key("End", Cell("BIKOU", 0));
+  for (const char* column : {"UITEM3", "UITEM1", "SITEM2", "SITEM1", "RIEKI", "KAKAKU", "ZEI"})
+    Key("Left", Cell(column, 0));
+  Key("Left", Cell("URIAGE", 0));
+  Key("Right", Cell("ZEI", 0));
+}
+
 // Searched again through the condition form from 2024/05/01 with no end, the list shows the
 // same rows and they take the keyboard, the first row current; the list's period shows the
 // start stored, and Tab from it reaches the rows again.
