@@ -380,6 +380,27 @@ struct FocusReport::Impl final : QObject, QAbstractNativeEventFilter {
     ::close(fd);
   }
 
+  // The open box or dialog: its title, whether it blocks the active window, its text or labels
+  // and its focused button.
+  template <class Add>
+  static void ReportModal(const Add& add, const QWidget& modal, const QWidget* active) {
+    add("modal", Escaped(modal.windowTitle()));
+    // The active window takes no key while the modal window blocks it: the modal window is
+    // shown but not yet activated. A window opened from the modal one is not blocked.
+    bool blocked = active != nullptr;
+    for (const QWidget* w = active; w != nullptr && blocked; w = w->parentWidget())
+      blocked = w != &modal;
+    add("modal.blocks", blocked ? "yes" : "no");
+    const auto* box = dynamic_cast<const QMessageBox*>(&modal);
+    add("modal.kind", box ? "message" : "dialog");
+    add("modal.text", box ? Escaped(box->text()) : "");
+    // What a dialog says in its own labels (a progress or an end report), top to bottom.
+    if (box == nullptr)
+      add("modal.labels", LabelTexts(modal));
+    const auto* button = dynamic_cast<const QAbstractButton*>(QApplication::focusWidget());
+    add("modal.button", button && modal.isAncestorOf(button) ? Escaped(ButtonText(*button)) : "");
+  }
+
   std::string Report(bool settled) const {
     std::string out;
     const auto add = [&out](const char* name, const std::string& value) {
@@ -392,24 +413,8 @@ struct FocusReport::Impl final : QObject, QAbstractNativeEventFilter {
     add("settled", settled ? "yes" : "no");
     const QWidget* active = QApplication::activeWindow();
     add("window", active ? Escaped(active->windowTitle()) : "");
-    if (const QWidget* modal = QApplication::activeModalWidget()) {
-      add("modal", Escaped(modal->windowTitle()));
-      // The active window takes no key while the modal window blocks it: the modal window is
-      // shown but not yet activated. A window opened from the modal one is not blocked.
-      bool blocked = active != nullptr;
-      for (const QWidget* w = active; w != nullptr && blocked; w = w->parentWidget())
-        blocked = w != modal;
-      add("modal.blocks", blocked ? "yes" : "no");
-      const auto* box = dynamic_cast<const QMessageBox*>(modal);
-      add("modal.kind", box ? "message" : "dialog");
-      add("modal.text", box ? Escaped(box->text()) : "");
-      // What a dialog says in its own labels (a progress or an end report), top to bottom.
-      if (box == nullptr)
-        add("modal.labels", LabelTexts(*modal));
-      const auto* button = dynamic_cast<const QAbstractButton*>(QApplication::focusWidget());
-      add("modal.button",
-          button && modal->isAncestorOf(button) ? Escaped(ButtonText(*button)) : "");
-    }
+    if (const QWidget* modal = QApplication::activeModalWidget())
+      ReportModal(add, *modal, active);
     if (const auto* popup = dynamic_cast<const QMenu*>(QApplication::activePopupWidget())) {
       const QAction* at = popup->activeAction();
       add("popup", Escaped(popup->title()));
