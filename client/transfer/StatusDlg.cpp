@@ -69,6 +69,9 @@ bool CStatusDlg::ShowProgress(int32_t count) {
   text_.SetWindowText(text);
   ui::Application::ProcessEvents();
   win::Sleep(kStatusLinePauseMs);
+  // The session ending stops the pass as cancel does.
+  if (ui::Application::Quitting())
+    RequestStop();
   return cancelRequested_;
 }
 

@@ -126,6 +126,9 @@ bool CTransDlg::StepProgress(int32_t count) {
   ShowProgressText(count);
   ui::Application::ProcessEvents();
   win::Sleep(kTransLinePauseMs);
+  // The session ending stops the pass as cancel does.
+  if (ui::Application::Quitting())
+    cancelRequested_ = true;
   return cancelRequested_;
 }
 
@@ -151,6 +154,12 @@ void CTransDlg::RunTransferPass() {
     progressLabel_.SetWindowText(progressText_);
   }
   ShowCounts();
+  // The session is ending: the stop is logged, nobody is left to read the counts.
+  if (ui::Application::Quitting()) {
+    finished_ = true;
+    EndDialog(ui::IDCANCEL);
+    return;
+  }
   ShowEnd();
 }
 

@@ -6,7 +6,9 @@
 #include <QMenuBar>
 #include <QTranslator>
 #include <QWidget>
+#include <atomic>
 
+#include <atomic>
 #include <cstdio>
 #include <memory>
 #include <stdexcept>
@@ -295,8 +297,17 @@ int Application::Run() {
   return QApplication::exec();
 }
 
+namespace {
+std::atomic<bool> quitting{false};
+}  // namespace
+
 void Application::Quit(int exitCode) {
+  quitting = true;
   QApplication::exit(exitCode);
+}
+
+bool Application::Quitting() {
+  return quitting;
 }
 
 void Application::ProcessEvents() {

@@ -2,6 +2,8 @@
 // pane, the file named, the check pass and the transfer; Escape in the middle of a transfer.
 #include <gtest/gtest.h>
 
+#include <signal.h>
+
 #include <chrono>
 #include <filesystem>
 #include <fstream>
@@ -347,6 +349,19 @@ TEST_F(TransferRoad, ClosingTheMainWindowDuringTheCheckPassAsksAndStopsIt) {
   WindowKey("alt+F4", Box("データの受入を実行中です。中止して画面を閉じますか？", "はい(Y)"));
   Key("Return", Screens(""));
   EXPECT_FALSE(desk().ClientExit(std::chrono::milliseconds(500)).has_value()) << desk().ClientLog();
+  EXPECT_EQ(Sql("SELECT COUNT(*) FROM NDfh"), (Rows{{"0"}}));
+}
+
+// The session ends (a log-out's SIGTERM) while a long check pass runs: the pass stops and the
+// client ends at once, without a result dialog waiting for a clerk who has gone. Nothing is
+// stored.
+TEST_F(TransferRoad, ALogOutDuringTheCheckPassEndsTheClient) {
+  const std::string file = SalesFile(20000);
+  Open("JX500", kFileName);
+  PickAndName("Down Down Down", file);  // 売上伝票
+  Key("alt+x", Field("キャンセル(C)"));
+  desk().SignalClient(SIGTERM);
+  EXPECT_EQ(desk().ClientExit(std::chrono::seconds(10)), 0) << desk().ClientLog();
   EXPECT_EQ(Sql("SELECT COUNT(*) FROM NDfh"), (Rows{{"0"}}));
 }
 
