@@ -6,7 +6,6 @@
 #include <QMenuBar>
 #include <QTranslator>
 #include <QWidget>
-#include <atomic>
 
 #include <atomic>
 #include <cstdio>
