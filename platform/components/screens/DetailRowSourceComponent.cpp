@@ -1003,7 +1003,9 @@ HRESULT DetailRowSourceComponent::GetNextRows(int32_t count, com::ComPtr<com::IU
       ThrowFailure(com::E_UNEXPECTED, "明細表が開かれていません。");
     if (count <= 0)
       ThrowFailure(com::E_INVALIDARG, "取得する行数が正しくありません。");
-    BuiltRows& built = *built_;
+    // The list's own rows, kept while this call waits on them.
+    const std::shared_ptr<BuiltRows> held = built_;
+    BuiltRows& built = *held;
     std::unique_lock lock(built.mutex);
     const size_t from = static_cast<size_t>(handedOut_);
     const size_t wanted = from + static_cast<size_t>(count);
@@ -1032,7 +1034,8 @@ HRESULT DetailRowSourceComponent::IsEndOfRows(int16_t* end) {
       *end = 0;
       return com::S_OK;
     }
-    BuiltRows& built = *built_;
+    const std::shared_ptr<BuiltRows> held = built_;
+    BuiltRows& built = *held;
     std::unique_lock lock(built.mutex);
     // Whether more rows come is known once one more is in or the list is whole.
     built.grown.wait(

@@ -64,7 +64,8 @@ class DetailRowSourceComponent : public com::Object<DetailRowSourceComponent, ID
   ~DetailRowSourceComponent() override;
 
   // Starts building the list and answers at once; a failure of the build is the answer of the
-  // next GetNextRows.
+  // next GetNextRows. The caller opens a list again only once no call of the last one runs (the
+  // document joins its fetch thread first).
   HRESULT OpenDetails(ado::Recordset* condition, int32_t screenKind) override;
   // Waits until `count` more rows are built, or the list is whole.
   HRESULT GetNextRows(int32_t count, com::ComPtr<com::IUnknown>& rows) override;
