@@ -2,7 +2,11 @@
 // 20,000 lines (100 slips of 200 lines and 900 headers), opened by the client host on the
 // offscreen platform, keys sent to whatever has the focus:
 //
-//   BM_DetailList    open_ms        the list opened until its first batch is in the grid
+//   BM_DetailList    first_rows_ms  the list opened until its first rows are in the grid (goal
+//                                   200 ms: the first screenful is shown while the rest is read)
+//                    page_down_ms, page_up_ms, up_ms
+//                                   one key's handling and repaint, averaged over 40 presses
+//                                   from the first rows on (goal 16 ms, a frame)
 //                    last_row_ms    Ctrl+End until the grid's current row is its last (every
 //                                   batch fetched)
 //                    idle_cpu_ms    the process's CPU time over 10 s untouched (goal 0)
@@ -220,7 +224,20 @@ void BM_DetailList(benchmark::State& state) {
     while (grid.get_RowCount() == 0)
       QApplication::processEvents(QEventLoop::WaitForMoreEvents, 50);
     Settle();
-    state.counters["open_ms"] = MillisSince(opened);
+    state.counters["first_rows_ms"] = MillisSince(opened);
+
+    // Keys as a clerk reads the list: a page down at a time, back up, a row up.
+    const auto perKey = [](Qt::Key key, int presses) {
+      const auto start = Clock::now();
+      for (int i = 0; i < presses; ++i) {
+        QTest::keyClick(QApplication::focusWidget(), key);
+        Settle();
+      }
+      return MillisSince(start) / presses;
+    };
+    state.counters["page_down_ms"] = perKey(Qt::Key_PageDown, 40);
+    state.counters["up_ms"] = perKey(Qt::Key_Up, 40);
+    state.counters["page_up_ms"] = perKey(Qt::Key_PageUp, 40);
 
     const auto pressed = Clock::now();
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_End, Qt::ControlModifier);

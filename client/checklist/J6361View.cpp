@@ -187,6 +187,9 @@ void CJ6361View::BindGridEvents() {
       OnSwitch();
     } else if (key == kVkF8) {
       *go = false;
+    } else if (keys_ && keys_->OnKeyDown(key, shift)) {
+      *go = false;
+      FollowCursor();
     }
     return true;
   });
@@ -252,6 +255,19 @@ void CJ6361View::InitGrid() {
   if (!grid_.LoadTable(&Resources(), doc->program().listLayout()))
     doc->ShowText("一覧の表の形式を読み込めませんでした。", ui::MB_OK | ui::MB_ICONEXCLAMATION,
                   this);
+  nuvclient::ListKeys::Context keys{grid_, [] { return true; },
+                                    [this] {
+                                      if (CanSelectAll(CurrentListState()))
+                                        grid_.SelectRange(-1, -1, 0, grid_.get_RowCount() - 1);
+                                    },
+                                    [this] { OnContextMenu(currentRow_); }};
+  keys.marksRows = true;
+  keys.cursorMoved = [this](int32_t) { FollowCursor(); };
+  keys.copy = [this] {
+    if (CanCopy(CurrentListState()))
+      ui::CurrentInteraction().SetClipboardText(BuildCopyText());
+  };
+  keys_ = std::make_unique<nuvclient::ListKeys>(std::move(keys));
   grid_.put_MaxRows(kMaxListRows);
   grid_.put_RowCount(0);
   grid_.Redraw();
@@ -414,14 +430,17 @@ void CJ6361View::RunMarked(const std::function<bool(int32_t, nuvclient::tagAPPRO
   // Only the rows the server changed show anything new.
   for (const int32_t row : accepted)
     FillRow(row);
-  grid_.Redraw();
   if (slipPane != nullptr)
     slipPane->SetPaintSuppressed(false);
-  // The current row is the one the cursor box shows, whichever row the marking ended on.
+  // The cursor is restored: the current row is the one the cursor box shows, whichever row the
+  // marking ended on, selected alone, so that the shown slip's commands stand at once.
   int32_t cursor = -1, area = -1;
   grid_.GetCurCell(&cursor, &area);
   if (cursor >= 0 && cursor < grid_.get_RowCount())
-    currentRow_ = focusRow_ = cursor;
+    currentRow_ = cursor;
+  selectedFirst_ = selectedLast_ = focusRow_ = currentRow_;
+  grid_.SelectRange(-1, -1, currentRow_, currentRow_);
+  grid_.Redraw();
   LoadRow(currentRow_);
 }
 
@@ -605,6 +624,19 @@ void CJ6361View::SelectRow(int32_t row) {
   grid_.SelectRange(-1, -1, row, row);
 }
 
+void CJ6361View::FollowCursor() {
+  int32_t cursor = -1, area = -1;
+  grid_.GetCurCell(&cursor, &area);
+  if (cursor < 0 || cursor >= grid_.get_RowCount())
+    return;
+  EnsureRowVisible(cursor);
+  focusRow_ = cursor;
+  if (cursor == currentRow_)
+    return;
+  currentRow_ = cursor;
+  LoadRow(cursor);
+}
+
 void CJ6361View::OnRecalc() {
   CJ6361Doc* doc = GetDocument();
   if (doc == nullptr)
@@ -753,6 +785,12 @@ void CJ6361View::FillRow(int32_t row) {
   grid_.SetCellValue(ui::kAreaBody, "APPUSER", row, com::Variant(texts->approver));
   if (doc->program().sales())
     grid_.SetCellValue(ui::kAreaBody, "MITYAKU", row, com::Variant(texts->arrival));
+  // The check column shows the rows a bulk command works on: the marks, when more than the
+  // shown slip's row is selected.
+  const std::vector<int32_t> marked =
+      CurrentListState().marked > 0 ? MarkedRows() : std::vector<int32_t>{};
+  const bool checked = std::find(marked.begin(), marked.end(), row) != marked.end();
+  grid_.SetCellValue(ui::kAreaBody, "CHECK", row, com::Variant(std::string(checked ? "✓" : "")));
 }
 
 void CJ6361View::OnGridSelChange(int32_t, int32_t, int32_t firstRow, int32_t lastRow) {

@@ -19,6 +19,7 @@
 #include "client/checklist/ChecklistPrint.h"
 #include "client/checklist/CommandRules.h"
 #include "client/checklist/PaneLinks.h"
+#include "client/common/ListKeys.h"
 #include "client/common/NuvARDlg.h"
 #include "client/common/NuvTbl2.h"
 #include "platform/components/interfaces/PrintInterfaces.h"
@@ -122,6 +123,9 @@ class CJ6361View : public ui::CFormView, public ListPane {
   void FillRow(int32_t row);
   void SelectRow(int32_t row);
   void LoadRow(int32_t row);
+  // The row of the cursor box becomes the current row and the slip pane shows it (the cursor
+  // moved, or the marks changed, by keys).
+  void FollowCursor();
   // The marked rows in the grid's order.
   std::vector<int32_t> MarkedRows() const;
   // Each marked row's slip read and written by `write` (true when the server changed it), the
@@ -146,6 +150,8 @@ class CJ6361View : public ui::CFormView, public ListPane {
   void WaitForPrintEnd(ui::CWnd* host, const char16_t* programId);
 
   nuvclient::CNuvTbl2 grid_;
+  // The list's keys beyond the grid's: the marks (Shift with the arrows, Space), the ends.
+  std::unique_ptr<nuvclient::ListKeys> keys_;
   int32_t currentRow_ = 0;
   int32_t charWidth_ = 8;
   int32_t charHeight_ = 16;

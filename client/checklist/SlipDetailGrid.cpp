@@ -92,11 +92,18 @@ void SlipDetailGrid::InitTable() {
   const Screen screen = context_.screen;
   grid_.LoadTable(&Resources(), LayoutName(screen, context_.project1InUse));
   if (screen == Screen::kSales || screen == Screen::kPurchase) {
-    const int16_t sideItem = screen == Screen::kSales ? 21 : 31;
+    const bool sales = screen == Screen::kSales;
+    const int16_t sideItem = sales ? 21 : 31;
     const char* keys[] = {"H_SITEM1", "H_SITEM2", "H_SITEM3", "H_UITEM1", "H_UITEM2", "H_UITEM3"};
     for (int16_t i = 0; i < 6; ++i) {
       const int16_t item = static_cast<int16_t>(i < 3 ? 11 + i : sideItem + i - 3);
-      const std::string name = context_.itemName ? context_.itemName(item) : std::string();
+      std::string name = context_.itemName ? context_.itemName(item) : std::string();
+      // An item the company gave no name is still a column of figures: it keeps its own.
+      if (name.empty())
+        name = std::string(i < 3   ? "商品項目"
+                           : sales ? "売上項目"
+                                   : "仕入項目") +
+               std::to_string(i % 3 + 1);
       grid_.SetCellAttr(1, keys[i], kAttrFixedText, -1, Variant(name));
     }
   }

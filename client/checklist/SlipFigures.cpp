@@ -7,8 +7,6 @@
 namespace j6361 {
 namespace {
 
-constexpr int kHalvesAwayFromZero = 3;
-
 com::Currency Clamped(bool negative) {
   return com::Currency::FromRaw(negative ? -9'999'000 : 9'999'000);
 }
@@ -26,14 +24,9 @@ com::Currency SumOfShown(const ChecklistSlip& slip, Member member) {
 }  // namespace
 
 com::Currency CalcRate(com::Currency numerator, com::Currency denominator) {
-  const com::Currency zero;
-  if (numerator == zero || denominator == zero)
-    return zero;
   const bool negative = (numerator.raw() < 0) != (denominator.raw() < 0);
-  com::Currency quotient, percent, rounded;
-  if (com::FAILED(nuvtools::TryCurrencyDivide(numerator, denominator, quotient)) ||
-      com::FAILED(nuvtools::TryCurrencyMultiply(quotient, com::Currency::Int(100), percent)) ||
-      com::FAILED(nuvtools::TryRoundCurrency(percent, 1, kHalvesAwayFromZero, rounded)))
+  com::Currency rounded;
+  if (com::FAILED(nuvtools::TryPercentOneDecimal(numerator, denominator, rounded)))
     return Clamped(negative);
   if (rounded.raw() > 10'000'000)
     return Clamped(false);

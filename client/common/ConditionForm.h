@@ -1,8 +1,9 @@
 // How a screen's condition dialog shows its items: each line an item of the stored conditions
 // with its Japanese caption (and mnemonic), in the screen's tab order, edited by the control of
-// its kind: a date control, a number or text field, or a choice of named values. A text item
-// that is a code offers its master's reference window on F8. The items a form leaves out are
-// carried with the conditions unseen.
+// its kind: a date control, a number or text field, or a choice of named values; the display
+// items' dialog shows its switches as check boxes. A text item that is a code offers its
+// master's reference window on F8. The items a form leaves out are carried with the conditions
+// unseen.
 #pragma once
 
 #include <cstdint>
@@ -22,7 +23,8 @@ struct ConditionReference {
 };
 
 struct ConditionFormItem {
-  enum class Kind { kNumber, kDate, kText, kChoice };
+  // kCheck: a switch (1 on, 0 off) in the dialog of the display items.
+  enum class Kind { kNumber, kDate, kText, kChoice, kCheck };
   std::string key;
   std::string caption;
   Kind kind = Kind::kNumber;
@@ -32,6 +34,8 @@ struct ConditionFormItem {
   // a range's item type) the one whose `when` is that choice's value, else the first.
   std::vector<ConditionReference> references;
   std::string referenceBy;
+  // kCheck: the value of an item the stored ones lack (what the screen shows without it).
+  int16_t initial = 0;
 };
 
 using ConditionForm = std::vector<ConditionFormItem>;

@@ -32,6 +32,12 @@ ado::RecordsetPtr Copy(ado::Recordset& rows, const ConditionForm& form = {}) {
     if (rows.FieldIndex(item.key) >= 0)
       continue;
     const bool text = item.kind == ConditionFormItem::Kind::kText;
+    if (item.kind == ConditionFormItem::Kind::kCheck) {
+      // A switch starts as the screen shows it without the item.
+      fields.push_back({item.key, ado::adSmallInt, 2});
+      added.push_back(com::Variant(item.initial));
+      continue;
+    }
     fields.push_back({item.key, text ? ado::adVarWChar : ado::adInteger, text ? 64 : 4});
     // A choice starts on its first value, which the form makes the one the screen reads when
     // the item is missing.
@@ -63,7 +69,7 @@ HSijiDialog::HSijiDialog(ui::CWnd* parent, Mode mode, ado::Recordset& items, ado
                          ConditionForm form, ItemCheck check)
     : ui::CNUVODialog(0, parent),
       mode_(mode),
-      form_(mode == Mode::kConditions ? std::move(form) : ConditionForm{}),
+      form_(std::move(form)),
       items_(Copy(items, form_)),
       output_(Copy(output)),
       check_(std::move(check)) {
@@ -72,6 +78,8 @@ HSijiDialog::HSijiDialog(ui::CWnd* parent, Mode mode, ado::Recordset& items, ado
 }
 
 ui::CWnd* HSijiDialog::FormLine::control() const {
+  if (check)
+    return check.get();
   if (date)
     return date.get();
   if (choice)
@@ -84,6 +92,17 @@ void HSijiDialog::CreateFormLines(std::vector<std::vector<ui::CWnd*>>& rows, int
   for (const ConditionFormItem& item : form_) {
     FormLine line;
     line.item = &item;
+    if (item.kind == Kind::kCheck) {
+      // The switches stand two a line, each its own caption.
+      line.check = std::make_unique<ui::CButton>();
+      line.check->Create(item.caption, ui::BS_AUTOCHECKBOX, {}, this, id++);
+      if (!rows.empty() && rows.back().size() == 1 && !lines_.empty() && lines_.back().check)
+        rows.back().push_back(line.check.get());
+      else
+        rows.push_back({line.check.get()});
+      lines_.push_back(std::move(line));
+      continue;
+    }
     line.label = std::make_unique<ui::CStatic>();
     line.label->Create(item.caption, ui::SS_LEFT, {}, this, id++);
     const uint32_t style = ui::WS_CHILD | ui::WS_VISIBLE | ui::WS_TABSTOP;
@@ -112,7 +131,9 @@ void HSijiDialog::ShowFormValues() {
     return;
   for (FormLine& line : lines_) {
     const com::Variant value = items_->GetValue(line.item->key);
-    if (line.date) {
+    if (line.check) {
+      line.check->SetCheck(NumberOf(value) == 1 ? ui::BST_CHECKED : ui::BST_UNCHECKED);
+    } else if (line.date) {
       const int32_t date = NumberOf(value);
       line.date->put_Date(nuvtools::IsValidDate(date) ? date : 0);
     } else if (line.choice) {
@@ -135,7 +156,9 @@ bool HSijiDialog::TakeFormValues() {
     return true;
   for (FormLine& line : lines_) {
     com::Variant typed;
-    if (line.date) {
+    if (line.check) {
+      typed = com::Variant(static_cast<int16_t>(line.check->GetCheck() == ui::BST_CHECKED ? 1 : 0));
+    } else if (line.date) {
       typed = com::Variant(line.date->get_Date());
     } else if (line.choice) {
       const int32_t index = line.choice->GetCurSel();
@@ -215,6 +238,10 @@ bool HSijiDialog::OnInitDialog() {
     } else {
       values_[static_cast<size_t>(f)]->SetWindowText(ValueText(value));
     }
+  }
+  if (mode_ == Mode::kDisplayItems && !lines_.empty()) {
+    lines_.front().control()->SetFocus();
+    return false;
   }
   if (mode_ == Mode::kConditions) {
     int32_t shown = 1;

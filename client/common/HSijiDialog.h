@@ -1,9 +1,10 @@
 // The dialogs of the condition store (NuvoHSijiIo.h): the conditions, one line per item (its
 // name and its value, typed), with the output chosen below (画面, プレビュー, 印刷); or the display
-// items, one check box per item. OK takes the lines as the items' new values, in their types;
-// a value that is not of its item's type keeps the item's old value. A value the store's check
-// refuses keeps the dialog open on its line with the refusal shown, nothing taken. F8 on a
-// code line opens its master's reference window; the code chosen there fills the line.
+// items, one check box per item (by the form's captions, two a line, when a form is given). OK
+// takes the lines as the items' new values, in their types; a value that is not of its item's type
+// keeps the item's old value. A value the store's check refuses keeps the dialog open on its line
+// with the refusal shown, nothing taken. F8 on a code line opens its master's reference window; the
+// code chosen there fills the line.
 #pragma once
 
 #include <functional>
@@ -31,7 +32,8 @@ class HSijiDialog : public ui::CNUVODialog {
   // The refusal text of a typed value of item `key`, empty when it may be taken.
   using ItemCheck = std::function<std::string(std::string_view key, const com::Variant& typed)>;
 
-  // With a `form` the conditions show as its lines (ConditionForm.h) rather than by their keys.
+  // With a `form` the conditions (or the display items) show as its lines (ConditionForm.h)
+  // rather than by their keys.
   HSijiDialog(ui::CWnd* parent, Mode mode, ado::Recordset& items, ado::Recordset& output,
               ConditionForm form = {}, ItemCheck check = {});
 
@@ -53,6 +55,7 @@ class HSijiDialog : public ui::CNUVODialog {
     std::unique_ptr<ui::CEdit> edit;
     std::unique_ptr<CNuvDateTimeCtrl> date;
     std::unique_ptr<ui::CComboBox> choice;
+    std::unique_ptr<ui::CButton> check;
     ui::CWnd* control() const;
   };
   void CreateFormLines(std::vector<std::vector<ui::CWnd*>>& rows, int32_t& id);

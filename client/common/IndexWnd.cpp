@@ -55,6 +55,16 @@ bool CIndexWnd::SetSelFolder(int32_t folder) {
   return false;
 }
 
+bool CIndexWnd::SetSelItem(int32_t folder, int32_t item) {
+  for (size_t i = 0; i < lines_.size(); ++i) {
+    if (lines_[i].folder == folder && lines_[i].item == item) {
+      Select(i, false);
+      return true;
+    }
+  }
+  return false;
+}
+
 int32_t CIndexWnd::GetSelFolder() const {
   return lines_.empty() ? -1 : lines_[selected_].folder;
 }
@@ -99,6 +109,17 @@ ui::LRESULT CIndexWnd::OnKey(ui::WPARAM key, ui::LPARAM) {
       break;
     case ui::VK_DOWN:
       Walk(std::min(selected_ + 1, lines_.empty() ? 0 : lines_.size() - 1));
+      break;
+    case ui::VK_HOME:
+    case ui::VK_END:
+      // The first or the last item line (a folder's own line is never picked by a walk).
+      for (size_t i = 0; i < lines_.size(); ++i) {
+        const size_t line = key == ui::VK_HOME ? i : lines_.size() - 1 - i;
+        if (lines_[line].item >= 0) {
+          Walk(line);
+          break;
+        }
+      }
       break;
     case ui::VK_RETURN:
     case ui::VK_SPACE:

@@ -1,8 +1,8 @@
 // CIndexWnd: the index pane of the maker's NuvIndexPane library, as the import and export screen
 // shows it left of its views: folders ("受入対象伝票の種類", "作成対象伝票の種類") with their items
 // (the slip types) below each, one a line. The clerk picks with a click, with Enter (Space too),
-// or by walking onto an item with the arrow keys (the keyboard stays in the pane); Tab hands the
-// input to the view beside it.
+// or by walking onto an item with the arrow keys, Home (the first item) and End (the last) (the
+// keyboard stays in the pane); Tab hands the input to the view beside it.
 //
 // What the clerk does reaches the notification window as message 33424 (wParam the request,
 // lParam its value): 1 an item picked (lParam the item, of the selected folder), 5 a folder
@@ -37,6 +37,9 @@ class CIndexWnd : public ui::CWnd {
   int32_t InsertItem(int32_t folder, int32_t item, std::string_view name, int32_t image);
   // Selects the folder (its first item line stays unselected); false for an unknown one.
   bool SetSelFolder(int32_t folder);
+  // Selects the item of the folder without picking it (the view beside shows it already); false
+  // for an unknown one.
+  bool SetSelItem(int32_t folder, int32_t item);
   int32_t GetSelFolder() const;
   // The selected item of the selected folder; -1 when a folder line is selected.
   int32_t GetSelItem() const;

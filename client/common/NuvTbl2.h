@@ -11,6 +11,9 @@
 // header captions as attribute 19 of area 1.
 #pragma once
 
+#include <string>
+#include <vector>
+
 #include "client/common/NuvControl.h"
 #include "platform/com/Variant.h"
 #include "platform/ui/Resources.h"
@@ -74,6 +77,12 @@ class CNuvTbl2 : public CNuvControl {
   bool SelectRange(int32_t c1, int32_t c2, int32_t r1, int32_t r2) {
     return Grid().SelectRange(c1, c2, r1, r2);
   }
+  // The first cell of each shown column, in column order (the layer's own, for a list's cursor).
+  std::vector<std::string> GetShownColumnCells(int32_t area) const {
+    return Grid().GetShownColumnCells(area);
+  }
+  // The row into the selection or out of it (the layer's own, for the Space of a list).
+  bool ToggleRowSelection(int32_t row) { return Grid().ToggleRowSelection(row); }
   bool GetSelectRange(int32_t* c1, int32_t* c2, int32_t* r1, int32_t* r2) const {
     return Grid().GetSelectRange(c1, c2, r1, r2);
   }

@@ -33,6 +33,27 @@ bool IsDateValue(const com::Variant& value) {
   return number.i4() == 0 || nuvtools::IsValidDate(number.i4());
 }
 
+// A number item's typed value: none (blank) or a whole number.
+constexpr char kBadNumberText[] = "数値が正しくありません。";
+
+bool IsNumberValue(const com::Variant& value) {
+  const std::string text = ValueText(value);
+  const size_t first = text.find_first_not_of(' ');
+  if (first == std::string::npos)
+    return true;
+  const size_t last = text.find_last_not_of(' ');
+  size_t at = first;
+  if (text[at] == '-' || text[at] == '+')
+    ++at;
+  if (at > last)
+    return false;
+  for (; at <= last; ++at) {
+    if (text[at] < '0' || text[at] > '9')
+      return false;
+  }
+  return true;
+}
+
 bool SameKey(std::string_view a, std::string_view b) {
   // Item names compare as field names do, without regard to case.
   return a.size() == b.size() && std::equal(a.begin(), a.end(), b.begin(), [](char x, char y) {
@@ -134,8 +155,13 @@ CNuvoHSijiIo::CNuvoHSijiIo(std::string_view programId)
     : programId_(programId), persistent_(IsStorableId(programId)) {}
 
 bool CNuvoHSijiIo::IsDateItem(int32_t kind, std::string_view key) const {
+  return IsFormItemOf(kind, key, ConditionFormItem::Kind::kDate);
+}
+
+bool CNuvoHSijiIo::IsFormItemOf(int32_t kind, std::string_view key,
+                                ConditionFormItem::Kind itemKind) const {
   return kind == kSearch && std::any_of(form_.begin(), form_.end(), [&](const auto& item) {
-           return item.kind == ConditionFormItem::Kind::kDate && SameKey(item.key, key);
+           return item.kind == itemKind && SameKey(item.key, key);
          });
 }
 
@@ -259,12 +285,16 @@ int32_t CNuvoHSijiIo::PutSijiItemlong(int32_t kind, std::string_view key, int32_
 }
 
 int32_t CNuvoHSijiIo::OpenDlgHSiji(ui::CWnd* parent, int32_t) {
-  HSijiDialog dialog(parent, HSijiDialog::Mode::kConditions, *Data(kSearch), *Data(kOutput), form_,
-                     [this](std::string_view key, const com::Variant& typed) {
-                       return IsDateItem(kSearch, key) && !IsDateValue(typed)
-                                  ? std::string(kBadDateText)
-                                  : std::string();
-                     });
+  HSijiDialog dialog(
+      parent, HSijiDialog::Mode::kConditions, *Data(kSearch), *Data(kOutput), form_,
+      [this](std::string_view key, const com::Variant& typed) {
+        if (IsDateItem(kSearch, key) && !IsDateValue(typed))
+          return std::string(kBadDateText);
+        // A slip number that is no number is refused, never dropped unsaid.
+        if (IsFormItemOf(kSearch, key, ConditionFormItem::Kind::kNumber) && !IsNumberValue(typed))
+          return std::string(kBadNumberText);
+        return std::string();
+      });
   if (dialog.DoModal() != ui::IDOK)
     return 2;
   data_[kSearch] = dialog.Conditions();
@@ -275,7 +305,8 @@ int32_t CNuvoHSijiIo::OpenDlgHSiji(ui::CWnd* parent, int32_t) {
 }
 
 int32_t CNuvoHSijiIo::OpenDlgOutPut(ui::CWnd* parent) {
-  HSijiDialog dialog(parent, HSijiDialog::Mode::kDisplayItems, *Data(kDisplay), *Data(kOutput));
+  HSijiDialog dialog(parent, HSijiDialog::Mode::kDisplayItems, *Data(kDisplay), *Data(kOutput),
+                     displayForm_);
   if (dialog.DoModal() != ui::IDOK)
     return 2;
   data_[kDisplay] = dialog.Conditions();

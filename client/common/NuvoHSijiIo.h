@@ -39,8 +39,13 @@ class CNuvoHSijiIo {
   // before LoadSijiData; without one the dialog lists every item by its key. Its date items
   // (yyyymmdd, 0 for none) are refused in the dialog when typed as no calendar day; one stored
   // so is reported when loaded and dropped, so the screen's default stands in its place. Items
-  // the form names that the stored conditions lack are offered with the value 0 or empty.
+  // the form names that the stored conditions lack are offered with the value 0 or empty. A number
+  // item typed as no whole number is refused in the dialog the same way.
   void SetForm(ConditionForm form) { form_ = std::move(form); }
+  // The display items the dialog of kind 2 offers (ConditionForm.h, switches), given before
+  // LoadSijiData: each by its caption, an item the store lacks with the form's initial value.
+  // Without one the dialog lists the stored items by their keys.
+  void SetDisplayForm(ConditionForm form) { displayForm_ = std::move(form); }
   // The output a program id starts with before the clerk chose one (kind 1, "s_output"): the
   // preview unless the screen gives another, given before LoadSijiData.
   void SetDefaultOutput(int32_t output) { defaultOutput_ = output; }
@@ -77,11 +82,13 @@ class CNuvoHSijiIo {
   int32_t PutItem(int32_t kind, std::string_view key, const com::Variant& value);
 
   bool IsDateItem(int32_t kind, std::string_view key) const;
+  bool IsFormItemOf(int32_t kind, std::string_view key, ConditionFormItem::Kind itemKind) const;
 
   std::string programId_;
   bool persistent_;
   std::array<ado::RecordsetPtr, kKinds> data_;
   ConditionForm form_;
+  ConditionForm displayForm_;
   int32_t defaultOutput_ = 1;
 };
 

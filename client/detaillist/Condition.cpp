@@ -11,6 +11,7 @@ bool CCondition::Init(std::string_view programId) {
   programId_ = std::string(programId);
   store_ = std::make_unique<nuvclient::CNuvoHSijiIo>(programId);
   store_->SetForm(DetailConditionForm(programId));
+  store_->SetDisplayForm(DisplayForm());
   // A new site lists on the screen first; the clerk chooses a preview or the printer.
   store_->SetDefaultOutput(0);
   if (store_->LoadSijiData() != 0)

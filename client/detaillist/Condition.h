@@ -48,10 +48,11 @@ class ConditionRecordOf : public ConditionRecord {
 
 class CCondition {
  public:
-  // A display item and its bit in a flag word.
+  // A display item, its bit in a flag word and its caption in the display items' dialog.
   struct FlagBit {
     const char* key;
     uint32_t bit;
+    const char* caption;
   };
   enum Kinds : int32_t { kMain = 1, kDisplay = 2, kOutput = 4, kAll = 7 };
   static constexpr uint32_t kUnreadFlags = 999999999;
@@ -93,6 +94,12 @@ class CCondition {
  protected:
   // Reads the display flags from the current row of `rows`; nothing when it is empty.
   virtual void ReadDisplayFlags(ado::Recordset* rows) = 0;
+  // The display items' dialog: the screen's items, each switched as the list shows it while the
+  // store holds none (the unread flag words).
+  virtual nuvclient::ConditionForm DisplayForm() const = 0;
+  template <size_t N, size_t M>
+  static nuvclient::ConditionForm MakeDisplayForm(const FlagBit (&display)[N],
+                                                  const FlagBit (&second)[M]);
   // Reads the record from the current row of `rows`; nothing when it is empty.
   virtual void ReadRecord(ado::Recordset* rows) = 0;
   virtual const ConditionRecord& record() const = 0;
@@ -116,6 +123,23 @@ class CCondition {
   std::unique_ptr<nuvclient::CNuvoHSijiIo> store_;
   std::string programId_;
 };
+
+template <size_t N, size_t M>
+nuvclient::ConditionForm CCondition::MakeDisplayForm(const FlagBit (&display)[N],
+                                                     const FlagBit (&second)[M]) {
+  nuvclient::ConditionForm form;
+  using Kind = nuvclient::ConditionFormItem::Kind;
+  for (const FlagBit& item : display) {
+    nuvclient::ConditionFormItem line{item.key, item.caption, Kind::kCheck};
+    line.initial = (kUnreadFlags & item.bit) != 0 ? 1 : 0;
+    form.push_back(std::move(line));
+  }
+  for (const FlagBit& item : second) {
+    if (item.key != nullptr)
+      form.push_back({item.key, item.caption, Kind::kCheck});
+  }
+  return form;
+}
 
 template <size_t N, size_t M>
 void CCondition::SetFlags(ado::Recordset* rows, const FlagBit (&display)[N],

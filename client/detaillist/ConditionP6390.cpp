@@ -6,19 +6,36 @@ namespace j6390 {
 namespace {
 
 constexpr CCondition::FlagBit kP6390DisplayBits[] = {
-    {"sh_item_denp", 0x1},       {"sh_item_request", 0x2},    {"sh_item_bumon", 0x4},
-    {"sh_item_souko", 0x8},      {"sh_item_shohin", 0x10},    {"sh_item_innumber", 0x20},
-    {"sh_item_biko", 0x40},      {"sh_item_size_etc", 0x80},  {"sh_item_orderno", 0x100},
-    {"sh_item_tani", 0x400},     {"sh_item_summary", 0x800},  {"sh_item_pj1code", 0x1000},
-    {"sh_item_pj2code", 0x2000}, {"sh_item_pj3code", 0x4000}, {"sh_item_sitem1", 0x8000},
-    {"sh_item_sitem2", 0x10000}, {"sh_item_sitem3", 0x20000}, {"sh_item_uitem1", 0x40000},
-    {"sh_item_uitem2", 0x80000}, {"sh_item_uitem3", 0x100000}};
-constexpr CCondition::FlagBit kP6390SecondBits[] = {{"sh_item_taxrate", 0x1},
-                                                    {"sh_item_tax", 0x2},
-                                                    {"sh_item_komi", 0x4},
-                                                    {"sh_show_every_tax", 0x8}};
+    {"sh_item_denp", 0x1, "伝区"},
+    {"sh_item_request", 0x2, "精算日"},
+    {"sh_item_bumon", 0x4, "部門・担当"},
+    {"sh_item_souko", 0x8, "倉庫"},
+    {"sh_item_shohin", 0x10, "コードと名称"},
+    {"sh_item_innumber", 0x20, "入数・箱数"},
+    {"sh_item_biko", 0x40, "備考"},
+    {"sh_item_size_etc", 0x80, "規格・型番・色・サイズ"},
+    {"sh_item_orderno", 0x100, "注文番号"},
+    {"sh_item_tani", 0x400, "単位"},
+    {"sh_item_summary", 0x800, "伝票合計の名称"},
+    {"sh_item_pj1code", 0x1000, "プロジェクト1"},
+    {"sh_item_pj2code", 0x2000, "プロジェクト2"},
+    {"sh_item_pj3code", 0x4000, "プロジェクト3"},
+    {"sh_item_sitem1", 0x8000, "商品項目1"},
+    {"sh_item_sitem2", 0x10000, "商品項目2"},
+    {"sh_item_sitem3", 0x20000, "商品項目3"},
+    {"sh_item_uitem1", 0x40000, "仕入項目1"},
+    {"sh_item_uitem2", 0x80000, "仕入項目2"},
+    {"sh_item_uitem3", 0x100000, "仕入項目3"}};
+constexpr CCondition::FlagBit kP6390SecondBits[] = {{"sh_item_taxrate", 0x1, "税率"},
+                                                    {"sh_item_tax", 0x2, "消費税"},
+                                                    {"sh_item_komi", 0x4, "税込みの印"},
+                                                    {"sh_show_every_tax", 0x8, "税率ごとの合計"}};
 
 }  // namespace
+
+nuvclient::ConditionForm CConditionP6390::DisplayForm() const {
+  return MakeDisplayForm(kP6390DisplayBits, kP6390SecondBits);
+}
 
 void CConditionP6390::ReadDisplayFlags(ado::Recordset* rows) {
   SetFlags(rows, kP6390DisplayBits, kP6390SecondBits);

@@ -35,6 +35,7 @@ class CConditionP6390 : public CCondition {
 
  protected:
   void ReadDisplayFlags(ado::Recordset* rows) override;
+  nuvclient::ConditionForm DisplayForm() const override;
   void ReadRecord(ado::Recordset* rows) override;
   const ConditionRecord& record() const override { return record_; }
 

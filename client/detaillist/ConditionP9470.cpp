@@ -6,13 +6,24 @@ namespace j6390 {
 namespace {
 
 constexpr CCondition::FlagBit kP9470DisplayBits[] = {
-    {"sh_item_bumon", 0x1},     {"sh_item_souko", 0x2},     {"sh_item_shohin", 0x4},
-    {"sh_item_innumber", 0x8},  {"sh_item_tani", 0x10},     {"sh_item_money", 0x20},
-    {"sh_item_biko", 0x40},     {"sh_item_size_etc", 0x80}, {"sh_item_pj1code", 0x100},
-    {"sh_item_pj2code", 0x200}, {"sh_item_pj3code", 0x400}};
-constexpr CCondition::FlagBit kNoSecondBits[] = {{nullptr, 0}};
+    {"sh_item_bumon", 0x1, "部門・担当"},
+    {"sh_item_souko", 0x2, "倉庫"},
+    {"sh_item_shohin", 0x4, "コードと名称"},
+    {"sh_item_innumber", 0x8, "入数・箱数"},
+    {"sh_item_tani", 0x10, "単位"},
+    {"sh_item_money", 0x20, "金額"},
+    {"sh_item_biko", 0x40, "備考"},
+    {"sh_item_size_etc", 0x80, "規格・型番・色・サイズ"},
+    {"sh_item_pj1code", 0x100, "プロジェクト1"},
+    {"sh_item_pj2code", 0x200, "プロジェクト2"},
+    {"sh_item_pj3code", 0x400, "プロジェクト3"}};
+constexpr CCondition::FlagBit kNoSecondBits[] = {{nullptr, 0, nullptr}};
 
 }  // namespace
+
+nuvclient::ConditionForm CConditionP9470::DisplayForm() const {
+  return MakeDisplayForm(kP9470DisplayBits, kNoSecondBits);
+}
 
 void CConditionP9470::ReadDisplayFlags(ado::Recordset* rows) {
   SetFlags(rows, kP9470DisplayBits, kNoSecondBits);

@@ -33,6 +33,7 @@ class CConditionP9470 : public CCondition {
 
  protected:
   void ReadDisplayFlags(ado::Recordset* rows) override;
+  nuvclient::ConditionForm DisplayForm() const override;
   void ReadRecord(ado::Recordset* rows) override;
   const ConditionRecord& record() const override { return record_; }
   bool CopiesEveryTax() const override { return false; }

@@ -217,9 +217,14 @@ void CJ6390View::OnInitialUpdate() {
   GetClientRect(&client);
   OnSize(0, client.Width(), client.Height());
   print_ = std::make_unique<DetailListPrint>(*this, *doc, *condition_);
-  keys_ = std::make_unique<ListKeys>(ListKeys::Context{grid_, [this] { return FetchAllRows(); },
-                                                       [this] { OnEditSelectAll(); },
-                                                       [this] { OnGridContextMenu(); }});
+  nuvclient::ListKeys::Context keys{grid_, [this] { return FetchAllRows(); },
+                                    [this] { OnEditSelectAll(); }, [this] { OnGridContextMenu(); }};
+  keys.walksColumns = true;
+  keys.copy = [this] {
+    if (CanCopy())
+      OnEditCopy();
+  };
+  keys_ = std::make_unique<nuvclient::ListKeys>(std::move(keys));
   if (manager_)
     manager_->ShowColumns(condition_->displayFlags(), condition_->secondFlags(),
                           doc->projectItemsInUse());
@@ -237,15 +242,17 @@ void CJ6390View::BindCommandStates() {
     OnUpdateCommandUI(id, [enabled](ui::CCmdUI& ui) { ui.Enable(enabled()); });
   for (const ui::UINT id : {kCmdPreview, kCmdPrint})
     OnUpdateCommandUI(id, [hasRows](ui::CCmdUI& ui) { ui.Enable(hasRows()); });
-  OnUpdateCommandUI(kCmdCopy, [this, hasRows](ui::CCmdUI& ui) {
-    int32_t c1 = -1, c2 = -1, first = -1, last = -1;
-    grid_.GetSelectRange(&c1, &c2, &first, &last);
-    // The copy takes whole rows: a selection of all columns (-1) counts as well.
-    ui.Enable(hasRows() && first >= 0 && last >= 0);
-  });
+  OnUpdateCommandUI(kCmdCopy, [this](ui::CCmdUI& ui) { ui.Enable(CanCopy()); });
   OnUpdateCommandUI(kCmdModify, [this](ui::CCmdUI& ui) { ui.Enable(SelectedSlipLine()); });
   for (const ui::UINT id : {kCmdSelectAll, kCmdCut, kCmdPaste})
     OnUpdateCommandUI(id, [](ui::CCmdUI& ui) { ui.Enable(false); });
+}
+
+bool CJ6390View::CanCopy() const {
+  int32_t c1 = -1, c2 = -1, first = -1, last = -1;
+  grid_.GetSelectRange(&c1, &c2, &first, &last);
+  // The copy takes whole rows: a selection of all columns (-1) counts as well.
+  return IsWindowEnabled() && grid_.get_RowCount() > 0 && first >= 0 && last >= 0;
 }
 
 bool CJ6390View::SelectedSlipLine() {
@@ -592,6 +599,13 @@ ui::LRESULT CJ6390View::OnFetchDone(ui::WPARAM, ui::LPARAM) {
   int32_t current = -1, area = -1;
   if (grid_.GetCurCell(&current, &area).empty())
     grid_.SetCurCell(0, kSlipNumberKey, 0);
+  // The row under the cursor is the one the commands take (コピー, 修正).
+  int32_t c1 = -1, c2 = -1, first = -1, last = -1;
+  grid_.GetSelectRange(&c1, &c2, &first, &last);
+  grid_.GetCurCell(&current, &area);
+  if ((first < 0 || last < 0) && current >= 0)
+    grid_.SelectRange(-1, -1, current, current);
+  SetHeaderCaptions();
   OnGridFocus();
   return 0;
 }

@@ -7,12 +7,12 @@
 #include <memory>
 #include <string>
 
+#include "client/common/ListKeys.h"
 #include "client/common/NuvTbl2.h"
 #include "client/detaillist/Condition.h"
 #include "client/detaillist/CtrlManager.h"
 #include "client/detaillist/DetailListPrint.h"
 #include "client/detaillist/J6390Doc.h"
-#include "client/detaillist/ListKeys.h"
 #include "client/detaillist/TblManager.h"
 #include "platform/ui/View.h"
 
@@ -97,6 +97,8 @@ class CJ6390View : public ui::CView {
   // The states of the menu's commands.
   void BindCommandStates();
   // Exactly one grid row is selected and it is a slip line.
+  // The copy command's rule: rows shown and some selected.
+  bool CanCopy() const;
   bool SelectedSlipLine();
   ui::LRESULT OnStartup(ui::WPARAM wParam, ui::LPARAM lParam);
   ui::LRESULT OnQueryClose(ui::WPARAM wParam, ui::LPARAM lParam);
@@ -119,7 +121,7 @@ class CJ6390View : public ui::CView {
   std::unique_ptr<CCtrlManager> controls_;
   std::unique_ptr<ConditionRecord> lastUsed_;
   std::unique_ptr<DetailListPrint> print_;
-  std::unique_ptr<ListKeys> keys_;
+  std::unique_ptr<nuvclient::ListKeys> keys_;
   ui::CFont font_;
   ui::CWnd* focusWindow_ = nullptr;  // one of the view's own controls
   int32_t charWidth_ = 0;

@@ -65,6 +65,7 @@ constexpr int32_t kMsgSlipNumbers = 5589;
 constexpr int32_t kMsgDates = 5590;
 constexpr int32_t kMsgCodes = 2985;
 constexpr int32_t kMsgCloseDuringExport = 5177;
+constexpr char kAskStopImportAndClose[] = "データの受入を実行中です。中止して画面を閉じますか？";
 constexpr char kScreenCaption[] = "汎用データの受入・作成";
 constexpr ui::UINT kCmdOpenRef = 32773;
 constexpr ui::UINT kMsgPaneRequest = 33424;
@@ -578,6 +579,10 @@ void CBaseView::OnExecute() {
   ExecuteRun();
   const bool waiting = runState_ == 2;
   runState_ = 0;
+  if (closeAfterRun_) {
+    TellHostMayClose();
+    return;
+  }
   if (waiting) {
     PostMessage(kMsgPaneRequest, static_cast<ui::WPARAM>(pendingKind_), pendingItem_);
     return;
@@ -640,26 +645,45 @@ ui::LRESULT CBaseView::OnPaneRequest(ui::WPARAM wParam, ui::LPARAM lParam) {
 ui::LRESULT CBaseView::OnQueryClose() {
   CJX500Doc* doc = GetDocument();
   CHanyoBase* slipType = doc != nullptr ? doc->SlipType() : nullptr;
-  if (slipType == nullptr || !slipType->HoldsOutputObject())
-    return 0;
-  if (closeWait_.joinable())
-    return 1;  // already waiting for the output to end
-  if (!nuvclient::AskYesNo(GetSafeHwnd(), kScreenCaption,
-                           nvoresource::MessageText(kMsgCloseDuringExport)))
+  if (slipType != nullptr && slipType->HoldsOutputObject()) {
+    if (closeWait_.joinable())
+      return 1;  // already waiting for the output to end
+    if (!nuvclient::AskYesNo(GetSafeHwnd(), kScreenCaption,
+                             nvoresource::MessageText(kMsgCloseDuringExport)))
+      return 1;
+    slipType->AbortOutput();
+    WaitPrintThread();
     return 1;
-  slipType->AbortOutput();
-  WaitPrintThread();
+  }
+  if (runState_ == 0)
+    return 0;
+  // An import's pass is on the stack below this request: the screen goes only after it.
+  if (!stopRun_ || closeAfterRun_)
+    return 1;
+  if (!nuvclient::AskYesNo(GetSafeHwnd(), kScreenCaption, kAskStopImportAndClose))
+    return 1;
+  closeAfterRun_ = true;
+  stopRun_();
   return 1;
 }
+
+namespace {
+
+// The screen's own program id, as the host's may-close message carries it.
+const std::u16string& ProgramIdText(const CJX500Doc& doc) {
+  static const std::u16string kSales = u"JX500";
+  static const std::u16string kPurchase = u"PX500";
+  return doc.ProgramId() == "PX500" ? kPurchase : kSales;
+}
+
+}  // namespace
 
 // Tells the host, once the export has let its output object go, that this screen may close: by
 // the screen's own program id and the value the host knows it by.
 void CBaseView::WaitPrintThread() {
   CJX500Doc* doc = GetDocument();
   const CHanyoBase* slipType = doc->SlipType();
-  static const std::u16string kSales = u"JX500";
-  static const std::u16string kPurchase = u"PX500";
-  const std::u16string& id = doc->ProgramId() == "PX500" ? kPurchase : kSales;
+  const std::u16string& id = ProgramIdText(*doc);
   ui::CWnd* target = closeTarget_ != nullptr ? closeTarget_ : GetTopLevelFrame();
   const auto hostValue = static_cast<ui::LPARAM>(doc->HostValue());
   closeWait_ = std::thread([slipType, target, hostValue, &id] {
@@ -668,6 +692,16 @@ void CBaseView::WaitPrintThread() {
     if (target != nullptr)
       target->PostMessage(ui::kMsgMayClose, reinterpret_cast<ui::WPARAM>(id.c_str()), hostValue);
   });
+}
+
+void CBaseView::TellHostMayClose() {
+  closeAfterRun_ = false;
+  CJX500Doc* doc = GetDocument();
+  ui::CWnd* target = closeTarget_ != nullptr ? closeTarget_ : GetTopLevelFrame();
+  if (doc == nullptr || target == nullptr)
+    return;
+  target->PostMessage(ui::kMsgMayClose, reinterpret_cast<ui::WPARAM>(ProgramIdText(*doc).c_str()),
+                      static_cast<ui::LPARAM>(doc->HostValue()));
 }
 
 void CBaseView::RunImport() {
@@ -679,7 +713,9 @@ void CBaseView::RunImport() {
   {
     CStatusDlg status(slipType);
     status.CreateAndShow();
+    stopRun_ = [&status] { status.RequestStop(); };
     const bool stop = status.RunCheckPass();
+    stopRun_ = nullptr;
     counts = status.Counts();
     status.DestroyWindow();
     if (stop)

@@ -9,6 +9,7 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <initializer_list>
 #include <memory>
 #include <string>
@@ -69,8 +70,9 @@ class CBaseView : public ui::CFormView {
   // The import or the export of the execute button.
   void OnExecute();
   void OnShowLogFolder();
-  // The host's close request: 0 the screen may close; 1 it stays (an export is writing: the
-  // clerk is asked, and on Yes the screen tells the host when the output has ended).
+  // The host's close request: 0 the screen may close; 1 it stays (an export is writing, or an
+  // import's check pass runs: the clerk is asked, and on Yes the screen tells the host when the
+  // output has ended or the pass has stopped).
   ui::LRESULT OnQueryClose();
   // The window told that the screen may close (the host frame unless a test names another).
   void SetCloseTarget(ui::CWnd* target) { closeTarget_ = target; }
@@ -130,6 +132,8 @@ class CBaseView : public ui::CFormView {
   ui::LRESULT OnLookupClosed(ui::WPARAM wParam, ui::LPARAM lParam);
   ui::LRESULT OnPaneRequest(ui::WPARAM wParam, ui::LPARAM lParam);
   void WaitPrintThread();
+  // Tells the host that the screen may close now.
+  void TellHostMayClose();
   // The pair and side of a code field or lookup button window; false for another window.
   bool FindCodeWindow(const ui::CWnd* window, int32_t& pair, int32_t& side, bool& button) const;
   void ShowWarning(const std::string& text, const char* caption);
@@ -148,6 +152,10 @@ class CBaseView : public ui::CFormView {
   // The master references of the four code pairs, made on first use.
   std::unique_ptr<nuvclient::CNUVOMaster2> masters_[4];
   std::thread closeWait_;
+  // Stops the import's check pass while it runs (empty otherwise).
+  std::function<void()> stopRun_;
+  // The clerk agreed to close the screen while a run went on: it closes once the run is over.
+  bool closeAfterRun_ = false;
   ui::CFont font_;
   int32_t cellW_ = 0, cellH_ = 0;
   FileOpener opener_;

@@ -39,7 +39,8 @@ bool LayOutPanes(ui::CFrameWnd& frame, ui::CSplitterWnd& splitter, CJX500Doc& do
         pane.InsertItem(folder, item, name, 0);
     }
   }
-  pane.SetSelFolder(0);
+  // The pane's current line is the entry the view beside shows, from the first frame on.
+  pane.SetSelItem(0, 0);
   splitter.SetActivePane(0, 1);
   splitter.SetColumnInfo(0, kPaneIdealWidth, 0);
   splitter.RecalcLayout();
@@ -97,6 +98,7 @@ bool ReplaceRightPane(CJX500Doc& doc, int32_t folder, int32_t item) {
   if (view == nullptr)
     return false;
   doc.Views().SelectRow(folder, item);
+  doc.IndexPane().SetSelItem(folder, item);
   view->ShowWindow(ui::SW_SHOW);
   // The new view puts the focus on its first field.
   view->OnInitialUpdate();

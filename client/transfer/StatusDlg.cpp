@@ -23,7 +23,7 @@ constexpr uint32_t kStatusLinePauseMs = 10;
 }  // namespace
 
 CStatusDlg::CStatusDlg(CHanyoBase& slipType) : slipType_(slipType) {
-  OnEventDo<ui::ButtonEvents::Click>(kStatusCancelId, [this] { cancelRequested_ = true; });
+  OnEventDo<ui::ButtonEvents::Click>(kStatusCancelId, [this] { RequestStop(); });
 }
 
 bool CStatusDlg::CreateAndShow() {
@@ -56,7 +56,9 @@ bool CStatusDlg::OnInitDialog() {
   SetDialogSize(22 * w, 7 * h);
   progress_.SetStep(1);
   progress_.SetPos(0);
-  return true;
+  // The keyboard is on the cancel button while the pass runs (never on a label).
+  cancel_.SetFocus();
+  return false;
 }
 
 bool CStatusDlg::ShowProgress(int32_t count) {
@@ -67,6 +69,9 @@ bool CStatusDlg::ShowProgress(int32_t count) {
   text_.SetWindowText(text);
   ui::Application::ProcessEvents();
   win::Sleep(kStatusLinePauseMs);
+  // The session ending stops the pass as cancel does.
+  if (ui::Application::Quitting())
+    RequestStop();
   return cancelRequested_;
 }
 

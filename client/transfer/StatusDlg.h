@@ -1,5 +1,6 @@
 // CStatusDlg: the check pass in a small modeless progress dialog. It prepares the run's transfer
-// file, checks every line and counts them; cancel stops after the current line.
+// file, checks every line and counts them; cancel (the button, Escape, the window's close) stops
+// after the current line.
 #pragma once
 
 #include <cstdint>
@@ -22,6 +23,8 @@ class CStatusDlg : public ui::CNUVODialog {
   bool CreateAndShow();
   // The check pass; true when the import stops (the file could not be prepared, or cancel).
   bool RunCheckPass();
+  // Stops the pass after the current line, as キャンセル(C) does.
+  void RequestStop() { cancelRequested_ = true; }
   const CheckCounts& Counts() const { return counts_; }
   int32_t Total() const { return total_; }
 
@@ -30,6 +33,10 @@ class CStatusDlg : public ui::CNUVODialog {
  protected:
   void OnCreateControls() override;
   bool OnInitDialog() override;
+  // Escape and the window's close stop the pass as the cancel button does; the dialog stays on
+  // the screen until the pass has ended. Enter does nothing.
+  void OnOK() override {}
+  void OnCancel() override { RequestStop(); }
 
  private:
   bool ShowProgress(int32_t count);

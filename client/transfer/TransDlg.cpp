@@ -126,6 +126,9 @@ bool CTransDlg::StepProgress(int32_t count) {
   ShowProgressText(count);
   ui::Application::ProcessEvents();
   win::Sleep(kTransLinePauseMs);
+  // The session ending stops the pass as cancel does.
+  if (ui::Application::Quitting())
+    cancelRequested_ = true;
   return cancelRequested_;
 }
 
@@ -144,8 +147,19 @@ void CTransDlg::RunTransferPass() {
     problems_.push_back(pass.ErrorText());
   for (const auto& failure : pass.FailureMessages())
     problems_.push_back(failure);
-  // A cancelled pass too shows what it stored until the clerk closes the dialog.
+  // A cancelled pass too shows what it stored until the clerk closes the dialog, and where it
+  // stopped.
+  if (cancelled) {
+    progressText_ = Formatted("%d行目で転送を中止しました。", pass.Count(), 0);
+    progressLabel_.SetWindowText(progressText_);
+  }
   ShowCounts();
+  // The session is ending: the stop is logged, nobody is left to read the counts.
+  if (ui::Application::Quitting()) {
+    finished_ = true;
+    EndDialog(ui::IDCANCEL);
+    return;
+  }
   ShowEnd();
 }
 

@@ -2,8 +2,8 @@
 // (message 2026 to itself), shows the progress and the counts of registered and failed slips, and
 // offers OK when the pass has ended. While the pass runs, キャンセル(C), Escape and the window's
 // close all cancel it: the pass stops after the current line (the slip under construction is not
-// registered), writes its log, and the dialog shows the counts of what was stored until OK; Enter
-// does nothing then. The dialog stays on the screen (and modal) until the pass has ended.
+// registered), writes its log, and the dialog says at which line it stopped and shows the counts
+// of what was stored until OK. The dialog stays on the screen (and modal) until the pass has ended.
 #pragma once
 
 #include <cstdint>

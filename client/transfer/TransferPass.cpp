@@ -1,5 +1,7 @@
 #include "client/transfer/TransferPass.h"
 
+#include <cstdio>
+
 #include "client/common/AreaProfile.h"
 #include "client/transfer/HanyoBase.h"
 #include "client/transfer/ImportFormat.h"
@@ -23,6 +25,15 @@ void Guarded(Body body) {
 }
 
 }  // namespace
+
+std::string TransferPass::StoppedText(int32_t line, int32_t registered) {
+  char text[256];
+  std::snprintf(text, sizeof text,
+                "転送を%d行目で中止しました（登録した伝票 %d件）。"
+                "この行の伝票とこれより後の行は登録していません。",
+                static_cast<int>(line), static_cast<int>(registered));
+  return text;
+}
 
 TransferPass::TransferPass(CHanyoBase& slipType) : slipType_(slipType) {}
 
@@ -173,6 +184,12 @@ void TransferPass::RegisterLast() {
 void TransferPass::Finish(bool cancelled) {
   if (!cancelled && !stopped_ && slipType_.HasPendingSlip() && slipType_.CanRegisterPending())
     RegisterLast();
+  if (cancelled) {
+    // The log of a stopped run says what it left: the lines of the slip it did not register,
+    // then where it stopped and how many slips it had stored.
+    Write(Joined());
+    Write(StoppedText(count_, slipType_.Registered()) + std::string(kLineEnd));
+  }
   pending_.clear();
   Guarded([&] { slipType_.DropPendingSlip(); });
   Guarded([&] { slipType_.EndRun(); });

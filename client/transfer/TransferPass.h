@@ -23,7 +23,8 @@
 //     part of its lines; the pass goes on;
 //   - the log is created before the first line (a pass that cannot create it does not start);
 //     when a write fails the pass stops after the line, keeping what was registered;
-//   - a log nothing was written to is removed at the end.
+//   - a log nothing was written to is removed at the end; a cancelled pass always writes one: the
+//     lines of the slip it did not register and the line it stopped at.
 #pragma once
 
 #include <cstdint>
@@ -48,7 +49,10 @@ class TransferPass {
   // Takes the next line; false at the end of the file or when the pass had to stop.
   bool Step();
   // Registers the last pending slip unless cancelled or stopped, ends the run, closes the log.
+  // A cancelled run's log ends with the lines of the slip it left and where it stopped.
   void Finish(bool cancelled);
+  // The log's last line after a stop at `line`, `registered` slips stored.
+  static std::string StoppedText(int32_t line, int32_t registered);
 
   // Lines counted (ignored lines not).
   int32_t Count() const { return count_; }

@@ -2,6 +2,8 @@
 
 #include <string>
 
+#include "platform/tools/Rounding.h"
+
 namespace nuvtools {
 namespace {
 
@@ -56,6 +58,21 @@ com::Currency CurrencyMultiply(com::Currency a, com::Currency b) {
 
 com::Currency CurrencyDivide(com::Currency a, com::Currency b) {
   return Checked(&TryCurrencyDivide, "Currency division", a, b);
+}
+
+com::HRESULT TryPercentOneDecimal(com::Currency numerator, com::Currency denominator,
+                                  com::Currency& out) {
+  if (numerator == com::Currency() || denominator == com::Currency()) {
+    out = com::Currency();
+    return com::S_OK;
+  }
+  com::Currency quotient, percent;
+  com::HRESULT hr = TryCurrencyDivide(numerator, denominator, quotient);
+  if (com::SUCCEEDED(hr))
+    hr = TryCurrencyMultiply(quotient, com::Currency::Int(100), percent);
+  if (com::SUCCEEDED(hr))
+    hr = TryRoundCurrency(percent, 1, kRoundHalfUp, out);
+  return hr;
 }
 
 int CurrencyDecimalPlaces(com::Currency value) {

@@ -29,6 +29,12 @@ com::Currency CurrencyDivide(com::Currency a, com::Currency b);
 // The value without its sign.
 com::Currency CurrencyAbs(com::Currency value);
 
+// The percentage `numerator` / `denominator` as the screens show a rate (a profit rate): the
+// currency quotient times 100, rounded to one decimal with halves away from zero; 0 when either
+// is 0. DISP_E_OVERFLOW when a step leaves the currency range.
+com::HRESULT TryPercentOneDecimal(com::Currency numerator, com::Currency denominator,
+                                  com::Currency& out);
+
 // The decimal places a value carries, 0 to 4: 1.5 has 1, 2.0 has 0, 0.0125 has 4.
 int CurrencyDecimalPlaces(com::Currency value);
 

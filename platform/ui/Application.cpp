@@ -7,6 +7,7 @@
 #include <QTranslator>
 #include <QWidget>
 
+#include <atomic>
 #include <cstdio>
 #include <memory>
 #include <stdexcept>
@@ -295,8 +296,17 @@ int Application::Run() {
   return QApplication::exec();
 }
 
+namespace {
+std::atomic<bool> quitting{false};
+}  // namespace
+
 void Application::Quit(int exitCode) {
+  quitting = true;
   QApplication::exit(exitCode);
+}
+
+bool Application::Quitting() {
+  return quitting;
 }
 
 void Application::ProcessEvents() {

@@ -29,6 +29,9 @@ class Application {
   // Runs the event loop until the last window closes or Quit; answers the exit code.
   int Run();
   static void Quit(int exitCode = 0);
+  // Quit was called: a long run that keeps the events going (a pass over a file) ends early, so
+  // the program ends without waiting for it.
+  static bool Quitting();
   // Runs the events already waiting, without waiting for more (tests and scripts).
   static void ProcessEvents();
 

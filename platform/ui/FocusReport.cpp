@@ -29,6 +29,7 @@
 #include <sys/un.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <cstdint>
 #include <cstdlib>
@@ -38,6 +39,7 @@
 #include <string>
 #include <typeinfo>
 #include <utility>
+#include <vector>
 
 #include "platform/ui/QtConvert.h"
 #include "platform/ui/WindowWidget.h"
@@ -95,6 +97,26 @@ std::string Escaped(const QString& text) {
       out += c;
   }
   return out;
+}
+
+// The texts of the window's shown labels, top to bottom, left to right, joined by " | ".
+std::string LabelTexts(const QWidget& window) {
+  std::vector<const QLabel*> labels;
+  for (const QLabel* label : window.findChildren<const QLabel*>()) {
+    if (label->isVisibleTo(&window) && !label->text().isEmpty())
+      labels.push_back(label);
+  }
+  const auto place = [&window](const QLabel* label) {
+    const QPoint at = label->mapTo(&window, QPoint(0, 0));
+    return std::pair(at.y(), at.x());
+  };
+  std::stable_sort(labels.begin(), labels.end(),
+                   [&](const QLabel* a, const QLabel* b) { return place(a) < place(b); });
+  std::string texts;
+  for (const QLabel* label : labels)
+    texts +=
+        (texts.empty() ? "" : " | ") + Escaped(QString(label->text()).remove(QLatin1Char('&')));
+  return texts;
 }
 
 std::string TypeName(const std::type_info& type) {
@@ -217,6 +239,7 @@ void AddGrid(const detail::GridWidget& grid, const Add& add) {
   add("grid.top", std::to_string(grid.GetTopRow()));
   add("grid.left", std::to_string(grid.ScrolledLeft()));
   add("grid.rows", std::to_string(grid.GetRowCount()));
+  add("grid.heading", Escaped(detail::ToQString(grid.CurrentHeading())));
 }
 
 QMainWindow* MainWindow() {
@@ -375,6 +398,27 @@ struct FocusReport::Impl final : QObject, QAbstractNativeEventFilter {
     ::close(fd);
   }
 
+  // The open box or dialog: its title, whether it blocks the active window, its text or labels
+  // and its focused button.
+  template <class Add>
+  static void ReportModal(const Add& add, const QWidget& modal, const QWidget* active) {
+    add("modal", Escaped(modal.windowTitle()));
+    // The active window takes no key while the modal window blocks it: the modal window is
+    // shown but not yet activated. A window opened from the modal one is not blocked.
+    bool blocked = active != nullptr;
+    for (const QWidget* w = active; w != nullptr && blocked; w = w->parentWidget())
+      blocked = w != &modal;
+    add("modal.blocks", blocked ? "yes" : "no");
+    const auto* box = dynamic_cast<const QMessageBox*>(&modal);
+    add("modal.kind", box ? "message" : "dialog");
+    add("modal.text", box ? Escaped(box->text()) : "");
+    // What a dialog says in its own labels (a progress or an end report), top to bottom.
+    if (box == nullptr)
+      add("modal.labels", LabelTexts(modal));
+    const auto* button = dynamic_cast<const QAbstractButton*>(QApplication::focusWidget());
+    add("modal.button", button && modal.isAncestorOf(button) ? Escaped(ButtonText(*button)) : "");
+  }
+
   std::string Report(bool settled) const {
     std::string out;
     const auto add = [&out](const char* name, const std::string& value) {
@@ -387,21 +431,8 @@ struct FocusReport::Impl final : QObject, QAbstractNativeEventFilter {
     add("settled", settled ? "yes" : "no");
     const QWidget* active = QApplication::activeWindow();
     add("window", active ? Escaped(active->windowTitle()) : "");
-    if (const QWidget* modal = QApplication::activeModalWidget()) {
-      add("modal", Escaped(modal->windowTitle()));
-      // The active window takes no key while the modal window blocks it: the modal window is
-      // shown but not yet activated. A window opened from the modal one is not blocked.
-      bool blocked = active != nullptr;
-      for (const QWidget* w = active; w != nullptr && blocked; w = w->parentWidget())
-        blocked = w != modal;
-      add("modal.blocks", blocked ? "yes" : "no");
-      const auto* box = dynamic_cast<const QMessageBox*>(modal);
-      add("modal.kind", box ? "message" : "dialog");
-      add("modal.text", box ? Escaped(box->text()) : "");
-      const auto* button = dynamic_cast<const QAbstractButton*>(QApplication::focusWidget());
-      add("modal.button",
-          button && modal->isAncestorOf(button) ? Escaped(ButtonText(*button)) : "");
-    }
+    if (const QWidget* modal = QApplication::activeModalWidget())
+      ReportModal(add, *modal, active);
     if (const auto* popup = dynamic_cast<const QMenu*>(QApplication::activePopupWidget())) {
       const QAction* at = popup->activeAction();
       add("popup", Escaped(popup->title()));

@@ -1,6 +1,7 @@
 // A read-only report of what the person at the screen sees, for the black-box key tests: the
-// active window, an open dialog or message box, the focused control (its id, class, caption,
-// text, selection, grid cell, whether it shows whole), the status bar and the host's screens.
+// active window, an open dialog or message box (its text, or a dialog's labels), the focused
+// control (its id, class, caption, text, selection, grid cell and the header over it, whether it
+// shows whole), the status bar and the host's screens.
 // Nothing in it changes a window.
 //
 // It answers on a Unix socket. A query is one line holding the number of key presses the asker

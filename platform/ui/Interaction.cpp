@@ -248,7 +248,15 @@ UINT Interaction::TrackPopupMenu(const PopupMenuRequest& request) {
 }
 
 void Interaction::OpenDocument(const std::string& path) {
-  QDesktopServices::openUrl(QUrl::fromLocalFile(ToQString(path)));
+  if (QDesktopServices::openUrl(QUrl::fromLocalFile(ToQString(path))))
+    return;
+  // No program of the desktop shows the file: the clerk is told where it is.
+  MessageBoxRequest request;
+  request.text =
+      "ファイルを表示するプログラムがありません。ファイルは次の場所にあります。\n" + path;
+  request.caption = "ファイルの表示";
+  request.type = MB_OK | MB_ICONINFORMATION;
+  MessageBox(request);
 }
 
 void Interaction::SetClipboardText(const std::string& text) {

@@ -87,7 +87,8 @@ class Interaction {
   virtual bool PageSetupDialog(HWND owner, PrintSettings& settings);
   // The chosen command, 0 when none.
   virtual UINT TrackPopupMenu(const PopupMenuRequest& request);
-  // Shows a written file (a print preview).
+  // Shows a written file (a print preview); when no program of the desktop can, a box says where
+  // the file is.
   virtual void OpenDocument(const std::string& path);
   virtual void SetClipboardText(const std::string& text);
   virtual std::string GetClipboardText();

@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <chrono>
 #include <ctime>
+#include <filesystem>
 #include <iterator>
 #include <sstream>
 #include <string>
@@ -387,6 +388,87 @@ TEST_F(ChecklistRoad, TheSalesSlipScreensCheckListAsksInTheSameForm) {
   Key("Escape", Field("伝　区"));
 }
 
+// Four imported sales slips, none approved. The list walks by End and Ctrl+Home; the clerk marks
+// two of them by keys (the second row, then Ctrl+Down past the third to the fourth and Space:
+// both show their check), and 操作 → 承認 approves the two in one run. Right after it the shown
+// slip's commands stand as its row allows (承認解除 and 前伝票 in 操作, コピー and 修正 in 編集).
+// The two are marked again, this time the growing way (Shift+Down from the second to the
+// fourth, Space taking the third back out), and withdrawn in one run.
+TEST_F(ChecklistRoad, TwoOfFourSlipsMarkedByKeysAreApprovedAndWithdrawnInOneRun) {
+  ImportByKeys("JX500", "Down Down Down", SalesLines(4));
+  SearchFromMay();
+  Key("End", Cell("DENNO", 3));
+  Key("ctrl+Home", Cell("DENNO", 0));
+  Key("Down", Cell("DENNO", 1));
+  Key("ctrl+Down", Cell("DENNO", 2));
+  Key("ctrl+Down", Cell("DENNO", 3));
+  Key("space", Cell("DENNO", 3));
+  Key("alt+o Down", Menu("承認(&A)"));
+  Key("Return", Asked("選択した伝票を一括で承認します。\\n"
+                      "売上伝票を承認すると、伝票は変更できなくなります。よろしいですか？\\n\\n"
+                      "［はい］確認を省いて、選択したすべての伝票を承認します。\\n"
+                      "［いいえ］確認に通った伝票だけを承認し、通らない伝票は飛ばします。\\n"
+                      "［キャンセル］何も変更しません。"));
+  Key("Return", Where{});
+  EXPECT_EQ(FocusedOn("閉じる").Get("modal"), "一括承認");
+  Key("Return", Cell("DENNO", 3));
+  const char* approved = "SELECT NDfhDenno FROM NDfh WHERE NDfhCheckUserID <> '' ORDER BY 1";
+  EXPECT_EQ(Sql(approved), (Rows{{"2"}, {"4"}}));
+  // The shown slip, the fourth, is approved: its commands are there at once.
+  Key("alt+o", Menu("前伝票(&B)"));
+  Key("Down", Menu("承認解除(&C)"));
+  Key("Escape", Where{});  // the menu bar keeps the keyboard on 操作
+  Key("Escape", Cell("DENNO", 3));
+  Key("alt+e", Menu("コピー(&C)"));
+  Key("Escape", Where{});
+  Key("Escape", Cell("DENNO", 3));
+  // Marked again: Shift+Down grows the mark from the second row to the fourth; Space takes the
+  // third back out.
+  Key("Up Up", Cell("DENNO", 1));
+  Key("shift+Down", Cell("DENNO", 2));
+  Key("shift+Down", Cell("DENNO", 3));
+  Key("ctrl+Up", Cell("DENNO", 2));
+  Key("space", Cell("DENNO", 2));
+  Key("alt+o", Menu("前伝票(&B)"));
+  Key("Down Down Down", Menu("承認解除(&C)"));
+  Key("Return", Box("選択した伝票の承認を一括で解除します。\\n"
+                    "売上伝票の承認を解除します。よろしいですか？\\n\\n"
+                    "［はい］確認を省いて、選択したすべての伝票の承認を解除します。\\n"
+                    "［いいえ］確認に通った伝票だけ承認を解除し、通らない伝票は飛ばします。\\n"
+                    "［キャンセル］何も変更しません。",
+                    "はい(Y)"));
+  Key("Return", Where{});
+  EXPECT_EQ(FocusedOn("閉じる").Get("modal"), "一括承認解除");
+  Key("Return", Cell("DENNO", 2));
+  EXPECT_EQ(Sql(approved), Rows{});
+}
+
+// A slip number that is no number is refused by its box, as a bad date is, and the keyboard comes
+// back to the field; left by Escape, the form stores nothing.
+TEST_F(ChecklistRoad, TheConditionFormRefusesASlipNumberThatIsNoNumber) {
+  Open("J6361", Where{});
+  InForm(FocusedOn("売上日(D) 開始"), "売上日(D) 開始");
+  InForm(Key("Tab", InConditionForm("売上日 終了")), "売上日 終了");
+  InForm(Key("Tab", InConditionForm("伝票番号(N) 開始")), "伝票番号(N) 開始");
+  InForm(Type("abc", InConditionForm("伝票番号(N) 開始")), "伝票番号(N) 開始", "abc");
+  Key("Return", Box("数値が正しくありません。", "OK"));
+  InForm(Key("Return", InConditionForm("伝票番号(N) 開始")), "伝票番号(N) 開始");
+  Key("Escape", Field("売上年月日(D):"));
+}
+
+// The print preview on a desktop without a program that shows its file (this desk has none): a box
+// says where the preview's file is; answered, the keyboard is back on the list.
+TEST_F(ChecklistRoad, APreviewWithoutAViewerSaysWhereItsFileIs) {
+  RunMainJob();
+  SearchFromMay();
+  const std::string file = desk().home() + "/Temp/preview.pdf";
+  Key("alt+f v",
+      Box("ファイルを表示するプログラムがありません。ファイルは次の場所にあります。\\n" + file,
+          "OK"));
+  EXPECT_NE(desk().PdfText(file).find("売上伝票チェックリスト"), std::string::npos);
+  Key("Return", Cell("DENNO", 0));
+}
+
 // The purchase (P6361) and shipment (P9461) checklists open on their condition forms in
 // Japanese; on the main job's site, which holds neither purchase slips nor the slips the
 // shipment checklist lists (it reads the slip table, not the shipment slips of J9460), the search
@@ -415,6 +497,57 @@ INSTANTIATE_TEST_SUITE_P(
     Screens, OtherChecklistRoad,
     ::testing::Values(OtherChecklist{"P6361", "仕入日(D) 開始", "仕入年月日(D):"},
                       OtherChecklist{"P9461", "出荷日(D) 開始", "出荷年月日(D):"}));
+
+// The purchase (P6361) and shipment (P9461) checklists on a site holding their slips, imported by
+// keys on PX500: searched from 2024/05/01, both slips listed; the first approved by 操作 → 承認,
+// the list showing the clerk as its approver; the checklist printed, counting the two slips.
+struct ChecklistOfSlips {
+  const char* programId;
+  const char* arrows;  // PX500's entry of the slips' import
+  const char* formStart;
+  int kind;              // NDfhDkbn
+  const char* question;  // asked before a single approval; "" for none
+};
+
+class ChecklistOfSlipsRoad : public ChecklistRoad,
+                             public ::testing::WithParamInterface<ChecklistOfSlips> {};
+
+TEST_P(ChecklistOfSlipsRoad, ListsApprovesAndPrintsItsSlips) {
+  const ChecklistOfSlips& screen = GetParam();
+  ImportByKeys("PX500", screen.arrows, screen.kind == 10 ? PurchaseLines(2) : ShipmentLines());
+  const std::string kind = std::to_string(screen.kind);
+  ASSERT_EQ(Sql("SELECT COUNT(*) FROM NDfh WHERE NDfhDkbn = " + kind), (Rows{{"2"}}));
+  Open(screen.programId, Where{});
+  InForm(FocusedOn(screen.formStart), screen.formStart);
+  InForm(Type("20240501", InConditionForm(screen.formStart)), screen.formStart, "20240501");
+  TabTo("条件指示", "OK", 14);
+  Key("Return", Cell("DENNO", 0));
+  Key("End", Cell("DENNO", 1));
+  Key("ctrl+Home", Cell("DENNO", 0));
+  Key("alt+o", Menu("次伝票(&N)"));
+  Key("Down", Menu("承認(&A)"));
+  if (*screen.question != '\0') {
+    Key("Return", Box(screen.question, "はい(Y)"));
+    Key("Return", Cell("DENNO", 0));
+  } else {
+    Key("Return", Cell("DENNO", 0));
+  }
+  EXPECT_EQ(Sql("SELECT NDfhDenno, NDfhCheckUserID FROM NDfh WHERE NDfhDkbn = " + kind +
+                " ORDER BY NDfhDenno"),
+            (Rows{{"1", "root"}, {"2", ""}}));
+  Key("alt+f", Menu("プリンタの設定(&R)"));
+  Key("p", Where{});
+  EXPECT_EQ(FocusedOn("ファイル名(N):").Get("modal"), "印刷");
+  const std::string printed = PrintedText(Key("Return", Cell("DENNO", 0)));
+  EXPECT_NE(printed.find("件数：2 件"), std::string::npos) << printed;
+}
+
+INSTANTIATE_TEST_SUITE_P(Screens, ChecklistOfSlipsRoad,
+                         ::testing::Values(ChecklistOfSlips{"P6361", "Down", "仕入日(D) 開始", 10,
+                                                            "支払が済んだ伝票です。承認しますか？"},
+                                           ChecklistOfSlips{"P9461", "Down Down Down",
+                                                            "出荷日(D) 開始", 30, ""}),
+                         [](const auto& info) { return std::string(info.param.programId); });
 
 }  // namespace
 }  // namespace clerk

@@ -1,5 +1,7 @@
 #include "clerk/ClerkRoad.h"
 
+#include <signal.h>
+
 #include <chrono>
 #include <cstdlib>
 #include <filesystem>
@@ -131,6 +133,10 @@ FocusState ClerkRoad::Key(const std::string& chords, const Where& then) {
   return Check(chords, desk_->Key(chords), then);
 }
 
+FocusState ClerkRoad::WindowKey(const std::string& chord, const Where& then) {
+  return Check(chord, desk_->WindowManagerKey(chord), then);
+}
+
 FocusState ClerkRoad::Type(const std::string& text, const Where& then) {
   return Check("type " + text, desk_->Type(text), then);
 }
@@ -155,6 +161,54 @@ FocusState ClerkRoad::TabTo(const std::string& box, const std::string& text, int
   }
   EXPECT_EQ(state.Get("focus.text"), text) << state.Describe();
   return state;
+}
+
+std::string ClerkRoad::SalesLines(int slips) {
+  std::string lines;
+  for (int n = 1; n <= slips; ++n) {
+    lines += "3,0,20240515,," + std::to_string(n) +
+             ",C002,,,,,,,,,,,0002,,201,,,,,,,,,,,,,P004,0,,,,ティッシュ,,,,0000,0,,,2,,400,,800,"
+             ",,,,,,,,,,10,,,,,,,,,,,,,,,,,,,,,,,,,,,,,,,,,,,,,,\r\n";
+  }
+  return lines;
+}
+
+std::string ClerkRoad::PurchaseLines(int slips) {
+  std::string lines;
+  for (int n = 1; n <= slips; ++n) {
+    lines += "3,0,0,20240515,," + std::to_string(n) +
+             ",S001,,,,,,,,,,0003,,201,,,,,,,,P004,0,,,,ティッシュ,,,,0000,0,,,2,,300,600,,,,,,"
+             "10,,,,,,,,,,,,,,,,,,,,,,,,,,,,,,,,,,,,,,\r\n";
+  }
+  return lines;
+}
+
+std::string ClerkRoad::ShipmentLines() {
+  return "1,20240515,1,C002,,,,,,,,山田様,0002,,201,,,,P008,0,,,棚板,,,,0000,,,2,,300,600,,,,,,,,,,"
+         ",,,,,,,,,,,,,,,,,,,,,,,\r\n"
+         "1,20240515,1,C002,,,,,,,,,0002,,201,,,,P008,0,,,棚板,,,,0000,,,3,,300,900,,,,,,,,,,,,,,,,"
+         ",,,,,,,,,,,,,,,,,\r\n"
+         "1,20240515,2,C001,,,,,,,,,0002,,201,,,,P007,0,,,収納棚キット,,,,0000,,,1,,2000,2000,,,,,,"
+         ",,,,,,,,,,,,,,,,,,,,,,,,,,,\r\n";
+}
+
+void ClerkRoad::ImportByKeys(const std::string& programId, const std::string& arrows,
+                             const std::string& lines) {
+  const std::string path = desk_->home() + "/import-" + programId + ".csv";
+  std::ofstream(path, std::ios::binary) << lines;
+  const Where file = Field("汎用データ・ファイル名(Y)");
+  Open(programId, file);
+  if (!arrows.empty()) {
+    Key("F6", Field(""));  // the index pane has no caption
+    Key(arrows, Field(""));
+    Key("Tab", file);
+  }
+  Type(path, file);
+  Key("alt+x", Box("", "転送する(A)..."));
+  Key("alt+a", Box("", "OK"));
+  Key("Return", Field("実行(X)..."));
+  desk_->SignalClient(SIGTERM);
+  ASSERT_EQ(desk_->ClientExit(std::chrono::seconds(30)), 0) << desk_->ClientLog();
 }
 
 void ClerkRoad::RunMainJob() {

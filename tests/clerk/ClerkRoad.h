@@ -69,6 +69,9 @@ class ClerkRoad : public ::testing::Test {
                   const std::vector<std::string>& before = {});
   // Presses `chords` (xdotool's names, space separated) and checks the keyboard is at `then`.
   FocusState Key(const std::string& chords, const Where& then);
+  // Presses a key of the window manager's own (Desk::WindowManagerKey: "alt+F4", "alt+Tab") and
+  // checks the keyboard is at `then`.
+  FocusState WindowKey(const std::string& chord, const Where& then);
   // Types `text` and checks the keyboard is at `then` (the text shows there).
   FocusState Type(const std::string& text, const Where& then);
 
@@ -81,6 +84,17 @@ class ClerkRoad : public ::testing::Test {
   // whose tab order the road need not spell out), at most `limit` times; every press must leave
   // the keyboard in the box.
   FocusState TabTo(const std::string& box, const std::string& text, int limit);
+  // Import lines of `slips` one-line slips numbered from 1, dated 2024/05/15: sales of customer
+  // C002 (two tissues at 400), purchases from supplier S001 (two tissues at 300).
+  static std::string SalesLines(int slips);
+  static std::string PurchaseLines(int slips);
+  // Two shipment slips (the purchase side's 出荷伝票): to C002 of five shelf boards at 300 on two
+  // lines, to C001 of one storage kit at 2000.
+  static std::string ShipmentLines();
+  // The clerk imports `lines` on `programId` (JX500 or PX500) by keys: the entry `arrows` below
+  // the pane's first one, the file named, checked and transferred; then the client ends.
+  void ImportByKeys(const std::string& programId, const std::string& arrows,
+                    const std::string& lines);
   // nuvo-host run on the site before the client starts: the main job registers the sample
   // company's slips (a sales slip, approved and billed, and a shipment slip among them).
   void RunMainJob();

@@ -287,6 +287,13 @@ FocusState Desk::Key(const std::string& chords) {
   return Look();
 }
 
+FocusState Desk::WindowManagerKey(const std::string& chord) {
+  AwaitKeyboard();
+  presses_ += PressesOf(chord) - 1;
+  Run({{"xdotool", "key", "--delay", "0", chord}, DisplayEnvironment()}, seconds(10));
+  return Look();
+}
+
 FocusState Desk::Type(const std::string& text) {
   AwaitKeyboard();
   for (char c : text)
@@ -336,6 +343,9 @@ std::vector<std::vector<std::string>> Desk::Sql(const std::string& query) const 
 }
 
 std::string Desk::PdfText(const fs::path& pdf) const {
+  // A copy stays beside the pictures, to be looked at after the road.
+  std::error_code ignored;
+  fs::copy_file(pdf, pictures_ / pdf.filename(), fs::copy_options::overwrite_existing, ignored);
   const RunResult result = Run({{"pdftotext", "-layout", pdf.string(), "-"}}, seconds(20));
   if (result.exitCode != 0)
     throw std::runtime_error("pdftotext failed on " + pdf.string() + ":\n" + result.output);

@@ -49,6 +49,10 @@ class Desk {
   // clerk, it first waits (bounded) for a window to have the keyboard: a press made while a
   // window closes or opens, before the window manager activates the next one, goes nowhere.
   FocusState Key(const std::string& chords);
+  // Presses `chord`, a key of the window manager's own ("alt+F4" closes the active window,
+  // "alt+Tab" activates the next one): the window manager takes its last key, the client hears
+  // only the modifiers held with it.
+  FocusState WindowManagerKey(const std::string& chord);
   // Types `text` as keys.
   FocusState Type(const std::string& text);
   // What the screen shows now.
@@ -59,7 +63,8 @@ class Desk {
 
   // The rows of `query` on the site's database, each column's text.
   std::vector<std::vector<std::string>> Sql(const std::string& query) const;
-  // The text of a printed PDF file, page by page as pdftotext lays it out.
+  // The text of a printed PDF file, page by page as pdftotext lays it out (a copy of the file
+  // goes to the pictures' folder).
   std::string PdfText(const std::filesystem::path& pdf) const;
   // The pages of a printed PDF file as pictures beside the steps' (<file name>-<page>.png), for a
   // person to look at.

@@ -1,9 +1,11 @@
 // The sales detail list (J6390) as a clerk uses it, by keys alone.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <fstream>
 #include <sstream>
 #include <string>
+#include <vector>
 
 #include "clerk/ClerkRoad.h"
 
@@ -59,6 +61,54 @@ TEST_F(DetailListRoad, ListsTheLinesOfTheLiveSlip) {
   Key("Down", Cell("DENBAN", 1));
   Key("ctrl+End", Cell("DENBAN", 7));
   Key("ctrl+Home", Cell("DENBAN", 0));
+}
+
+// The main job's slip: from the slip number Right walks every shown column of the row to the last
+// (備考), the grid scrolling to each, and stays there; Home goes back to the first column and End
+// to the last; Ctrl+End lands on the last row (the grand total) and Ctrl+Home on the first;
+// Ctrl+C copies the row as 編集 → コピー does.
+TEST_F(DetailListRoad, EveryColumnIsReachedByKeys) {
+  RunMainJob();
+  Open("J6390", Cell("DENBAN", 0));
+  const std::vector<std::string> columns = {"KUBUN",   "NAME",   "DENKU",  "SEIKYUBI",  "JUCHU",
+                                            "CYKCODE", "BUMON",  "TANTO",  "TYAKUNIBI", "PJ3CODE",
+                                            "PJ1CODE", "SOUKO",  "NYUSU",  "HAKOSU",    "SURYO",
+                                            "TANI",    "TANKA",  "URIAGE", "KAKAKU",    "RIEKI",
+                                            "SITEM1",  "SITEM2", "UITEM1", "UITEM3",    "BIKOU"};
+  for (const std::string& column : columns)
+    Key("Right", Cell(column, 0));
+  Key("Right", Cell("BIKOU", 0));
+  Key("Home", Cell("URIAGEBI", 0));
+  Key("End", Cell("BIKOU", 0));
+  Key("ctrl+Left", Cell("URIAGEBI", 0));
+  Key("ctrl+Right", Cell("BIKOU", 0));
+  Key("Left", Cell("UITEM3", 0));
+  Key("ctrl+End", Cell("UITEM3", 7));
+  Key("ctrl+Home", Cell("UITEM3", 0));
+  Key("ctrl+c", Cell("UITEM3", 0));
+  const std::string copied = desk().Clipboard();
+  EXPECT_EQ(copied.rfind("売上日\t伝票番号\t", 0), 0u) << copied;
+  EXPECT_EQ(std::count(copied.begin(), copied.end(), '\n'), 2) << copied;  // header and row
+}
+
+// 操作 → 出力項目の選択 offers the list's display items by their names, each as the list shows it,
+// the keyboard on the first; 消費税 switched on by Space and confirmed, the list is read again
+// with its tax column, which the keys reach after 売上, and the choice is stored.
+TEST_F(DetailListRoad, TheDisplayItemsAreChosenAndTheTaxSwitchApplied) {
+  RunMainJob();
+  Open("J6390", Cell("DENBAN", 0));
+  const Where first = InDialog("表示項目の指定", "伝区");
+  Key("alt+o s", first);
+  TabTo("表示項目の指定", "消費税", 40);
+  Key("space", InDialog("表示項目の指定", "消費税"));
+  TabTo("表示項目の指定", "OK", 40);
+  Key("Return", Cell("DENBAN", 0));
+  EXPECT_NE(StoredConditions().find("sh_item_tax=s:1"), std::string::npos) << StoredConditions();
+  Key("End", Cell("BIKOU", 0));
+  for (const char* column : {"UITEM3", "UITEM1", "SITEM2", "SITEM1", "RIEKI", "KAKAKU", "ZEI"})
+    Key("Left", Cell(column, 0));
+  Key("Left", Cell("URIAGE", 0));
+  Key("Right", Cell("ZEI", 0));
 }
 
 // Searched again through the condition form from 2024/05/01 with no end, the list shows the
@@ -119,6 +169,49 @@ TEST_P(OtherDetailListRoad, SaysWhenNoLineIsFound) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Screens, OtherDetailListRoad, ::testing::Values("P6390", "P9470"));
+
+// The purchase (P6390) and shipment (P9470) detail lists on a site holding their slips, imported
+// by keys on PX500: the list opens on their lines; the name column's header names what it lists
+// as the copy does (the purchase list its suppliers); Ctrl+End lands on the grand total; the list
+// is printed with its lines.
+struct ListOfSlips {
+  const char* programId;
+  const char* arrows;  // PX500's entry of the slips' import
+  const char* toName;  // from the slip number to the name column
+  const char* nameHeading;
+};
+
+class ListOfSlipsRoad : public DetailListRoad, public ::testing::WithParamInterface<ListOfSlips> {};
+
+TEST_P(ListOfSlipsRoad, ListsNamesAndPrintsItsLines) {
+  const ListOfSlips& screen = GetParam();
+  const bool purchase = std::string(screen.programId) == "P6390";
+  ImportByKeys("PX500", screen.arrows, purchase ? PurchaseLines(2) : ShipmentLines());
+  Open(screen.programId, Cell("DENBAN", 0));
+  const FocusState name = Key(screen.toName, Cell("NAME", 0));
+  EXPECT_EQ(name.Get("grid.heading"), screen.nameHeading) << name.Describe();
+  Key("ctrl+c", Cell("NAME", 0));
+  const std::string copied = desk().Clipboard();
+  EXPECT_NE(copied.find(std::string("\t") + screen.nameHeading + "\t"), std::string::npos)
+      << copied;
+  const FocusState end = Key("ctrl+End", Where{});
+  EXPECT_EQ(end.Get("grid.key"), "NAME") << end.Describe();
+  Key("alt+f p", Where{});
+  EXPECT_EQ(FocusedOn("ファイル名(N):").Get("modal"), "印刷");
+  const FocusState printed = Key("Return", Where{});
+  const std::string status = printed.Get("status");
+  const std::string said = "印刷しました：";
+  ASSERT_NE(status.find(said), std::string::npos) << printed.Describe();
+  const std::string file = status.substr(status.find(said) + said.size());
+  const std::string text = desk().PdfText(file.substr(0, file.find(" |")));
+  EXPECT_NE(text.find(purchase ? "北海道食品" : "大阪物産"), std::string::npos) << text;
+}
+
+INSTANTIATE_TEST_SUITE_P(Screens, ListOfSlipsRoad,
+                         ::testing::Values(ListOfSlips{"P6390", "Down", "Right Right", "仕入先名"},
+                                           ListOfSlips{"P9470", "Down Down Down", "Right",
+                                                       "得意先名"}),
+                         [](const auto& info) { return std::string(info.param.programId); });
 
 }  // namespace
 }  // namespace clerk

@@ -54,8 +54,8 @@ def first_column(key, caption, span):
                                       mask=stars(40))])
 
 
-def name_column():
-    return ("NAME", "29W", "得意先名", [cell("NAME", tab=3, mask=stars(40)),
+def name_column(caption="得意先名"):
+    return ("NAME", "29W", caption, [cell("NAME", tab=3, mask=stars(40)),
                                     cell("TOTAL", tab=3, text=SUM)])
 
 
@@ -97,12 +97,12 @@ def tax_columns():
                                     cell("ZEI_TOTAL", align="CS_RIGHT", text=SUM, mask=AMOUNT)])]
 
 
-def slip_head(date, caption, span):
+def slip_head(date, caption, span, partner="得意先名"):
     return [first_column(date, caption, span),
             ("DENBAN", "5W", "伝票番号", [cell("DENBAN", limit=6, align="CS_RIGHT", tab=1,
                                              mask=stars(6))]),
             ("KUBUN", "2W", "区", [cell("KUBUN", align="CS_RIGHT", tab=2, mask=stars(2))]),
-            name_column(),
+            name_column(partner),
             ("DENKU", "5W", "伝区", [cell("DENKU", mask=stars(2))])]
 
 
@@ -129,7 +129,8 @@ SALES = slip_head("URIAGEBI", "売上日", "41W") + [
     ("URIKINGAKU", "10W", "売価金額", with_total("URIKINGAKU", 18, AMOUNT)),
 ] + item_columns(("SITEM", "UITEM")) + goods_columns()
 
-PURCHASE = slip_head("SHIIREBI", "仕入日", "41W") + [
+# The purchase list lists suppliers: its name column says so until the run-time caption is set.
+PURCHASE = slip_head("SHIIREBI", "仕入日", "41W", "仕入先名") + [
     ("SEISANBI", "5W", "精算日", [cell("SEISANBI", mask=DATE)]),
     ("CHUMON", "8W", "注文番号", [cell("CHUMON", align="CS_RIGHT", mask=stars(6))]),
 ] + staff_columns() + project_columns() + pieces_columns() + [

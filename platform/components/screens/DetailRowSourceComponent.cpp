@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <exception>
+#include <functional>
 #include <map>
 #include <optional>
 #include <span>
@@ -17,6 +19,7 @@
 #include "platform/database/SchemaCatalogue.h"
 #include "platform/database/Session.h"
 #include "platform/database/Statement.h"
+#include "platform/tools/CurrencyMath.h"
 #include "platform/tools/TaxCodes.h"
 
 namespace components {
@@ -162,80 +165,82 @@ enum Col : int {
   kColCount
 };
 
-std::vector<std::string> LineColumns(const ListKind& kind) {
+// A line's column that names a master: read as the slip's reference, then looked up once for
+// each reference (a list of 20,000 lines names a few dozen masters).
+struct MasterRef {
+  Col col;
+  std::string table;   // "" for a project (looked up by its id)
+  std::string column;  // the master's column the list shows
+  std::string ref;     // the slip's or line's reference column
+};
+
+std::vector<MasterRef> MasterRefs(const ListKind& kind) {
   const std::string partnerName =
       std::string(kind.partnerTable) == "NTmsm" ? "NTmsmShortName" : "NRmsmShortName";
-  return {"h.NDfhID",
-          "h.NDfhYmd1",
-          "h.NDfhDenno",
-          "h.NDfhDenku",
-          "h.NDfhYmd2",
-          "h.NDfhBunrui",
-          "h.NDfhDenkun",
-          "h.NDfhHoho",
-          "h.NDfhYmd3",
-          "d.NDfMkbn",
-          "d.NDfEda",
-          "d.NDfKu",
-          "d.NDfIri",
-          "d.NDfHako",
-          "d.NDfSketa",
-          "d.NDfSuryo",
-          "d.NDfTani",
-          "d.NDfTketa",
-          "d.NDfTanka",
-          "d.NDfKingaku",
-          "d.NDfHyo",
-          "d.NDfGenka",
-          "d.NDfArari",
-          "d.NDfBaitan",
-          "d.NDfBaika",
-          "d.NDfSItem1",
-          "d.NDfSItem2",
-          "d.NDfSItem3",
-          "d.NDfUItem1",
-          "d.NDfUItem2",
-          "d.NDfUItem3",
-          "d.NDfBiko",
-          "d.NDfKikaku",
-          "d.NDfColor",
-          "d.NDfSize",
-          "d.NDfKomi",
-          "d.NDfTaxRate",
-          "d.NDfTaxRateShi",
-          "d.NDfSotozei",
-          "d.NDfUchizei",
-          "d.NDfMei",
-          MasterColumn(kind.partnerTable, kind.partnerCode, "h.NDfhLink1OldID"),
-          MasterColumn(kind.partnerTable, partnerName, "h.NDfhLink1OldID"),
-          MasterColumn("NSmsm", "NSmsmScd", "d.NDfNSmsmOldID"),
-          MasterColumn("Soshiki", "SoshikiCode", "h.NDfhBmnOldID"),
-          MasterColumn("Soshiki", "SoshikiName", "h.NDfhBmnOldID"),
-          MasterColumn("Employee", "EmployeeCode", "h.NDfhTanOldID"),
-          MasterColumn("Employee", "EmployeeLastName", "h.NDfhTanOldID"),
-          MasterColumn("NEms", "NEmsCode", "d.NDfNEmsSoOldID"),
-          ProjectCode("d.NDfPj1ID"),
-          ProjectCode("d.NDfPj2ID"),
-          ProjectCode("d.NDfPj3ID"),
-          "d.NDfTaxCode"};
+  return {{kColPartnerCode, kind.partnerTable, kind.partnerCode, "h.NDfhLink1OldID"},
+          {kColPartnerName, kind.partnerTable, partnerName, "h.NDfhLink1OldID"},
+          {kColProductCode, "NSmsm", "NSmsmScd", "d.NDfNSmsmOldID"},
+          {kColDepartmentCode, "Soshiki", "SoshikiCode", "h.NDfhBmnOldID"},
+          {kColDepartmentName, "Soshiki", "SoshikiName", "h.NDfhBmnOldID"},
+          {kColStaffCode, "Employee", "EmployeeCode", "h.NDfhTanOldID"},
+          {kColStaffName, "Employee", "EmployeeLastName", "h.NDfhTanOldID"},
+          {kColWarehouseCode, "NEms", "NEmsCode", "d.NDfNEmsSoOldID"},
+          {kColPj1, "", "PjCode", "d.NDfPj1ID"},
+          {kColPj2, "", "PjCode", "d.NDfPj2ID"},
+          {kColPj3, "", "PjCode", "d.NDfPj3ID"}};
 }
 
-// The column an item range compares, by item type; "" for a type without a range.
-std::string RangeColumn(const std::vector<std::string>& columns, int32_t type) {
+// The master's value of one reference in SQL (for a range condition on it).
+std::string MasterExpression(const MasterRef& m) {
+  return m.table.empty() ? ProjectCode(m.ref) : MasterColumn(m.table, m.column, m.ref);
+}
+
+// The columns read of a line, in the order of Col; the masters' columns as their references.
+std::vector<std::string> LineColumns(const ListKind& kind) {
+  std::vector<std::string> columns = {
+      "h.NDfhID",     "h.NDfhYmd1",   "h.NDfhDenno",     "h.NDfhDenku",  "h.NDfhYmd2",
+      "h.NDfhBunrui", "h.NDfhDenkun", "h.NDfhHoho",      "h.NDfhYmd3",   "d.NDfMkbn",
+      "d.NDfEda",     "d.NDfKu",      "d.NDfIri",        "d.NDfHako",    "d.NDfSketa",
+      "d.NDfSuryo",   "d.NDfTani",    "d.NDfTketa",      "d.NDfTanka",   "d.NDfKingaku",
+      "d.NDfHyo",     "d.NDfGenka",   "d.NDfArari",      "d.NDfBaitan",  "d.NDfBaika",
+      "d.NDfSItem1",  "d.NDfSItem2",  "d.NDfSItem3",     "d.NDfUItem1",  "d.NDfUItem2",
+      "d.NDfUItem3",  "d.NDfBiko",    "d.NDfKikaku",     "d.NDfColor",   "d.NDfSize",
+      "d.NDfKomi",    "d.NDfTaxRate", "d.NDfTaxRateShi", "d.NDfSotozei", "d.NDfUchizei",
+      "d.NDfMei"};
+  columns.resize(kColCount);
+  for (const MasterRef& m : MasterRefs(kind))
+    columns[m.col] = m.ref;
+  columns[kColTaxCode] = "d.NDfTaxCode";
+  return columns;
+}
+
+// The master value an item range compares, by item type, in SQL; "" for a type without a range.
+std::string RangeColumn(const ListKind& kind, int32_t type) {
+  Col col;
   switch (type) {
     case 1:
-      return columns[kColPartnerCode];
+      col = kColPartnerCode;
+      break;
     case 2:
-      return columns[kColProductCode];
+      col = kColProductCode;
+      break;
     case 3:
-      return columns[kColDepartmentCode];
+      col = kColDepartmentCode;
+      break;
     case 4:
-      return columns[kColStaffCode];
+      col = kColStaffCode;
+      break;
     case 5:
-      return columns[kColWarehouseCode];
+      col = kColWarehouseCode;
+      break;
     default:
       return {};
   }
+  for (const MasterRef& m : MasterRefs(kind)) {
+    if (m.col == col)
+      return MasterExpression(m);
+  }
+  return {};
 }
 
 constexpr std::string_view kGrandTotalName = "総合計";
@@ -383,6 +388,7 @@ std::map<std::string, Currency> StoredTaxByRate(
 // The figures a total row adds up.
 struct Totals {
   Currency suryo, kingaku, genka, arari, baika;
+  Currency uchizei;  // the tax the amounts include
   std::array<Currency, 6> items{};
   Currency tax;
   std::map<std::string, std::pair<Currency, Currency>> byRate;    // amount and tax of a rate
@@ -395,6 +401,7 @@ struct Totals {
     genka = genka + Money(v[kColGenka]);
     arari = arari + Money(v[kColArari]);
     baika = baika + Money(v[kColBaika]);
+    uchizei = uchizei + Money(v[kColUchizei]);
     for (int k = 0; k < 6; ++k)
       items[k] = items[k] + Money(v[kColSItem1 + k]);
     const Currency lineTax = line.Tax();
@@ -419,23 +426,55 @@ struct Totals {
   }
 };
 
-Currency ProfitRate(Currency arari, Currency kingaku) {
-  if (kingaku.raw() == 0)
-    return {};
-  const long double percent =
-      static_cast<long double>(arari.raw()) * 100.0L / static_cast<long double>(kingaku.raw());
-  return Currency::FromRaw(static_cast<int64_t>(std::llround(percent * 10000.0L)));
+// The profit rate of a line or a total: its gross profit over its amount without the tax it
+// includes, as the checklists show it (one rounding, the tools library's).
+Currency ProfitRate(Currency arari, Currency net) {
+  Currency rate;
+  return com::SUCCEEDED(nuvtools::TryPercentOneDecimal(arari, net, rate)) ? rate : Currency();
 }
+
+// Where the built rows go: one value per field of the row layout, in field order, each row
+// handed over to the list's readers as soon as it is whole.
+class RowSink {
+ public:
+  RowSink(std::shared_ptr<DetailRowSourceComponent::BuiltRows> out, const ado::Recordset& layout)
+      : out_(std::move(out)), fields_(layout.FieldCount()) {
+    for (int32_t f = 0; f < fields_; ++f)
+      index_.emplace(layout.Field(f).name, f);
+  }
+  void Begin() { row_.assign(static_cast<size_t>(fields_), Variant()); }
+  void Set(std::string_view column, const Variant& value) {
+    const auto it = index_.find(column);
+    if (it == index_.end())
+      ThrowFailure(com::E_FAIL, "明細表の行に項目 " + std::string(column) + " がありません。");
+    row_[static_cast<size_t>(it->second)] = value;
+  }
+  void Update() { out_->Add(std::move(row_)); }
+  bool Stopped() const { return out_->Stopped(); }
+
+ private:
+  std::shared_ptr<DetailRowSourceComponent::BuiltRows> out_;
+  int32_t fields_;
+  std::map<std::string, int32_t, std::less<>> index_;
+  std::vector<Variant> row_;
+};
 
 class ListBuilder {
  public:
-  ListBuilder(ado::RecordsetPtr rows, const ListKind& kind, GroupKey key1, GroupKey key2,
+  ListBuilder(RowSink& rows, const ListKind& kind, GroupKey key1, GroupKey key2,
               SlipTaxLines taxLines)
-      : rows_(std::move(rows)),
-        kind_(kind),
-        key1_(key1),
-        key2_(key2),
-        taxLines_(std::move(taxLines)) {}
+      : rows_(rows), kind_(kind), key1_(key1), key2_(key2), taxLines_(std::move(taxLines)) {}
+
+  // The list of one level without groups, slip by slip as the lines come: each slip's rows go
+  // out when its last line is in; Finish adds the grand total.
+  void AddSlip(const std::vector<Line>& slip) {
+    Slips(slip, 0, slip.size(), grand_);
+    any_ = true;
+  }
+  void Finish() {
+    if (any_)
+      Total(7, 14, 15, grand_, nullptr, GroupKey::kNone);
+  }
 
   void Build(const std::vector<Line>& lines) {
     Totals grand;
@@ -513,11 +552,11 @@ class ListBuilder {
   }
 
   void Begin(int32_t rowType) {
-    rows_->AddNew();
+    rows_.Begin();
     Set("NDfDtLockFlg", Variant(int16_t{0}));
     Set("NDfDtRowType", Variant(rowType));
   }
-  void Set(std::string_view column, const Variant& value) { rows_->SetValue(column, value); }
+  void Set(std::string_view column, const Variant& value) { rows_.Set(column, value); }
   void SlipColumns(const Line& line) {
     const auto& v = line.values;
     Set("NDfhID", Variant(ValueNumber(v[kColSlip])));
@@ -538,7 +577,7 @@ class ListBuilder {
     Set("NDfDtCode", Variant(line.Code(key)));
     Set("NDfDtName", Variant(line.Name(key)));
     Set("NDfDtLongName1", Variant(line.Name(key)));
-    rows_->Update();
+    rows_.Update();
   }
 
   void Detail(const Line& line) {
@@ -567,7 +606,8 @@ class ListBuilder {
         {"NDfUItem2", kColUItem2}, {"NDfUItem3", kColUItem3}};
     for (const auto& [column, col] : kMoney)
       Set(column, Variant(Money(v[col])));
-    Set("NDfDtRiekiritu", Variant(ProfitRate(Money(v[kColArari]), Money(v[kColKingaku]))));
+    Set("NDfDtRiekiritu",
+        Variant(ProfitRate(Money(v[kColArari]), Money(v[kColKingaku]) - Money(v[kColUchizei]))));
     static constexpr std::pair<const char*, int> kTexts[] = {
         {"NDfBiko", kColBiko},  {"NDfKikaku", kColKikaku}, {"NDfColor", kColColor},
         {"NDfSize", kColSize},  {"NDfPj1Code", kColPj1},   {"NDfPj2Code", kColPj2},
@@ -580,7 +620,7 @@ class ListBuilder {
       Set("NDfTaxRateShi", Variant(RateText(v[kColTaxRateShi])));
       Set("NDfZeigaku", Variant(line.Tax().ToText()));
     }
-    rows_->Update();
+    rows_.Update();
   }
 
   void Figures(const Totals& totals) {
@@ -589,7 +629,7 @@ class ListBuilder {
     Set("NDfGenka", Variant(totals.genka));
     Set("NDfArari", Variant(totals.arari));
     Set("NDfBaika", Variant(totals.baika));
-    Set("NDfDtRiekiritu", Variant(ProfitRate(totals.arari, totals.kingaku)));
+    Set("NDfDtRiekiritu", Variant(ProfitRate(totals.arari, totals.kingaku - totals.uchizei)));
     static constexpr const char* kItems[] = {"NDfSItem1", "NDfSItem2", "NDfSItem3",
                                              "NDfUItem1", "NDfUItem2", "NDfUItem3"};
     for (int k = 0; k < 6; ++k)
@@ -629,7 +669,7 @@ class ListBuilder {
     Begin(rowType);
     identify(true);
     Figures(totals);
-    rows_->Update();
+    rows_.Update();
     if (!kind_.taxRows)
       return;
     for (const auto& [rate, figures] : totals.byRate) {
@@ -638,18 +678,20 @@ class ListBuilder {
       Set("NDfTaxRate", Variant(rate));
       Set("NDfKingaku", Variant(figures.first));
       Set("NDfZeigaku", Variant(figures.second.ToText()));
-      rows_->Update();
+      rows_.Update();
     }
     Begin(taxRow);
     identify(false);
     Set("NDfZeigaku", Variant(totals.tax.ToText()));
-    rows_->Update();
+    rows_.Update();
   }
 
-  ado::RecordsetPtr rows_;
+  RowSink& rows_;
   const ListKind& kind_;
   GroupKey key1_, key2_;
   SlipTaxLines taxLines_;  // of the slips listed whole; empty otherwise
+  Totals grand_;           // of AddSlip
+  bool any_ = false;
 };
 
 const ListKind& KindOf(int32_t screenKind) {
@@ -752,7 +794,7 @@ BoundQuery LineQuery(ado::Recordset* condition, const ListKind& kind, int32_t sc
     query.sql += ", 4";
   query.sql += ")";
   for (const ItemRange& range : ItemRanges(condition)) {
-    const std::string column = RangeColumn(columns, range.type);
+    const std::string column = RangeColumn(kind, range.type);
     if (column.empty())
       continue;
     if (!range.from.empty())
@@ -779,8 +821,7 @@ bool ListsWholeSlips(ado::Recordset* condition) {
 
 // The consumption tax lines of the condition's slips, by slip: the tax the slip's stored totals
 // count (the sales slip server's header totals).
-SlipTaxLines ReadTaxLines(ado::Recordset* condition, const ListKind& kind, int32_t screenKind,
-                          std::span<const nuvtools::TaxCodeRecord> taxCodes) {
+BoundQuery TaxLineQuery(ado::Recordset* condition, const ListKind& kind, int32_t screenKind) {
   BoundQuery query;
   query.sql =
       "SELECT h.NDfhID, h.NDfhTax, d.NDfTaxRate, d.NDfSotozei, d.NDfUchizei, d.NDfKomi, "
@@ -788,6 +829,11 @@ SlipTaxLines ReadTaxLines(ado::Recordset* condition, const ListKind& kind, int32
   SlipConditions(query, condition, kind, screenKind);
   query.sql += " AND d.NDfMkbn = ?";
   query.parameters.emplace_back(int16_t{kConsumptionTaxLine});
+  return query;
+}
+
+SlipTaxLines ReadTaxLines(const BoundQuery& query,
+                          std::span<const nuvtools::TaxCodeRecord> taxCodes) {
   auto session = database::Database::ThreadSession();
   auto statement = session->Prepare(query.sql);
   for (size_t k = 0; k < query.parameters.size(); ++k)
@@ -803,52 +849,172 @@ SlipTaxLines ReadTaxLines(ado::Recordset* condition, const ListKind& kind, int32
   return lines;
 }
 
-std::vector<Line> ReadLines(const BoundQuery& query,
-                            std::span<const nuvtools::TaxCodeRecord> taxCodes) {
-  auto session = database::Database::ThreadSession();
-  auto statement = session->Prepare(query.sql);
-  for (size_t k = 0; k < query.parameters.size(); ++k)
-    statement.Bind(static_cast<int>(k + 1), query.parameters[k]);
-  std::vector<Line> lines;
-  while (statement.Step()) {
-    Line line;
+// The lines of the query one by one, their masters' columns looked up once per reference: the
+// latest version of the master the reference names (masters keep their versions under one old
+// id), "" when there is none.
+class LineReader {
+ public:
+  LineReader(const BoundQuery& query, const ListKind& kind,
+             std::span<const nuvtools::TaxCodeRecord> taxCodes)
+      : session_(database::Database::ThreadSession()),
+        statement_(session_->Prepare(query.sql)),
+        masters_(MasterRefs(kind)),
+        taxCodes_(taxCodes) {
+    for (size_t k = 0; k < query.parameters.size(); ++k)
+      statement_.Bind(static_cast<int>(k + 1), query.parameters[k]);
+    for (const MasterRef& m : masters_) {
+      const std::string sql =
+          m.table.empty() ? "SELECT p.PjCode FROM Pj p WHERE p.PjID = ? LIMIT 1"
+                          : "SELECT m." + m.column + " FROM " + m.table + " m WHERE m." + m.table +
+                                "OldID = ? ORDER BY m." + m.table + "ID DESC LIMIT 1";
+      lookups_.push_back(session_->Prepare(sql));
+    }
+    known_.resize(masters_.size());
+  }
+
+  bool Next(Line& line) {
+    if (!statement_.Step())
+      return false;
+    line.values.clear();
     line.values.reserve(kColCount);
     for (int c = 0; c < kColCount; ++c)
-      line.values.push_back(statement.Get(c));
-    line.rate = LineRateText(line.values[kColTaxRate], line.values[kColTaxCode], taxCodes);
-    lines.push_back(std::move(line));
+      line.values.push_back(statement_.Get(c));
+    for (size_t k = 0; k < masters_.size(); ++k) {
+      Variant& value = line.values[masters_[k].col];
+      const int32_t ref = value.IsEmpty() || value.IsNull() ? 0 : value.ToI4();
+      auto it = known_[k].find(ref);
+      if (it == known_[k].end()) {
+        database::Statement& lookup = lookups_[k];
+        lookup.Reset();
+        lookup.Bind(1, Variant(ref));
+        Variant found(std::string{});
+        if (lookup.Step() && !lookup.Get(0).IsNull())
+          found = lookup.Get(0);
+        it = known_[k].emplace(ref, std::move(found)).first;
+      }
+      value = it->second;
+    }
+    line.rate = LineRateText(line.values[kColTaxRate], line.values[kColTaxCode], taxCodes_);
+    return true;
   }
-  return lines;
+
+ private:
+  std::shared_ptr<database::Session> session_;
+  database::Statement statement_;
+  std::vector<MasterRef> masters_;
+  std::vector<database::Statement> lookups_;
+  std::vector<std::map<int32_t, Variant>> known_;
+  std::span<const nuvtools::TaxCodeRecord> taxCodes_;
+};
+
+// What a list is built from, read of the condition by the caller's thread.
+struct ListPlan {
+  const ListKind* kind = nullptr;
+  GroupKey key1 = GroupKey::kNone, key2 = GroupKey::kNone;
+  BoundQuery lines;
+  std::optional<BoundQuery> taxLines;
+};
+
+// Builds the list of `plan` into `out`. A list without groups goes out slip by slip as its lines
+// are read, so its first rows are there long before its last; a grouped one is read whole and
+// sorted first.
+void BuildList(const ListPlan& plan, std::shared_ptr<DetailRowSourceComponent::BuiltRows> out) {
+  ado::RecordsetPtr layout = database::SchemaCatalogue::Instance().EmptyRecordset("NDfDtLockFlg");
+  RowSink sink(std::move(out), *layout);
+  const std::vector<nuvtools::TaxCodeRecord> taxCodes = CompanyTaxCodes();
+  SlipTaxLines taxLines;
+  if (plan.taxLines)
+    taxLines = ReadTaxLines(*plan.taxLines, taxCodes);
+  ListBuilder builder(sink, *plan.kind, plan.key1, plan.key2, std::move(taxLines));
+  LineReader reader(plan.lines, *plan.kind, taxCodes);
+  if (plan.key1 == GroupKey::kNone && plan.key2 == GroupKey::kNone) {
+    std::vector<Line> slip;
+    Line line;
+    while (!sink.Stopped() && reader.Next(line)) {
+      if (!slip.empty() &&
+          ValueNumber(slip.front().values[kColSlip]) != ValueNumber(line.values[kColSlip])) {
+        builder.AddSlip(slip);
+        slip.clear();
+      }
+      slip.push_back(std::move(line));
+    }
+    if (!slip.empty())
+      builder.AddSlip(slip);
+    builder.Finish();
+    return;
+  }
+  std::vector<Line> lines;
+  for (Line line; reader.Next(line);)
+    lines.push_back(std::move(line));
+  // Groups by their codes; inside a group the slips keep their date and number order.
+  std::stable_sort(lines.begin(), lines.end(), [&](const Line& a, const Line& b) {
+    const std::string a1 = a.Code(plan.key1), b1 = b.Code(plan.key1);
+    if (a1 != b1)
+      return a1 < b1;
+    return a.Code(plan.key2) < b.Code(plan.key2);
+  });
+  builder.Build(lines);
 }
 
 }  // namespace
+
+void DetailRowSourceComponent::BuiltRows::Add(std::vector<Variant> row) {
+  {
+    std::lock_guard lock(mutex);
+    rows.push_back(std::move(row));
+  }
+  grown.notify_all();
+}
+
+bool DetailRowSourceComponent::BuiltRows::Stopped() {
+  std::lock_guard lock(mutex);
+  return stop;
+}
+
+DetailRowSourceComponent::~DetailRowSourceComponent() {
+  StopBuilding();
+}
+
+void DetailRowSourceComponent::StopBuilding() {
+  if (built_) {
+    std::lock_guard lock(built_->mutex);
+    built_->stop = true;
+  }
+  if (builder_.joinable())
+    builder_.join();
+}
 
 HRESULT DetailRowSourceComponent::OpenDetails(ado::Recordset* condition, int32_t screenKind) {
   return ComponentCall::Run(kInfo, kIid, [&] {
     if (condition == nullptr)
       ThrowFailure(com::E_POINTER, "条件がありません。");
-    const ListKind& kind = KindOf(screenKind);
-    const GroupKey key1 = FirstKey(ItemNumber(condition, "sh_goto_type"));
-    const GroupKey key2 = SecondKey(key1, ItemNumber(condition, "sh_betumeisai_type"));
-    const std::vector<nuvtools::TaxCodeRecord> taxCodes = CompanyTaxCodes();
-    std::vector<Line> lines = ReadLines(LineQuery(condition, kind, screenKind), taxCodes);
-    // Groups by their codes; inside a group the slips keep their date and number order.
-    std::stable_sort(lines.begin(), lines.end(), [&](const Line& a, const Line& b) {
-      const std::string a1 = a.Code(key1), b1 = b.Code(key1);
-      if (a1 != b1)
-        return a1 < b1;
-      return a.Code(key2) < b.Code(key2);
-    });
-    ado::RecordsetPtr rows = database::SchemaCatalogue::Instance().EmptyRecordset("NDfDtLockFlg");
-    SlipTaxLines taxLines;
-    if (kind.taxRows && ListsWholeSlips(condition))
-      taxLines = ReadTaxLines(condition, kind, screenKind, taxCodes);
-    ListBuilder(rows, kind, key1, key2, std::move(taxLines)).Build(lines);
-    if (rows->RecordCount() > 0)
-      rows->MoveFirst();
-    std::lock_guard lock(mutex_);
-    rows_ = std::move(rows);
+    ListPlan plan;
+    plan.kind = &KindOf(screenKind);
+    plan.key1 = FirstKey(ItemNumber(condition, "sh_goto_type"));
+    plan.key2 = SecondKey(plan.key1, ItemNumber(condition, "sh_betumeisai_type"));
+    plan.lines = LineQuery(condition, *plan.kind, screenKind);
+    if (plan.kind->taxRows && ListsWholeSlips(condition))
+      plan.taxLines = TaxLineQuery(condition, *plan.kind, screenKind);
+    StopBuilding();
+    auto built = std::make_shared<BuiltRows>();
+    built_ = built;
     handedOut_ = 0;
+    // The list is built beside the caller: the first batch is handed out as soon as its rows
+    // are in, while the rest are read.
+    builder_ = std::thread([plan = std::move(plan), built] {
+      try {
+        BuildList(plan, built);
+      } catch (...) {
+        std::lock_guard lock(built->mutex);
+        built->failure = std::current_exception();
+      }
+      database::Database::CloseThreadSession();
+      {
+        std::lock_guard lock(built->mutex);
+        built->done = true;
+      }
+      built->grown.notify_all();
+    });
     return com::S_OK;
   });
 }
@@ -856,22 +1022,26 @@ HRESULT DetailRowSourceComponent::OpenDetails(ado::Recordset* condition, int32_t
 HRESULT DetailRowSourceComponent::GetNextRows(int32_t count, com::ComPtr<com::IUnknown>& out) {
   out = nullptr;
   return ComponentCall::Run(kInfo, kIid, [&] {
-    std::lock_guard lock(mutex_);
-    if (!rows_)
+    if (!built_)
       ThrowFailure(com::E_UNEXPECTED, "明細表が開かれていません。");
     if (count <= 0)
       ThrowFailure(com::E_INVALIDARG, "取得する行数が正しくありません。");
+    // The list's own rows, kept while this call waits on them.
+    const std::shared_ptr<BuiltRows> held = built_;
+    BuiltRows& built = *held;
+    std::unique_lock lock(built.mutex);
+    const size_t from = static_cast<size_t>(handedOut_);
+    const size_t wanted = from + static_cast<size_t>(count);
+    built.grown.wait(lock, [&] { return built.done || built.rows.size() >= wanted; });
+    if (built.failure)
+      std::rethrow_exception(built.failure);
     ado::RecordsetPtr batch = database::SchemaCatalogue::Instance().EmptyRecordset("NDfDtLockFlg");
-    const int32_t total = rows_->RecordCount();
-    const int32_t fields = rows_->FieldCount();
-    for (int32_t k = handedOut_; k < total && k < handedOut_ + count; ++k) {
-      rows_->SetAbsolutePosition(k + 1);
-      std::vector<Variant> values(fields);
-      for (int32_t f = 0; f < fields; ++f)
-        values[f] = rows_->GetValue(f);
+    const size_t to = std::min(built.rows.size(), wanted);
+    for (size_t k = from; k < to; ++k) {
+      std::vector<Variant> values = built.rows[k];
       batch->AppendRow(values);
     }
-    handedOut_ = std::min(total, handedOut_ + count);
+    handedOut_ = static_cast<int32_t>(to);
     if (batch->RecordCount() > 0)
       batch->MoveFirst();
     out = com::ComPtr<com::IUnknown>(batch);
@@ -883,8 +1053,18 @@ HRESULT DetailRowSourceComponent::IsEndOfRows(int16_t* end) {
   return ComponentCall::Run(kInfo, kIid, [&] {
     if (end == nullptr)
       ThrowFailure(com::E_POINTER, "No answer");
-    std::lock_guard lock(mutex_);
-    *end = rows_ && handedOut_ >= rows_->RecordCount() ? int16_t{-1} : int16_t{0};
+    if (!built_) {
+      *end = 0;
+      return com::S_OK;
+    }
+    const std::shared_ptr<BuiltRows> held = built_;
+    BuiltRows& built = *held;
+    std::unique_lock lock(built.mutex);
+    // Whether more rows come is known once one more is in or the list is whole.
+    built.grown.wait(
+        lock, [&] { return built.done || built.rows.size() > static_cast<size_t>(handedOut_); });
+    *end = built.done && static_cast<size_t>(handedOut_) >= built.rows.size() ? int16_t{-1}
+                                                                              : int16_t{0};
     return com::S_OK;
   });
 }

@@ -27,11 +27,16 @@
 // first level is the product (as the query generator's detail lists choose them). Every total
 // row is the plain sum of the lines it covers (quantity, amount, cost, gross profit, selling
 // price amount, the six item values, and the tax the lines carry, NDfSotozei and NDfUchizei);
-// its profit rate is its gross profit over its amount in percent.
+// its profit rate is its gross profit over its amount without included tax in percent, to one
+// decimal. The list is built by a thread of its own once opened: a list without groups hands out
+// its first rows while the rest are still read.
 #pragma once
 
+#include <condition_variable>
+#include <exception>
 #include <memory>
 #include <mutex>
+#include <thread>
 #include <vector>
 
 #include "platform/components/ComponentCall.h"
@@ -43,14 +48,36 @@ class DetailRowSourceComponent : public com::Object<DetailRowSourceComponent, ID
  public:
   static constexpr ComponentInfo kInfo{kClsidDetailRowSource, "DetailRowSource"};
 
+  // The rows of the open list as a thread of the component builds them, in the list's order (one
+  // value per field of the row layout "NDfDtLockFlg").
+  struct BuiltRows {
+    std::mutex mutex;  // guards all below
+    std::condition_variable grown;
+    std::vector<std::vector<com::Variant>> rows;
+    bool done = false;  // every row is in (or the build failed)
+    bool stop = false;  // the list was given up: the build ends early
+    std::exception_ptr failure;
+    void Add(std::vector<com::Variant> row);
+    bool Stopped();
+  };
+
+  ~DetailRowSourceComponent() override;
+
+  // Starts building the list and answers at once; a failure of the build is the answer of the
+  // next GetNextRows. The caller opens a list again only once no call of the last one runs (the
+  // document joins its fetch thread first).
   HRESULT OpenDetails(ado::Recordset* condition, int32_t screenKind) override;
+  // Waits until `count` more rows are built, or the list is whole.
   HRESULT GetNextRows(int32_t count, com::ComPtr<com::IUnknown>& rows) override;
+  // Waits until one more row is built or the list is whole.
   HRESULT IsEndOfRows(int16_t* end) override;
 
  private:
-  std::mutex mutex_;
-  ado::RecordsetPtr rows_;  // every row of the open list, in the list's order
-  int32_t handedOut_ = 0;
+  void StopBuilding();
+
+  std::shared_ptr<BuiltRows> built_;
+  std::thread builder_;
+  int32_t handedOut_ = 0;  // under built_->mutex
 };
 
 }  // namespace components

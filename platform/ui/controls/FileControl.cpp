@@ -37,6 +37,20 @@ std::string QtFilterOf(std::string_view filter) {
   return out;
 }
 
+// The caption as a window title: its access key ("(&Y)" at the end, or a lone "&") is the
+// field's, not the title's; "&&" is an ampersand.
+std::string TitleOf(std::string_view caption) {
+  if (caption.size() >= 4 && caption.substr(caption.size() - 4, 2) == "(&" && caption.back() == ')')
+    caption.remove_suffix(4);
+  std::string title;
+  for (size_t i = 0; i < caption.size(); ++i) {
+    if (caption[i] == '&' && i + 1 < caption.size())
+      ++i;
+    title += caption[i];
+  }
+  return title;
+}
+
 class FileWidget : public MakerControlWidget<QWidget, INuvFileControl> {
  public:
   FileWidget(CWnd* owner, QWidget* parent) : MakerControlWidget(owner, parent) {
@@ -68,7 +82,7 @@ class FileWidget : public MakerControlWidget<QWidget, INuvFileControl> {
     FileDialogRequest request;
     request.owner = Owner() ? Owner()->GetSafeHwnd() : HWND{};
     request.save = mode_ != kOpenFile;
-    request.title = caption_text_;
+    request.title = TitleOf(caption_text_);
     request.initialPath = GetText();
     request.filter = QtFilterOf(filter_);
     const auto chosen = CurrentInteraction().FileDialog(request);

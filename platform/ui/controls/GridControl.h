@@ -29,6 +29,7 @@
 #include <cstdint>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "platform/com/Variant.h"
 #include "platform/ui/EventSink.h"
@@ -111,6 +112,9 @@ class INuvGridControl : public IMakerControl {
   virtual bool SelectRange(int32_t c1, int32_t c2, int32_t r1, int32_t r2) = 0;
   // The selection as (-1, -1, first row, last row); false (rows -1) when nothing is selected.
   virtual bool GetSelectRange(int32_t* c1, int32_t* c2, int32_t* r1, int32_t* r2) const = 0;
+  // Adds the row to the selection or takes it out, as a Ctrl+click does, raising event 12; false
+  // for a row out of range. (The layer's own; no dispatch id.)
+  virtual bool ToggleRowSelection(int32_t row) = 0;
   virtual void ClearRows() = 0;
   // Drops the edit; 1 when one was open, else 0.
   virtual int16_t CancelEdit() = 0;
@@ -118,6 +122,9 @@ class INuvGridControl : public IMakerControl {
   virtual std::string GetCurCell(int32_t* row, int32_t* area) const = 0;
   // Empties one row's values.
   virtual void ResetRow(int32_t area, int32_t row) = 0;
+  // The first cell of each shown column of `area`, in column order: where a cursor that walks a
+  // list's columns stands. (The layer's own; no dispatch id.)
+  virtual std::vector<std::string> GetShownColumnCells(int32_t area) const = 0;
   // Columns by column id or the id of a cell in them (area -1: every area).
   virtual bool GetColumnVisible(int32_t area, std::string_view key) const = 0;
   virtual void SetColumnVisible(int32_t area, std::string_view key, bool visible) = 0;

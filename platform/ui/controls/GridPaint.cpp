@@ -205,8 +205,18 @@ std::string GridWidget::ShownText(const GridCellRef& ref, int32_t row) const {
         value.IsEmpty() ? std::string() : CellDisplayText(FormatOf(ref, row), value);
     return written.empty() ? fixed : written;
   }
-  if (ref.area != kAreaBody && !fixed.empty())
+  if (ref.area != kAreaBody && !fixed.empty()) {
+    // A caption the screen sets at run time (a header cell without CS_FIXTEXT) shows in place of
+    // the layout's while it holds one.
+    if ((style & CS_FIXTEXT) == 0) {
+      const com::Variant value = model_.GetValue(ref, row);
+      if (const std::string written =
+              value.IsEmpty() ? std::string() : CellDisplayText(FormatOf(ref, row), value);
+          !written.empty())
+        return written;
+    }
     return fixed;
+  }
   if (model_.Def(ref).type == GridCellType::kIcon || (style & CS_NOSHOW) != 0)
     return {};
   return CellDisplayText(FormatOf(ref, row), model_.GetValue(ref, row));

@@ -585,6 +585,15 @@ bool GridWidget::SelectRange(int32_t c1, int32_t c2, int32_t r1, int32_t r2) {
   return true;
 }
 
+bool GridWidget::ToggleRowSelection(int32_t row) {
+  if (row < 0 || row >= model_.RowCount())
+    return false;
+  model_.ToggleRow(row);
+  update();
+  FireSelectionChanged();
+  return true;
+}
+
 bool GridWidget::GetSelectRange(int32_t* c1, int32_t* c2, int32_t* r1, int32_t* r2) const {
   const auto& rows = model_.Selection();
   if (c1)
@@ -619,6 +628,30 @@ void GridWidget::ResetRow(int32_t area, int32_t row) {
   // A row emptied to be filled while it is painted is drawn by that paint.
   if (!inGetData_)
     UpdateRow(area, row);
+}
+
+std::string GridWidget::CurrentHeading() const {
+  const auto& current = model_.Current();
+  if (!current)
+    return {};
+  for (const GridCellRef& ref : model_.Cells(kAreaHeader)) {
+    if (ref.column == current->ref.column)
+      return ShownText(ref, 0);
+  }
+  return {};
+}
+
+std::vector<std::string> GridWidget::GetShownColumnCells(int32_t area) const {
+  std::vector<std::string> keys;
+  int32_t column = -1;
+  for (const GridCellRef& ref : model_.Cells(area)) {
+    if (ref.column == column)
+      continue;
+    column = ref.column;
+    if (model_.IsColumnVisible(area, KeyOf(ref)).value_or(false))
+      keys.push_back(KeyOf(ref));
+  }
+  return keys;
 }
 
 bool GridWidget::GetColumnVisible(int32_t area, std::string_view key) const {

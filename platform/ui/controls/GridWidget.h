@@ -81,6 +81,11 @@ class GridWidget : public MakerControlWidget<QWidget, INuvGridControl> {
   void EndEdit() override;
   bool SelectRange(int32_t c1, int32_t c2, int32_t r1, int32_t r2) override;
   bool GetSelectRange(int32_t* c1, int32_t* c2, int32_t* r1, int32_t* r2) const override;
+  bool ToggleRowSelection(int32_t row) override;
+  std::vector<std::string> GetShownColumnCells(int32_t area) const override;
+  // The caption the header shows over the current cell's column ("" with no current cell or no
+  // header cell there): what a reader of the screen finds above the cursor.
+  std::string CurrentHeading() const;
   void ClearRows() override;
   int16_t CancelEdit() override;
   std::string GetCurCell(int32_t* row, int32_t* area) const override;

@@ -29,6 +29,8 @@ TEST(SlipFiguresTest, TheRateIsAPercentageToOneDecimalHeldWithinAThousand) {
       {"1", "3", "33.3"},
       {"2", "3", "66.7"},
       {"-2", "3", "-66.7"},
+      {"5", "11", "45.5"},  // 45.45: the half goes away from zero
+      {"-5", "11", "-45.5"},
       {"20", "1", "999.9"},
       {"-20", "1", "-999.9"},
       {"10", "1", "1000"},

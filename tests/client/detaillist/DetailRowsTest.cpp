@@ -17,6 +17,7 @@
 #include "client/detaillist/NDfDetailRow.h"
 #include "client/detaillist/P9470Doc.h"
 #include "platform/components/interfaces/DetailListInterfaces.h"
+#include "platform/tools/CurrencyMath.h"
 #include "tests/client/detaillist/ConditionRows.h"
 #include "tests/client/detaillist/DetailListSite.h"
 
@@ -41,6 +42,7 @@ struct ListedRow {
   std::string code;
   Currency quantity, amount, cost;
   std::string rate, tax;
+  Currency profitRate;
 };
 
 class DetailRowsTest : public detaillist_test::DetailListSite {
@@ -114,7 +116,7 @@ class DetailRowsTest : public detaillist_test::DetailListSite {
           rows.push_back({number("NDfDtRowType"), number("NDfhID"),
                           static_cast<int16_t>(number("NDfEda")), text("NDfDtCode"),
                           money("NDfSuryo"), money("NDfKingaku"), money("NDfGenka"),
-                          text("NDfTaxRate"), text("NDfZeigaku")});
+                          text("NDfTaxRate"), text("NDfZeigaku"), money("NDfDtRiekiritu")});
         }
       }
       EXPECT_EQ(source->IsEndOfRows(&end), com::S_OK);
@@ -333,6 +335,30 @@ TEST_F(DetailRowsTest, ListsTheLinesOfTheConditionWithTotalsOfTheStoredLines) {
     EXPECT_EQ(headings, c.headings);
     CheckTotals(rows, c.screenKind != IDetailRowSource::kShipmentList);
   }
+}
+
+// A line's profit rate is the one the checklist shows for it: its gross profit over its amount
+// without the tax it includes, to one decimal with halves away from zero (the tools library's one
+// rounding).
+TEST_F(DetailRowsTest, ALinesProfitRateIsTheChecklistsRate) {
+  session().Execute("UPDATE NDf SET NDfArari = NDfKingaku * 5 / 11 WHERE NDfDkbn = 50");
+  int lines = 0;
+  for (const ListedRow& row : List(0, {})) {
+    if (row.type != 3)
+      continue;
+    ++lines;
+    auto read = session().Prepare(
+        "SELECT NDfArari, NDfKingaku, NDfUchizei FROM NDf WHERE NDfNHedID = ? AND NDfEda = ?");
+    read.Bind(1, Variant(row.slip)).Bind(2, Variant(row.line));
+    ASSERT_TRUE(read.Step());
+    Currency expected;
+    ASSERT_EQ(nuvtools::TryPercentOneDecimal(read.Get(0).ToCy(),
+                                             read.Get(1).ToCy() - read.Get(2).ToCy(), expected),
+              com::S_OK);
+    EXPECT_EQ(row.profitRate, expected) << row.slip << "/" << row.line;
+    EXPECT_EQ(row.profitRate.raw() % 1000, 0) << row.profitRate.ToText();  // one decimal
+  }
+  EXPECT_EQ(lines, 5);
 }
 
 TEST_F(DetailRowsTest, AConditionWithoutLinesHasNoRowsAndAnUnknownListIsRefused) {

@@ -519,7 +519,8 @@ class J6390DialogTest : public J6390ScreenTest, public testing::WithParamInterfa
     view->GetDocument()->GetRowCount(view->condition()->displayFlags());
     ProcessEvents();
   }
-  static const char* UnitBitKey(const std::string&) { return "sh_item_tani"; }
+  // The unit's switch in the output-item dialog, by its caption.
+  static QString UnitBitCaption() { return QStringLiteral("単位"); }
 };
 
 // The condition dialog by keys: a new end date typed and confirmed with Return lists the
@@ -579,7 +580,7 @@ TEST_P(J6390DialogTest, TheDialogsChangeTheListAndItsColumnsAndGiveTheFocusBack)
   WhileModal([&](QWidget* modal) {
     ASSERT_NE(modal, nullptr);
     for (QCheckBox* box : modal->findChildren<QCheckBox*>())
-      if (box->text() == UnitBitKey(id))
+      if (box->text() == UnitBitCaption())
         box->setChecked(false);
     for (QPushButton* button : modal->findChildren<QPushButton*>())
       if (button->text() == "OK")

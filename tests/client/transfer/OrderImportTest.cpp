@@ -172,12 +172,12 @@ TEST_F(OrderImportTest, StatusSequencesAsATable) {
        {622},
        1,
        L(621, {}, ' ') + L(621, unknown, 'D') + L(621, {}, ' ')},
-      {"cancel drops the slip under construction",
+      {"cancel drops the slip under construction; the log says so after its line",
        {OrderLine(631), OrderLine(632), OrderLine(632)},
        {1, 6},
        {631},
        0,
-       "",
+       L(632, {}, ' ') + transfer::TransferPass::StoppedText(2, 1) + "\r\n",
        2},
   };
   for (const Row& row : rows) {

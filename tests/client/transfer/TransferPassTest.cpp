@@ -165,12 +165,12 @@ TEST_F(TransferPassTest, StatusSequencesAsATable) {
        2,
        1,
        L(2, "THROW", 'F')},
-      {"cancel drops the slip under construction",
+      {"cancel drops the slip under construction; the log says so after its lines",
        {{1, "ok"}, {2, "ok"}, {2, "ok"}},
        {1},
        1,
        0,
-       "",
+       L(2, "ok", ' ') + transfer::TransferPass::StoppedText(2, 1) + "\r\n",
        2},
   };
   for (const auto& row : rows) {

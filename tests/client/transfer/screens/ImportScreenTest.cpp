@@ -83,8 +83,8 @@ class ImportScreenTest : public nuvo_test::SiteFixture {
       return nullptr;
     mainFrame_->widget()->resize(900, 700);
     ProcessEvents();
-    // The screen opens on the quotation import; the clerk picks the order-received import in
-    // the index pane by keys.
+    // The screen opens on the quotation import, the pane on its line; the clerk picks the
+    // order-received import below it by keys.
     auto* first = dynamic_cast<transfer::CBaseView*>(frame->GetActiveView());
     if (first == nullptr || first->GetDocument() == nullptr)
       return nullptr;
@@ -92,7 +92,7 @@ class ImportScreenTest : public nuvo_test::SiteFixture {
     mainFrame_->widget()->activateWindow();
     ProcessEvents();
     pane->setFocus();
-    for (Qt::Key key : {Qt::Key_Down, Qt::Key_Down, Qt::Key_Return})
+    for (Qt::Key key : {Qt::Key_Down, Qt::Key_Return})
       QTest::keyClick(pane, key);
     ProcessEvents();
     auto* view = dynamic_cast<transfer::CBaseView*>(frame->GetActiveView());

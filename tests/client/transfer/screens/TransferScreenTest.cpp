@@ -610,7 +610,8 @@ TEST_F(TransferScreenTest, PaneKeysAndCaptionMnemonicsMoveTheKeyboard) {
   ASSERT_TRUE(FileNameHasFocus(ViewOf(frame)));
   key(Qt::Key_F6);
   EXPECT_TRUE(pane()->hasFocus());
-  key(Qt::Key_Down);  // 見積伝票, the first import
+  // The pane is on 見積伝票, the first import the form shows.
+  EXPECT_EQ(ViewOf(frame)->GetDocument()->IndexPane().GetSelItem(), 0);
   key(Qt::Key_Down);  // 受注伝票
   EXPECT_EQ(ViewOf(frame)->GetFunctionNo(), 2);
   EXPECT_TRUE(pane()->hasFocus());
