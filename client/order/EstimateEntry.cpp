@@ -103,9 +103,11 @@ int32_t EstimateEntry::ChooseEstimate(int32_t number) {
       Refuse(kEstimateUsed, true);
       return 0;
     }
+    // The list was shown with the estimate of the number in it: no choice is the clerk's cancel,
+    // which needs no word and keeps the number typed.
     if (selection == 0) {
-      Refuse(kNoEstimate);
-      return 0;
+      c_.state.inputItem = kItemEstimate;
+      return -1;
     }
     return selection;
   } catch (const com::ComError& error) {

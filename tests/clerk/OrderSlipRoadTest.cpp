@@ -415,6 +415,26 @@ TEST_F(OrderSlipRoad, AnOrderTakesOverEstimateOneOfTheSampleSite) {
             (Rows{{"1", "3001", "2"}}));
 }
 
+// The estimate's number typed and its list closed by Escape: nothing is said, the number stays
+// with the keyboard on it, and the order goes on without the estimate once the number is gone.
+TEST_F(OrderSlipRoad, EscapeInThePendingEstimatesKeepsTheNumberTyped) {
+  RunMainJob();
+  PutEstimateOne();
+  const Rows orders = Sql("SELECT COUNT(*) FROM NJuch");
+  Open("J5240", Field("受　注　日"));
+  Key("Return", Field("得意先コード"));
+  Type("C001", Field("得意先コード"));
+  Key("Return", Field("見積番号"));
+  Type("1", Field("見積番号"));
+  EXPECT_EQ(Key("Return", Where{}).Get("modal"), "未処理の見積伝票");
+  EXPECT_EQ(Key("Escape", Field("見積番号")).Get("focus.text"), "1");
+  EXPECT_EQ(Key("Return", Where{}).Get("modal"), "未処理の見積伝票");
+  EXPECT_EQ(Key("Escape", Field("見積番号")).Get("focus.text"), "1");
+  Key("BackSpace", Field("見積番号"));
+  Key("Return", Field("直送先コード"));
+  EXPECT_EQ(Sql("SELECT COUNT(*) FROM NJuch"), orders);
+}
+
 // A menu opened while the purchase order's unit is being typed and closed by Escape twice gives
 // the cell back as it was left.
 TEST_F(OrderSlipRoad, AMenuClosedByEscapeGivesThePurchaseOrdersTypedCellBack) {
