@@ -124,10 +124,13 @@ bool ProductEntry::FillLine(int32_t row, const Variant& typed) {
   } else if (line.NSykdSuryo != Currency()) {
     e_.pendingCell().key = "SURYO";
   }
-  display.ShowDetailLines(row);
-  if (line.NSykdMkbn == 1 || line.NSykdMkbn == 2) {
+  // The product's tax class at the slip date gives the line its code and rate; the tax of an
+  // amount the quantity already made follows them.
+  display.RefreshLineTaxCode(row);
+  display.RedisplayLine(row);
+  if (line.NSykdMkbn != kQuantityOnlyLine) {
     e_.arithmetic().RecalcLineTax(line.NSykdKingaku, line.NSykdTaxRate, row);
-    if (line.NSykdMkbn == 1)
+    if (line.NSykdMkbn == 0 || line.NSykdMkbn == 1)
       e_.ShowLineProfit(row);
   }
   e_.LineTaken(row);
