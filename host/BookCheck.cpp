@@ -22,6 +22,9 @@ std::vector<BookDifference> CheckBooks(const BookLedger& ledger) {
   CheckReferences(ledger, differences);
   CheckStatements(ledger, differences);
   CheckWholeAmounts(ledger, differences);
+  CheckLineTax(ledger, differences);
+  CheckTaxLines(ledger, differences);
+  CheckLineProfit(ledger, differences);
   return differences;
 }
 

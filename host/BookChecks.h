@@ -34,6 +34,11 @@ void CheckReferences(const BookLedger& ledger, std::vector<BookDifference>& out)
 void CheckStatements(const BookLedger& ledger, std::vector<BookDifference>& out);
 // BookWholeAmounts.cpp: money kept in whole yen.
 void CheckWholeAmounts(const BookLedger& ledger, std::vector<BookDifference>& out);
+// BookLineFigures.cpp: each line's tax code and rate, each slip's tax lines against its lines,
+// each line's gross profit.
+void CheckLineTax(const BookLedger& ledger, std::vector<BookDifference>& out);
+void CheckTaxLines(const BookLedger& ledger, std::vector<BookDifference>& out);
+void CheckLineProfit(const BookLedger& ledger, std::vector<BookDifference>& out);
 
 // ---- Shared by the areas ---------------------------------------------------------------------
 

@@ -23,6 +23,9 @@ using com::Variant;
 namespace sample = components::sample;
 
 constexpr int64_t kNotebookPrice = 150;
+// The notebook's tax at the new scheme's standard rate, as the order screen makes its code.
+constexpr char kNotebookTaxCode[] = "14";
+constexpr Currency kNotebookTaxRate = Currency::FromRaw(1000);
 // A shipment line that ships part of its order line, which stays open for the rest.
 constexpr int16_t kShipPart = 2;
 
@@ -45,10 +48,15 @@ ClientSlip NotebookOrder(int32_t date, int64_t quantity) {
                        {"NJucdMei", Variant("ノート A4")},
                        {"NJucdTani", Variant("冊")},
                        {"NJucdTax", Variant(int16_t{1})},
-                       {"NJucdTaxRate", Variant(Currency::Text("0.1"))},
+                       {"NJucdTaxCode", Variant(kNotebookTaxCode)},
+                       {"NJucdTaxRate", Variant(kNotebookTaxRate)},
                        {"NJucdSuryo", Variant(Currency::Int(quantity))},
                        {"NJucdTanka", Variant(Currency::Int(kNotebookPrice))},
-                       {"NJucdKingaku", Variant(amount)}});
+                       {"NJucdKingaku", Variant(amount)},
+                       // Its tax at its rate, whole: the amounts are whole tens.
+                       {"NJucdSotozei", Variant(amount * kNotebookTaxRate)},
+                       // Without a cost, the whole amount is the line's gross profit.
+                       {"NJucdArari", Variant(amount)}});
   AddRow(*slip.header, {{"NJuchID", Variant(int32_t{0})},
                         {"NJuchDkbn", Variant(kOrderReceived)},
                         {"NJuchDenku", Variant(int16_t{0})},
@@ -115,8 +123,16 @@ void ShipPart(ClientSlip& slip, int64_t quantity) {
                                        Currency::Int(quantity)),
             ordered),
         0, nuvtools::kRoundDown);
+    // The cost follows the quantity at the unit cost, and the gross profit both.
+    const Currency cost = nuvtools::RoundCurrency(
+        nuvtools::CurrencyMultiply(nuvtools::AmountValue(lines, "NSykdGentan"),
+                                   Currency::Int(quantity)),
+        0, nuvtools::kRoundDown);
     lines.SetValue("NSykdSuryo", Variant(Currency::Int(quantity)));
     lines.SetValue("NSykdKingaku", Variant(amount));
+    lines.SetValue("NSykdGenka", Variant(cost));
+    lines.SetValue("NSykdArari",
+                   Variant(amount - nuvtools::AmountValue(lines, "NSykdUchizei") - cost));
     lines.SetValue("NSykdSekisouGaku", Variant(amount));
     lines.SetValue("NSykdSotozei", Variant(tax));
     lines.SetValue("NsykdSiji", Variant(kShipPart));
