@@ -175,6 +175,7 @@ struct LedgerLineFigures {
   int16_t slipClass = 0;  // NDfhDenku, NJuchDenku (0 on a shipment)
   int16_t taxMethod = 0;  // …hTax
   int32_t date = 0;       // …hYmd1
+  bool imported = false;  // …hProgramClass of the data import ("JX500", "PX500")
   int16_t kind = 0;       // NDfDkbn (71, 72 on a transfer slip)
   int16_t lineKind = 0;
   int16_t lineClass = 0;    // NDfKu (0 on a shipment and an order)

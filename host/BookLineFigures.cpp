@@ -20,7 +20,8 @@
 // or a tax line with tax and no lines, is a difference. Tax adjustment slips carry tax lines of
 // their own and are left out.
 //
-// Line profit (sales slips, shipments, orders received). Goods and service lines (kinds 0, 1):
+// Line profit (sales slips, shipments, orders received; an imported one keeps the profit its file
+// gives). Goods and service lines (kinds 0, 1):
 // the amount less its included tax, less the cost (a tax-included cost on a taxed slip without
 // its tax at the purchase rate, rounded either way, unless the code is exempt "F0"); discount
 // lines (3) the amount less its included tax; every other line none.
@@ -73,8 +74,9 @@ bool CarriesTax(const LedgerLineFigures& l) {
   return false;
 }
 
+// An imported slip carries the profit its file gives.
 bool CarriesProfit(const LedgerLineFigures& l) {
-  return CarriesTax(l) && !PurchaseSide(l.slipKind);
+  return CarriesTax(l) && !PurchaseSide(l.slipKind) && !l.imported;
 }
 
 std::string KeyOf(const LedgerLineFigures& l) {

@@ -16,7 +16,8 @@ using Table = LedgerLineFigures::Table;
 
 // The columns every table's query gives, in this order: id, slip, slip kind, slip class, tax
 // method, date, line's slip kind, line kind, line class, tax included, taxed, product, tax code,
-// rate, purchase rate, amount, outer tax, inner tax, fraction, cost, gross profit.
+// rate, purchase rate, amount, outer tax, inner tax, fraction, cost, gross profit, the slip's
+// program class.
 LedgerLineFigures FiguresOf(Table table, const database::Statement& r) {
   return LedgerLineFigures{.table = table,
                            .id = Long(r, 0),
@@ -42,23 +43,32 @@ LedgerLineFigures FiguresOf(Table table, const database::Statement& r) {
                            .grossProfit = Money(r, 20)};
 }
 
+LedgerLineFigures ImportedOrNot(LedgerLineFigures figures, const database::Statement& r) {
+  const std::string program = Code(r, 21);
+  figures.imported = program == "JX500" || program == "PX500";
+  return figures;
+}
+
 constexpr std::string_view kSlipLines =
     "SELECT d.NDfID, d.NDfNHedID, h.NDfhDkbn, h.NDfhDenku, h.NDfhTax, h.NDfhYmd1, d.NDfDkbn, "
     "d.NDfMkbn, d.NDfKu, d.NDfKomi, d.NDfTax, d.NDfNSmsmOldID, d.NDfTaxCode, d.NDfTaxRate, "
-    "d.NDfTaxRateShi, d.NDfKingaku, d.NDfSotozei, d.NDfUchizei, d.NDfHasu, d.NDfGenka, d.NDfArari "
-    "FROM NDf d JOIN NDfh h ON h.NDfhID = d.NDfNHedID WHERE h.NDfhConditionClass IN (0, 1) "
+    "d.NDfTaxRateShi, d.NDfKingaku, d.NDfSotozei, d.NDfUchizei, d.NDfHasu, d.NDfGenka, d.NDfArari, "
+    "h.NDfhProgramClass FROM NDf d JOIN NDfh h ON h.NDfhID = d.NDfNHedID WHERE "
+    "h.NDfhConditionClass IN (0, 1) "
     "ORDER BY d.NDfID";
 constexpr std::string_view kShipmentLines =
     "SELECT d.NSykdID, d.NSykdNHedID, h.NSykhDkbn, 0, h.NSykhTax, h.NSykhYmd1, d.NSykdDkbn, "
     "d.NSykdMkbn, 0, d.NSykdKomi, d.NSykdTax, d.NSykdNSmsmOldID, d.NSykdTaxCode, d.NSykdTaxRate, "
     "d.NSykdTaxRateShi, d.NSykdKingaku, d.NSykdSotozei, d.NSykdUchizei, d.NSykdHasu, d.NSykdGenka, "
-    "d.NSykdArari FROM NSykd d JOIN NSykh h ON h.NSykhID = d.NSykdNHedID WHERE h.NSykhDkbn = 25 "
+    "d.NSykdArari, h.NSykhProgramClass FROM NSykd d JOIN NSykh h ON h.NSykhID = d.NSykdNHedID "
+    "WHERE h.NSykhDkbn = 25 "
     "ORDER BY d.NSykdID";
 constexpr std::string_view kOrderLines =
     "SELECT d.NJucdID, d.NJucdNHedID, h.NJuchDkbn, h.NJuchDenku, h.NJuchTax, h.NJuchYmd1, "
     "d.NJucdDkbn, d.NJucdMkbn, 0, d.NJucdKomi, d.NJucdTax, d.NJucdNSmsmOldID, d.NJucdTaxCode, "
     "d.NJucdTaxRate, d.NJucdTaxRateShi, d.NJucdKingaku, d.NJucdSotozei, d.NJucdUchizei, "
-    "d.NJucdHasu, d.NJucdGenka, d.NJucdArari FROM NJucd d JOIN NJuch h ON h.NJuchID = "
+    "d.NJucdHasu, d.NJucdGenka, d.NJucdArari, h.NJuchProgramClass FROM NJucd d JOIN NJuch h ON "
+    "h.NJuchID = "
     "d.NJucdNHedID ORDER BY d.NJucdID";
 
 }  // namespace
@@ -67,8 +77,9 @@ void ReadLineFigures(database::Session& session, BookLedger& ledger) {
   for (const auto& [table, sql] :
        {std::pair{Table::kSlip, kSlipLines}, std::pair{Table::kShipment, kShipmentLines},
         std::pair{Table::kOrder, kOrderLines}})
-    ReadRows(session, sql, ledger.lineFigures,
-             [table](const database::Statement& r) { return FiguresOf(table, r); });
+    ReadRows(session, sql, ledger.lineFigures, [table](const database::Statement& r) {
+      return ImportedOrNot(FiguresOf(table, r), r);
+    });
   ReadRows(session,
            "SELECT NTaxRateKbn, NTaxRateStartDate, NTaxRateEndDate, NTaxRateRate, "
            "NTaxRateReducedTaxFlg, NTaxRateReducedTaxRate FROM NTaxRate ORDER BY 1, 2",
