@@ -135,12 +135,9 @@ std::optional<ExpectedTax> ExpectedOf(const BookLedger& ledger, const LedgerLine
     }
   }
   expected.reduced = purchase ? product->reducedPurchase : product->reducedSales;
-  // A line's side follows its class where the slip keeps one, else either (a shipment's or an
-  // order's negative line).
-  std::vector<int16_t> classes = {l.lineClass};
-  if (l.table != Table::kSlip)
-    classes.push_back(1);
-  for (const int16_t lineClass : classes) {
+  // A line is a sale (purchase) or its return: its class says so where the slip keeps one, the
+  // screens that know only the sign make a negative line's code a return's.
+  for (const int16_t lineClass : {int16_t{0}, int16_t{1}}) {
     const std::string made =
         purchase ? nuvtools::PurchaseTaxCode(l.date, l.taxMethod, expected.rate, 0, l.lineKind,
                                              expected.reduced, lineClass)

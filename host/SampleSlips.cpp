@@ -29,6 +29,20 @@ constexpr Currency kNotebookTaxRate = Currency::FromRaw(1000);
 // A shipment line that ships part of its order line, which stays open for the rest.
 constexpr int16_t kShipPart = 2;
 
+// A shipment line's gross profit: its amount less its included tax, less its cost on a goods or
+// service line; a discount line has no cost; any other line no profit.
+void PutProfit(ado::Recordset& line) {
+  const int16_t kind = nuvtools::ShortValue(line, "NSykdMkbn");
+  const Currency net =
+      nuvtools::AmountValue(line, "NSykdKingaku") - nuvtools::AmountValue(line, "NSykdUchizei");
+  Currency profit;
+  if (kind == 0 || kind == 1)
+    profit = net - nuvtools::AmountValue(line, "NSykdGenka");
+  else if (kind == 3)
+    profit = net;
+  line.SetValue("NSykdArari", Variant(profit));
+}
+
 }  // namespace
 
 ClientSlip NotebookOrder(int32_t date, int64_t quantity) {
@@ -99,6 +113,14 @@ com::HRESULT TakeOverShipment(nuvnsykregist::INUVONSykRegistWrap& shipments, int
   slip.lines = ado::Recordset::FromVariant(builtLines);
   if (!slip.header || !slip.lines)
     return com::E_POINTER;
+  // The screen works out the profit of each line it takes over (its prices exclude tax).
+  for (slip.lines->MoveFirst(); !slip.lines->IsEOF(); slip.lines->MoveNext()) {
+    if (nuvtools::LongValue(*slip.lines, "NSykdNSmsmOldID") == 0)
+      continue;
+    PutProfit(*slip.lines);
+    slip.lines->Update();
+  }
+  slip.lines->MoveFirst();
   slip.header->MoveFirst();
   return nuvtools::LongValue(*slip.header, "NSykhResult") != 0 ? com::E_FAIL : com::S_OK;
 }
@@ -106,23 +128,21 @@ com::HRESULT TakeOverShipment(nuvnsykregist::INUVONSykRegistWrap& shipments, int
 void ShipPart(ClientSlip& slip, int64_t quantity) {
   ado::Recordset& header = *slip.header;
   ado::Recordset& lines = *slip.lines;
-  Currency amount, tax;
+  Currency amount, tax, remainder;
   for (lines.MoveFirst(); !lines.IsEOF(); lines.MoveNext()) {
     if (nuvtools::ShortValue(lines, "NSykdMkbn") != 0)
       continue;
-    const Currency ordered = nuvtools::AmountValue(lines, "NSykdSuryo");
     // Money is whole yen, as the screen rounds it under the company's default fraction setting
-    // (down): a price with decimals times the quantity, and the line's share of the tax.
+    // (down): a price with decimals times the quantity, and the tax of that amount at the line's
+    // rate, what is left of it kept as the line's remainder.
     amount = nuvtools::RoundCurrency(
         nuvtools::CurrencyMultiply(nuvtools::AmountValue(lines, "NSykdTanka"),
                                    Currency::Int(quantity)),
         0, nuvtools::kRoundDown);
-    tax = nuvtools::RoundCurrency(
-        nuvtools::CurrencyDivide(
-            nuvtools::CurrencyMultiply(nuvtools::AmountValue(lines, "NSykdSotozei"),
-                                       Currency::Int(quantity)),
-            ordered),
-        0, nuvtools::kRoundDown);
+    const Currency exact =
+        nuvtools::CurrencyMultiply(amount, nuvtools::AmountValue(lines, "NSykdTaxRate"));
+    tax = nuvtools::RoundCurrency(exact, 0, nuvtools::kRoundDown);
+    remainder = exact - tax;
     // The cost follows the quantity at the unit cost, and the gross profit both.
     const Currency cost = nuvtools::RoundCurrency(
         nuvtools::CurrencyMultiply(nuvtools::AmountValue(lines, "NSykdGentan"),
@@ -131,16 +151,17 @@ void ShipPart(ClientSlip& slip, int64_t quantity) {
     lines.SetValue("NSykdSuryo", Variant(Currency::Int(quantity)));
     lines.SetValue("NSykdKingaku", Variant(amount));
     lines.SetValue("NSykdGenka", Variant(cost));
-    lines.SetValue("NSykdArari",
-                   Variant(amount - nuvtools::AmountValue(lines, "NSykdUchizei") - cost));
+    PutProfit(lines);
     lines.SetValue("NSykdSekisouGaku", Variant(amount));
     lines.SetValue("NSykdSotozei", Variant(tax));
+    lines.SetValue("NSykdHasu", Variant(remainder));
     lines.SetValue("NsykdSiji", Variant(kShipPart));
     lines.Update();
   }
   for (lines.MoveFirst(); !lines.IsEOF(); lines.MoveNext()) {
     if (nuvtools::ShortValue(lines, "NSykdMkbn") == 7) {
       lines.SetValue("NSykdSotozei", Variant(tax));
+      lines.SetValue("NSykdHasu", Variant(remainder));
       lines.Update();
     }
   }

@@ -9,7 +9,6 @@
 #include "client/shipment/CommandStates.h"
 #include "client/shipment/FormControls.h"
 #include "client/shipment/J9460Doc.h"
-#include "client/shipment/SlipArithmetic.h"
 #include "client/shipment/TaxRates.h"
 #include "client/slipkit/Components.h"
 #include "client/slipkit/HeaderValues.h"
@@ -144,10 +143,6 @@ bool SourceSlipEntry::CommitSourceSlipNumber(int16_t kind) {
     return RefuseTakeOver(kind, oldNumber, result);
   }
   (estimate ? c_.doc.Slip().header.NSykhNMithDenno : c_.doc.Slip().header.NSykhNJuchDenno) = number;
-  // The source's lines come with their amounts and costs but no profit of this slip's.
-  for (int32_t row = 0; row < ShipmentSlipBlock::kLines; ++row)
-    if (c_.doc.slip().line(row).NSykdNSmsmOldID != 0)
-      c_.arithmetic.CalcLineProfit(row);
   if (cb_.showLoadedSlip)
     cb_.showLoadedSlip();
   ShowSourceNumberField();
