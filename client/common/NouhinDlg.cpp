@@ -64,7 +64,7 @@ constexpr std::array<const char*, DeliveryNoteSettings::kItems> kItemTexts{"直�
                                                                            "事業者登録番号"};
 constexpr int32_t kPackItem = 6;
 
-// The controls issuing off disables, and the choices every style case sets.
+// The choices every style case sets.
 constexpr std::array<int32_t, 13> kSettingControls{
     CNouhinDlg::kPrint,       CNouhinDlg::kCustomOutput,    CNouhinDlg::kProductCode,
     CNouhinDlg::kStyle,       CNouhinDlg::kContinuousLines, CNouhinDlg::kSheetLines,
@@ -288,19 +288,35 @@ void CNouhinDlg::FillLists() {
   Fill(slipNumber_, {"前ゼロで印字しない", "前ゼロで印字する"});
 }
 
-// Each of the ten numbers keeps its place, named or empty, so that a stored choice keeps
-// pointing at the same number; after a failure the places left stay empty.
+// The names the company holds, each standing for its number (the stored choice is 1 + the
+// number); a number without a name is no choice and not listed. After a failure the names read
+// so far are listed.
 void CNouhinDlg::FillCompanyNames() {
   Fill(companyName_, {"印字しない", "得意先で設定した社名"});
-  int32_t n = 1;
+  nameChoices_ = {0, 1};
   try {
-    for (; n <= kCompanyNames; ++n)
-      companyName_.AddString(CompanyName(n));
+    for (int32_t n = 1; n <= kCompanyNames; ++n) {
+      if (const std::string name = CompanyName(n); !name.empty()) {
+        companyName_.AddString(name);
+        nameChoices_.push_back(n + 1);
+      }
+    }
   } catch (const com::ComError& error) {
     ReportError(error);
-    for (; n <= kCompanyNames; ++n)
-      companyName_.AddString("");
   }
+}
+
+// The stored choice shown: a number the list lacks (its name gone, or not read) keeps a place of
+// its own, so that OK keeps what the clerk did not change.
+void CNouhinDlg::SelectCompanyName(int32_t choice) {
+  auto found = std::find(nameChoices_.begin(), nameChoices_.end(), choice);
+  if (found == nameChoices_.end() && choice >= 2 && choice <= kCompanyNames + 1) {
+    companyName_.AddString("社名" + std::to_string(choice - 1));
+    nameChoices_.push_back(choice);
+    found = nameChoices_.end() - 1;
+  }
+  Select(companyName_,
+         found == nameChoices_.end() ? 0 : static_cast<int32_t>(found - nameChoices_.begin()));
 }
 
 std::string CNouhinDlg::CompanyName(int32_t number) {
@@ -320,7 +336,7 @@ void CNouhinDlg::ShowSettings() {
   custom_.SetCheck(s.output == DeliveryNoteSettings::kPrint ? ui::BST_UNCHECKED : ui::BST_CHECKED);
   Select(style_, StyleCodeToIndex(s.style));
   Select(continuousLines_, s.continuousLines);
-  Select(companyName_, s.companyName);
+  SelectCompanyName(s.companyName);
   Select(productCode_, s.productCode);
   Select(lineRemark_, s.lineRemark);
   Select(slipNumber_, s.slipNumber);
@@ -334,9 +350,9 @@ void CNouhinDlg::ShowSettings() {
   OnIssueEachTime();
 }
 
+// The print command prints by these settings too: they stay open to change whether or not a note
+// is issued after every registration.
 uint32_t CNouhinDlg::GetStyleFlags() const {
-  if (issueEachTime_.GetCheck() != ui::BST_CHECKED)
-    return kIssuingOff;
   if (custom_.GetCheck() == ui::BST_CHECKED)
     return kCustom;
   const int32_t index = style_.GetCurSel();
@@ -364,13 +380,10 @@ uint32_t CNouhinDlg::GetStyleFlags() const {
 }
 
 void CNouhinDlg::ApplyStyleFlags(uint32_t flags) {
-  const bool off = (flags & kIssuingOff) != 0;
   for (const int32_t id : kSettingControls) {
     if (ui::CWnd* control = GetDlgItem(id))
-      control->EnableWindow(!off);
+      control->EnableWindow(true);
   }
-  if (off)
-    return;
   const auto enable = [this](int32_t id, bool on) {
     if (ui::CWnd* control = GetDlgItem(id))
       control->EnableWindow(on);
@@ -491,7 +504,8 @@ void CNouhinDlg::ReadControls() {
   s.toDirectDelivery = address_.GetCheck() == ui::BST_CHECKED ? 1 : 0;
   s.style = StyleIndexToCode(style_.GetCurSel());
   s.continuousLines = Selected(continuousLines_);
-  s.companyName = Selected(companyName_);
+  const auto chosen = static_cast<size_t>(Selected(companyName_));
+  s.companyName = chosen < nameChoices_.size() ? nameChoices_[chosen] : 0;
   s.productCode = Selected(productCode_);
   s.lineRemark = Selected(lineRemark_);
   s.slipNumber = Selected(slipNumber_);

@@ -1,7 +1,9 @@
 // CNouhinDlg: 納品書の発行方法. How delivery notes are issued in the clerk's area: each time a
 // slip is registered or not, to the printer or to custom output, the form style and its line
 // counts, the company name, the direct-delivery address, the remarks comment, fifteen
-// print-or-not items and four code or remark choices. It reads DeliveryNoteSettings of its
+// print-or-not items and four code or remark choices. The print command prints by them too, so
+// they are open to change whether a note is issued each time or not; the company names offered
+// are those the company holds. It reads DeliveryNoteSettings of its
 // program id (SetProgramId; the sales slip screen's "J6360" when none is given) when it opens and
 // writes every key on OK; cancel writes nothing. The page-setup button asks the print engine's
 // page setup of that screen.
@@ -12,6 +14,7 @@
 #include <array>
 #include <cstdint>
 #include <string>
+#include <vector>
 
 #include "client/common/ButtonEx.h"
 #include "client/common/DeliveryNoteSettings.h"
@@ -62,7 +65,6 @@ class CNouhinDlg : public ui::CNUVODialog {
     kThreePart = 0x100,
     kFewerLines = 0x200,
     kMoreLines = 0x400,
-    kIssuingOff = 0x800,
   };
 
   CNouhinDlg();
@@ -84,6 +86,7 @@ class CNouhinDlg : public ui::CNUVODialog {
   void LayOut();
   void FillLists();
   void FillCompanyNames();
+  void SelectCompanyName(int32_t choice);
   static std::string CompanyName(int32_t number);
   void ShowSettings();
   void ApplyStyleFlags(uint32_t flags);
@@ -101,6 +104,8 @@ class CNouhinDlg : public ui::CNUVODialog {
   void Status(int32_t number);
 
   DeliveryNoteSettings settings_;
+  // The stored company-name choice (n_cmb_shamei) of each entry of the list.
+  std::vector<int32_t> nameChoices_;
   components::PrintSetupPtr printSetup_;
 
   CButtonEx issueEachTime_;

@@ -1550,7 +1550,9 @@ bool CJ6360View::PreTranslateMessage(ui::MSG* msg) {
 }
 
 // Keys the form turns before they are delivered: anything on the tax-rate box moves on, Enter
-// and Right on the arrival-date box move on, and Alt+D turns the arrival-date box.
+// and Right on the arrival-date box move on, Alt+D turns the arrival-date box and Alt+T (its
+// caption " 消費税等(&T)") takes the keyboard to the tax-rate box while the slip's tax may be
+// corrected.
 bool CJ6360View::PreTranslateKey(ui::MSG* msg) {
   ui::CWnd* target = ui::CWnd::FromHandle(msg->hwnd);
   const int32_t id = target != nullptr ? target->GetDlgCtrlID() : 0;
@@ -1576,6 +1578,13 @@ bool CJ6360View::PreTranslateKey(ui::MSG* msg) {
         return true;
       }
     }
+  }
+  if (msg->message == ui::WM_SYSKEYDOWN && msg->wParam == 'T' && !InDialogOverForm(target, this)) {
+    ui::CWnd* box = GetDlgItem(kTaxBox);
+    if (box == nullptr || !box->IsWindowEnabled())
+      return false;
+    box->SetFocus();
+    return true;
   }
   const bool altD = msg->message == ui::WM_SYSKEYDOWN &&
                     (msg->wParam == 'D' || msg->wParam == 0x64) && !InDialogOverForm(target, this);

@@ -124,13 +124,11 @@ void SlipTotals::TaxArea(TotalsView& view, bool savedSlip, bool formLocked, int3
     off();
     return;
   }
+  // A slip taxed on the invoice stores its tax lines all the same, and the invoice charges their
+  // sum: the form shows the tax the slip carries, as it does one taxed per slip.
   int16_t method = header.NDfhTax;
-  if (method == 1 && header.NDfhDenku == 0 && header.NDfhNTmsmSmb != 0) {
-    off();
-    method = -1;
-  } else if (method == 1) {
+  if (method == 1)
     method = 2;
-  }
   if (method == 0) {
     view.inclusive = i;
     off();

@@ -127,14 +127,7 @@ void SlipTotals::ShowTaxTotals(bool onlyWhenModified) {
       f.total(1057).SetWindowText(includedText);
       entry(false, "");
       break;
-    case 1:
-      if (h.NSykhNTmsmSmb != 0) {
-        f.total(1055).SetWindowText("");
-        f.total(1057).SetWindowText("");
-        entry(false, "");
-        break;
-      }
-      [[fallthrough]];
+    case 1:  // taxed on the invoice: the slip carries its tax lines all the same
     case 2:
       f.total(1055).SetWindowText(taxText);
       f.total(1057).SetWindowText(includedText);

@@ -3,6 +3,8 @@
 #include "platform/com/Text.h"
 #include "platform/tools/Dates.h"
 
+#include <utility>
+
 namespace nuvtools {
 namespace {
 
@@ -149,6 +151,35 @@ std::string TaxRateClass(std::span<const TaxCodeRecord> records, std::string_vie
       return std::string(1, rateClass);
   }
   return com::text::Right(code, 1);
+}
+
+std::vector<TaxCodeRecord> FormTaxCodes() {
+  static constexpr std::pair<char, const char*> kSides[] = {{kSale, "課税売上"},
+                                                            {kSaleReturn, "売上返還"},
+                                                            {kPurchase, "課税仕入"},
+                                                            {kPurchaseReturn, "仕入返還"},
+                                                            {kImport, "輸入"}};
+  struct RateClassOf {
+    char rateClass;
+    const char* name;
+    com::Currency rate;
+    int16_t kind;
+    int16_t reduced;
+    int32_t from, to;  // the day the rate came in, the day after its last
+  };
+  static constexpr RateClassOf kClasses[] = {{'1', "3%", kRate3, 1, 0, 19890401, 19970401},
+                                             {'2', "5%", kRate5, 1, 0, 19970401, 20140401},
+                                             {'3', "8%", kRate8, 1, 0, 20140401, kNewTaxSchemeDate},
+                                             {'4', "10%", kRate10, 2, 0, kNewTaxSchemeDate, 0},
+                                             {'5', "8%(軽減)", kRate8, 2, 1, kNewTaxSchemeDate, 0}};
+  std::vector<TaxCodeRecord> codes;
+  for (const auto& [side, sideName] : kSides) {
+    for (const RateClassOf& c : kClasses) {
+      codes.push_back(TaxCodeRecord{std::string{side, c.rateClass}, std::string(sideName) + c.name,
+                                    c.rate, c.kind, c.reduced, c.from, c.to});
+    }
+  }
+  return codes;
 }
 
 bool IsReducedRateTaxCode(std::span<const TaxCodeRecord> records, std::string_view code) {

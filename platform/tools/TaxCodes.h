@@ -28,6 +28,7 @@
 #include <span>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "platform/com/Currency.h"
 #include "platform/tools/TaxCodeRecord.h"
@@ -76,6 +77,11 @@ bool IsReducedRateTaxCode(std::span<const TaxCodeRecord> records, std::string_vi
 
 // The code of a line without tax.
 inline constexpr std::string_view kNoTaxCode = "00";
+
+// The codes of the table above that the makers give (sides "1" to "5", rate classes "1" to
+// "5"), each as a tax code master would hold it: named by its side and rate ("課税売上10%",
+// "売上返還8%(軽減)"), with its rate, kind, reduced flag and the period its rate was in force.
+std::vector<TaxCodeRecord> FormTaxCodes();
 
 // True when the code is one of the new scheme (kind 2 by its form).
 bool IsNewSchemeTaxCode(std::string_view code);

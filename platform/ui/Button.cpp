@@ -8,6 +8,14 @@
 #include "platform/ui/WindowWidget.h"
 
 namespace ui {
+namespace {
+
+// A frame over controls: its caption's access key ("印字要・不要(&G):") takes the focus in a
+// dialog to the control after it. The controls inside are the dialog's own, not the frame's
+// children, which Qt's frame would look for; the title it shows has no "&" (CWnd::SetWindowText).
+using GroupBoxWidget = detail::CaptionWidget<QGroupBox>;
+
+}  // namespace
 
 bool CButton::Create(std::string_view text, uint32_t style, const CRect& rect, CWnd* parent,
                      int32_t id) {
@@ -51,7 +59,7 @@ bool CButton::Create(std::string_view text, uint32_t style, const CRect& rect, C
 
 bool CButton::CreateGroupBox(std::string_view text, uint32_t style, const CRect& rect, CWnd* parent,
                              int32_t id) {
-  auto* box = new detail::WindowWidget<QGroupBox>(this, parent ? parent->widget() : nullptr);
+  auto* box = new GroupBoxWidget(this, parent ? parent->widget() : nullptr);
   box->setFocusPolicy(Qt::NoFocus);
   // A frame only: the controls inside are the dialog's, placed over it, and clicks go to them.
   box->setAttribute(Qt::WA_TransparentForMouseEvents);

@@ -1,10 +1,7 @@
 #include "platform/ui/Static.h"
 
-#include <QDialog>
 #include <QEvent>
-#include <QKeySequence>
 #include <QLabel>
-#include <QShortcutEvent>
 
 #include <utility>
 
@@ -14,36 +11,24 @@
 namespace ui {
 namespace {
 
-class StaticWidget : public detail::WindowWidget<QLabel> {
+class StaticWidget : public detail::CaptionWidget<QLabel> {
  public:
   StaticWidget(CWnd* owner, QWidget* parent, bool notify)
-      : WindowWidget<QLabel>(owner, parent), notify_(notify) {}
+      : CaptionWidget<QLabel>(owner, parent), notify_(notify) {}
   void SetDrawsItself(bool on) {
     drawsItself_ = on;
     update();
   }
 
  protected:
-  bool event(QEvent* e) override {
-    // The text as set (with its "&") is kept in this property by CWnd::SetWindowText.
-    if (e->type() == QEvent::DynamicPropertyChange &&
-        static_cast<QDynamicPropertyChangeEvent*>(e)->propertyName() == "nuvoText") {
-      GrabAccessKey();
-    } else if (e->type() == QEvent::Shortcut && accessKey_ != 0 &&
-               static_cast<QShortcutEvent*>(e)->shortcutId() == accessKey_) {
-      FocusNextControl();
-      return true;
-    }
-    return WindowWidget<QLabel>::event(e);
-  }
   void paintEvent(QPaintEvent* e) override {
     if (!drawsItself_)
-      return WindowWidget<QLabel>::paintEvent(e);
+      return CaptionWidget<QLabel>::paintEvent(e);
     if (owner_ != nullptr)
       detail::WindowEvents::Paint(*owner_, *this, *e);
   }
   void mouseReleaseEvent(QMouseEvent* e) override {
-    WindowWidget<QLabel>::mouseReleaseEvent(e);
+    CaptionWidget<QLabel>::mouseReleaseEvent(e);
     if (notify_ && owner_ != nullptr && e->button() == Qt::LeftButton)
       owner_->GetParent()->SendMessage(
           WM_COMMAND, MAKEWPARAM(static_cast<uint16_t>(owner_->GetDlgCtrlID()), STN_CLICKED),
@@ -51,32 +36,8 @@ class StaticWidget : public detail::WindowWidget<QLabel> {
   }
 
  private:
-  // In a dialog a caption's access key ("掛 率(&K)": Alt+K) takes the focus to the control
-  // after it, as the dialog manager does. On a form the frame's menus keep their Alt keys.
-  void GrabAccessKey() {
-    if (accessKey_ != 0)
-      releaseShortcut(std::exchange(accessKey_, 0));
-    if (property("nuvoNoPrefix").toBool() || qobject_cast<QDialog*>(window()) == nullptr)
-      return;
-    const QKeySequence key = QKeySequence::mnemonic(property("nuvoText").toString());
-    if (!key.isEmpty())
-      accessKey_ = grabShortcut(key);
-  }
-  // The next control in the tab order that takes the focus.
-  void FocusNextControl() {
-    for (QWidget* next = nextInFocusChain(); next != nullptr && next != this;
-         next = next->nextInFocusChain()) {
-      if (next->window() == window() && (next->focusPolicy() & Qt::TabFocus) != 0 &&
-          next->isEnabled() && next->isVisibleTo(window())) {
-        next->setFocus(Qt::ShortcutFocusReason);
-        return;
-      }
-    }
-  }
-
   bool notify_;
   bool drawsItself_ = false;
-  int accessKey_ = 0;
 };
 
 }  // namespace

@@ -5,11 +5,15 @@
 #include <QAbstractButton>
 #include <QCloseEvent>
 #include <QContextMenuEvent>
+#include <QDialog>
+#include <QDynamicPropertyChangeEvent>
 #include <QFocusEvent>
 #include <QKeyEvent>
+#include <QKeySequence>
 #include <QMouseEvent>
 #include <QPaintEvent>
 #include <QResizeEvent>
+#include <QShortcutEvent>
 #include <QShowEvent>
 #include <QTimerEvent>
 #include <QWidget>
@@ -52,6 +56,9 @@ class WindowWidgetBase {
 
   // The CWnd of `widget`, or of the nearest widget above it that has one.
   static CWnd* OwnerOf(const QWidget* widget);
+  // A caption's access key in a dialog: the focus goes to the next control in the tab order
+  // after `widget` that takes it, as the dialog manager does.
+  static void FocusControlAfter(QWidget& widget);
 
  protected:
   CWnd* owner_;
@@ -164,6 +171,43 @@ class WindowWidget : public QtBase, public WindowWidgetBase {
 
  private:
   bool routeClose_ = false;
+};
+
+// A caption (a label, a frame's title) in a dialog: its access key ("掛 率(&K)": Alt+K) takes the
+// focus to the control after it, as the dialog manager does. The text as set, with its "&", is
+// kept in the property "nuvoText" by CWnd::SetWindowText; "nuvoNoPrefix" keeps the "&" a letter.
+// On a form the frame's menus keep their Alt keys.
+template <class QtBase>
+class CaptionWidget : public WindowWidget<QtBase> {
+ public:
+  using WindowWidget<QtBase>::WindowWidget;
+
+ protected:
+  bool event(QEvent* e) override {
+    if (e->type() == QEvent::DynamicPropertyChange &&
+        static_cast<QDynamicPropertyChangeEvent*>(e)->propertyName() == "nuvoText") {
+      GrabAccessKey();
+    } else if (e->type() == QEvent::Shortcut && accessKey_ != 0 &&
+               static_cast<QShortcutEvent*>(e)->shortcutId() == accessKey_) {
+      WindowWidgetBase::FocusControlAfter(*this);
+      return true;
+    }
+    return WindowWidget<QtBase>::event(e);
+  }
+
+ private:
+  void GrabAccessKey() {
+    if (accessKey_ != 0)
+      this->releaseShortcut(std::exchange(accessKey_, 0));
+    if (this->property("nuvoNoPrefix").toBool() ||
+        qobject_cast<QDialog*>(this->window()) == nullptr)
+      return;
+    const QKeySequence key = QKeySequence::mnemonic(this->property("nuvoText").toString());
+    if (!key.isEmpty())
+      accessKey_ = this->grabShortcut(key);
+  }
+
+  int accessKey_ = 0;
 };
 
 }  // namespace ui::detail

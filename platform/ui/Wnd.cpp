@@ -662,6 +662,17 @@ CWnd* WindowWidgetBase::OwnerOf(const QWidget* widget) {
   return nullptr;
 }
 
+void WindowWidgetBase::FocusControlAfter(QWidget& widget) {
+  for (QWidget* next = widget.nextInFocusChain(); next != nullptr && next != &widget;
+       next = next->nextInFocusChain()) {
+    if (next->window() == widget.window() && (next->focusPolicy() & Qt::TabFocus) != 0 &&
+        next->isEnabled() && next->isVisibleTo(widget.window())) {
+      next->setFocus(Qt::ShortcutFocusReason);
+      return;
+    }
+  }
+}
+
 bool WindowEvents::Key(CWnd& window, QKeyEvent& event, bool down) {
   const uint32_t vk = VirtualKeyOf(event.key());
   // With Alt held a key is a system key (WM_SYSKEYDOWN), as on Windows.

@@ -76,7 +76,8 @@ class CSlipQCraftman : public CQCraftman {
   // classification of the product brings the product, the stock row's supplier the stock row).
   // The list cannot carry a key when an entry it needs is empty for its slip family (the slip
   // has no column for it: a department on a custody slip, the warehouses of a move on an order)
-  // or is the party of the other side (a supplier's classification on a customer list): then
+  // or is the party of the other side (a supplier's classification on a customer list, or the
+  // supplier itself where the list's slip kinds hold no supplier's slip): then
   // it throws E_INVALIDARG naming the key kind and appends nothing. Key 16 on a slip's line
   // joins the stock row's supplier its columns name (entries 49, 50), not the product's (47);
   // the customer keys 28 and 36 bring the customer they name (entry 0, 9 on the OCD side), and
@@ -94,8 +95,8 @@ class CSlipQCraftman : public CQCraftman {
   // refused as those of a key the list cannot carry.
   void ReadHeadersOnly() { m_headersOnly = true; }
   // The list reads slips of no party (warehouse moves): a key that hangs on the customer or
-  // supplier of the slip (its classes, its staff member) is refused; the party keys themselves
-  // (17, 18) keep their one join.
+  // supplier of the slip (its classes, its staff member) is refused, and so are the party keys
+  // themselves (17, 18) unless the list's slip kinds hold slips of that party too.
   void ReadSlipsWithoutParty() { m_noParty = true; }
   // The entry whose alias the entry's join hangs on; -1 when it hangs on the slip's own columns
   // (HEAD, DITL). E_INVALIDARG outside 0 to 72.

@@ -22,6 +22,27 @@ struct KeyMaster {
   int16_t named = -1;
 };
 
+// The slip kinds whose party is a customer (shipments, custody slips, sales and receipts, orders
+// received, estimates) and those whose party is a supplier (purchases, payments, purchase orders).
+bool IsCustomerSideKind(int16_t kind) {
+  switch (kind) {
+    case 25:
+    case 30:
+    case 40:
+    case 50:
+    case 60:
+    case 80:
+    case 90:
+      return true;
+    default:
+      return false;
+  }
+}
+
+bool IsSupplierSideKind(int16_t kind) {
+  return kind == 10 || kind == 20 || kind == 85;
+}
+
 KeyMaster PartyKey(int16_t keyKind, bool customer, bool ocd, bool custody) {
   switch (keyKind) {
     case 3:
@@ -140,9 +161,10 @@ std::string CSlipQCraftman::PlanKeyJoins(int16_t keyKind, std::vector<int16_t>& 
   const auto planned = [&](int16_t e) {
     return IsUsedJoin(e) || std::find(entries.begin(), entries.end(), e) != entries.end();
   };
-  // A party entry the key does not name itself comes in only on its own side: on a list of one
-  // party kind (an estimate's, a custody slip's customer) always; on the sales and order tables,
-  // whose slips hold a customer or a supplier in the same column, as the customer-side flag says.
+  // A party entry a key hangs on (a party's class, staff or billing party) comes in only on its
+  // own side: on a list of one party kind (an estimate's, a custody slip's customer) always; on
+  // the sales and order tables, whose slips hold a customer or a supplier in the same column, as
+  // the customer-side flag says.
   const auto otherSide = [&](int16_t e) {
     if (m_noParty)
       return e == 0 || e == 18;
@@ -152,6 +174,15 @@ std::string CSlipQCraftman::PlanKeyJoins(int16_t keyKind, std::vector<int16_t>& 
       return !m_catalogue[0].empty() && IsCustomerSide() != 0;
     return false;
   };
+  // The party a key names itself (17, 18) comes in on the other side too only where the list
+  // reads slips of that party's kinds beside its own (the goods movements: purchases, sales and
+  // moves in one text). Elsewhere, joined on the slip's one party column, it would key another
+  // party's slips under an unrelated party, or list none.
+  const auto listsPartyOf = [&](int16_t e) {
+    return std::any_of(m_slipKinds.begin(), m_slipKinds.end(), [&](int16_t kind) {
+      return e == 0 ? IsCustomerSideKind(kind) : e == 18 && IsSupplierSideKind(kind);
+    });
+  };
   // A key whose master no entry of the catalogue joins (the product group): only a statement
   // that joins it with a text of its own carries it.
   if (master.first < 0 && master.named < 0 && !master.alias.empty() && master.alias != "NULL" &&
@@ -159,7 +190,7 @@ std::string CSlipQCraftman::PlanKeyJoins(int16_t keyKind, std::vector<int16_t>& 
     return Format("key kind %d is no key of this list: no join of it gives %s",
                   static_cast<int32_t>(keyKind), master.alias);
   }
-  // The key's own entries, then the entry it names without joining (own = -1: on its side only).
+  // The key's own entries, then the entry it names without joining (own = -1: no entry of its own).
   const std::pair<int16_t, int16_t> tops[] = {
       {master.first, master.first}, {master.second, master.second}, {master.named, -1}};
   for (const auto& [top, own] : tops) {
@@ -178,11 +209,12 @@ std::string CSlipQCraftman::PlanKeyJoins(int16_t keyKind, std::vector<int16_t>& 
         return Format("key kind %d is no key of this list: its slip has no column for %s",
                       static_cast<int32_t>(keyKind), EntryAlias(*it));
       }
-      if (*it != own && otherSide(*it) && m_noParty) {
+      const bool refused = otherSide(*it) && (*it != own || !listsPartyOf(*it));
+      if (refused && m_noParty) {
         return Format("key kind %d is no key of this list: its slips have no party for %s",
                       static_cast<int32_t>(keyKind), EntryAlias(*it));
       }
-      if (*it != own && otherSide(*it)) {
+      if (refused) {
         return Format("key kind %d is no key of this list: %s is the party of the other side",
                       static_cast<int32_t>(keyKind), EntryAlias(*it));
       }

@@ -264,6 +264,35 @@ FocusState ClerkRoad::FocusedOn(const std::string& caption) {
                    [&](const FocusState& state) { return state.Get("focus.caption") == caption; });
 }
 
+std::string ClerkRoad::PrintedText(const FocusState& state) {
+  const std::string status = state.Get("status");
+  const std::string said = "印刷しました：";
+  const size_t start = status.find(said);
+  if (start == std::string::npos) {
+    ADD_FAILURE() << "no print named in the status bar:\n" << state.Describe();
+    return {};
+  }
+  const size_t from = start + said.size();
+  const size_t end = status.find(" |", from);
+  const std::string pdf = status.substr(from, end == std::string::npos ? end : end - from);
+  desk_->PdfPictures(pdf);
+  return desk_->PdfText(pdf);
+}
+
+ClerkRoad::Rows ClerkRoad::FiguresAfter(const std::string& text, const std::string& label) {
+  Rows figures;
+  std::istringstream lines(text);
+  for (std::string line; std::getline(lines, line);) {
+    const size_t at = line.find(label);
+    if (at == std::string::npos)
+      continue;
+    std::istringstream words(line.substr(at + label.size()));
+    figures.emplace_back(std::istream_iterator<std::string>(words),
+                         std::istream_iterator<std::string>());
+  }
+  return figures;
+}
+
 FocusState ClerkRoad::Check(const std::string& step, const FocusState& settled, const Where& then) {
   // The client has taken the keys and settled; a window it opened may still be coming up.
   const FocusState state =

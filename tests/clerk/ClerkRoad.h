@@ -100,6 +100,11 @@ class ClerkRoad : public ::testing::Test {
   // The screen once the keyboard is on the control `caption` (a dialog takes it from the window
   // manager a moment after it shows); the last look after 10 s, as a clerk waits for a window.
   FocusState FocusedOn(const std::string& caption);
+  // The text of the file a print went to, as the status bar of `state` names it ("印刷しました：
+  // <path>"); its pages are kept as pictures beside the steps'. A failure when none is named.
+  std::string PrintedText(const FocusState& state);
+  // The words after `label` on each line of a print's `text` that holds it.
+  static Rows FiguresAfter(const std::string& text, const std::string& label);
 
  private:
   FocusState Check(const std::string& step, const FocusState& settled, const Where& then);

@@ -302,6 +302,14 @@ std::string Desk::PdfText(const fs::path& pdf) const {
   return result.output;
 }
 
+void Desk::PdfPictures(const fs::path& pdf) const {
+  const RunResult result =
+      Run({{"pdftoppm", "-png", "-r", "80", pdf.string(), (pictures_ / pdf.stem()).string()}},
+          seconds(60));
+  if (result.exitCode != 0)
+    throw std::runtime_error("pdftoppm failed on " + pdf.string() + ":\n" + result.output);
+}
+
 std::string Desk::Clipboard() const {
   const RunResult result =
       Run({{"xclip", "-o", "-selection", "clipboard"}, DisplayEnvironment()}, seconds(10));

@@ -47,6 +47,9 @@ class Desk {
   std::vector<std::vector<std::string>> Sql(const std::string& query) const;
   // The text of a printed PDF file, page by page as pdftotext lays it out.
   std::string PdfText(const std::filesystem::path& pdf) const;
+  // The pages of a printed PDF file as pictures beside the steps' (<file name>-<page>.png), for a
+  // person to look at.
+  void PdfPictures(const std::filesystem::path& pdf) const;
   // The text the clipboard holds now (xclip reads it from the program that owns it).
   std::string Clipboard() const;
   // nuvo-host check-books on the site.

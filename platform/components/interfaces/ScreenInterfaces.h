@@ -45,8 +45,11 @@ constexpr uint32_t kMsgPendingSlipChosen = 0x052C;  // 1324
 // Key kinds (GetMasterRecords): 2 by code (a text), 1 by history id, 3 by row id (numbers).
 // Filter symbols: 0 equal, 1 not equal, 2 at most, 3 at least, 4 above, 6 below, 5 and 8 one
 // of the values given (each call adds one value to the column's list). A column the master
-// lacks answers E_INVALIDARG; values are only compared. The tax codes' window class
-// ("TaxRateWindowClass", the lines a code is offered for) is accepted and offers every code.
+// lacks answers E_INVALIDARG; values are only compared. The tax codes (kind 1) are the master's
+// and those the screens make by their form (platform/tools/TaxCodes.h) the master lacks; their
+// window class ("TaxRateWindowClass", the lines a code is offered for: 3 goods lines, 4 returns
+// and discounts, 0 every line) offers the master's codes to every line and the made ones of the
+// lines' side; the made ones a window lists are those in force at its date.
 class IMasterReader : public com::IDispatch {
  public:
   static constexpr com::IID kIid = com::MakeGuid("{8241884C-EB51-46F7-95AE-9B47D8CA1ED1}");

@@ -5,16 +5,19 @@
 #include <cmath>
 #include <map>
 #include <optional>
+#include <span>
 #include <string>
 #include <string_view>
 #include <utility>
 #include <vector>
 
 #include "platform/com/Currency.h"
+#include "platform/components/company/CompanyTaxCodes.h"
 #include "platform/database/Database.h"
 #include "platform/database/SchemaCatalogue.h"
 #include "platform/database/Session.h"
 #include "platform/database/Statement.h"
+#include "platform/tools/TaxCodes.h"
 
 namespace components {
 namespace {
@@ -155,6 +158,7 @@ enum Col : int {
   kColPj1,
   kColPj2,
   kColPj3,
+  kColTaxCode,
   kColCount
 };
 
@@ -212,7 +216,8 @@ std::vector<std::string> LineColumns(const ListKind& kind) {
           MasterColumn("NEms", "NEmsCode", "d.NDfNEmsSoOldID"),
           ProjectCode("d.NDfPj1ID"),
           ProjectCode("d.NDfPj2ID"),
-          ProjectCode("d.NDfPj3ID")};
+          ProjectCode("d.NDfPj3ID"),
+          "d.NDfTaxCode"};
 }
 
 // The column an item range compares, by item type; "" for a type without a range.
@@ -276,6 +281,7 @@ std::string ValueText(const Variant& v) {
 
 struct Line {
   std::vector<Variant> values;
+  std::string rate;  // the line's rate as the lists show it (LineRateText)
   std::string Code(GroupKey key) const {
     switch (key) {
       case GroupKey::kPartner:
@@ -324,6 +330,16 @@ std::string RateText(const Variant& rate) {
                            : (rest < 10 ? ".0" : ".") + std::to_string(rest);
   }
   return text + "%";
+}
+
+// A line's rate as the lists show it, by its rate and tax code: "10%", "8%※" for a reduced rate
+// (as the company's tax codes tell it), so that a reduced rate is never summed with another of
+// the same percent.
+std::string LineRateText(const Variant& rate, const Variant& code,
+                         std::span<const nuvtools::TaxCodeRecord> taxCodes) {
+  const std::string text = RateText(rate);
+  return !text.empty() && nuvtools::IsReducedRateTaxCode(taxCodes, ValueText(code)) ? text + "※"
+                                                                                    : text;
 }
 
 // A slip's consumption tax lines (line kind 7): each rate's outside tax, and its included tax
@@ -383,10 +399,10 @@ struct Totals {
       items[k] = items[k] + Money(v[kColSItem1 + k]);
     const Currency lineTax = line.Tax();
     tax = tax + lineTax;
-    auto& rate = byRate[RateText(v[kColTaxRate])];
+    auto& rate = byRate[line.rate];
     rate.first = rate.first + Money(v[kColKingaku]);
     rate.second = rate.second + lineTax;
-    auto& own = included[RateText(v[kColTaxRate])];
+    auto& own = included[line.rate];
     own.first = own.first + Money(v[kColKingaku]);
     own.second = own.second + Money(v[kColUchizei]);
   }
@@ -560,7 +576,7 @@ class ListBuilder {
       Set(column, Variant(ValueText(v[col])));
     Set("NDfKomi", Variant(static_cast<int16_t>(ValueNumber(v[kColKomi]))));
     if (kind_.taxRows) {
-      Set("NDfTaxRate", Variant(RateText(v[kColTaxRate])));
+      Set("NDfTaxRate", Variant(line.rate));
       Set("NDfTaxRateShi", Variant(RateText(v[kColTaxRateShi])));
       Set("NDfZeigaku", Variant(line.Tax().ToText()));
     }
@@ -763,11 +779,12 @@ bool ListsWholeSlips(ado::Recordset* condition) {
 
 // The consumption tax lines of the condition's slips, by slip: the tax the slip's stored totals
 // count (the sales slip server's header totals).
-SlipTaxLines ReadTaxLines(ado::Recordset* condition, const ListKind& kind, int32_t screenKind) {
+SlipTaxLines ReadTaxLines(ado::Recordset* condition, const ListKind& kind, int32_t screenKind,
+                          std::span<const nuvtools::TaxCodeRecord> taxCodes) {
   BoundQuery query;
   query.sql =
-      "SELECT h.NDfhID, h.NDfhTax, d.NDfTaxRate, d.NDfSotozei, d.NDfUchizei, d.NDfKomi FROM NDfh h "
-      "INNER JOIN NDf d ON d.NDfNHedID = h.NDfhID";
+      "SELECT h.NDfhID, h.NDfhTax, d.NDfTaxRate, d.NDfSotozei, d.NDfUchizei, d.NDfKomi, "
+      "d.NDfTaxCode FROM NDfh h INNER JOIN NDf d ON d.NDfNHedID = h.NDfhID";
   SlipConditions(query, condition, kind, screenKind);
   query.sql += " AND d.NDfMkbn = ?";
   query.parameters.emplace_back(int16_t{kConsumptionTaxLine});
@@ -779,13 +796,15 @@ SlipTaxLines ReadTaxLines(ado::Recordset* condition, const ListKind& kind, int32
   while (statement.Step()) {
     SlipTax& slip = lines[ValueNumber(statement.Get(0))];
     slip.untaxed = ValueNumber(statement.Get(1)) == kUntaxedTotalsMethod;
-    slip.lines.push_back({RateText(statement.Get(2)), Money(statement.Get(3)),
-                          Money(statement.Get(4)), ValueNumber(statement.Get(5)) == 1});
+    slip.lines.push_back({LineRateText(statement.Get(2), statement.Get(6), taxCodes),
+                          Money(statement.Get(3)), Money(statement.Get(4)),
+                          ValueNumber(statement.Get(5)) == 1});
   }
   return lines;
 }
 
-std::vector<Line> ReadLines(const BoundQuery& query) {
+std::vector<Line> ReadLines(const BoundQuery& query,
+                            std::span<const nuvtools::TaxCodeRecord> taxCodes) {
   auto session = database::Database::ThreadSession();
   auto statement = session->Prepare(query.sql);
   for (size_t k = 0; k < query.parameters.size(); ++k)
@@ -796,6 +815,7 @@ std::vector<Line> ReadLines(const BoundQuery& query) {
     line.values.reserve(kColCount);
     for (int c = 0; c < kColCount; ++c)
       line.values.push_back(statement.Get(c));
+    line.rate = LineRateText(line.values[kColTaxRate], line.values[kColTaxCode], taxCodes);
     lines.push_back(std::move(line));
   }
   return lines;
@@ -810,7 +830,8 @@ HRESULT DetailRowSourceComponent::OpenDetails(ado::Recordset* condition, int32_t
     const ListKind& kind = KindOf(screenKind);
     const GroupKey key1 = FirstKey(ItemNumber(condition, "sh_goto_type"));
     const GroupKey key2 = SecondKey(key1, ItemNumber(condition, "sh_betumeisai_type"));
-    std::vector<Line> lines = ReadLines(LineQuery(condition, kind, screenKind));
+    const std::vector<nuvtools::TaxCodeRecord> taxCodes = CompanyTaxCodes();
+    std::vector<Line> lines = ReadLines(LineQuery(condition, kind, screenKind), taxCodes);
     // Groups by their codes; inside a group the slips keep their date and number order.
     std::stable_sort(lines.begin(), lines.end(), [&](const Line& a, const Line& b) {
       const std::string a1 = a.Code(key1), b1 = b.Code(key1);
@@ -821,7 +842,7 @@ HRESULT DetailRowSourceComponent::OpenDetails(ado::Recordset* condition, int32_t
     ado::RecordsetPtr rows = database::SchemaCatalogue::Instance().EmptyRecordset("NDfDtLockFlg");
     SlipTaxLines taxLines;
     if (kind.taxRows && ListsWholeSlips(condition))
-      taxLines = ReadTaxLines(condition, kind, screenKind);
+      taxLines = ReadTaxLines(condition, kind, screenKind, taxCodes);
     ListBuilder(rows, kind, key1, key2, std::move(taxLines)).Build(lines);
     if (rows->RecordCount() > 0)
       rows->MoveFirst();

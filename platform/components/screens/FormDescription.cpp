@@ -329,7 +329,9 @@ class Reader {
       Fail(where, "the table's box is wider than 0 and higher than its captions");
     double width = 0;
     EachObject(o, "columns", where, [&](const QJsonObject& c, const std::string& at) {
-      BodyColumn column{Text(c, "caption", at), Number(c, "width", 0, at)};
+      BodyColumn column{Text(c, "caption", at), Number(c, "width", 0, at),
+                        Tests(c.value(Q("when")), at),
+                        static_cast<int32_t>(Number(c, "giveTo", -1, at))};
       if (column.width <= 0)
         Fail(at, "every column has a \"width\" above 0");
       width += column.width;
@@ -337,6 +339,11 @@ class Reader {
     });
     if (body.columns.empty())
       Fail(where, "a table has a list of \"columns\"");
+    for (const BodyColumn& column : body.columns) {
+      if (column.giveTo < -1 || column.giveTo >= static_cast<int32_t>(body.columns.size()) ||
+          (column.giveTo >= 0 && !body.columns[static_cast<size_t>(column.giveTo)].when.empty()))
+        Fail(where, "\"giveTo\" names a column of the table that is always shown");
+    }
     if (width > body.box.w + 0.01)
       Fail(where, "the columns are wider than the table");
     if (!o.value(Q("kinds")).isArray())

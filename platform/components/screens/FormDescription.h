@@ -65,6 +65,9 @@
 // Body: {"box": [x, y, w, h], "rows": n, "captionHeight": 6, "rules": true, "points": 8,
 //        "columns": [{"caption": "日付", "width": 17}, ...],
 //        "kinds": [{"when": test, "cells": [{"col": 0, "span": 1, value keys}, ...]}, ...]}
+// A column may have "when", tested on each body row of the page: a column whose test holds on no
+// row is left out of the page, its cells not drawn and its width given to the column "giveTo"
+// names (its index), else to the column before it (to the one after it when it is the first).
 // Each body row takes the first kind whose test holds (a row of no kind is left blank) and one
 // line of the table; n lines fit (what the engine answers a program that asks how many rows a
 // page holds), and a page with more rows draws them closer. Widths of columns and cells are
@@ -165,7 +168,9 @@ struct FormElement {
 
 struct BodyColumn {
   std::string caption;
-  double width = 0;  // mm
+  double width = 0;     // mm
+  FormTests when;       // on the body rows: the column is left out when it holds on none
+  int32_t giveTo = -1;  // the column that takes its width then; -1 its neighbour
 };
 
 struct BodyCell {

@@ -97,11 +97,13 @@ class PageDrawing {
     const double line = (body.box.h - body.captionHeight) / std::max(body.rows, count);
     const double top = body.box.y + body.captionHeight;
     const double points = body.points > 0 ? body.points : form_.points;
+    const std::vector<double> widths = ColumnWidths(body);
     std::vector<double> lefts{body.box.x};
-    for (const BodyColumn& c : body.columns)
-      lefts.push_back(lefts.back() + c.width);
+    for (const double width : widths)
+      lefts.push_back(lefts.back() + width);
     const double right = body.box.x + body.box.w;
     lefts.back() = right;  // the last column takes what is left
+    const auto shown = [&](size_t c) { return lefts[c + 1] > lefts[c]; };
 
     dc_.FillSolidRect(map_.Rect(body.box.x, body.box.y, body.box.w, body.captionHeight),
                       kCaptionShade);
@@ -117,6 +119,8 @@ class PageDrawing {
     for (int32_t r = 0; r < count; ++r)
       kinds[static_cast<size_t>(r)] = KindOf(body, r);
     for (size_t c = 1; c + 1 < lefts.size(); ++c) {
+      if (!shown(c))
+        continue;  // the rule of a column left out is its neighbour's
       const int32_t x = map_.X(lefts[c]);
       Rule(x, map_.Y(body.box.y), x, map_.Y(top), 0.2, false, kInk);
       for (int32_t r = 0; r < lines; ++r) {
@@ -129,6 +133,8 @@ class PageDrawing {
 
     const FormRows headerRows{page_, title_, -1, -1, false};
     for (size_t c = 0; c < body.columns.size(); ++c) {
+      if (!shown(c))
+        continue;
       TextPart caption;
       caption.text = body.columns[c].caption;
       TextStyle style;
@@ -149,12 +155,53 @@ class PageDrawing {
           style.points = points;
         const double x = lefts[static_cast<size_t>(cell.column)];
         const double w = lefts[static_cast<size_t>(cell.column + cell.span)] - x;
+        if (w <= 0)
+          continue;  // a cell of columns left out
         Text(cell.parts, style, kPadding, map_.Rect(x, top + r * line, w, line), rows);
       }
     }
   }
 
  private:
+  // The columns' widths on this page: a column whose test holds on no body row gives its width
+  // to the column it names, else to the column before it, the first to the one after it.
+  std::vector<double> ColumnWidths(const FormBody& body) const {
+    const auto count = static_cast<int32_t>(page_.bodyRecord.rows.size());
+    std::vector<double> widths;
+    std::vector<bool> kept;
+    for (const BodyColumn& c : body.columns) {
+      widths.push_back(c.width);
+      bool holds = c.when.empty();
+      for (int32_t r = 0; r < count && !holds; ++r)
+        holds = TestsHold(c.when, BodyRows(r));
+      kept.push_back(holds);
+    }
+    for (size_t c = 0; c < widths.size(); ++c) {
+      if (kept[c])
+        continue;
+      if (const int32_t named = body.columns[c].giveTo; named >= 0) {
+        widths[static_cast<size_t>(named)] += widths[c];
+        widths[c] = 0;
+        continue;
+      }
+      size_t to = c;
+      for (size_t n = c; n-- > 0;) {
+        if (kept[n]) {
+          to = n;
+          break;
+        }
+      }
+      for (size_t n = c + 1; to == c && n < widths.size(); ++n) {
+        if (kept[n])
+          to = n;
+      }
+      if (to != c) {
+        widths[to] += widths[c];
+        widths[c] = 0;
+      }
+    }
+    return widths;
+  }
   FormRows BodyRows(int32_t row) const {
     return FormRows{page_, title_, page_.headerRecord.rows.empty() ? -1 : 0, row, true};
   }

@@ -1,9 +1,13 @@
 #include "platform/components/screens/MasterReaderComponent.h"
 
+#include <algorithm>
+#include <functional>
+
 #include "platform/components/query/QueryConditions.h"
 #include "platform/components/screens/OutputImagePages.h"
 #include "platform/components/screens/ReferenceWindow.h"
 #include "platform/database/Database.h"
+#include "platform/tools/TaxCodes.h"
 #include "platform/ui/MessageQueue.h"
 #include "platform/win/Clock.h"
 
@@ -22,6 +26,63 @@ HRESULT NullOutput() {
 
 std::string KeyText(const com::Variant& key) {
   return PrintedText(key);
+}
+
+std::string Trimmed(std::string text) {
+  while (!text.empty() && text.back() == ' ')
+    text.pop_back();
+  return text;
+}
+
+// Whether a window class offers the form codes of `side`: 3 (the goods lines) a sale's, a
+// purchase's and an import's, 4 (the returns and discounts) a return's; no class every side. Class
+// 0 (every line) is the master's own codes, which are always offered.
+bool OfferedFor(char side, const std::vector<int16_t>& classes) {
+  if (classes.empty())
+    return true;
+  for (const int16_t c : classes) {
+    if ((c == 3 && (side == '1' || side == '3' || side == '5')) ||
+        (c == 4 && (side == '2' || side == '4')))
+      return true;
+  }
+  return false;
+}
+
+// The tax codes the screens put in a line by their form (nuvtools::FormTaxCodes) that the
+// company's master `rows` lacks, added to them as its rows: each `wanted` one that is in force at
+// `date` (any date for 0); the rows then in code order.
+void AddFormTaxCodes(ado::Recordset& rows, int32_t date,
+                     const std::function<bool(const nuvtools::TaxCodeRecord&)>& wanted) {
+  std::vector<std::string> held;
+  for (rows.MoveFirst(); !rows.IsEOF(); rows.MoveNext())
+    held.push_back(Trimmed(PrintedText(rows.GetValue("TaxRateCode"))));
+  const auto set = [&](const char* column, const com::Variant& value) {
+    if (rows.FieldIndex(column) >= 0)
+      rows.SetValue(column, value);
+  };
+  for (const nuvtools::TaxCodeRecord& code : nuvtools::FormTaxCodes()) {
+    const bool inForce = date == 0 || (code.TaxRateStartDate <= date &&
+                                       (code.TaxRateEndDate == 0 || date < code.TaxRateEndDate));
+    if (!inForce || !wanted(code) ||
+        std::find(held.begin(), held.end(), code.TaxRateCode) != held.end())
+      continue;
+    rows.AddNew();
+    set("TaxRateID", com::Variant(int32_t{0}));
+    set("TaxRateCode", com::Variant(code.TaxRateCode));
+    set("TaxRateName", com::Variant(code.TaxRateName));
+    set("TaxRateRate", com::Variant(code.TaxRateRate));
+    set("TaxRateCodeKbn", com::Variant(code.TaxRateCodeKbn));
+    set("TaxRateReducedFlg", com::Variant(code.TaxRateReducedFlg));
+    set("TaxRateStartDate", com::Variant(code.TaxRateStartDate));
+    set("TaxRateEndDate", com::Variant(code.TaxRateEndDate));
+    rows.Update();
+  }
+  rows.Sort("TaxRateCode");
+  rows.MoveFirst();
+}
+
+bool IsTaxCodes(const MasterKind& kind) {
+  return kind.table == "TaxRate";
 }
 
 }  // namespace
@@ -97,6 +158,7 @@ HRESULT MasterReaderComponent::LoadMaster(int32_t kind, int32_t from, int32_t to
     from_ = from;
     to_ = to;
     filters_.clear();
+    windowClasses_.clear();
     return com::S_OK;
   });
 }
@@ -123,6 +185,12 @@ HRESULT MasterReaderComponent::GetMasterRecords(int32_t keyKind, const com::Vari
       ThrowFailure(com::E_INVALIDARG, "Key kind " + std::to_string(keyKind) + " is not served");
     }
     *rows = query->Open(*database::Database::ThreadSession());
+    // A code the screens make is known as the master's are.
+    if (keyKind == kByCode && IsTaxCodes(kind) && (*rows)->RecordCount() == 0) {
+      const std::string code = Trimmed(KeyText(key));
+      AddFormTaxCodes(
+          **rows, 0, [&](const nuvtools::TaxCodeRecord& form) { return form.TaxRateCode == code; });
+    }
     return com::S_OK;
   });
 }
@@ -155,6 +223,11 @@ HRESULT MasterReaderComponent::OpenRefWithOptions(int32_t, const com::Variant& t
       if (option_ == 0)
         ComponentCall::Check(query->NotEqual(std::string(kind->codeColumn), com::Variant("")));
       rows = query->Open(*database::Database::ThreadSession());
+      // Beside the master's codes, those the screens put in the lines it is opened for.
+      if (IsTaxCodes(*kind))
+        AddFormTaxCodes(*rows, date, [this](const nuvtools::TaxCodeRecord& form) {
+          return OfferedFor(form.TaxRateCode[0], windowClasses_);
+        });
     }
     if (window_)
       window_->Dismiss();
@@ -186,8 +259,13 @@ HRESULT MasterReaderComponent::CloseRef() {
 HRESULT MasterReaderComponent::AddFilter(Filter filter) {
   return ComponentCall::Run(kInfo, kIid, [&] {
     const std::lock_guard lock(mutex_);
-    if (filter.column == kTaxWindowClass && RequireKind().table == "TaxRate")
-      return com::S_OK;  // every code is offered to every line
+    if (filter.column == kTaxWindowClass && IsTaxCodes(RequireKind())) {
+      // The master's codes are offered to every line; the class chooses the screens' own.
+      com::Variant number;
+      if (com::SUCCEEDED(filter.value.ChangeType(com::VT_I2, number)))
+        windowClasses_.push_back(number.i2());
+      return com::S_OK;
+    }
     // Checked on a query of its own, so that an unknown column is refused at once.
     auto probe = NewQuery(0);
     Apply(*probe, filter);
@@ -209,6 +287,7 @@ HRESULT MasterReaderComponent::SetRangeFilter(const std::string& column, const c
 HRESULT MasterReaderComponent::ClearFilter() {
   const std::lock_guard lock(mutex_);
   filters_.clear();
+  windowClasses_.clear();
   return com::S_OK;
 }
 

@@ -1,7 +1,9 @@
 // The master reader (IMasterReader, ScreenInterfaces.h): the rows of one master kind by key, and
-// its reference window (ReferenceWindow) filtered as the screen asks. Rows are read through the
-// data components' query objects: every value is bound, and a column the master lacks is
-// refused before any query runs.
+// its reference window (ReferenceWindow) filtered as the screen asks. The tax codes are the
+// company's master and the codes the screens make by their form (nuvtools::FormTaxCodes) that it
+// lacks: a code a screen put in a line is found and listed as the master's are. Rows are read
+// through the data components' query objects: every value is bound, and a column the master lacks
+// is refused before any query runs.
 //
 // The reference window lives as long as the reader, or until it closes; OpenRef again replaces
 // it. Threads: the reader's state is guarded by mutex_; the window belongs to the
@@ -72,6 +74,7 @@ class MasterReaderComponent : public com::Object<MasterReaderComponent, IMasterR
   int32_t from_ = 0;
   int32_t to_ = 0;
   std::vector<Filter> filters_;
+  std::vector<int16_t> windowClasses_;       // the tax codes' window classes asked for
   int32_t option_ = -1;                      // SetOption; 0 lists only rows with a code
   std::unique_ptr<ReferenceWindow> window_;  // user-interface thread
 };

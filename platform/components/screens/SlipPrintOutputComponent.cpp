@@ -30,8 +30,8 @@ constexpr int32_t kAppliedOrderFormat = 7011;
 constexpr int32_t kAppliedOrderCopyFormat = 7012;
 
 // The checklist screens' reports: the slip kind each lists, the label of its period and whether
-// its partner is a supplier. Their conditions are the screens' search conditions, which alone
-// carry the approval choice; the sales slip screen's own check list has none.
+// its partner is a supplier. Their conditions are the screens' search conditions; the sales slip
+// screen's own check list asks in the same form and prints the same report.
 struct ChecklistReport {
   OutputTypeEnum type;
   int16_t slipKind;
@@ -41,7 +41,6 @@ struct ChecklistReport {
 constexpr ChecklistReport kChecklistReports[] = {{OUTPUT_TYPE_J6361, 50, "売上年月日", false},
                                                  {OUTPUT_TYPE_P6361, 10, "仕入年月日", true},
                                                  {OUTPUT_TYPE_P9461, 30, "出荷年月日", false}};
-constexpr std::string_view kChecklistConditionKey = "sh_approvaltype";
 // The list form of each checklist: one row a slip, no lines.
 constexpr int32_t kChecklistListFormats[] = {9821, 9851, 9871};
 // Body row kinds of a checklist page.
@@ -76,6 +75,26 @@ std::string UserText(const com::Variant& value) {
   return text;
 }
 
+// The print conditions by name: a number (`fallback` where it is missing, Null or empty) or a
+// text.
+class ConditionItems {
+ public:
+  explicit ConditionItems(const std::map<std::string, com::Variant>& items) : items_(items) {}
+  int32_t Number(const std::string& key, int32_t fallback) const {
+    const auto found = items_.find(key);
+    if (found == items_.end() || found->second.IsNull() || found->second.IsEmpty())
+      return fallback;
+    return found->second.ToI4();
+  }
+  std::string Text(const std::string& key, const std::string& fallback) const {
+    const auto found = items_.find(key);
+    return found == items_.end() ? fallback : TextOf(found->second);
+  }
+
+ private:
+  const std::map<std::string, com::Variant>& items_;
+};
+
 }  // namespace
 
 // The tables of the slips a print reads: the sales slips (NDfh, NDf) and the shipment slips
@@ -91,20 +110,23 @@ struct SlipPrintOutputComponent::SlipTables {
   // The live versions only: the head keeps a deleted slip and the versions an update replaced
   // (its "ConditionClass" 9 and 10) beside the live ones (0 waiting for approval, 1 reflected).
   bool liveOnly = false;
+  // The slip carries its tax (tax lines, a total with tax); a purchase order carries none.
+  bool taxed = true;
+  bool lineClasses = false;  // the lines have a class ("Ku": 1 a return), as sales lines have
 };
 
 namespace {
 
 // The sales slip table holds receipts, purchases and payments too: the prints take sales only.
 const SlipPrintOutputComponent::SlipTables kSalesTables{
-    "NDfh", "NDf", "NDfhInputDateTime", "売上日", "得意先", 50, false, true};
+    "NDfh", "NDf", "NDfhInputDateTime", "売上日", "得意先", 50, false, true, true, true};
 const SlipPrintOutputComponent::SlipTables kShipmentTables{"NSykh", "NSykd", "NSykhInputDate",
                                                            "出荷日", "得意先"};
 // The order slips of both kinds share their tables; the kind tells them apart.
 const SlipPrintOutputComponent::SlipTables kOrderReceivedTables{
     "NJuch", "NJucd", "NJuchInputDate", "受注日", "得意先", 80};
 const SlipPrintOutputComponent::SlipTables kPurchaseOrderTables{
-    "NJuch", "NJucd", "NJuchInputDate", "発注日", "仕入先", 85, true};
+    "NJuch", "NJucd", "NJuchInputDate", "発注日", "仕入先", 85, true, false, false};
 
 // Identifiers are this file's constants; every value goes in as a parameter.
 class SlipQuery {
@@ -127,6 +149,7 @@ struct SlipHead {
   std::string contact;  // the customer's person in charge
   int32_t employee = 0;
   int32_t department = 0;
+  int32_t destination = 0;  // the direct-delivery destination (a customer), 0 none
 };
 
 struct Customer {
@@ -143,14 +166,20 @@ struct SlipLine {
   std::string taxCode;
   bool included = false;  // the amount holds its tax (includedTax)
   com::Currency includedTax;
+  int32_t product = 0;    // the product's old id
+  int32_t pieces = 0;     // per case ("Iri")
+  int32_t cases = 0;      // ("Hako")
+  bool returned = false;  // a return (line class 1)
 };
 
-// The taxes of a slip's rate: the amount taxed (without its tax) and the tax.
+// The taxes of a slip's rate: the amount taxed (without its tax) and the tax. A rate of 0 is
+// the lines without tax, named by `untaxed` ("非課税", or "免税" for the exempt codes).
 struct RateTax {
   com::Currency rate;
   bool reduced = false;
   com::Currency taxable;
   com::Currency tax;
+  std::string untaxed;
 };
 
 struct SlipContents {
@@ -162,12 +191,17 @@ struct SlipContents {
 std::string HeadColumns(const SlipQuery& q, const std::string& h) {
   return q.Q(h + "ID") + ", " + q.Q(h + "Denno") + ", " + q.Q(h + "Ymd1") + ", " +
          q.Q(h + "Link1OldID") + ", " + q.Q(h + "Tekmei") + ", " + q.Q(h + "Tanmei") + ", " +
-         q.Q(h + "TanOldID") + ", " + q.Q(h + "BmnOldID");
+         q.Q(h + "TanOldID") + ", " + q.Q(h + "BmnOldID") + ", " + q.Q(h + "CykOldID");
+}
+
+int32_t NumberOf(const com::Variant& value) {
+  return value.IsNull() || value.IsEmpty() ? 0 : value.ToI4();
 }
 
 SlipHead ReadHead(const database::Statement& s) {
-  return SlipHead{s.Get(0).ToI4(),  s.Get(1).ToI4(),  s.Get(2).ToI4(), s.Get(3).ToI4(),
-                  TextOf(s.Get(4)), TextOf(s.Get(5)), s.Get(6).ToI4(), s.Get(7).ToI4()};
+  return SlipHead{s.Get(0).ToI4(), s.Get(1).ToI4(),  s.Get(2).ToI4(),
+                  s.Get(3).ToI4(), TextOf(s.Get(4)), TextOf(s.Get(5)),
+                  s.Get(6).ToI4(), s.Get(7).ToI4(),  NumberOf(s.Get(8))};
 }
 
 // The version of master `table` (its columns named after it) of `oldId` in force at `date`,
@@ -232,33 +266,49 @@ SlipLine LineOf(const database::Statement& s) {
   line.taxCode = UserText(s.Get(10));
   line.included = !s.Get(11).IsNull() && s.Get(11).ToI4() != 0;
   line.includedTax = MoneyOf(s.Get(12));
+  line.product = NumberOf(s.Get(14));
+  line.pieces = NumberOf(s.Get(15));
+  line.cases = NumberOf(s.Get(16));
   return line;
+}
+
+// The exempt codes of the tax code master (免税), which a clerk chooses for a line.
+bool IsExemptTaxCode(std::string_view code) {
+  return code == "F0" || code == "H0";
 }
 
 // The slip's goods lines and, from them and its tax lines, its taxes by rate: a rate's amount
 // taxed is its goods lines' amounts less the tax an included-tax line holds, its tax the tax
-// lines' and the included tax. A rate with neither is left out.
+// lines' and the included tax. The lines without tax are a rate of 0 of their own (the exempt
+// codes apart). A rate with neither amount nor tax is left out. `classes`: the lines have a
+// class ("Ku").
 SlipContents ReadContents(const SlipQuery& q, const std::string& d, int32_t slipId,
-                          std::span<const nuvtools::TaxCodeRecord> taxCodes) {
+                          std::span<const nuvtools::TaxCodeRecord> taxCodes, bool classes) {
   database::Statement s =
       q.Prepare("SELECT " + q.Q(d + "Eda") + ", " + q.Q(d + "Mkbn") + ", " + q.Q(d + "Mei") + ", " +
                 q.Q(d + "Kikaku") + ", " + q.Q(d + "Suryo") + ", " + q.Q(d + "Tani") + ", " +
                 q.Q(d + "Tanka") + ", " + q.Q(d + "Kingaku") + ", " + q.Q(d + "Biko") + ", " +
                 q.Q(d + "TaxRate") + ", " + q.Q(d + "TaxCode") + ", " + q.Q(d + "Komi") + ", " +
-                q.Q(d + "Uchizei") + ", " + q.Q(d + "Sotozei") + " FROM " + q.Q(d) + " WHERE " +
+                q.Q(d + "Uchizei") + ", " + q.Q(d + "Sotozei") + ", " + q.Q(d + "NSmsmOldID") +
+                ", " + q.Q(d + "Iri") + ", " + q.Q(d + "Hako") +
+                (classes ? ", " + q.Q(d + "Ku") : std::string()) + " FROM " + q.Q(d) + " WHERE " +
                 q.Q(d + "NHedID") + " = " + q.P(1) + " ORDER BY " + q.Q(d + "Eda"));
   s.Bind(1, com::Variant(slipId));
   SlipContents contents;
   const auto rateOf = [&](com::Currency rate, const std::string& code) -> RateTax& {
     const bool reduced = nuvtools::IsReducedRateTaxCode(taxCodes, code);
+    const std::string untaxed = rate != com::Currency() ? std::string()
+                                : IsExemptTaxCode(code) ? "免税"
+                                                        : "非課税";
     for (RateTax& r : contents.rates) {
-      if (r.rate == rate && r.reduced == reduced)
+      if (r.rate == rate && r.reduced == reduced && r.untaxed == untaxed)
         return r;
     }
-    return contents.rates.emplace_back(RateTax{rate, reduced, {}, {}});
+    return contents.rates.emplace_back(RateTax{rate, reduced, {}, {}, untaxed});
   };
   while (s.Step()) {
     SlipLine line = LineOf(s);
+    line.returned = classes && NumberOf(s.Get(17)) == 1;
     const bool taxLine = s.Get(1).ToI4() == kTaxLineKind;
     if (taxLine) {
       if (!line.included && line.rate != com::Currency())
@@ -279,7 +329,7 @@ SlipContents ReadContents(const SlipQuery& q, const std::string& d, int32_t slip
     contents.lines.push_back(std::move(line));
   }
   std::erase_if(contents.rates, [](const RateTax& r) {
-    return r.rate == com::Currency() || (r.taxable == com::Currency() && r.tax == com::Currency());
+    return r.taxable == com::Currency() && r.tax == com::Currency();
   });
   std::stable_sort(contents.rates.begin(), contents.rates.end(),
                    [](const RateTax& a, const RateTax& b) {
@@ -289,11 +339,13 @@ SlipContents ReadContents(const SlipQuery& q, const std::string& d, int32_t slip
 }
 
 std::vector<SlipLine> ReadLines(const SlipQuery& q, const std::string& d, int32_t slipId) {
-  return ReadContents(q, d, slipId, {}).lines;
+  return ReadContents(q, d, slipId, {}, false).lines;
 }
 
-// "10%", "8%※".
+// "10%", "8%※", "非課税".
 std::string RateText(const RateTax& r) {
+  if (!r.untaxed.empty())
+    return r.untaxed;
   return ui::input::FormatNumber(r.rate * com::Currency::Int(100), 4, false, true) + "%" +
          (r.reduced ? "※" : "");
 }
@@ -346,31 +398,42 @@ com::Currency Total(const std::vector<SlipLine>& lines) {
   return sum;
 }
 
-// The totals of a slip's last page: the amount, the amount taxed and the tax of each rate
-// ("税率1", "課税対象額1", "消費税額1", ...), the tax and the total with tax, and the note of the
-// reduced-rate mark where a line has it.
-std::vector<std::pair<std::string, std::string>> TotalFields(const SlipContents& contents) {
+// The totals of a slip's last page: the amount; for a slip that carries its tax the amount taxed
+// and the tax of each rate ("税率1", "課税対象額1", "消費税額1", ...), the tax and the total with
+// tax, for one that carries none (a purchase order) what its amounts are ("税抜表示": "税抜"
+// when no line holds its tax, "税込" when every line does); the note of the reduced-rate mark
+// where a line has it.
+std::vector<std::pair<std::string, std::string>> TotalFields(const SlipContents& contents,
+                                                             bool taxed) {
   std::vector<std::pair<std::string, std::string>> totals;
   const com::Currency amount = Total(contents.lines);
-  com::Currency tax;
   totals.emplace_back("金額合計", AmountText(amount));
-  for (size_t r = 0; r < contents.rates.size(); ++r) {
-    const std::string n = std::to_string(r + 1);
-    totals.emplace_back("税率" + n, RateText(contents.rates[r]));
-    totals.emplace_back("課税対象額" + n, AmountText(contents.rates[r].taxable));
-    totals.emplace_back("消費税額" + n, AmountText(contents.rates[r].tax));
-    tax += contents.rates[r].tax;
+  if (!taxed) {
+    const auto included = [](const SlipLine& line) { return line.included; };
+    if (std::none_of(contents.lines.begin(), contents.lines.end(), included))
+      totals.emplace_back("税抜表示", "税抜");
+    else if (std::all_of(contents.lines.begin(), contents.lines.end(), included))
+      totals.emplace_back("税抜表示", "税込");
+  } else {
+    com::Currency tax;
+    for (size_t r = 0; r < contents.rates.size(); ++r) {
+      const std::string n = std::to_string(r + 1);
+      totals.emplace_back("税率" + n, RateText(contents.rates[r]));
+      totals.emplace_back("課税対象額" + n, AmountText(contents.rates[r].taxable));
+      totals.emplace_back("消費税額" + n, AmountText(contents.rates[r].tax));
+      tax += contents.rates[r].tax;
+    }
+    // Lines whose amounts hold their tax are not added to twice.
+    com::Currency included;
+    for (const SlipLine& line : contents.lines) {
+      if (line.included)
+        included += line.includedTax;
+    }
+    totals.emplace_back("消費税合計", AmountText(tax));
+    totals.emplace_back("税込合計", AmountText(amount + tax - included));
   }
-  // Lines whose amounts hold their tax are not added to twice.
-  com::Currency included;
-  for (const SlipLine& line : contents.lines) {
-    if (line.included)
-      included += line.includedTax;
-  }
-  totals.emplace_back("消費税合計", AmountText(tax));
-  totals.emplace_back("税込合計", AmountText(amount + tax - included));
-  if (std::any_of(contents.rates.begin(), contents.rates.end(),
-                  [](const RateTax& r) { return r.reduced; }))
+  if (std::any_of(contents.reducedMark.begin(), contents.reducedMark.end(),
+                  [](const std::string& mark) { return !mark.empty(); }))
     totals.emplace_back("軽減税率", "※は軽減税率対象");
   return totals;
 }
@@ -454,16 +517,12 @@ HRESULT SlipPrintOutputComponent::SetConditionInfo(int16_t type, ado::Recordset*
 }
 
 int32_t SlipPrintOutputComponent::Number(const std::string& key, int32_t fallback) const {
-  const auto found = condition_.find(key);
-  if (found == condition_.end() || found->second.IsNull() || found->second.IsEmpty())
-    return fallback;
-  return found->second.ToI4();
+  return ConditionItems(condition_).Number(key, fallback);
 }
 
 std::string SlipPrintOutputComponent::Text(const std::string& key,
                                            const std::string& fallback) const {
-  const auto found = condition_.find(key);
-  return found == condition_.end() ? fallback : TextOf(found->second);
+  return ConditionItems(condition_).Text(key, fallback);
 }
 
 HRESULT SlipPrintOutputComponent::GenerateOutputImage() {
@@ -482,11 +541,8 @@ HRESULT SlipPrintOutputComponent::GenerateOutputImage() {
     } else if (outputProgram_ == 0 && outputType_ == OUTPUT_TYPE_J6360 && slip) {
       MakeSlipPages(kSalesTables);
     } else if (const ChecklistReport* report = ChecklistReportOf(outputType_);
-               outputProgram_ == 0 && report != nullptr && list &&
-               condition_.contains(std::string(kChecklistConditionKey))) {
+               outputProgram_ == 0 && report != nullptr && list) {
       MakeChecklistPages(report->slipKind, report->periodLabel, report->supplier);
-    } else if (outputProgram_ == 0 && outputType_ == OUTPUT_TYPE_J6361 && list) {
-      MakeCheckListPages(kSalesTables);
     } else if (outputProgram_ == 0 && outputType_ == OUTPUT_TYPE_J5241 && list) {
       MakeCheckListPages(kOrderReceivedTables);
     } else if (outputProgram_ == 0 && outputType_ == OUTPUT_TYPE_P5241 && list) {
@@ -508,11 +564,115 @@ HRESULT SlipPrintOutputComponent::GenerateOutputImage() {
   });
 }
 
+namespace {
+
+// The header fields of a delivery note (a purchase order): its number and date, the seller, the
+// partner (or the direct-delivery destination it is addressed to), the destination, the partner's
+// person, the staff, the department, the remarks and the comment, each as the conditions ask;
+// "返品" when every line is a return.
+std::vector<std::pair<std::string, std::string>> SlipHeaderFields(
+    const ConditionItems& c, const SlipPrintOutputComponent::SlipTables& t, const SlipHead& head,
+    const SlipContents& contents) {
+  const SlipQuery q;
+  const Customer customer = ReadSlipPartner(q, t, head.customer, head.date);
+  std::vector<std::pair<std::string, std::string>> header;
+  if (c.Number("sh_printdenpno", 1) != 0) {
+    char number[16];
+    std::snprintf(number, sizeof number, c.Number("sh_denpprint", 1) != 0 ? "%d" : "%08d",
+                  head.number);
+    header.emplace_back("伝票番号", number);
+  }
+  header.emplace_back(t.dateCaption, DateText(head.date));
+  if (!contents.lines.empty() && std::all_of(contents.lines.begin(), contents.lines.end(),
+                                             [](const SlipLine& line) { return line.returned; }))
+    header.emplace_back("返品", "返品");
+  // 0: no company name; 1: the set chosen for the customer; 2 to 11: sets 1 to 10. A print that
+  // offers no choice (-1, the purchase order) carries the company's own set unless told not to.
+  int32_t nameChoice = c.Number("sh_owncompanyprint", 0);
+  if (nameChoice < 0)
+    nameChoice = c.Number("sh_printcompanyname", 1) != 0 ? 2 : 0;
+  const int32_t nameSet = nameChoice == 1 ? customer.nameSet : nameChoice - 1;
+  if (nameChoice >= 1 && nameSet >= 1)
+    AddSellerFields(CompanySeller(nameSet), c.Number("sh_printregistrationno", 1) != 0, header);
+  const bool title = c.Number("sh_printtitle", 1) != 0;
+  const auto named = [&](const Customer& who) {
+    return title && !who.title.empty() ? who.name + " " + who.title : who.name;
+  };
+  // A note addressed to the direct-delivery destination names it as the partner; another names
+  // it beside the partner when asked.
+  const bool toDestination = head.destination != 0 && !t.supplier && c.Number("sh_direct", 0) > 0;
+  const Customer addressee =
+      toDestination ? ReadCustomer(q, head.destination, head.date) : customer;
+  header.emplace_back(t.partner + "コード", addressee.code);
+  header.emplace_back(t.partner, named(addressee));
+  if (head.destination != 0 && !toDestination && c.Number("sh_printdirect", 1) != 0)
+    header.emplace_back("直送先", named(ReadCustomer(q, head.destination, head.date)));
+  if (c.Number("sh_printchargename", 1) != 0)
+    header.emplace_back("先方担当者", head.contact);
+  if (c.Number("sh_printcharge", 1) != 0) {
+    const auto name = ReadVersion(q, "Employee", head.employee, head.date, {"LastName", "1stName"});
+    header.emplace_back("担当", name[1].empty() ? name[0] : name[0] + " " + name[1]);
+  }
+  if (c.Number("sh_printbum", 1) != 0)
+    header.emplace_back("部門", ReadVersion(q, "Soshiki", head.department, head.date, {"Name"})[0]);
+  if (c.Number("sh_printtekiyo", 1) != 0)
+    header.emplace_back("摘要", head.remarks);
+  header.emplace_back("備考", c.Text("sh_coment1", ""));
+  return header;
+}
+
+// The body rows of a note's lines, in the order of MakeSlipPages' columns: name, the reduced
+// mark, the included-tax mark, standard, quantity, unit, product code (the company's own code;
+// the partners' codes are not kept, so a print of theirs shows none), pieces and cases (where
+// the line counts cases), "返品" for a return, then the price and the amount, the remarks; the
+// codes and the counts as the conditions ask.
+std::vector<std::vector<std::string>> SlipLineRows(const ConditionItems& c, const SlipQuery& q,
+                                                   const SlipHead& head,
+                                                   const SlipContents& contents, bool amounts) {
+  const bool marks = c.Number("sh_printtaxmeisai", 1) != 0;
+  const bool ownCodes =
+      c.Number("sh_printshohincode", 1) != 0 && c.Number("sh_shohincodeprintmode", 0) != 1;
+  const bool counts = c.Number("sh_printinnumber", 1) != 0;
+  std::map<int32_t, std::string> codes;
+  std::vector<std::vector<std::string>> rows;
+  for (size_t i = 0; i < contents.lines.size(); ++i) {
+    const SlipLine& line = contents.lines[i];
+    std::string code;
+    if (ownCodes && line.product != 0) {
+      auto found = codes.find(line.product);
+      if (found == codes.end())
+        found =
+            codes
+                .emplace(line.product, ReadVersion(q, "NSmsm", line.product, head.date, {"Scd"})[0])
+                .first;
+      code = found->second;
+    }
+    const bool counted = counts && line.cases != 0;
+    std::vector<std::string> row{line.name,
+                                 contents.reducedMark[i],
+                                 marks && line.included ? "＊" : "",
+                                 line.standard,
+                                 AmountText(line.quantity),
+                                 line.unit,
+                                 code,
+                                 counted ? std::to_string(line.pieces) : std::string(),
+                                 counted ? std::to_string(line.cases) : std::string(),
+                                 line.returned ? "返品" : ""};
+    if (amounts)
+      row.insert(row.end(), {AmountText(line.price), AmountText(line.amount)});
+    row.push_back(line.note);
+    rows.push_back(std::move(row));
+  }
+  return rows;
+}
+
+}  // namespace
+
 // A delivery note (a purchase order): the slip's header fields as its conditions ask, its lines
-// on as many pages as they need, and on the last page its totals: the amount, the amount taxed
-// and the tax of each rate ("税率1", "課税対象額1", "消費税額1", ...), the tax and the total with
-// tax. A line of a reduced rate is marked "※". A slip not registered yet (number 0) is no
-// document: nothing is printed.
+// on as many pages as they need, and on the last page its totals (TotalFields). A line of a
+// reduced rate is marked "※", one whose amount holds its tax "＊" when the conditions ask
+// ("sh_printtaxmeisai"). A slip not registered yet (number 0) is no document: nothing is
+// printed.
 void SlipPrintOutputComponent::MakeSlipPages(const SlipTables& t) {
   const SlipQuery q;
   // A form of one kind never prints a slip of the other.
@@ -528,67 +688,35 @@ void SlipPrintOutputComponent::MakeSlipPages(const SlipTables& t) {
   const SlipHead head = ReadHead(s);
   if (head.number == 0)
     return;
-  const Customer customer = ReadSlipPartner(q, t, head.customer, head.date);
-  const std::vector<nuvtools::TaxCodeRecord> taxCodes = CompanyTaxCodes();
-  const SlipContents contents = ReadContents(q, t.line, head.id, taxCodes);
-  const std::vector<SlipLine>& lines = contents.lines;
-
-  std::vector<std::pair<std::string, std::string>> header;
-  if (Number("sh_printdenpno", 1) != 0) {
-    char number[16];
-    std::snprintf(number, sizeof number, Number("sh_denpprint", 1) != 0 ? "%d" : "%08d",
-                  head.number);
-    header.emplace_back("伝票番号", number);
-  }
-  header.emplace_back(t.dateCaption, DateText(head.date));
-  // 0: no company name; 1: the set chosen for the customer; 2 to 11: sets 1 to 10. A print that
-  // offers no choice (-1, the purchase order) carries the company's own set unless told not to.
-  int32_t nameChoice = Number("sh_owncompanyprint", 0);
-  if (nameChoice < 0)
-    nameChoice = Number("sh_printcompanyname", 1) != 0 ? 2 : 0;
-  const int32_t nameSet = nameChoice == 1 ? customer.nameSet : nameChoice - 1;
-  if (nameChoice >= 1 && nameSet >= 1)
-    AddSellerFields(CompanySeller(nameSet), Number("sh_printregistrationno", 1) != 0, header);
-  header.emplace_back(t.partner + "コード", customer.code);
-  const bool title = Number("sh_printtitle", 1) != 0 && !customer.title.empty();
-  header.emplace_back(t.partner, title ? customer.name + " " + customer.title : customer.name);
-  if (Number("sh_printchargename", 1) != 0)
-    header.emplace_back("先方担当者", head.contact);
-  if (Number("sh_printcharge", 1) != 0) {
-    const auto name = ReadVersion(q, "Employee", head.employee, head.date, {"LastName", "1stName"});
-    header.emplace_back("担当", name[1].empty() ? name[0] : name[0] + " " + name[1]);
-  }
-  if (Number("sh_printbum", 1) != 0)
-    header.emplace_back("部門", ReadVersion(q, "Soshiki", head.department, head.date, {"Name"})[0]);
-  if (Number("sh_printtekiyo", 1) != 0)
-    header.emplace_back("摘要", head.remarks);
-  header.emplace_back("備考", Text("sh_coment1", ""));
+  const SlipContents contents = ReadContents(q, t.line, head.id, CompanyTaxCodes(), t.lineClasses);
+  const ConditionItems items(condition_);
+  const std::vector<std::pair<std::string, std::string>> header =
+      SlipHeaderFields(items, t, head, contents);
   // A delivery note may leave the prices and amounts out (a note that goes with the goods).
   const bool amounts = Number("sh_outkingaku", 1) != 0;
-  const std::vector<std::pair<std::string, std::string>> totals =
-      amounts ? TotalFields(contents) : std::vector<std::pair<std::string, std::string>>{};
-  std::vector<std::string> columns{"品名", "軽減", "規格", "数量", "単位"};
+  std::vector<std::pair<std::string, std::string>> totals =
+      amounts ? TotalFields(contents, t.taxed) : std::vector<std::pair<std::string, std::string>>{};
+  const std::vector<std::vector<std::string>> rows =
+      SlipLineRows(items, q, head, contents, amounts);
+  if (std::any_of(rows.begin(), rows.end(), [](const auto& row) { return row[2] == "＊"; }))
+    totals.emplace_back("税込明細", "＊は税込金額");
+  std::vector<std::string> columns{"品名", "軽減",       "税込", "規格", "数量",
+                                   "単位", "商品コード", "入数", "箱数", "返品"};
   if (amounts)
     columns.insert(columns.end(), {"単価", "金額"});
-  const bool notes = Number("sh_printmeisaibiko", 1) != 0;
-  if (notes)
+  if (Number("sh_printmeisaibiko", 1) != 0)
     columns.emplace_back("備考");
   Page page{header, columns, {}};
-  for (size_t i = 0; i < lines.size(); ++i) {
-    const SlipLine& line = lines[i];
+  for (const std::vector<std::string>& row : rows) {
     if (static_cast<int32_t>(page.rows.size()) == maxBody_) {
       page.header.emplace_back("続き", "次頁へ続く");
       pages_.push_back(page);
       page.header = header;
       page.rows.clear();
     }
-    std::vector<std::string> row{line.name, contents.reducedMark[i], line.standard,
-                                 AmountText(line.quantity), line.unit};
-    if (amounts)
-      row.insert(row.end(), {AmountText(line.price), AmountText(line.amount)});
-    if (notes)
-      row.push_back(line.note);
-    page.rows.push_back(std::move(row));
+    std::vector<std::string> cells = row;
+    cells.resize(columns.size());
+    page.rows.push_back(std::move(cells));
   }
   page.header.insert(page.header.end(), totals.begin(), totals.end());
   pages_.push_back(std::move(page));
@@ -669,19 +797,19 @@ void SlipPrintOutputComponent::MakeChecklistPages(int16_t slipKind, const std::s
     ThrowFailure(com::E_FAIL, "The checklist reader gave no slips");
   for (slips->MoveFirst(); !slips->IsEOF(); slips->MoveNext()) {
     ++count;
-    const int32_t id = slips->GetValue("chkh_id").ToI4();
-    const int32_t date = slips->GetValue("chkh_date").ToI4();
+    const int32_t id = NumberOf(slips->GetValue("chkh_id"));
+    const int32_t date = NumberOf(slips->GetValue("chkh_date"));
     database::Statement s = q.Prepare("SELECT " + q.Q("NDfhLink1OldID") + " FROM " + q.Q("NDfh") +
                                       " WHERE " + q.Q("NDfhID") + " = " + q.P(1));
     s.Bind(1, com::Variant(id));
-    const int32_t partnerId = s.Step() ? s.Get(0).ToI4() : 0;
+    const int32_t partnerId = s.Step() ? NumberOf(s.Get(0)) : 0;
     const auto [code, name] = ReadPartner(q, supplier, partnerId, date);
     const std::vector<SlipLine> lines = ReadLines(q, "NDf", id);
     const std::string total = AmountText(Total(lines));
-    const int32_t approved = slips->GetValue("chkh_approvedate").ToI4();
+    const int32_t approved = NumberOf(slips->GetValue("chkh_approvedate"));
     std::vector<std::string> row(kChecklistColumns.size());
     row[0] = kSlipRow;
-    row[1] = std::to_string(slips->GetValue("chkh_denno").ToI4());
+    row[1] = std::to_string(NumberOf(slips->GetValue("chkh_denno")));
     row[2] = DateText(date);
     row[3] = code;
     row[4] = name;

@@ -8,11 +8,12 @@
 //
 // The image is made whole in GenerateOutputImage; page 1 becomes current on the first Next.
 // GenerateOutputImage answers S_FALSE when the conditions name no slip, or one not registered yet
-// (nothing to print). A delivery note or purchase order carries its totals by tax rate on its
-// last page (MakeSlipPages).
+// (nothing to print). A delivery note carries its totals by tax rate on its last page; a purchase
+// order, which carries no tax, its amount as what it is (MakeSlipPages).
 //
-// The checklist screens print through it too: output types 1044 (sales), 1045 (purchase) and
-// 1048 (shipment slips) with their search conditions as type 101. A page's header holds the
+// The checklist screens print through it too: output types 1044 (sales; the sales slip screen's
+// check list too), 1045 (purchase) and 1048 (shipment slips) with their search conditions as
+// type 101. A page's header holds the
 // period ("期間") and the slip count ("件数"); its body rows of "行種別" 1 are slips, 2 their
 // lines and 3 a slip's total (formats 9821, 9851 and 9871, the list forms, have slip rows
 // only).

@@ -11,6 +11,7 @@
 #include "querygen/builder/ConditionSwitches.h"
 #include "querygen/builder/NDfQCraftman.h"
 #include "querygen/builder/PartyMasters.h"
+#include "querygen/builder/ReportKeys.h"
 
 namespace qgen {
 namespace {
@@ -132,7 +133,7 @@ std::string MakeDailyListQuery(int16_t kkbn, const ConditionReader& condition) {
   q.UseJoin(37);  // the slip's department
   for (const int16_t entry : side.joins)
     q.UseJoin(entry);
-  q.AddKeyJoins(keyKind);
+  NamingKeyField("sh_goto_type", [&] { q.AddKeyJoins(keyKind); });
   AddPartyConditions(q, condition, side);
 
   WrapArchiveUnion(q);

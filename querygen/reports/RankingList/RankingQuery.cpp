@@ -64,8 +64,10 @@ std::string MakeRankingQuery(RankingSide side, const ConditionReader& condition)
   // The party and the product first: the class keys' joins hang on their aliases.
   q.AddKeyJoins(twin.partyKey);
   q.AddKeyJoins(key::kProduct);
-  for (const char* field : kJoinedKeyFields)
-    q.AddKeyJoins(condition.ReadConditionLowShort(field));
+  for (const char* field : kJoinedKeyFields) {
+    const int16_t kind = condition.ReadConditionLowShort(field);
+    NamingKeyField(field, [&] { q.AddKeyJoins(kind); });
+  }
 
   AppendKeyRanges(q, condition, {.projectGroups = true, .equalityForEqualBounds = true});
 

@@ -542,4 +542,27 @@ TEST_F(DetailRowsLiveTest, TheTaxOfASlipIsTheTaxItsStoredTotalsCount) {
   EXPECT_EQ(grandTax, stored);
 }
 
+// A reduced rate is marked as the slip notes mark it: the lines of 緑茶 (reduced 8 %) and their
+// rate rows read "8%※", the other lines "10%", never summed together; the printed list's rate
+// row says so too.
+TEST_F(DetailRowsLiveTest, AReducedRateIsListedAndSummedWithItsMark) {
+  const std::vector<ListedRow> rows = List(0, {});
+  std::set<std::string> goodsRates;
+  std::map<std::string, Currency> rateRows;
+  for (const ListedRow& row : rows) {
+    if (row.type == 3 && row.slip == slips_.at("S1"))
+      goodsRates.insert(row.code + " " + row.rate);
+    if (row.type == 14)  // the grand total's rate rows
+      rateRows[row.rate] = row.amount;
+  }
+  EXPECT_EQ(goodsRates, (std::set<std::string>{"P002 8%※", "P003 10%"}));
+  const Variant reduced = Value(
+      "SELECT SUM(NDfKingaku) FROM NDf d JOIN NDfh h ON h.NDfhID = d.NDfNHedID WHERE "
+      "h.NDfhDkbn = 50 AND h.NDfhConditionClass IN (0, 1) AND d.NDfMkbn <> 7 AND "
+      "d.NDfTaxCode = '18'");
+  ASSERT_EQ(rateRows.count("8%※"), 1u);
+  EXPECT_EQ(rateRows.at("8%※"), Currency::FromRaw(std::stoll(reduced.ToText())));
+  EXPECT_EQ(rateRows.count("8%"), 0u);
+}
+
 }  // namespace

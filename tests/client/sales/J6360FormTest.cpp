@@ -481,7 +481,8 @@ TEST_F(J6360FormTest, TotalsAndTheTaxBoxFollowTheTaxMethod) {
   } cases[] = {
       {0, 0, 0, true, "", "1,000", false, ""},
       {1, 0, 0, true, "100", "1,100", true, "100"},
-      {1, 0, 1, true, "", "", false, ""},
+      // Taxed on the invoice with a closing day: the slip's tax lines are shown all the same.
+      {1, 0, 1, true, "100", "1,100", true, "100"},
       {2, 0, 0, true, "100", "1,100", true, "100"},
       {3, 0, 0, true, "100", "1,100", false, "100"},
       {2, 5, 0, true, "", "", false, ""},
@@ -535,6 +536,9 @@ TEST_F(J6360FormTest, TypedTaxCodesAreCheckedAgainstTheMasterAndAskedWhenTheRate
       {"18", {ui::IDNO}, {1815}, "10", "0.1", "税抜き"},    // declined
       {"18", {ui::IDYES}, {1815}, "18", "0.08", "税抜き"},  // another rate taken
       {"00", {ui::IDYES}, {1815}, "00", "0", "非課税"},
+      // The codes the screen itself makes, which the master does not hold, are known as well.
+      {"14", {}, {}, "14", "0.1", "税抜き"},
+      {"15", {ui::IDYES}, {1815}, "15", "0.08", "税抜き"},
   };
   for (const auto& c : cases) {
     doc_->ClearSlip();

@@ -530,10 +530,10 @@ TEST_F(SlipPrintTest, TheDeliveryNoteSettingsDialogWritesItsKeysInOrderAndTheNex
     Dlg* dialog = view_->deliveryNoteDialog();
     ASSERT_NE(dialog, nullptr);
     DeliveryNoteDialogSteps steps(*dialog);
-    // Not issued each time: every setting rests.
+    // Not issued each time, the settings are still the print command's: open to change.
     for (const int32_t id :
          {Dlg::kPrint, Dlg::kStyle, Dlg::kComment, Dlg::kItems, Dlg::kSlipNumber})
-      EXPECT_FALSE(steps.Enabled(id)) << id;
+      EXPECT_TRUE(steps.Enabled(id)) << id;
     steps.Click(Dlg::kIssueEachTime);
     EXPECT_TRUE(steps.Enabled(Dlg::kStyle));
     EXPECT_EQ(dialog->GetStatusWindowText(), nuvclient::CUtility::LoadMessageText(1994));

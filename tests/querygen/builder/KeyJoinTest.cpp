@@ -177,6 +177,108 @@ TEST(KeyJoins, AKeyTheListCannotCarryIsRefused) {
   }
 }
 
+// The party keys themselves (17, 18) on a list of the other side: joined on the slip's one party
+// column they would key another party's slips, or none, so they are refused as their classes
+// are. A list that reads slips of both sides in one text (the goods movements: purchases, sales,
+// moves) keeps each party's own join; a list of moves alone has no party to key.
+TEST(KeyJoins, APartyKeyOfTheOtherSideIsRefusedWhereTheListHoldsNoSlipOfIt) {
+  struct Row {
+    int16_t key;
+    int32_t customer;
+    int32_t ocd;
+    std::vector<int16_t> kinds;
+    bool withoutParty;
+    std::vector<int16_t> joins;  // when taken
+    const char* reason;          // nullptr: taken
+  };
+  const Row rows[] = {
+      {17,
+       0,
+       0,
+       {10},
+       false,
+       {},
+       "key kind 17 is no key of this list: HEAD_NTMSM_TCD is the party of the other side"},
+      {17,
+       0,
+       1,
+       {20},
+       false,
+       {},
+       "key kind 17 is no key of this list: HEAD_NTMSM_TCD is the party of the other side"},
+      {18,
+       1,
+       0,
+       {50},
+       false,
+       {},
+       "key kind 18 is no key of this list: HEAD_NRMSM_RCD is the party of the other side"},
+      {18,
+       1,
+       1,
+       {60},
+       false,
+       {},
+       "key kind 18 is no key of this list: HEAD_NRMSM_RCD is the party of the other side"},
+      {18,
+       1,
+       0,
+       {},
+       false,
+       {},
+       "key kind 18 is no key of this list: HEAD_NRMSM_RCD is the party of the other side"},
+      {17,
+       0,
+       0,
+       {70},
+       true,
+       {},
+       "key kind 17 is no key of this list: its slips have no party for HEAD_NTMSM_TCD"},
+      {18,
+       0,
+       0,
+       {70},
+       true,
+       {},
+       "key kind 18 is no key of this list: its slips have no party for HEAD_NRMSM_RCD"},
+      {17, 1, 0, {50}, false, {0}, nullptr},
+      {18, 0, 0, {10}, false, {18}, nullptr},
+      {17, 0, 0, {10, 30, 50, 70}, false, {0}, nullptr},
+      {18, 0, 0, {10, 30, 50, 70}, false, {18}, nullptr},
+      {5,
+       0,
+       0,
+       {10, 30, 50, 70},
+       false,
+       {},
+       "key kind 5 is no key of this list: HEAD_NTMSM_TCD is the party of the other side"},
+  };
+  for (const Row& row : rows) {
+    SCOPED_TRACE(testing::Message() << "key " << row.key << " customer " << row.customer << " ocd "
+                                    << row.ocd << " kinds " << row.kinds.size());
+    Keyed k(kOther, row.customer, row.ocd, true);
+    for (const int16_t kind : row.kinds)
+      k.q.AddSlipKind(kind);
+    if (row.withoutParty)
+      k.q.ReadSlipsWithoutParty();
+    if (row.reason == nullptr) {
+      EXPECT_TRUE(k.q.CanJoinKey(row.key));
+      k.q.AddKeyJoins(row.key);
+      EXPECT_EQ(k.q.GetText(), k.JoinsOf(row.joins));
+      continue;
+    }
+    EXPECT_FALSE(k.q.CanJoinKey(row.key));
+    try {
+      k.q.AddKeyJoins(row.key);
+      ADD_FAILURE() << "not refused";
+    } catch (const com::ComError& e) {
+      EXPECT_EQ(e.hr(), com::E_INVALIDARG);
+      EXPECT_STREQ(e.what(), row.reason);
+    }
+    EXPECT_EQ(k.q.GetText(), "");
+  }
+}
+
 // The arrangement and completion lists have key tables of their own. A key outside them falls
 // back on the slip builder's columns, whose masters (the parties and their classes, the stock
 // row, a move's warehouses) those lists never join: refused, nothing appended. The line's product

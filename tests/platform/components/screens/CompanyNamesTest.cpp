@@ -1,5 +1,5 @@
 // The company names a delivery note may print: the source over the own company's record, and the
-// delivery-note settings dialog listing them in their places.
+// delivery-note settings dialog listing the names the company holds.
 #include <QComboBox>
 
 #include "client/common/DeliveryNoteSettings.h"
@@ -62,7 +62,8 @@ TEST_F(CompanyNamesTest, TheCompanyKeepsOneSetOfNamesAsInForceToday) {
   EXPECT_EQ(NameOf(1), "ヌーボ商事株式会社");
 }
 
-TEST_F(CompanyNamesTest, TheDeliveryNoteDialogListsTheNamesInTheirPlaces) {
+// The list holds no empty rows: the company's one name stands for its number, which OK stores.
+TEST_F(CompanyNamesTest, TheDeliveryNoteDialogListsTheNamesTheCompanyHolds) {
   nuvclient::CNouhinDlg dialog;
   std::vector<std::string> listed;
   WhileModal([&](QWidget* modal) {
@@ -74,32 +75,41 @@ TEST_F(CompanyNamesTest, TheDeliveryNoteDialogListsTheNamesInTheirPlaces) {
     names.SetCurSel(2);
     nuvo_test::ProcessEvents();
     Picture(modal, "delivery-note-company-names.png");
-    dialog.EndDialog(ui::IDCANCEL);
+    QTest::mouseClick(dialog.GetDlgItem(nuvclient::CNouhinDlg::kOk)->widget(), Qt::LeftButton);
   });
-  dialog.DoModal();
-  std::vector<std::string> expected{"印字しない", "得意先で設定した社名", "株式会社ヌーボ商事"};
-  expected.resize(12);
-  EXPECT_EQ(listed, expected);
+  EXPECT_EQ(dialog.DoModal(), ui::IDOK);
+  EXPECT_EQ(listed,
+            (std::vector<std::string>{"印字しない", "得意先で設定した社名", "株式会社ヌーボ商事"}));
+  EXPECT_EQ(win::GetPrivateProfileInt("J6360", "n_cmb_shamei", -1,
+                                      nuvclient::DeliveryNoteSettings::AreaFile()),
+            2);
 }
 
-TEST_F(CompanyNamesTest, AFailingSourceIsShownAndEveryPlaceStaysForTheStoredChoice) {
+// A stored choice the list cannot name keeps a place of its own, so that OK keeps it.
+TEST_F(CompanyNamesTest, AFailingSourceIsShownAndTheStoredChoiceKeepsItsPlace) {
   win::WritePrivateProfileString("J6360", "n_cmb_shamei", "5",
                                  nuvclient::DeliveryNoteSettings::AreaFile());
   // Without its table the source fails at the first number.
   database::Database::ThreadSession()->Execute("DROP TABLE MyComp");
   nuvclient::CNouhinDlg dialog;
   int places = 0, chosen = -1;
+  std::string shown;
   WhileModal([&](QWidget* modal) {
     ASSERT_NE(modal, nullptr);
     auto& names =
         dynamic_cast<ui::CComboBox&>(*dialog.GetDlgItem(nuvclient::CNouhinDlg::kCompanyName));
     places = names.GetCount();
     chosen = names.GetCurSel();
-    dialog.EndDialog(ui::IDCANCEL);
+    shown = names.GetLBText(chosen);
+    QTest::mouseClick(dialog.GetDlgItem(nuvclient::CNouhinDlg::kOk)->widget(), Qt::LeftButton);
   });
-  dialog.DoModal();
-  EXPECT_EQ(places, 12);
-  EXPECT_EQ(chosen, 5);
+  EXPECT_EQ(dialog.DoModal(), ui::IDOK);
+  EXPECT_EQ(places, 3);
+  EXPECT_EQ(chosen, 2);
+  EXPECT_EQ(shown, "社名4");
+  EXPECT_EQ(win::GetPrivateProfileInt("J6360", "n_cmb_shamei", -1,
+                                      nuvclient::DeliveryNoteSettings::AreaFile()),
+            5);
   ASSERT_EQ(answers.boxes.size(), 1u);
   EXPECT_EQ(answers.boxes[0].caption, "売上伝票");
 }

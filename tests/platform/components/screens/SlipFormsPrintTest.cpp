@@ -3,9 +3,10 @@
 // the largest amounts and the longest names, and the check lists of the same slips. Each print
 // is built by the screens' print output object, drawn by the site's forms into a PDF file and
 // read back: every format has its form (no plain table), each page tells "n / m", the notes and
-// orders that go outside show the seller, the amount taxed and the tax of each rate and the total
-// with tax, every amount with its separators, and nothing is cut. The pages are kept as
-// pictures for a person to look at.
+// orders that go outside show the seller, a note the amount taxed and the tax of each rate and the
+// total with tax, an order (which carries no tax) its amount as before tax and no tax, every
+// amount with its separators, and nothing is cut. The pages are kept as pictures for a person to
+// look at.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -15,6 +16,7 @@
 
 #include "host/SiteSetup.h"
 #include "platform/classes/ClassRegistry.h"
+#include "platform/complus/TestCaller.h"
 #include "platform/components/interfaces/PrintInterfaces.h"
 #include "platform/components/screens/FormFiles.h"
 #include "platform/sample/SampleCompany.h"
@@ -66,8 +68,9 @@ struct Print {
   int16_t conditionType;  // 100 a slip, 101 a check list
   std::vector<int32_t> formats;
   const char* title;     // as the form draws it, blanks left out
-  bool outside;          // a document sent to a customer or supplier: seller, taxes, total
+  bool outside;          // a document sent to a customer or supplier: seller, its amounts
   const SlipKind* slip;  // the slip printed
+  bool taxed = true;     // its taxes and total with tax (a purchase order carries none)
 };
 
 std::vector<int32_t> Range(int32_t first, int32_t last, std::vector<int32_t> more = {}) {
@@ -90,7 +93,8 @@ const Print kPrints[] = {
      {7002, 7004, 7011, 7027},
      "注文書",
      true,
-     &kPurchaseOrder},
+     &kPurchaseOrder,
+     false},
     {"J6360",
      components::OUTPUT_TYPE_J6361,
      0,
@@ -129,6 +133,8 @@ class SlipFormsPrintTest : public nuvo_test::ScreenSite {
  protected:
   void SetUp() override {
     ScreenSite::SetUp();
+    // The check lists list what their clerk may see: a user of the site.
+    complus::testing::SetCallerAccountName("admin");
     host::InstallPrintForms(NUVO_SHIPPED_MODULE_DIR);
     Execute("UPDATE NTmsm SET NTmsmPersonLastName = '" + kCustomerName +
             "', NTmsmPerson1stName = '" + kBranchName + "', NTmsmKeisyo = '御中'");
@@ -152,6 +158,11 @@ class SlipFormsPrintTest : public nuvo_test::ScreenSite {
                     {"NDfhDenno", Variant(kSlipNumber + 2)},
                     {"NDfhYmd1", Variant(kSlipFormsDate)},
                     {"NDfhLink1OldID", Variant(components::sample::kCustomerOsaka)}});
+  }
+
+  void TearDown() override {
+    complus::testing::SetCallerAccountName(std::nullopt);
+    ScreenSite::TearDown();
   }
 
   static void Execute(const std::string& sql) { session().Execute(sql); }
@@ -286,13 +297,28 @@ TEST_F(SlipFormsPrintTest, EveryFormatOfEveryScreenPrintsADocument) {
         EXPECT_NE(text.find(kCompanyName), std::string::npos) << "the seller, page " << p;
         EXPECT_NE(text.find(kCustomerName + kBranchName + "御中"), std::string::npos) << text;
         // On the last page the totals: 9,876,543,210 and 1,000 × 2..21, every third of the
-        // reduced rate (84,000), and the tax of each rate.
+        // reduced rate (84,000), and the tax of each rate; an order its amount before tax alone.
         const bool last = p == count;
-        for (const char* total :
-             {"金額合計9,876,773,210", "10%", "8%※", "課税対象額", "9,876,689,210", "84,000",
-              "987,668,921", "6,720", "消費税合計987,675,641", "税込合計10,864,448,851",
-              "※は軽減税率対象"}) {
+        const std::vector<const char*> totals =
+            print.taxed
+                ? std::vector<const char*>{"金額合計9,876,773,210",
+                                           "10%",
+                                           "8%※",
+                                           "対象額",
+                                           "9,876,689,210",
+                                           "84,000",
+                                           "987,668,921",
+                                           "6,720",
+                                           "消費税合計987,675,641",
+                                           "税込合計10,864,448,851",
+                                           "※は軽減税率対象"}
+                : std::vector<const char*>{"合計金額（税抜）9,876,773,210",
+                                           "金額合計（税抜）9,876,773,210", "※は軽減税率対象"};
+        for (const char* total : totals)
           EXPECT_EQ(text.find(total) != std::string::npos, last) << total << ", page " << p;
+        if (!print.taxed) {
+          for (const char* tax : {"税込", "消費税", "対象額", "10%"})
+            EXPECT_EQ(text.find(tax), std::string::npos) << tax << ", page " << p << ":\n" << text;
         }
         EXPECT_EQ(text.find("次頁へ続く") != std::string::npos, !last) << "page " << p;
       }

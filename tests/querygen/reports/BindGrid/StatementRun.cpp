@@ -38,17 +38,18 @@ bool NamesAName(std::string_view message) {
 
 StatementOutcome RunRolledBack(database::Session& session, const std::string& sql) {
   database::Transaction transaction(session, database::TransactionMode::Write);
+  int64_t rows = 0;
   try {
     database::Statement statement = session.Prepare(sql);
-    while (statement.Step()) {
-    }
+    while (statement.Step())
+      ++rows;
   } catch (const database::DatabaseError& e) {
     const std::string message = e.detail().empty() ? e.what() : e.detail();
     transaction.Rollback();
     return {NamesAName(message) ? StatementOutcome::kUnbound : StatementOutcome::kRefused, message};
   }
   transaction.Rollback();
-  return {};
+  return {.rows = rows};
 }
 
 }  // namespace qgen_grid

@@ -2,6 +2,7 @@
 // tells whether the database accepted its names.
 #pragma once
 
+#include <cstdint>
 #include <string>
 
 namespace database {
@@ -18,6 +19,7 @@ struct StatementOutcome {
     kRefused,  // refused for anything else (a type, a function)
   } result = kRan;
   std::string message;  // the database's message, when refused
+  int64_t rows = 0;     // the rows it gave, when it ran
 };
 
 StatementOutcome RunRolledBack(database::Session& session, const std::string& sql);

@@ -45,7 +45,6 @@ struct DailyListCase {
   std::string keyCode = "HEAD_SOSHIKI_BMN.SoshikiCode";
   std::string classes = kCreditAndCash;
   std::string dates = kDailyListMarch;
-  std::vector<int> keyJoins = {};
   std::string where = "WHERE ( HEAD_NTMSM_TCD.NTmsmMkbn IN ( 0, 1 ) ) ";
 };
 
@@ -63,7 +62,6 @@ std::string DailyText(const DailyListCase& k) {
   std::vector<int> joins{36, 37};
   for (const int e : k.sales ? std::vector<int>{0, 6, 7, 8} : std::vector<int>{18, 24, 25, 26})
     joins.push_back(e);
-  joins.insert(joins.end(), k.keyJoins.begin(), k.keyJoins.end());
   for (const int e : joins)
     t += SalesEntry(e, kDailyListDate);
   t += k.where;
@@ -144,10 +142,6 @@ TEST_F(DailyList, ListsTheSlipLinesOfTheRange) {
   openStart.dates = "AND ( HEAD.NDfhYmd1 <= 20240331 ) ";
   DailyListCase oneDay;
   oneDay.dates = "AND ( HEAD.NDfhYmd1 = 20240331 ) ";
-  DailyListCase supplierKey;
-  supplierKey.keyOldId = "HEAD_NRMSM_RCD.NRmsmOldID";
-  supplierKey.keyCode = "HEAD_NRMSM_RCD.NRmsmRcd";
-  supplierKey.keyJoins = {18};
   DailyListCase partyDepartment;
   partyDepartment.keyOldId = "HEAD_NTMSM_SEENTRY_SOSHIKI_SBMN.SoshikiOldID";
   partyDepartment.keyCode = "HEAD_NTMSM_SEENTRY_SOSHIKI_SBMN.SoshikiCode";
@@ -198,8 +192,6 @@ TEST_F(DailyList, ListsTheSlipLinesOfTheRange) {
       {"credit alone", 2, DailyListSales().Short("sh_dispcashincome", 0), creditOnly},
       {"open start", 2, DailyListSales().Long("sh_startdate", 0), openStart},
       {"one day", 2, DailyListSales().Long("sh_startdate", 20240331), oneDay},
-      {"a supplier key on the sales side adds its join", 2,
-       DailyListSales().Short("sh_goto_type", 18), supplierKey},
       {"the party's department is joined once", 2, DailyListSales().Short("sh_goto_type", 3),
        partyDepartment},
       {"no key", 2, DailyListSales().Short("sh_goto_type", 21), noKey},
@@ -267,6 +259,12 @@ TEST_F(DailyList, AFailedCallKeepsTheStoredText) {
       {"purchases read the purchase switches", 0, DailyListSales(), com::ADO_E_ITEMNOTFOUND},
       {"no sh_chargefrom", 2, DailyListSales().Without("sh_chargefrom"), com::ADO_E_ITEMNOTFOUND},
       {"a range that is no UTF-8", 2, DailyListSales().Text("sh_bumcodeto", "ok\x80"),
+       com::E_INVALIDARG},
+      // Joined on the slip's one party column, the other side's party would key none of the
+      // slips, or another party's.
+      {"a supplier key on the sales side", 2, DailyListSales().Short("sh_goto_type", 18),
+       com::E_INVALIDARG},
+      {"a customer key on the purchase side", 1, Purchases().Short("sh_goto_type", 17),
        com::E_INVALIDARG},
   };
   for (const Row& r : rows) {

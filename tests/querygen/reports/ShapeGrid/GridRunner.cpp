@@ -36,13 +36,11 @@ std::string_view RefusedField(std::string_view signature) {
 std::vector<com::Variant> MakeFieldValues() {
   std::vector<com::Variant> v;
   v.push_back(com::Variant(static_cast<int16_t>(-32768)));
-  for (int n = -1; n <= 25; ++n)
-    v.push_back(com::Variant(static_cast<int16_t>(n)));
   // Every key kind of the key tables (to 55), then codes past them.
-  for (int n : {30, 31, 32, 33, 34, 35, 36, 37, 38, 39, 40, 41, 42, 43, 44, 45, 46, 47,  48,
-                49, 50, 51, 52, 53, 54, 55, 60, 70, 71, 72, 80, 85, 86, 90, 95, 99, 100, 32767}) {
+  for (int n = -1; n <= 55; ++n)
     v.push_back(com::Variant(static_cast<int16_t>(n)));
-  }
+  for (int n : {60, 70, 71, 72, 80, 85, 86, 90, 95, 99, 100, 32767})
+    v.push_back(com::Variant(static_cast<int16_t>(n)));
   // Dates, months and values only a 4-byte field holds (65537 keeps 1 in its low 16 bits).
   for (int32_t n : {-1, 20240331, 20240401, 202403, 99991231, 65537})
     v.push_back(com::Variant(n));

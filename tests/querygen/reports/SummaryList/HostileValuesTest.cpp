@@ -49,6 +49,9 @@ struct HostileSummaryMethod {
   // The second range's kind: a project group, but on the estimates' headers, which hold no
   // project (a line's), the department.
   int16_t range2 = 47;
+  // The first range's kind: the list's own party (the supplier on the purchase side), the
+  // product on warehouse moves, which have no party.
+  int16_t range1 = 17;
 };
 
 std::vector<HostileSummaryMethod> RangeMethods() {
@@ -56,11 +59,12 @@ std::vector<HostileSummaryMethod> RangeMethods() {
   using R = ado::Recordset;
   return {
       {"SetSalesCondition", [](L* l, R* c) { return l->SetSalesCondition(c); }, 2, 34},
-      {"SetPurchaseCondition", [](L* l, R* c) { return l->SetPurchaseCondition(c); }, 2, 34},
+      {"SetPurchaseCondition", [](L* l, R* c) { return l->SetPurchaseCondition(c); }, 2, 34, 0, 47,
+       18},
       {"SetShipmentCondition", [](L* l, R* c) { return l->SetShipmentCondition(c); }, 2},
       {"SetReceiveCondition", [](L* l, R* c) { return l->SetReceiveCondition(c); }, 1},
-      {"SetOrderCondition", [](L* l, R* c) { return l->SetOrderCondition(c); }, 1},
-      {"SetCrossCondition", [](L* l, R* c) { return l->SetCrossCondition(c); }, 2, 34},
+      {"SetOrderCondition", [](L* l, R* c) { return l->SetOrderCondition(c); }, 1, 21, 0, 47, 18},
+      {"SetCrossCondition", [](L* l, R* c) { return l->SetCrossCondition(c); }, 2, 34, 0, 47, 20},
       {"SetCustodyArticleCondition",
        [](L* l, R* c) { return l->SetCustodyArticleCondition(40, c); }, 1, 21, 21},
       {"SetEstimateCondition", [](L* l, R* c) { return l->SetEstimateCondition(c); }, 1, 21, 0, 0},
@@ -68,11 +72,11 @@ std::vector<HostileSummaryMethod> RangeMethods() {
   };
 }
 
-// The value as the lower bound of a customer code range and as the upper bound of the method's
+// The value as the lower bound of a party code range and as the upper bound of the method's
 // second range (a project group range, mostly).
 ado::RecordsetPtr WithBounds(const HostileSummaryMethod& method, const std::string& value) {
   ConditionRow row = AllFields(method.key1, method.key2);
-  Range(row, 1, 17, value, "");
+  Range(row, 1, method.range1, value, "");
   Range(row, 2, method.range2, "", value);
   return row.Build();
 }
