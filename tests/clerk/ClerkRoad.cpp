@@ -220,33 +220,6 @@ ClerkRoad::Rows ClerkRoad::SqlOnce(const std::string& query, size_t count) const
   return rows;
 }
 
-ClerkRoad::Rows ClerkRoad::FiguresAfter(const std::string& text, const std::string& label) {
-  Rows figures;
-  std::istringstream lines(text);
-  for (std::string line; std::getline(lines, line);) {
-    const size_t at = line.find(label);
-    if (at == std::string::npos)
-      continue;
-    std::istringstream words(line.substr(at + label.size()));
-    figures.emplace_back(std::istream_iterator<std::string>(words),
-                         std::istream_iterator<std::string>());
-  }
-  return figures;
-}
-
-std::string ClerkRoad::PrintedText(const FocusState& state) {
-  const std::string status = state.Get("status");
-  const std::string said = "印刷しました：";
-  const size_t start = status.find(said);
-  if (start == std::string::npos) {
-    ADD_FAILURE() << "no print named in the status bar:\n" << state.Describe();
-    return {};
-  }
-  const size_t from = start + said.size();
-  const size_t end = status.find(" |", from);
-  return desk_->PdfText(status.substr(from, end == std::string::npos ? end : end - from));
-}
-
 FocusState ClerkRoad::LookUntil(FocusState state,
                                 const std::function<bool(const FocusState&)>& shown) {
   // A window just opened gets the keyboard from the window manager, a process of its own: look

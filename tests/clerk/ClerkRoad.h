@@ -92,11 +92,6 @@ class ClerkRoad : public ::testing::Test {
   // The rows of `query` once there are at least `count` (a slip is stored in the background
   // after the clerk registered it); what there is after a bounded wait.
   Rows SqlOnce(const std::string& query, size_t count) const;
-  // The text of the file a print went to, as the status bar of `state` names it
-  // ("印刷しました：<path>"); a failure when it names none.
-  std::string PrintedText(const FocusState& state);
-  // The figures after `label` on each line of `text` that holds it (a print's text).
-  static Rows FiguresAfter(const std::string& text, const std::string& label);
   // The screen once the keyboard is on the control `caption` (a dialog takes it from the window
   // manager a moment after it shows); the last look after 10 s, as a clerk waits for a window.
   FocusState FocusedOn(const std::string& caption);
