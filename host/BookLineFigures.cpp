@@ -7,8 +7,8 @@
 // it, and none when the product takes no tax; its code is the one made for that rate and the
 // slip's side (a sale or its return, a purchase or its return), or the company's code for it. A
 // line of kind 4 carries no tax ("00", 0). A code the clerk chose stands at its own rate: a code
-// the company's master holds at the slip date with the master's rate, or an exempt code ("F0",
-// "H0") at 0.
+// the company's master holds at the slip date with the master's rate, a code the screens make
+// in force then at its rate, or an exempt code ("F0", "H0") at 0.
 //
 // Tax lines. The goods lines without tax included that take tax fall into groups by their rate
 // and their code's kind (1 old scheme, 2 new); each group's tax line (kind 7, tax not included)
@@ -150,14 +150,26 @@ std::optional<ExpectedTax> ExpectedOf(const BookLedger& ledger, const LedgerLine
   return expected;
 }
 
-// A code the clerk chose: the company's at its rate on the slip date, or an exempt one at 0.
+// A code's period [start, end) takes in `date`; 0 on either side is open.
+bool InForce(const nuvtools::TaxCodeRecord& record, int32_t date) {
+  return (record.TaxRateStartDate == 0 || record.TaxRateStartDate <= date) &&
+         (record.TaxRateEndDate == 0 || date < record.TaxRateEndDate);
+}
+
+// A code the clerk chose, at its own rate: one the company's master holds on the slip date, or
+// one the screens make (they offer both), or an exempt one at 0.
 bool ChosenCode(const BookLedger& ledger, const LedgerLineFigures& l) {
   if (l.taxCode == "F0" || l.taxCode == "H0")
     return l.rate == Currency();
-  if (!framework::MasterHoldsTaxCode(ledger.taxCodes, l.taxCode, l.date))
+  if (framework::MasterHoldsTaxCode(ledger.taxCodes, l.taxCode, l.date)) {
+    for (const nuvtools::TaxCodeRecord& record : ledger.taxCodes)
+      if (record.TaxRateCode == l.taxCode && InForce(record, l.date))
+        return record.TaxRateRate == l.rate;
     return false;
-  for (const nuvtools::TaxCodeRecord& record : ledger.taxCodes)
-    if (record.TaxRateCode == l.taxCode)
+  }
+  static const std::vector<nuvtools::TaxCodeRecord> made = nuvtools::FormTaxCodes();
+  for (const nuvtools::TaxCodeRecord& record : made)
+    if (record.TaxRateCode == l.taxCode && InForce(record, l.date))
       return record.TaxRateRate == l.rate;
   return false;
 }

@@ -9,7 +9,6 @@
 #include "platform/com/Text.h"
 #include "platform/com/Variant.h"
 #include "platform/tools/TaxCodes.h"
-#include "server/framework/CompanyTaxCode.h"
 
 namespace j9460 {
 namespace {
@@ -402,12 +401,9 @@ void DetailGridDisplay::RefreshLineTaxCode(int32_t row) {
     return c_.taxRateForDate ? c_.taxRateForDate(taxClass, date, flag) : Currency();
   };
   const Currency rate = rateOf(reduced);
-  // Lines other than goods are never returns: they take the sales side of the rate. The code is
-  // the company's for it, as the servers store it and the tax code list offers it.
-  const std::string made = nuvtools::SalesTaxCode(
+  // Lines other than goods are never returns: they take the sales side of the rate.
+  const std::string code = nuvtools::SalesTaxCode(
       date, c_.slip.header().NSykhTax, rate, line.NSykdMkbn, reduced, line.NSykdMkbn != 0 ? 9 : 0);
-  const std::string code = framework::CompanyTaxCode(
-      c_.taxCodes ? c_.taxCodes() : std::span<const nuvtools::TaxCodeRecord>(), made, rate, date);
   c_.grid.SetCellValue(0, "ZEIKUBUN", row, Variant(code));
   ColourTaxCells(row, code);
   line.NSykdTaxRate = rate;

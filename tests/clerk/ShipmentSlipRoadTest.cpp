@@ -179,11 +179,12 @@ TEST_F(ShipmentSlipRoad, ATypedSlipCarriesTheTaxOfEachRate) {
   desk().Picture("typed");
   Answer("F12", kRegister, Field("出　荷　日"));
   // Code, rate, amount and tax of each line; the tax lines (10001 on) carry each rate's tax.
-  // The company's codes: 10 the standard rate, 18 the reduced one.
-  EXPECT_EQ(SqlOnce(kLineTax, 4), (Rows{{"0", "10", "10", "300", "30"},
-                                        {"1", "18", "8", "720", "58"},
-                                        {"10001", "10", "10", "0", "30"},
-                                        {"10002", "18", "8", "0", "58"}}));
+  // The codes the sales slip screen gives the same products: 14 a sale at the standard rate, 15
+  // one at the reduced rate.
+  EXPECT_EQ(SqlOnce(kLineTax, 4), (Rows{{"0", "14", "10", "300", "30"},
+                                        {"1", "15", "8", "720", "58"},
+                                        {"10001", "14", "10", "0", "30"},
+                                        {"10002", "15", "8", "0", "58"}}));
   EXPECT_EQ(Sql("SELECT NSykhKingaku1 / 10000, NSykhKingaku2 / 10000 FROM NSykh"),
             (Rows{{"1020", "88"}}));
   Key("alt+o b", Field("出　荷　日"));
@@ -224,10 +225,10 @@ TEST_F(ShipmentSlipRoad, AnOrderTakenOverWholeKeepsItsProfitAndAnAddedLineItsTax
   TypeLine(1, "P006", "2");
   desk().Picture("added");
   Answer("F12", kRegister, Field("出　荷　日"));
-  // The order's line keeps the code the take-over made for it.
+  // The order's line keeps the code the take-over made for it, the added line takes its own.
   EXPECT_EQ(SqlOnce(kLineTax, 4), (Rows{{"0", "15", "8", "480", "39"},
-                                        {"1", "10", "10", "300", "30"},
-                                        {"10001", "10", "10", "0", "30"},
+                                        {"1", "14", "10", "300", "30"},
+                                        {"10001", "14", "10", "0", "30"},
                                         {"10002", "15", "8", "0", "39"}}));
   // Two juices at 240 with their cost of 150, and the notebooks at 150 with theirs of 80.
   EXPECT_EQ(Sql("SELECT NSykdEda, NSykdKingaku / 10000, NSykdGenka / 10000, NSykdArari / 10000 "

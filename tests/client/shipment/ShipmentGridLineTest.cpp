@@ -128,12 +128,11 @@ TEST_F(ShipmentGridLineTest, TheTaxCodeComesFromTheProductsSettingsAtTheSlipDate
     const char* rate;
     int16_t codeClass;
   } cases[] = {
-      // The company's codes of each rate and scheme, as the tax code list offers them.
-      {"standard 10 %", 0, 1, 0, 20240510, "10", "0.1", 2},
-      {"reduced 8 %", 0, 1, 1, 20240510, "18", "0.08", 2},
-      {"old scheme 8 %", 0, 1, 0, 20190901, "08", "0.08", 1},
+      {"standard 10 %", 0, 1, 0, 20240510, "14", "0.1", 2},
+      {"reduced 8 %", 0, 1, 1, 20240510, "15", "0.08", 2},
+      {"old scheme 8 %", 0, 1, 0, 20190901, "13", "0.08", 1},
       {"product without tax", 0, 0, 0, 20240510, "00", "0", 0},
-      {"amount line", 1, 1, 0, 20240510, "10", "0.1", 2},
+      {"amount line", 1, 1, 0, 20240510, "14", "0.1", 2},
       {"goods without prices", 4, 1, 0, 20240510, "00", "0", 0},
   };
   for (const auto& c : cases) {
@@ -164,7 +163,7 @@ TEST_F(ShipmentGridLineTest, AnAmountChangeRecomputesTaxAndProfitOfALineWithAPro
   doc_->slip().StoreLineTaxClass(8, 1);
   doc_->slip().StoreLineReducedTax(8, 0, 0);
   view_->grid().RefreshLineAfterAmountChange(8);
-  EXPECT_EQ(line.NSykdTaxCode.Utf8(), "10");
+  EXPECT_EQ(line.NSykdTaxCode.Utf8(), "14");
   EXPECT_EQ(line.NSykdSotozei, Currency::Text("100"));
   EXPECT_EQ(line.NSykdArari, Currency::Text("400"));
   EXPECT_EQ(CellText(grid(), "ARARI", 8), "400");
