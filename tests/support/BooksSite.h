@@ -26,6 +26,7 @@
 #include "platform/win/Clock.h"
 #include "server/order/NuvNJucRegistInterfaces.h"
 #include "server/sales/NuvNDfRegistInterfaces.h"
+#include "support/LineProfit.h"
 #include "support/SiteFixture.h"
 #include "support/TaxAdjustInput.h"
 

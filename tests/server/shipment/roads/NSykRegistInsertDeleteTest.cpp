@@ -565,7 +565,8 @@ TEST_F(ShipmentInsertDelete, TheTaxIncludedAdjustmentFollowsTheCustomerOrItsBill
                                                  {"NSykdSuryo", Cy("1")},
                                                  {"NSykdTanka", Cy("1050")},
                                                  {"NSykdKingaku", Cy("1050")},
-                                                 {"NSykdUchizei", Cy("95")}};
+                                                 {"NSykdUchizei", Cy("95")},
+                                                 {"NSykdArari", Cy("955")}};
     ado::RecordsetPtr header = ClientHeader();
     ado::RecordsetPtr lines = ClientLines();
     AddLine(*lines, line);

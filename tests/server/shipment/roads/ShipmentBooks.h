@@ -136,12 +136,16 @@ class ShipmentBooks : public BooksSite {
     ClientSlip slip{ado::Recordset::FromVariant(header), ado::Recordset::FromVariant(lines)};
     slip.header->MoveFirst();
     EXPECT_EQ(slip.header->GetValue("NSykhResult").ToI4(), 0);
+    // The screen works out the profit of each line it took over.
+    for (slip.lines->MoveFirst(); !slip.lines->IsEOF(); slip.lines->MoveNext())
+      if (nuvtools::LongValue(*slip.lines, "NSykdNSmsmOldID") != 0)
+        nuvo_test::PutLineProfit(*slip.lines, "NSykd");
     return slip;
   }
 
   // Goods line `index` (counting goods lines only) of the slip ships `quantity` with
-  // `instruction`; its amount, outside tax and in-transit amount follow, and so do the slip's
-  // tax lines and totals.
+  // `instruction`; its amount, outside tax, in-transit amount, cost and profit follow, and so do
+  // the slip's tax lines and totals.
   static void Ship(ClientSlip& slip, int index, int64_t quantity, int16_t instruction) {
     ado::Recordset& l = *slip.lines;
     int goods = 0;
@@ -164,6 +168,7 @@ class ShipmentBooks : public BooksSite {
       l.SetValue("NSykdSekisouGaku", Variant(amount));
       l.SetValue("NsykdSiji", Variant(instruction));
       l.Update();
+      nuvo_test::PutLineCost(l, "NSykd", q);
     }
     Totals(slip);
   }
