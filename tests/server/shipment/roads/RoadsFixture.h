@@ -92,10 +92,10 @@ class RoadsTest : public RegistTest {
         {"NJucdHako", I2(0)},          {"NJucdProgramClass", Text(kProgram)},
         {"NJucdVendorType", I2(0)},    {"NJucdTax", I2(2)},
         {"NJucdTaxRate", Cy("0.1")},   {"NJucdTaxCode", Text("14")},
-        {"NJucdKomi", I2(0)},
-        {"NJucdGenka", Cy("0")},       {"NJucdBaika", Cy("0")},
-        {"NJucdArari", Cy("1000")},    {"NJucdSotozei", Cy("100")},
-        {"NJucdUchizei", Cy("0")},     {"NJucdHasu", Cy("0")}};
+        {"NJucdKomi", I2(0)},          {"NJucdGenka", Cy("0")},
+        {"NJucdBaika", Cy("0")},       {"NJucdArari", Cy("1000")},
+        {"NJucdSotozei", Cy("100")},   {"NJucdUchizei", Cy("0")},
+        {"NJucdHasu", Cy("0")}};
     Merge(columns, std::move(more));
     Insert("NJucd", columns);
     // The order's totals are its lines', and the line's open quantity is in the received backlog,
