@@ -104,23 +104,19 @@ int32_t AddMissingTaxLines(const RegistCall& call,
   return count;
 }
 
-com::HRESULT InsertOrderTaxLines(const RegistCall& call,
-                                 std::span<const nuvtools::TaxCodeRecord> taxCodes,
-                                 std::string_view programClass, int16_t vendorType,
-                                 ado::Recordset& orderHeader, ado::Recordset& orderLines) {
+ado::RecordsetPtr MakeOrderTaxLines(const RegistCall& call,
+                                    std::span<const nuvtools::TaxCodeRecord> taxCodes,
+                                    std::string_view programClass, int16_t vendorType,
+                                    ado::Recordset& orderHeader, ado::Recordset& orderLines) {
+  ado::RecordsetPtr made;
+  if (com::FAILED(nuvschema::MakeNJucdRecordset(made)) || !made)
+    RaiseStep(call.errorText, NDFREG_E_CREATE_SCHEMA, kCreateSchemaMessage);
   orderHeader.MoveFirst();
   const int16_t taxMethod = ShortValue(orderHeader, "NJuchTax");
   if (taxMethod == 0)
-    return com::S_OK;
+    return made;
   std::vector<RateTaxTotal> entries = ReadRateTotals(call);
   const framework::RateTaxColumns columns = framework::RateTaxColumnsOf("NJucd", false);
-
-  ado::RecordsetPtr made;
-  ado::RecordsetPtr target;
-  if (com::FAILED(nuvschema::MakeNJucdRecordset(made)) || !made ||
-      com::FAILED(nuvschema::MakeNJucdRecordset(target)) || !target) {
-    RaiseStep(call.errorText, NDFREG_E_CREATE_SCHEMA, kCreateSchemaMessage);
-  }
   const ado::RecordsetPtr view = orderLines.Clone();
   int16_t number = framework::kFirstTaxLineNumber;
   for (RateTaxTotal& entry : entries) {
@@ -131,7 +127,18 @@ com::HRESULT InsertOrderTaxLines(const RegistCall& call,
       continue;
     framework::AppendOrderTaxLine(*made, entry, number++, orderHeader, programClass, vendorType);
   }
+  return made;
+}
 
+com::HRESULT InsertOrderTaxLines(const RegistCall& call,
+                                 std::span<const nuvtools::TaxCodeRecord> taxCodes,
+                                 std::string_view programClass, int16_t vendorType,
+                                 ado::Recordset& orderHeader, ado::Recordset& orderLines) {
+  const ado::RecordsetPtr made =
+      MakeOrderTaxLines(call, taxCodes, programClass, vendorType, orderHeader, orderLines);
+  ado::RecordsetPtr target;
+  if (com::FAILED(nuvschema::MakeNJucdRecordset(target)) || !target)
+    RaiseStep(call.errorText, NDFREG_E_CREATE_SCHEMA, kCreateSchemaMessage);
   const auto writer = CreateComponent<components::IRecordWriter>(
       components::kClsidOrderLineComponent, call.errorText);
   if (made->RecordCount() >= 1) {

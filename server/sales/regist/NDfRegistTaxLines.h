@@ -37,5 +37,11 @@ com::HRESULT InsertOrderTaxLines(const RegistCall& call,
                                  std::span<const nuvtools::TaxCodeRecord> taxCodes,
                                  std::string_view programClass, int16_t vendorType,
                                  ado::Recordset& orderHeader, ado::Recordset& orderLines);
+// The tax lines InsertOrderTaxLines inserts, made and not written (an order line layout; no row
+// for an order of NJuchTax 0).
+ado::RecordsetPtr MakeOrderTaxLines(const RegistCall& call,
+                                    std::span<const nuvtools::TaxCodeRecord> taxCodes,
+                                    std::string_view programClass, int16_t vendorType,
+                                    ado::Recordset& orderHeader, ado::Recordset& orderLines);
 
 }  // namespace nuvndfregist::regist

@@ -176,20 +176,18 @@ int32_t AddMissingTaxLines(const ShipmentCall& call, ado::Recordset& header, ado
   return added;
 }
 
-void RegenerateOrderTaxLines(const ShipmentCall& call, std::string_view programClass,
-                             int16_t vendorType, ado::Recordset& orderHeader,
-                             ado::Recordset& orderLines) {
+ado::RecordsetPtr MakeOrderTaxLines(const ShipmentCall& call, std::string_view programClass,
+                                    int16_t vendorType, ado::Recordset& orderHeader,
+                                    ado::Recordset& orderLines) {
+  const ado::RecordsetPtr made = EmptyLayout(call, nuvschema::MakeNJucdRecordset);
   orderHeader.MoveFirst();
   const int16_t taxMethod = Short(orderHeader, "NJuchTax");
   if (taxMethod == 0)
-    return;
+    return made;
   std::vector<RateTaxTotal> totals = ReadRateTotals(call);
   // Read for this call: the order side never uses the object's table.
   const std::vector<TaxCodeRecord> table = ReadTaxRateTable(call.base.GetUserContext());
   const ado::RecordsetPtr view = orderLines.Clone();
-  const ado::RecordsetPtr made = EmptyLayout(call, nuvschema::MakeNJucdRecordset);
-  const ado::RecordsetPtr target = EmptyLayout(call, nuvschema::MakeNJucdRecordset);
-
   const RateTaxColumns columns = framework::RateTaxColumnsOf("NJucd", false);
   int16_t number = kFirstTaxLineNumber;
   for (RateTaxTotal& total : totals) {
@@ -199,6 +197,15 @@ void RegenerateOrderTaxLines(const ShipmentCall& call, std::string_view programC
       continue;
     framework::AppendOrderTaxLine(*made, total, number++, orderHeader, programClass, vendorType);
   }
+  return made;
+}
+
+void RegenerateOrderTaxLines(const ShipmentCall& call, std::string_view programClass,
+                             int16_t vendorType, ado::Recordset& orderHeader,
+                             ado::Recordset& orderLines) {
+  const ado::RecordsetPtr made =
+      MakeOrderTaxLines(call, programClass, vendorType, orderHeader, orderLines);
+  const ado::RecordsetPtr target = EmptyLayout(call, nuvschema::MakeNJucdRecordset);
   const auto writer =
       call.Create<components::IRecordWriter>(components::kClsidOrderSlipTableComponent);
   if (!HasRows(*made))

@@ -77,5 +77,10 @@ int32_t AddMissingTaxLines(const ShipmentCall& call, ado::Recordset& header, ado
 void RegenerateOrderTaxLines(const ShipmentCall& call, std::string_view programClass,
                              int16_t vendorType, ado::Recordset& orderHeader,
                              ado::Recordset& orderLines);
+// The tax lines RegenerateOrderTaxLines inserts, made and not written (an order line layout; no
+// row for tax method 0). Tax lines among `orderLines` are not counted.
+ado::RecordsetPtr MakeOrderTaxLines(const ShipmentCall& call, std::string_view programClass,
+                                    int16_t vendorType, ado::Recordset& orderHeader,
+                                    ado::Recordset& orderLines);
 
 }  // namespace nuvnsykregist::regist
