@@ -440,7 +440,8 @@ void CJ9460View::OnInitialUpdate() {
           },
           [this] { display_->ShowLoadedSlip(); },
           [this] { SendMessage(ui::WM_COMMAND, kRegisterCommand, 0); },
-          [this] { return ReloadKeepingTop(); }});
+          [this] { return ReloadKeepingTop(); },
+          [this](int32_t row) { grid_->RefreshLineAfterAmountChange(row); }});
   header_->Start();
   ApplyInputItems();
   // A slip picked in the pending list goes in as typed: its id is taken over, not looked up.
