@@ -510,6 +510,10 @@ void CJ9460View::BindSlipCommands() {
         controls_.comboTax.EnableWindow(false);
         controls_.editTaxAmount.put_Text("");
         controls_.editTaxAmount.put_Enabled(false);
+      },
+      [this, doc](int32_t row) {
+        cellCommit_->prices().CommitUnitCost(row, com::Variant(doc->slip().line(row).NSykdGentan),
+                                             com::Variant(""));
       }});
   const auto bind = [this](ui::UINT id, std::function<void()> handler) {
     OnCommand(id, std::move(handler));

@@ -26,7 +26,6 @@ using com::Currency;
 using com::Variant;
 
 // The product master's object, and its key kind of a code.
-constexpr int kProductMaster = 3;
 using nuvclient::masters::kByCode;
 constexpr int16_t kQuantityOnlyLine = 4;
 
