@@ -494,6 +494,8 @@ TEST_F(BookCheck, ALinesTaxOrProfitAndATaxLineOutOfLineAreReported) {
   const std::string teaLine = "line " + tea + " of slip " + slip + " of kind 50";
   const std::string ofTea = " WHERE NDfID = " + tea;
   const std::string ofTeaTax = " WHERE NDfMkbn = 7 AND NDfTaxRate = 800 AND NDfNHedID = " + slip;
+  const std::string teaTaxLine =
+      " WHERE NDfID = " + Value("SELECT NDfID FROM NDf" + ofTeaTax).ToText();
   const std::string orderLine = std::to_string(shippedOrderLine_);
   struct Case {
     const char* name;
@@ -544,6 +546,16 @@ TEST_F(BookCheck, ALinesTaxOrProfitAndATaxLineOutOfLineAreReported) {
        "line tax shipment line " + std::to_string(shipmentLine_) + " of shipment slip " +
            std::to_string(shipmentId_) +
            ": the slips make code 14 or 10, rate 0.1, stored code 10, rate 0.08\n"},
+      // The clerk chose 14 (課税売上10%, a code the screens make) for the tea: at 10 %, with its
+      // tax and the tax line of its rate, as the screen takes it, the books add up.
+      {"a code the clerk chose at its rate",
+       "UPDATE NDf SET NDfTaxCode = '14', NDfTaxRate = 1000, NDfSotozei = 400000" + ofTea + "; " +
+           "UPDATE NDf SET NDfTaxCode = '14', NDfTaxRate = 1000, NDfSotozei = 400000" + teaTaxLine +
+           "; UPDATE NDfh SET NDfhKingaku2 = 850000 WHERE NDfhID = " + slip,
+       "UPDATE NDf SET NDfTaxCode = '18', NDfTaxRate = 800, NDfSotozei = 320000" + ofTea + "; " +
+           "UPDATE NDf SET NDfTaxCode = '18', NDfTaxRate = 800, NDfSotozei = 320000" + teaTaxLine +
+           "; UPDATE NDfh SET NDfhKingaku2 = 770000 WHERE NDfhID = " + slip,
+       ""},
       // The header's tax follows, so only the tax line is out of line with its lines.
       {"a tax line",
        "UPDATE NDf SET NDfSotozei = 310000" + ofTeaTax +
