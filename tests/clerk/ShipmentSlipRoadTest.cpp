@@ -195,6 +195,45 @@ TEST_F(ShipmentSlipRoad, ATypedSlipCarriesTheTaxOfEachRate) {
   EXPECT_EQ(FiguresAfter(note, "税込合計"), (Rows{{"1,108"}})) << note;
 }
 
+// A notebook and a juice shipped to 大阪物産 (C002) on 2024/06/03, the slip found again by 前伝票
+// and its date moved back to 2019/09/20, before the rates of 2019-10-01: the screen asks whether
+// every line is taxed again, and Yes gives both the old 8 % with its code 13 and their tax at it,
+// the slip one tax line of that rate; registered so.
+TEST_F(ShipmentSlipRoad, ADateMovedBeforeTheNewRatesTaxesEachLineByItsProductThen) {
+  Open("J9460", Field("出　荷　日"));
+  Key("ctrl+a", Field("出　荷　日"));
+  Type("20240603", Field("出　荷　日"));
+  Key("Return", Field("得意先コード"));
+  Type("C002", Field("得意先コード"));
+  Key("Return", Field("見積番号"));
+  Key("Return", Field("受注番号"));
+  Key("Return", Field("直送先コード"));
+  WalkToTheGrid();
+  TypeLine(0, "P006", "2");
+  TypeLine(1, "P001", "3");
+  Answer("F12", kRegister, Field("出　荷　日"));
+  EXPECT_EQ(SqlOnce(kLineTax, 4), (Rows{{"0", "14", "10", "300", "30"},
+                                        {"1", "15", "8", "720", "57"},
+                                        {"10001", "14", "10", "0", "30"},
+                                        {"10002", "15", "8", "0", "57"}}));
+  Key("alt+o b", Field("出　荷　日"));
+  Key("ctrl+a", Field("出　荷　日"));
+  Type("20190920", Field("出　荷　日"));
+  constexpr char kTaxAgain[] =
+      "消費税率の期間が変わります。すべての明細の消費税を計算し直しますか？";
+  Key("Return", Where{});
+  Key("Tab", Box(kTaxAgain, "いいえ(N)"));
+  Key("Tab", Box(kTaxAgain, "はい(Y)"));
+  Key("Return", Field("得意先コード"));
+  desk().Picture("taxed-again");
+  Answer("F12", kRegister, Box(kNoMoreSlips, "OK"));
+  Key("Return", Field("出　荷　日"));
+  SqlOnce("SELECT NSykhID FROM NSykh WHERE NSykhYmd1 = 20190920", 1);
+  EXPECT_EQ(Sql("SELECT NSykdTaxCode, NSykdTaxRate * 100 / 10000, NSykdSotozei / 10000 FROM NSykd"
+                " ORDER BY NSykdEda"),
+            (Rows{{"13", "8", "24"}, {"13", "8", "57"}, {"13", "8", "81"}}));
+}
+
 // An order of 東京商店 (C001) for two juices typed on the order screen; the shipment screen takes
 // it over whole (全点出荷・入力) and the clerk adds a notebook on the next line. The line shipped
 // whole carries its profit (its amount less its cost), the line added its 10 % beside the
