@@ -28,6 +28,9 @@ std::vector<BookDifference> CheckBooks(const BookLedger& ledger) {
   CheckStatements(ledger, differences);
   CheckWholeAmounts(ledger, differences);
   CheckMoneyCells(ledger, differences);
+  CheckLineTax(ledger, differences);
+  CheckTaxLines(ledger, differences);
+  CheckLineProfit(ledger, differences);
   return differences;
 }
 

@@ -60,6 +60,11 @@
 //                                                   lies between (a party's first: the balances
 //                                                   carried over and the slips since)
 //   whole money        every money column read      whole yen
+//   line tax           slip, shipment or order      a goods line's code and rate: its product's
+//                      line                         tax kind at the slip date, or a code the
+//                                                   clerk chose at its own rate
+//   tax lines          a slip's rate and code kind  its lines' tax by the slip's tax method
+//   line profit        sales-side line              its amount less included tax and cost
 #pragma once
 
 #include <cstdio>

@@ -46,6 +46,11 @@ void CheckMaterials(const BookLedger& ledger, std::vector<BookDifference>& out);
 void CheckNumbersGiven(const BookLedger& ledger, std::vector<BookDifference>& out);
 // BookMoneyCells.cpp: money kept in whole ten-thousandths.
 void CheckMoneyCells(const BookLedger& ledger, std::vector<BookDifference>& out);
+// BookLineFigures.cpp: each line's tax code and rate, each slip's tax lines against its lines,
+// each line's gross profit.
+void CheckLineTax(const BookLedger& ledger, std::vector<BookDifference>& out);
+void CheckTaxLines(const BookLedger& ledger, std::vector<BookDifference>& out);
+void CheckLineProfit(const BookLedger& ledger, std::vector<BookDifference>& out);
 
 // ---- Shared by the areas ---------------------------------------------------------------------
 

@@ -6,6 +6,7 @@
 #include <utility>
 #include <vector>
 
+#include "host/LedgerRows.h"
 #include "platform/com/Variant.h"
 #include "platform/database/SchemaCatalogue.h"
 #include "platform/database/Session.h"
@@ -16,34 +17,12 @@
 namespace host {
 namespace {
 
-// A stored NULL counts as 0, as the servers read it.
-int16_t Short(const database::Statement& row, int column) {
-  const com::Variant value = row.Get(column);
-  return value.IsNull() || value.IsEmpty() ? int16_t{0} : value.ToI2();
-}
-int32_t Long(const database::Statement& row, int column) {
-  const com::Variant value = row.Get(column);
-  return value.IsNull() || value.IsEmpty() ? 0 : value.ToI4();
-}
-com::Currency Money(const database::Statement& row, int column) {
-  const com::Variant value = row.Get(column);
-  return value.IsNull() || value.IsEmpty() ? com::Currency() : value.ToCy();
-}
-
 // The data kinds as a list of the SQL's IN.
 std::string DataKindList() {
   std::string list;
   for (const int16_t kind : kDataKinds)
     list += (list.empty() ? "" : ", ") + std::to_string(kind);
   return list;
-}
-
-// Runs `sql` and appends what `read` makes of each row.
-template <class Row, class Read>
-void ReadRows(database::Session& session, std::string_view sql, std::vector<Row>& rows, Read read) {
-  database::Statement query = session.Prepare(sql);
-  while (query.Step())
-    rows.push_back(read(query));
 }
 
 // The slip header columns the ledger reads, of the live slips and of the archived alike.
@@ -449,6 +428,7 @@ BookLedger ReadBookLedger(database::Session& session) {
   ReadArrangements(session, ledger);
   ReadNumbers(session, ledger);
   ReadMoneyCells(session, ledger);
+  ReadLineFigures(session, ledger);
   snapshot.Commit();
   return ledger;
 }

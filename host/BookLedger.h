@@ -29,6 +29,9 @@
 //                             piece quantities
 //   numbers                   the numbers of live slips, orders, shipments  NDfh, NJuch, NSykh
 //   money cells               money kept as no whole ten-thousandths        every table (SQLite)
+//   line figures              the lines above with their tax and profit     NDf, NSykd, NJucd
+//   tax periods, tax codes,   every rate period, tax code and product       NTaxRate, TaxRate,
+//   product taxes             version's tax settings                        NSmsm
 #pragma once
 
 #include <array>
@@ -37,6 +40,7 @@
 #include <vector>
 
 #include "platform/com/Currency.h"
+#include "platform/tools/TaxCodeRecord.h"
 
 namespace database {
 class Session;
@@ -165,6 +169,56 @@ struct LedgerBalance {
   com::Currency arrangedStock;    // NZmsZai2: what arrangements hold of the stock
   com::Currency arrangedBacklog;  // NZmsHzan2: what they ordered and have not received
   com::Currency lotBacklog;       // NZmsKzan: provisional shipments, which no slip books
+};
+
+// A line of a live slip, a shipment or an order with the figures of its tax and its gross
+// profit, and what its slip gives them: its kind, class, tax method and date.
+struct LedgerLineFigures {
+  enum class Table : int8_t { kSlip, kShipment, kOrder };  // NDf, NSykd, NJucd
+  Table table = Table::kSlip;
+  int32_t id = 0;
+  int32_t slip = 0;
+  int16_t slipKind = 0;   // …hDkbn
+  int16_t slipClass = 0;  // NDfhDenku, NJuchDenku (0 on a shipment)
+  int16_t taxMethod = 0;  // …hTax
+  int32_t date = 0;       // …hYmd1
+  bool imported = false;  // …hProgramClass of the data import ("JX500", "PX500")
+  int16_t kind = 0;       // NDfDkbn (71, 72 on a transfer slip)
+  int16_t lineKind = 0;
+  int16_t lineClass = 0;    // NDfKu (0 on a shipment and an order)
+  int16_t taxIncluded = 0;  // …Komi
+  int16_t taxed = 0;        // …Tax: 0 a line that takes no tax
+  int32_t product = 0;
+  std::string taxCode;         // trailing blanks trimmed
+  com::Currency rate;          // …TaxRate
+  com::Currency purchaseRate;  // …TaxRateShi
+  com::Currency amount;
+  com::Currency outerTax;  // …Sotozei
+  com::Currency innerTax;  // …Uchizei
+  com::Currency fraction;  // …Hasu
+  com::Currency cost;      // …Genka
+  com::Currency grossProfit;
+};
+
+// A rate period of a tax kind (NTaxRate), valid on a day d when from <= d < to.
+struct LedgerTaxPeriod {
+  int16_t taxKind = 0;
+  int32_t from = 0;
+  int32_t to = 0;
+  com::Currency rate;
+  int16_t reducedFlag = 0;
+  com::Currency reducedRate;
+};
+
+// A product version's tax settings (NSmsmTax, NSmsmReducedTaxHan, NSmsmReducedTaxShi), valid on a
+// day d when from <= d < to.
+struct LedgerProductTax {
+  int32_t id = 0;
+  int32_t from = 0;
+  int32_t to = 0;
+  int16_t taxKind = 0;
+  int16_t reducedSales = 0;
+  int16_t reducedPurchase = 0;
 };
 
 // The data kinds of the monthly totals (NMonDkbn), the rows the ledger reads.
@@ -330,9 +384,18 @@ struct BookLedger {
   std::vector<LedgerMaterial> materials;
   std::vector<LedgerNumber> numbers;
   std::vector<LedgerMoneyCell> moneyCells;
+  // The lines' tax and profit figures, and what gives a line its tax: the rate periods, the
+  // company's tax codes and each product version's tax settings.
+  std::vector<LedgerLineFigures> lineFigures;
+  std::vector<LedgerTaxPeriod> taxPeriods;
+  std::vector<nuvtools::TaxCodeRecord> taxCodes;
+  std::vector<LedgerProductTax> productTaxes;
 };
 
 // Reads the ledger in one read transaction of `session`. Throws database::DatabaseError.
 BookLedger ReadBookLedger(database::Session& session);
+// BookLineLedger.cpp: the line figures, rate periods, tax codes and products' tax settings into
+// `ledger`, inside the caller's read transaction.
+void ReadLineFigures(database::Session& session, BookLedger& ledger);
 
 }  // namespace host

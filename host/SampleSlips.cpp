@@ -23,8 +23,25 @@ using com::Variant;
 namespace sample = components::sample;
 
 constexpr int64_t kNotebookPrice = 150;
+// The notebook's tax at the new scheme's standard rate, as the order screen makes its code.
+constexpr char kNotebookTaxCode[] = "14";
+constexpr Currency kNotebookTaxRate = Currency::FromRaw(1000);
 // A shipment line that ships part of its order line, which stays open for the rest.
 constexpr int16_t kShipPart = 2;
+
+// A shipment line's gross profit: its amount less its included tax, less its cost on a goods or
+// service line; a discount line has no cost; any other line no profit.
+void PutProfit(ado::Recordset& line) {
+  const int16_t kind = nuvtools::ShortValue(line, "NSykdMkbn");
+  const Currency net =
+      nuvtools::AmountValue(line, "NSykdKingaku") - nuvtools::AmountValue(line, "NSykdUchizei");
+  Currency profit;
+  if (kind == 0 || kind == 1)
+    profit = net - nuvtools::AmountValue(line, "NSykdGenka");
+  else if (kind == 3)
+    profit = net;
+  line.SetValue("NSykdArari", Variant(profit));
+}
 
 }  // namespace
 
@@ -45,10 +62,15 @@ ClientSlip NotebookOrder(int32_t date, int64_t quantity) {
                        {"NJucdMei", Variant("ノート A4")},
                        {"NJucdTani", Variant("冊")},
                        {"NJucdTax", Variant(int16_t{1})},
-                       {"NJucdTaxRate", Variant(Currency::Text("0.1"))},
+                       {"NJucdTaxCode", Variant(kNotebookTaxCode)},
+                       {"NJucdTaxRate", Variant(kNotebookTaxRate)},
                        {"NJucdSuryo", Variant(Currency::Int(quantity))},
                        {"NJucdTanka", Variant(Currency::Int(kNotebookPrice))},
-                       {"NJucdKingaku", Variant(amount)}});
+                       {"NJucdKingaku", Variant(amount)},
+                       // Its tax at its rate, whole: the amounts are whole tens.
+                       {"NJucdSotozei", Variant(amount * kNotebookTaxRate)},
+                       // Without a cost, the whole amount is the line's gross profit.
+                       {"NJucdArari", Variant(amount)}});
   AddRow(*slip.header, {{"NJuchID", Variant(int32_t{0})},
                         {"NJuchDkbn", Variant(kOrderReceived)},
                         {"NJuchDenku", Variant(int16_t{0})},
@@ -91,6 +113,14 @@ com::HRESULT TakeOverShipment(nuvnsykregist::INUVONSykRegistWrap& shipments, int
   slip.lines = ado::Recordset::FromVariant(builtLines);
   if (!slip.header || !slip.lines)
     return com::E_POINTER;
+  // The screen works out the profit of each line it takes over (its prices exclude tax).
+  for (slip.lines->MoveFirst(); !slip.lines->IsEOF(); slip.lines->MoveNext()) {
+    if (nuvtools::LongValue(*slip.lines, "NSykdNSmsmOldID") == 0)
+      continue;
+    PutProfit(*slip.lines);
+    slip.lines->Update();
+  }
+  slip.lines->MoveFirst();
   slip.header->MoveFirst();
   return nuvtools::LongValue(*slip.header, "NSykhResult") != 0 ? com::E_FAIL : com::S_OK;
 }
@@ -98,33 +128,40 @@ com::HRESULT TakeOverShipment(nuvnsykregist::INUVONSykRegistWrap& shipments, int
 void ShipPart(ClientSlip& slip, int64_t quantity) {
   ado::Recordset& header = *slip.header;
   ado::Recordset& lines = *slip.lines;
-  Currency amount, tax;
+  Currency amount, tax, remainder;
   for (lines.MoveFirst(); !lines.IsEOF(); lines.MoveNext()) {
     if (nuvtools::ShortValue(lines, "NSykdMkbn") != 0)
       continue;
-    const Currency ordered = nuvtools::AmountValue(lines, "NSykdSuryo");
     // Money is whole yen, as the screen rounds it under the company's default fraction setting
-    // (down): a price with decimals times the quantity, and the line's share of the tax.
+    // (down): a price with decimals times the quantity, and the tax of that amount at the line's
+    // rate, what is left of it kept as the line's remainder.
     amount = nuvtools::RoundCurrency(
         nuvtools::CurrencyMultiply(nuvtools::AmountValue(lines, "NSykdTanka"),
                                    Currency::Int(quantity)),
         0, nuvtools::kRoundDown);
-    tax = nuvtools::RoundCurrency(
-        nuvtools::CurrencyDivide(
-            nuvtools::CurrencyMultiply(nuvtools::AmountValue(lines, "NSykdSotozei"),
-                                       Currency::Int(quantity)),
-            ordered),
+    const Currency exact =
+        nuvtools::CurrencyMultiply(amount, nuvtools::AmountValue(lines, "NSykdTaxRate"));
+    tax = nuvtools::RoundCurrency(exact, 0, nuvtools::kRoundDown);
+    remainder = exact - tax;
+    // The cost follows the quantity at the unit cost, and the gross profit both.
+    const Currency cost = nuvtools::RoundCurrency(
+        nuvtools::CurrencyMultiply(nuvtools::AmountValue(lines, "NSykdGentan"),
+                                   Currency::Int(quantity)),
         0, nuvtools::kRoundDown);
     lines.SetValue("NSykdSuryo", Variant(Currency::Int(quantity)));
     lines.SetValue("NSykdKingaku", Variant(amount));
+    lines.SetValue("NSykdGenka", Variant(cost));
+    PutProfit(lines);
     lines.SetValue("NSykdSekisouGaku", Variant(amount));
     lines.SetValue("NSykdSotozei", Variant(tax));
+    lines.SetValue("NSykdHasu", Variant(remainder));
     lines.SetValue("NsykdSiji", Variant(kShipPart));
     lines.Update();
   }
   for (lines.MoveFirst(); !lines.IsEOF(); lines.MoveNext()) {
     if (nuvtools::ShortValue(lines, "NSykdMkbn") == 7) {
       lines.SetValue("NSykdSotozei", Variant(tax));
+      lines.SetValue("NSykdHasu", Variant(remainder));
       lines.Update();
     }
   }

@@ -28,13 +28,15 @@ ClientSlip NotebookOrder(int32_t date, int64_t quantity);
 
 // The shipment slip the shipment screen takes over from stored order `orderId` (number
 // `orderNumber`) of customer C001 (host::ShipmentScreenHeader), its customer brought in from the
-// masters (GetLatestNSykMst) and its lines from the order (GetNSykNJucNMit): the answer of the
-// first call that fails, E_FAIL when the order is refused, S_OK with `slip` filled.
+// masters (GetLatestNSykMst) and its lines from the order (GetNSykNJucNMit), each line's gross
+// profit worked out as the screen does: the answer of the first call that fails, E_FAIL when the
+// order is refused, S_OK with `slip` filled.
 com::HRESULT TakeOverShipment(nuvnsykregist::INUVONSykRegistWrap& shipments, int32_t orderId,
                               int32_t orderNumber, ClientSlip& slip);
 
 // The clerk ships `quantity` of each goods line of a taken-over shipment slip, leaving its order
-// line open for the rest: the line amounts, the tax lines and the slip's totals follow.
+// line open for the rest: the line amounts, costs, profits and taxes, the tax lines and the slip's
+// totals follow.
 void ShipPart(ClientSlip& slip, int64_t quantity);
 
 // A material line of the arrangement slip (host::AddArrangementLine): `required` boards, `ordered`

@@ -1508,15 +1508,15 @@ void CJ6360View::OnDetailCellChanged(const std::string& key, int32_t row, const 
   if (key == "SURYO" && GetDocument()->GetRowPtr(row)->NDfMkbn == 3)
     discount_->EnterDiscountRate(row, now, before);
   else if (key == "TANKA") {
-    AfterLineEntry(arithmetic_->EnterUnitPrice(row, now, before));
+    AfterLineEntry(row, arithmetic_->EnterUnitPrice(row, now, before));
     if (!commitRefused_)
       RecalcFormulaRow(key, row, old);
   } else if (key == "GENTANKA")
-    AfterLineEntry(arithmetic_->EnterCostUnitPrice(row, now, before));
+    AfterLineEntry(row, arithmetic_->EnterCostUnitPrice(row, now, before));
   else if (key == "URIAGE")
-    AfterLineEntry(arithmetic_->EnterAmount(row, now, before));
+    AfterLineEntry(row, arithmetic_->EnterAmount(row, now, before));
   else if (key == "GENKA")
-    AfterLineEntry(arithmetic_->EnterCost(row, now, before));
+    AfterLineEntry(row, arithmetic_->EnterCost(row, now, before));
 }
 
 void CJ6360View::RecalcFormulaRow(const std::string& key, int32_t row, const com::Variant& old) {
@@ -1526,10 +1526,10 @@ void CJ6360View::RecalcFormulaRow(const std::string& key, int32_t row, const com
   PostMessage(kMsgReturnToCell);
 }
 
-void CJ6360View::AfterLineEntry(LineArithmetic::Result result) {
+void CJ6360View::AfterLineEntry(int32_t row, LineArithmetic::Result result) {
   switch (result) {
     case LineArithmetic::Result::kAccepted:
-      rows_->ShowRowProfit(arithmetic_->cellSteps.row);
+      rows_->ShowRowProfit(row);
       ShowTotals();
       break;
     case LineArithmetic::Result::kAcceptedNoProfit:

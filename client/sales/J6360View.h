@@ -142,7 +142,7 @@ class CJ6360View : public J6360Form {
   void ApplyTotals(const TotalsView& view);
   bool PreTranslateKey(ui::MSG* msg);
   void ReturnFromArrivalCheck();
-  void AfterLineEntry(LineArithmetic::Result result);
+  void AfterLineEntry(int32_t row, LineArithmetic::Result result);
   // A formula row worked out again after cell `key` changed; a refusal returns to the cell.
   void RecalcFormulaRow(const std::string& key, int32_t row, const com::Variant& old);
   // The company's code settings and the extra items' decimals applied to the form.

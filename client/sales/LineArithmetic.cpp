@@ -23,6 +23,13 @@ LineArithmetic::Result LineArithmetic::Refuse(int32_t row, const char* column,
   return Result::kRefused;
 }
 
+// Every change of a line's amount or cost works its gross profit out again, whichever road
+// made it; the caller shows it.
+LineArithmetic::Result LineArithmetic::Accepted(int32_t row) {
+  figures_.CalcRowGrossProfit(row);
+  return Result::kAccepted;
+}
+
 LineArithmetic::Result LineArithmetic::EnterUnitPrice(int32_t row, Currency price, Currency old) {
   SalesSlipLine& line = *slip_.GetRowPtr(row);
   Currency cost = cells_.Number(row, "GENTANKA");
@@ -31,7 +38,7 @@ LineArithmetic::Result LineArithmetic::EnterUnitPrice(int32_t row, Currency pric
     line.NDfGentan = Currency();
     line.NDfTanka = price;
     line.NDfTankaFlag = 1;
-    return Result::kAccepted;
+    return Accepted(row);
   }
   if (OtherSigns(price, cost)) {
     cost = -cost;
@@ -54,7 +61,7 @@ LineArithmetic::Result LineArithmetic::EnterUnitPrice(int32_t row, Currency pric
   cells_.SetNumber(row, "GENKA", costAmount);
   line.NDfGenka = costAmount;
   line.NDfTankaFlag = 1;
-  return Result::kAccepted;
+  return Accepted(row);
 }
 
 LineArithmetic::Result LineArithmetic::EnterCostUnitPrice(int32_t row, Currency cost,
@@ -81,7 +88,7 @@ LineArithmetic::Result LineArithmetic::EnterCostUnitPrice(int32_t row, Currency 
   line.NDfKingaku = amount;
   cells_.SetNumber(row, "GENKA", costAmount);
   line.NDfGenka = costAmount;
-  return Result::kAccepted;
+  return Accepted(row);
 }
 
 LineArithmetic::Result LineArithmetic::AcceptAmount(int32_t row, Currency amount, bool signedCost) {
@@ -93,7 +100,7 @@ LineArithmetic::Result LineArithmetic::AcceptAmount(int32_t row, Currency amount
   figures_.CalcRowAmount(amount, line.NDfTaxRate, row);
   line.NDfKingaku = amount;
   cells_.SetNumber(row, "URIAGE", amount);
-  return Result::kAccepted;
+  return Accepted(row);
 }
 
 LineArithmetic::Result LineArithmetic::EnterAmount(int32_t row, Currency amount, Currency old) {
@@ -136,7 +143,7 @@ LineArithmetic::Result LineArithmetic::EnterCost(int32_t row, Currency cost, Cur
   figures_.CalcRowAmount(line.NDfKingaku, line.NDfTaxRate, row);
   cells_.SetNumber(row, "GENKA", cost);
   line.NDfGenka = cost;
-  return Result::kAccepted;
+  return Accepted(row);
 }
 
 bool LineArithmetic::CheckQuantityLimit(int32_t row, Currency quantity) {

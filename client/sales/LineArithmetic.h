@@ -60,6 +60,7 @@ class LineArithmetic {
  private:
   Result Refuse(int32_t row, const char* column, std::optional<com::Currency> old);
   Result AcceptAmount(int32_t row, com::Currency amount, bool signedCost);
+  Result Accepted(int32_t row);
 
   SalesSlipStore& slip_;
   SlipFigures& figures_;

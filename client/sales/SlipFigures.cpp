@@ -40,6 +40,10 @@ void SlipFigures::UpdateRowTaxFlag(int n) {
 
 void SlipFigures::RecalcAllRows() {
   amounts_.RecalcAllRows(slip_.working(), slip_.usedFlags());
+  // A row's included tax is part of its profit.
+  for (int n = 0; n < SalesSlip::kLines; ++n)
+    if (slip_.IsUsed(n))
+      CalcRowGrossProfit(n);
 }
 
 void SlipFigures::PrepareRowDates() {

@@ -34,7 +34,7 @@ namespace {
 using com::Variant;
 
 using nuvclient::masters::kByCode;
-constexpr int kProductMaster = 3, kProjectMaster = 4, kTaxReader = 3, kWarehouseReader = 4;
+constexpr int kProjectMaster = 4, kTaxReader = 3, kWarehouseReader = 4;
 constexpr int32_t kProductItem = 31, kProjectItem = 36, kWarehouseItem = 37, kTaxItem = 59;
 constexpr int32_t kCasesItem = 39, kQuantityItem = 40;
 

@@ -143,14 +143,10 @@ bool HeaderChecks::CheckShipDate() {
     if (c_.doc.Slip().header.NSykhTax != 0 && products && oldDate != 0 &&
         !rates.IsSameTaxPeriod(date, oldDate) &&
         c_.doc.ShowMessage(6757, ui::MB_YESNO | ui::MB_ICONINFORMATION) == ui::IDYES) {
-      for (int i = 0; i < ShipmentSlipBlock::kLines; ++i) {
-        ShipmentSlipLine& line = c_.doc.slip().line(i);
-        if (line.NSykdNSmsmOldID == 0)
-          continue;
-        line.NSykdTaxRate = rates.GetTaxRateForDate(1, date, 0);
-        c_.doc.arithmetic().RecalcLineTax(line.NSykdKingaku, line.NSykdTaxRate, i);
-      }
-      c_.doc.arithmetic().RecalcAllLineTaxes();
+      // Each line takes the code and rates its product's tax class gives at the new date.
+      for (int i = 0; i < ShipmentSlipBlock::kLines; ++i)
+        if (c_.refreshLineTax)
+          c_.refreshLineTax(i);
     }
     if (c_.showLines)
       c_.showLines(-1);

@@ -111,6 +111,9 @@ struct HeaderContext : HeaderDocumentPieces {
   // The slip refreshed from the masters of its date and shown again, the grid's first visible
   // row kept; false when the refresh failed (it showed why).
   std::function<bool()> reloadKeepingTop;
+  // A line's tax code and rates as its product and the slip date give them, its tax and profit
+  // worked out again and shown.
+  std::function<void(int32_t row)> refreshLineTax;
   const slipkit::PaneNotice& notice;  // leaves the pane to a notice held
 };
 

@@ -40,6 +40,7 @@ HeaderParts::HeaderParts(ui::CWnd& form, FormControls& controls, DocumentPieces 
                std::move(services.showLines),
                std::move(services.reloadCodeFormats),
                std::move(services.reloadKeepingTop),
+               std::move(services.refreshLineTax),
                notice} {
   customer_ = std::make_unique<CustomerBlock>(
       context_, [this](const std::string& code) { return checks_->CheckDepartment(code); });

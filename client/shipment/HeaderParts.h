@@ -31,6 +31,7 @@ class HeaderParts {
     std::function<void()> showLoadedSlip;
     std::function<void()> registerSlip;
     std::function<bool()> reloadKeepingTop;
+    std::function<void(int32_t row)> refreshLineTax;
   };
 
   // Handed over by the view, which holds the document.

@@ -407,7 +407,16 @@ int32_t CJ9460Doc::TakeOverOrder(int16_t kind, int32_t /*number*/) {
   OrderTakeOver takeOver(
       {slip_, *taxRates_, orderLockId, orderApproved, markDefault,
        [this](int32_t n) { ShowMessage(n, ui::MB_OK | ui::MB_ICONEXCLAMATION); }});
-  return takeOver.TakeOverOrder(kind);
+  const int32_t result = takeOver.TakeOverOrder(kind);
+  // The source's lines come with their amounts and costs but not this slip's profit of them;
+  // the slip taken over with its profits is the one nothing was typed into yet.
+  if (result == OrderTakeOver::kTakenOver) {
+    for (int32_t row = 0; row < ShipmentSlipBlock::kLines; ++row)
+      if (slip_.line(row).NSykdNSmsmOldID != 0)
+        arithmetic().CalcLineProfit(row);
+    slip_.SaveSlip();
+  }
+  return result;
 }
 
 std::u16string CJ9460Doc::BuildCopyText(int row) const {

@@ -467,7 +467,8 @@ void CJ9460View::OnInitialUpdate() {
           },
           [this] { display_->ShowLoadedSlip(); },
           [this] { SendMessage(ui::WM_COMMAND, kRegisterCommand, 0); },
-          [this] { return ReloadKeepingTop(); }});
+          [this] { return ReloadKeepingTop(); },
+          [this](int32_t row) { grid_->RefreshLineAfterAmountChange(row); }});
   header_->Start();
   ApplyInputItems();
   // A slip picked in the pending list goes in as typed: its id is taken over, not looked up.
@@ -536,6 +537,10 @@ void CJ9460View::BindSlipCommands() {
         controls_.comboTax.EnableWindow(false);
         controls_.editTaxAmount.put_Text("");
         controls_.editTaxAmount.put_Enabled(false);
+      },
+      [this, doc](int32_t row) {
+        cellCommit_->prices().CommitUnitCost(row, com::Variant(doc->slip().line(row).NSykdGentan),
+                                             com::Variant(""));
       }});
   const auto bind = [this](ui::UINT id, std::function<void()> handler) {
     OnCommand(id, std::move(handler));

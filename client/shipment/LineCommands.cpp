@@ -5,12 +5,17 @@
 #include <string>
 #include <vector>
 
+#include "client/common/MasterKeys.h"
+#include "client/common/NUVOMaster2.h"
 #include "client/common/NuvTbl2.h"
 #include "client/shipment/CommandStates.h"
 #include "client/shipment/J9460Doc.h"
 #include "client/shipment/LinePaste.h"
+#include "client/shipment/MasterAccess.h"
 #include "platform/com/Text.h"
+#include "platform/rs/CWrapRs.h"
 #include "platform/tools/Dates.h"
+#include "platform/tools/NumericValues.h"
 #include "platform/tools/TaxCodes.h"
 #include "platform/ui/Interaction.h"
 #include "platform/ui/Messages.h"
@@ -107,8 +112,16 @@ void LineCommands::OnPaste() {
                                                    doc.companyCodeList().end());
   const PasteContext context{
       doc.loads().grossProfitRight() == 1, nuvtools::Today(), doc.Slip().header.NSykhYmd1,
-      // The cost of a clerk who may not see costs is the masters' again on the refresh below.
-      [](std::u16string_view) -> std::optional<com::Currency> { return std::nullopt; },
+      // A clerk who may not see costs pastes the product master's unit cost at the slip date.
+      [&doc](std::u16string_view code) -> std::optional<com::Currency> {
+        nuvclient::CNUVOMaster2* products = doc.masters().master(kProductMaster);
+        com::Variant found;
+        if (products == nullptr || !products->GetMaster(nuvclient::masters::kByCode,
+                                                        com::Variant(com::text::FromUtf16(code)),
+                                                        doc.Slip().header.NSykhYmd1, &found))
+          return std::nullopt;
+        return nuvtools::AmountValue(nuvrs::CWrapRs(found).get_value("NSmsmGen"));
+      },
       [codes](std::u16string_view code) {
         return nuvtools::TaxCodeKind(codes, com::text::FromUtf16(code));
       }};
@@ -135,6 +148,12 @@ void LineCommands::OnPaste() {
     if (slip.line(row).NSykdNSmsmOldID != 0)
       slip.SetLineUsed(row);
   c_.showLines();
+  // A clerk who may not see costs pastes none: the masters' unit cost gives each pasted line its
+  // cost and profit again.
+  if (doc.loads().grossProfitRight() != 1 && c_.commitUnitCost)
+    for (int k = 0; k < count && first + k < kLines; ++k)
+      if (slip.line(first + k).NSykdNSmsmOldID != 0)
+        c_.commitUnitCost(first + k);
   ReturnCursor(first);
 }
 

@@ -24,6 +24,8 @@ class LineCommands {
     std::function<void()> showLines;
     // The slip tax row emptied and disabled (no line left to tax).
     std::function<void()> disableSlipTax;
+    // The line's unit cost entered again as the clerk enters it: its cost and profit follow.
+    std::function<void(int32_t row)> commitUnitCost;
   };
 
   explicit LineCommands(Context context) : c_(std::move(context)) {}

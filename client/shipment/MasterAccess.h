@@ -17,6 +17,9 @@
 
 namespace j9460 {
 
+// The product master object among the masters (master 3).
+inline constexpr int kProductMaster = 3;
+
 class MasterAccess : public slipkit::MasterObjects {
  public:
   explicit MasterAccess(std::function<void(const com::ComError&)> showComError);

@@ -26,7 +26,6 @@ using com::Currency;
 using com::Variant;
 
 // The product master's object, and its key kind of a code.
-constexpr int kProductMaster = 3;
 using nuvclient::masters::kByCode;
 constexpr int16_t kQuantityOnlyLine = 4;
 
@@ -124,10 +123,13 @@ bool ProductEntry::FillLine(int32_t row, const Variant& typed) {
   } else if (line.NSykdSuryo != Currency()) {
     e_.pendingCell().key = "SURYO";
   }
-  display.ShowDetailLines(row);
-  if (line.NSykdMkbn == 1 || line.NSykdMkbn == 2) {
+  // The product's tax class at the slip date gives the line its code and rate; the tax of an
+  // amount the quantity already made follows them.
+  display.RefreshLineTaxCode(row);
+  display.RedisplayLine(row);
+  if (line.NSykdMkbn != kQuantityOnlyLine) {
     e_.arithmetic().RecalcLineTax(line.NSykdKingaku, line.NSykdTaxRate, row);
-    if (line.NSykdMkbn == 1)
+    if (line.NSykdMkbn == 0 || line.NSykdMkbn == 1)
       e_.ShowLineProfit(row);
   }
   e_.LineTaken(row);

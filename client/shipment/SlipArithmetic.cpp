@@ -36,9 +36,12 @@ void SlipArithmetic::RecalcLineTax(Currency amount, Currency rate, int i) {
 }
 
 void SlipArithmetic::RecalcAllLineTaxes() {
+  // A line's included tax is part of its profit.
   for (int i = 0; i < ShipmentSlip::kLines; ++i)
-    if (c_.slip.IsLineUsed(i))
+    if (c_.slip.IsLineUsed(i)) {
       RecalcLineTax(c_.slip.line(i).NSykdKingaku, c_.slip.line(i).NSykdTaxRate, i);
+      CalcLineProfit(i);
+    }
 }
 
 void SlipArithmetic::AddTax(Currency rate, Currency& value, int decimals) const {

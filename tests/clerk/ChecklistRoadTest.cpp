@@ -344,6 +344,89 @@ TEST_F(ChecklistRoad, ASlipShownOnTheClerksOwnScreenIsCorrectedFromTheList) {
   EXPECT_EQ(desk().ClientExit(std::chrono::seconds(30)), 0) << desk().ClientLog();
 }
 
+// Three juices and six notebooks shipped to 東京商店 (C001), the notebooks at 150 with their cost
+// of 80, by keys on the shipment screen; the sales slip screen takes the shipment over whole and
+// registers it. Opened from the checklist by 編集 → 修正, the notebooks' price goes to 160: their
+// profit is their new amount less their cost, shown and stored, and the juices' stays theirs.
+TEST_F(ChecklistRoad, APriceCorrectedOnASlipFromAShipmentWorksItsProfitOutAgain) {
+  Open("J9460", Field("出　荷　日"));
+  Key("ctrl+a", Field("出　荷　日"));
+  Type("20260316", Field("出　荷　日"));
+  Key("Return", Field("得意先コード"));
+  Type("C001", Field("得意先コード"));
+  for (const char* next : {"見積番号", "受注番号", "直送先コード", "先方担当者", "担当者", "部門",
+                           "摘　要", "分類コード", "伝票区分"})
+    Key("Return", Field(next));
+  Key("Return", Cell("SCODE", 0));
+  Type("P001", Cell("SCODE", 0));
+  for (const char* next : {"SOUKO", "IRISU", "HAKOSU", "HINMEI", "SURYO"})
+    Key("Return", Cell(next, 0));
+  Type("3", Cell("SURYO", 0));
+  for (const char* next :
+       {"TANI", "TANKA", "GENTANKA", "ARARI", "RIEKIRITSU", "BIKOU", "HKAKAKU", "NYUKA"})
+    Key("Return", Cell(next, 0));
+  Key("Return", Cell("SCODE", 1));
+  Type("P006", Cell("SCODE", 1));
+  for (const char* next : {"SOUKO", "IRISU", "HAKOSU", "HINMEI", "SURYO"})
+    Key("Return", Cell(next, 1));
+  Type("6", Cell("SURYO", 1));
+  Key("Return", Cell("TANI", 1));
+  Key("F12", Where{});
+  Key("Tab", Box("伝票を登録します。よろしいですか？", "いいえ(N)"));
+  Key("Tab", Box("伝票を登録します。よろしいですか？", "はい(Y)"));
+  Key("Return", Field("出　荷　日"));
+  SqlOnce("SELECT NSykhID FROM NSykh", 1);
+  desk().SignalClient(SIGTERM);
+  ASSERT_EQ(desk().ClientExit(std::chrono::seconds(30)), 0) << desk().ClientLog();
+
+  Open("J6360", Field("伝　区"));
+  Type("0", Field("伝　区"));
+  Key("Return", Field("売　上　日"));
+  Type("20260316", Field("売　上　日"));
+  for (const char* next : {"請　求　日", "得意先コード"})
+    Key("Return", Field(next));
+  Type("C001", Field("得意先コード"));
+  for (const char* next : {"見積番号", "受注番号", "出荷番号"})
+    Key("Return", Field(next));
+  Type("1", Field("出荷番号"));
+  // The list of the customer's pending shipments opens on the slip; OK takes it, and the
+  // choice of how it is invoiced follows.
+  Key("Return", Where{});
+  Key("Tab", Box("", "OK"));
+  Key("Return", Box("", "全点検収・自動"));
+  Key("Tab", Box("", "全点検収・入力"));
+  Key("Return", Where{});
+  desk().Picture("taken");
+  Key("F12", Box("伝票を登録します。よろしいですか？", "はい(Y)"));
+  Key("Return", Field("伝　区"));
+  SqlOnce("SELECT NDfhID FROM NDfh", 1);
+  desk().SignalClient(SIGTERM);
+  ASSERT_EQ(desk().ClientExit(std::chrono::seconds(30)), 0) << desk().ClientLog();
+
+  SearchFromMay();
+  Key("alt+e m", Field("伝　区"));
+  for (const char* next : {"売　上　日", "請　求　日", "伝票番号", "得意先コード", "直送先コード",
+                           "先方担当者", "担当者", "部　門", "摘　要", "分類コード", "伝票区分"})
+    Key("Return", Field(next));
+  // The line invoiced from the shipment takes no other product or warehouse.
+  for (const char* next : {"SCODE", "HAKOSU", "SURYO", "TANI", "TANKA"})
+    Key("Return", Cell(next, 0));
+  Key("Down", Cell("TANKA", 1));
+  Key("BackSpace BackSpace BackSpace", Cell("TANKA", 1));
+  Type("160", Cell("TANKA", 1));
+  Key("Return", Cell("GENTANKA", 1));
+  desk().Picture("corrected");
+  Key("F12", Box("伝票を登録します。よろしいですか？", "はい(Y)"));
+  EXPECT_EQ(Key("Return", Cell("DENNO", 0)).Get("screen"), "J6361");
+  EXPECT_EQ(
+      SqlOnce("SELECT d.NDfKingaku / 10000, d.NDfGenka / 10000, d.NDfArari / 10000 FROM NDf d "
+              "JOIN NDfh h ON h.NDfhID = d.NDfNHedID WHERE h.NDfhConditionClass IN (0, 1) "
+              "AND d.NDfMkbn = 0 AND (d.NDfKingaku = 9600000 OR d.NDfEda = 0) ORDER BY "
+              "d.NDfEda",
+              2),
+      (Rows{{"720", "450", "270"}, {"960", "480", "480"}}));
+}
+
 // The main job's slip (approved) opened from the list by 編集 → 修正 is only looked at: the
 // status bar says why and the keyboard waits on リセット; Ctrl+F6 goes to the list and back to
 // that key, and Enter there closes the screen, giving the keyboard back to the list.

@@ -1,6 +1,8 @@
 // The shipment slip screen (J9460) as a clerk uses it, by keys alone.
 #include <gtest/gtest.h>
 
+#include <signal.h>
+
 #include <chrono>
 #include <filesystem>
 #include <string>
@@ -19,6 +21,10 @@ constexpr char kStale[] =
     "伝票の状態が最新ではないので修正できません。\\n最新の伝票を取得しなおしてください。";
 constexpr char kGone[] = "対象の伝票は既に修正・削除されています。";
 constexpr char kDrop[] = "入力中の内容は失われます。よろしいですか？";
+// Each stored line's number, tax code, rate in per cent, amount and outer tax.
+constexpr char kLineTax[] =
+    "SELECT NSykdEda, NSykdTaxCode, NSykdTaxRate * 100 / 10000, NSykdKingaku / 10000, "
+    "NSykdSotozei / 10000 FROM NSykd ORDER BY NSykdEda";
 
 class ShipmentSlipRoad : public ClerkRoad {
  protected:
@@ -281,6 +287,128 @@ TEST_F(ShipmentSlipRoad, ASlipChangedOrDeletedMeanwhileIsRefusedBeforeTheFormMov
   Key("Tab", Box(kDrop, "はい(Y)"));
   Key("Return", Field("出　荷　日"));
   EXPECT_EQ(Sql("SELECT COUNT(*) FROM NSykh"), (Rows{{"1"}}));
+}
+
+// A slip without an order for 福岡マート (C004, tax per slip) on 2024/06/03: a notebook at 10 %
+// and a juice at the reduced 8 %, each typed by keys. Every line carries its product's code and
+// rate at the slip date and its tax, the slip a tax line per rate; the form says so before F12,
+// and the delivery note printed from the slip found again prints a row per rate.
+TEST_F(ShipmentSlipRoad, ATypedSlipCarriesTheTaxOfEachRate) {
+  Open("J9460", Field("出　荷　日"));
+  Key("ctrl+a", Field("出　荷　日"));
+  Type("20240603", Field("出　荷　日"));
+  Key("Return", Field("得意先コード"));
+  Type("C004", Field("得意先コード"));
+  Key("Return", Field("見積番号"));
+  Key("Return", Field("受注番号"));
+  Key("Return", Field("直送先コード"));
+  WalkToTheGrid();
+  TypeLine(0, "P006", "2");
+  TypeLine(1, "P001", "3");
+  desk().Picture("typed");
+  Answer("F12", kRegister, Field("出　荷　日"));
+  // Code, rate, amount and tax of each line; the tax lines (10001 on) carry each rate's tax.
+  // The codes the sales slip screen gives the same products: 14 a sale at the standard rate, 15
+  // one at the reduced rate.
+  EXPECT_EQ(SqlOnce(kLineTax, 4), (Rows{{"0", "14", "10", "300", "30"},
+                                        {"1", "15", "8", "720", "58"},
+                                        {"10001", "14", "10", "0", "30"},
+                                        {"10002", "15", "8", "0", "58"}}));
+  EXPECT_EQ(Sql("SELECT NSykhKingaku1 / 10000, NSykhKingaku2 / 10000 FROM NSykh"),
+            (Rows{{"1020", "88"}}));
+  Key("alt+o b", Field("出　荷　日"));
+  const std::string note = PrintedText(Key("alt+f p", Field("出　荷　日")));
+  EXPECT_EQ(FiguresAfter(note, "10%"), (Rows{{"300", "30"}})) << note;
+  EXPECT_EQ(FiguresAfter(note, "8%※"), (Rows{{"720", "58"}})) << note;
+  EXPECT_EQ(FiguresAfter(note, "消費税合計"), (Rows{{"88"}})) << note;
+  EXPECT_EQ(FiguresAfter(note, "税込合計"), (Rows{{"1,108"}})) << note;
+}
+
+// A notebook and a juice shipped to 大阪物産 (C002) on 2024/06/03, the slip found again by 前伝票
+// and its date moved back to 2019/09/20, before the rates of 2019-10-01: the screen asks whether
+// every line is taxed again, and Yes gives both the old 8 % with its code 13 and their tax at it,
+// the slip one tax line of that rate; registered so.
+TEST_F(ShipmentSlipRoad, ADateMovedBeforeTheNewRatesTaxesEachLineByItsProductThen) {
+  Open("J9460", Field("出　荷　日"));
+  Key("ctrl+a", Field("出　荷　日"));
+  Type("20240603", Field("出　荷　日"));
+  Key("Return", Field("得意先コード"));
+  Type("C002", Field("得意先コード"));
+  Key("Return", Field("見積番号"));
+  Key("Return", Field("受注番号"));
+  Key("Return", Field("直送先コード"));
+  WalkToTheGrid();
+  TypeLine(0, "P006", "2");
+  TypeLine(1, "P001", "3");
+  Answer("F12", kRegister, Field("出　荷　日"));
+  EXPECT_EQ(SqlOnce(kLineTax, 4), (Rows{{"0", "14", "10", "300", "30"},
+                                        {"1", "15", "8", "720", "57"},
+                                        {"10001", "14", "10", "0", "30"},
+                                        {"10002", "15", "8", "0", "57"}}));
+  Key("alt+o b", Field("出　荷　日"));
+  Key("ctrl+a", Field("出　荷　日"));
+  Type("20190920", Field("出　荷　日"));
+  constexpr char kTaxAgain[] =
+      "消費税率の期間が変わります。すべての明細の消費税を計算し直しますか？";
+  Key("Return", Where{});
+  Key("Tab", Box(kTaxAgain, "いいえ(N)"));
+  Key("Tab", Box(kTaxAgain, "はい(Y)"));
+  Key("Return", Field("得意先コード"));
+  desk().Picture("taxed-again");
+  Answer("F12", kRegister, Box(kNoMoreSlips, "OK"));
+  Key("Return", Field("出　荷　日"));
+  SqlOnce("SELECT NSykhID FROM NSykh WHERE NSykhYmd1 = 20190920", 1);
+  EXPECT_EQ(Sql("SELECT NSykdTaxCode, NSykdTaxRate * 100 / 10000, NSykdSotozei / 10000 FROM NSykd"
+                " ORDER BY NSykdEda"),
+            (Rows{{"13", "8", "24"}, {"13", "8", "57"}, {"13", "8", "81"}}));
+}
+
+// An order of 東京商店 (C001) for two juices typed on the order screen; the shipment screen takes
+// it over whole (全点出荷・入力) and the clerk adds a notebook on the next line. The line shipped
+// whole carries its profit (its amount less its cost), the line added its 10 % beside the
+// order's reduced 8 %; stored, and printed from the slip found again.
+TEST_F(ShipmentSlipRoad, AnOrderTakenOverWholeKeepsItsProfitAndAnAddedLineItsTax) {
+  Open("J5240", Field("受　注　日"));
+  TypeAnOrderFromItsDate();
+  Key("alt+s", Box(kRegister, "はい(Y)"));
+  Key("Return", Field("受　注　日"));
+  SqlOnce("SELECT NJuchID FROM NJuch", 1);
+  desk().SignalClient(SIGTERM);
+  ASSERT_EQ(desk().ClientExit(std::chrono::seconds(30)), 0) << desk().ClientLog();
+  Open("J9460", Field("出　荷　日"));
+  Key("Return", Field("得意先コード"));
+  Type("C001", Field("得意先コード"));
+  Key("Return", Field("見積番号"));
+  Key("Return", Field("受注番号"));
+  Type("1", Field("受注番号"));
+  Key("Return", Where{});
+  Key("Tab", Box("", "OK"));
+  Key("Return", Box("", "全点出荷・自動"));
+  Key("Tab", Box("", "全点出荷・入力"));
+  Key("Return", Field("直送先コード"));
+  for (const char* next : {"先方担当者", "担当者", "部門", "摘　要", "分類コード", "伝票区分"})
+    Key("Return", Field(next));
+  Key("Return", Cell("SHUKKA", 0));
+  Key("Down", Cell("SCODE", 1));
+  TypeLine(1, "P006", "2");
+  desk().Picture("added");
+  Answer("F12", kRegister, Field("出　荷　日"));
+  // The order's line keeps the code the take-over made for it, the added line takes its own.
+  EXPECT_EQ(SqlOnce(kLineTax, 4), (Rows{{"0", "15", "8", "480", "39"},
+                                        {"1", "14", "10", "300", "30"},
+                                        {"10001", "14", "10", "0", "30"},
+                                        {"10002", "15", "8", "0", "39"}}));
+  // Two juices at 240 with their cost of 150, and the notebooks at 150 with theirs of 80.
+  EXPECT_EQ(Sql("SELECT NSykdEda, NSykdKingaku / 10000, NSykdGenka / 10000, NSykdArari / 10000 "
+                "FROM NSykd WHERE NSykdEda < 10000 ORDER BY NSykdEda"),
+            (Rows{{"0", "480", "300", "180"}, {"1", "300", "160", "140"}}));
+  EXPECT_EQ(Sql("SELECT NSykhKingaku1 / 10000, NSykhKingaku2 / 10000 FROM NSykh"),
+            (Rows{{"780", "69"}}));
+  Key("alt+o b", Field("出　荷　日"));
+  const std::string note = PrintedText(Key("alt+f p", Field("出　荷　日")));
+  EXPECT_EQ(FiguresAfter(note, "10%"), (Rows{{"300", "30"}})) << note;
+  EXPECT_EQ(FiguresAfter(note, "8%※"), (Rows{{"480", "39"}})) << note;
+  EXPECT_EQ(FiguresAfter(note, "消費税合計"), (Rows{{"69"}})) << note;
 }
 
 // Alt+E on a new slip opens the 編集 menu and throws nothing away. A slip approved by another

@@ -355,7 +355,9 @@ TEST_F(BookCheck, EachFigurePutOutOfLineIsReportedInItsArea) {
            "shipment totals shipment slip " +
            shipment +
            ": the slips make amount 1, tax 0, included tax 0, in transit 0, stored amount 0, tax "
-           "0, included tax 0, in transit 0\n"},
+           "0, included tax 0, in transit 0\nline profit shipment line " +
+           shipmentLine + " of shipment slip " + shipment +
+           ": the slips make gross profit 1, stored gross profit 0\n"},
       {"a shipment's amount in transit", "UPDATE NSykh SET NSykhKingaku4 = 30000",
        "UPDATE NSykh SET NSykhKingaku4 = 0",
        "shipment totals shipment slip " + shipment +
@@ -464,6 +466,123 @@ TEST_F(BookCheck, EachFigurePutOutOfLineIsReportedInItsArea) {
     else
       EXPECT_NE(found.find("offset link"), std::string::npos) << found;
     Execute(c.undo);
+    EXPECT_EQ(BookDifferences(), "");
+  }
+}
+
+// A sales slip taxed per line (tea at the reduced 8 %, notebooks at 10 %, each with its tax line),
+// an order received of pens and the shipment of notebooks, as the screens hand them over: the
+// books add up. Each line's tax code, rate or gross profit put out of line, and a tax line that
+// no longer carries its lines' tax, is reported with what the product, the slip date and the
+// line's figures make of it.
+TEST_F(BookCheck, ALinesTaxOrProfitAndATaxLineOutOfLineAreReported) {
+  ClientSlip sales = SalesSideSlip(50, sample::kCustomerTokyo);
+  sales.header->MoveFirst();
+  Set(*sales.header, "NDfhTax", Variant(int16_t{3}));
+  sales.header->Update();
+  AddGoods(sales, {sample::kProductTea, sample::kWarehouseMain, 4, 100});
+  Set(*sales.lines, "NDfSotozei", Variant(Currency::Int(32)));
+  sales.lines->Update();
+  AddGoods(sales, {sample::kProductNotebook, sample::kWarehouseMain, 3, 150});
+  Set(*sales.lines, "NDfSotozei", Variant(Currency::Int(45)));
+  sales.lines->Update();
+  AddTaxLine(sales, sample::kProductTea, Currency::Int(32));
+  AddTaxLine(sales, sample::kProductNotebook, Currency::Int(45));
+  int32_t id = 0;
+  ASSERT_EQ(fronts().InsertSlip(50, sales, id), com::S_OK) << LastError();
+  ShipSomeNotebooks();
+  ASSERT_EQ(BookDifferences(), "");
+  const std::string slip = std::to_string(id);
+  const std::string tea = Value("SELECT NDfID FROM NDf WHERE NDfMkbn = 0 AND NDfNSmsmOldID = " +
+                                std::to_string(sample::kProductTea) + " AND NDfNHedID = " + slip)
+                              .ToText();
+  const std::string teaLine = "line " + tea + " of slip " + slip + " of kind 50";
+  const std::string ofTea = " WHERE NDfID = " + tea;
+  const std::string ofTeaTax = " WHERE NDfMkbn = 7 AND NDfTaxRate = 800 AND NDfNHedID = " + slip;
+  const std::string teaTaxLine =
+      " WHERE NDfID = " + Value("SELECT NDfID FROM NDf" + ofTeaTax).ToText();
+  const std::string orderLine = std::to_string(shippedOrderLine_);
+  struct Case {
+    const char* name;
+    std::string change;
+    std::string undo;
+    std::string reported;
+  };
+  const std::vector<Case> cases = {
+      {"a line's rate", "UPDATE NDf SET NDfTaxRate = 1000" + ofTea,
+       "UPDATE NDf SET NDfTaxRate = 800" + ofTea,
+       // The line moves to the 10 % group, leaving its tax line without lines.
+       "line tax " + teaLine +
+           ": the slips make code 15 or 18, rate 0.08, stored code 18, rate 0.1\nline tax " +
+           teaLine +
+           ": the slips make outer tax and remainder 40, stored outer tax and remainder 32\n"
+           "tax lines rate 0.08 kind 2 of slip " +
+           slip +
+           " of kind 50: the slips make tax 0 (no lines), stored tax 32, remainder 0\n"
+           "tax lines rate 0.1 kind 2 of slip " +
+           slip + " of kind 50: the slips make tax 77, stored tax 45, remainder 0\n"},
+      {"a line's code", "UPDATE NDf SET NDfTaxCode = '10'" + ofTea,
+       "UPDATE NDf SET NDfTaxCode = '18'" + ofTea,
+       "line tax " + teaLine +
+           ": the slips make code 15 or 18, rate 0.08, stored code 10, rate 0.08\n"},
+      {"a line without its code", "UPDATE NDf SET NDfTaxCode = ''" + ofTea,
+       "UPDATE NDf SET NDfTaxCode = '18'" + ofTea,
+       "line tax " + teaLine +
+           ": the slips make code 15 or 18, rate 0.08, stored code (none), rate 0.08\n"
+           "tax lines rate 0.08 kind 0 of slip " +
+           slip +
+           " of kind 50: the slips make tax 32, stored tax 0, remainder 0 (no tax line)\n"
+           "tax lines rate 0.08 kind 2 of slip " +
+           slip + " of kind 50: the slips make tax 0 (no lines), stored tax 32, remainder 0\n"},
+      {"a shipment line's gross profit",
+       "UPDATE NSykd SET NSykdArari = 10000 WHERE NSykdID = " + std::to_string(shipmentLine_),
+       "UPDATE NSykd SET NSykdArari = 0 WHERE NSykdID = " + std::to_string(shipmentLine_),
+       "line profit shipment line " + std::to_string(shipmentLine_) + " of shipment slip " +
+           std::to_string(shipmentId_) +
+           ": the slips make gross profit 0, stored gross profit 1\n"},
+      {"an order line's gross profit",
+       "UPDATE NJucd SET NJucdArari = 0 WHERE NJucdID = " + orderLine,
+       "UPDATE NJucd SET NJucdArari = NJucdKingaku WHERE NJucdID = " + orderLine,
+       "line profit order line " + orderLine + " of order slip " + std::to_string(shippedOrderId_) +
+           ": the slips make gross profit 500, stored gross profit 0\n"},
+      {"a shipment line's rate",
+       "UPDATE NSykd SET NSykdTaxRate = 800 WHERE NSykdID = " + std::to_string(shipmentLine_),
+       "UPDATE NSykd SET NSykdTaxRate = 1000 WHERE NSykdID = " + std::to_string(shipmentLine_),
+       "line tax shipment line " + std::to_string(shipmentLine_) + " of shipment slip " +
+           std::to_string(shipmentId_) +
+           ": the slips make code 14 or 10, rate 0.1, stored code 10, rate 0.08\n"},
+      // The clerk chose 14 (課税売上10%, a code the screens make) for the tea: at 10 %, with its
+      // tax and the tax line of its rate, as the screen takes it, the books add up.
+      {"a code the clerk chose at its rate",
+       "UPDATE NDf SET NDfTaxCode = '14', NDfTaxRate = 1000, NDfSotozei = 400000" + ofTea + "; " +
+           "UPDATE NDf SET NDfTaxCode = '14', NDfTaxRate = 1000, NDfSotozei = 400000" + teaTaxLine +
+           "; UPDATE NDfh SET NDfhKingaku2 = 850000 WHERE NDfhID = " + slip,
+       "UPDATE NDf SET NDfTaxCode = '18', NDfTaxRate = 800, NDfSotozei = 320000" + ofTea + "; " +
+           "UPDATE NDf SET NDfTaxCode = '18', NDfTaxRate = 800, NDfSotozei = 320000" + teaTaxLine +
+           "; UPDATE NDfh SET NDfhKingaku2 = 770000 WHERE NDfhID = " + slip,
+       ""},
+      // The header's tax follows, so only the tax line is out of line with its lines.
+      {"a tax line",
+       "UPDATE NDf SET NDfSotozei = 310000" + ofTeaTax +
+           "; UPDATE NDfh SET NDfhKingaku2 = 760000 WHERE NDfhID = " + slip,
+       "UPDATE NDf SET NDfSotozei = 320000" + ofTeaTax +
+           "; UPDATE NDfh SET NDfhKingaku2 = 770000 WHERE NDfhID = " + slip,
+       "tax lines rate 0.08 kind 2 of slip " + slip +
+           " of kind 50: the slips make tax 32, stored tax 31, remainder 0\n"},
+  };
+  // A change or its undo may be two statements, separated by "; ".
+  const auto run = [](const std::string& statements) {
+    for (size_t from = 0; from < statements.size();) {
+      const size_t end = statements.find("; ", from);
+      Execute(statements.substr(from, end == std::string::npos ? end : end - from));
+      from = end == std::string::npos ? statements.size() : end + 2;
+    }
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    run(c.change);
+    EXPECT_EQ(BookDifferences(), c.reported);
+    run(c.undo);
     EXPECT_EQ(BookDifferences(), "");
   }
 }

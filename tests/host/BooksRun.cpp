@@ -362,8 +362,14 @@ void BooksRun::UpdateSlip() {
     for (slip.lines->MoveFirst(); !slip.lines->IsEOF(); slip.lines->MoveNext()) {
       const int64_t quantity = Between(1, 9);
       const Currency price = slip.lines->GetValue("NDfTanka").ToCy();
+      const Currency amount = Currency::Int(quantity) * price;
+      // The cost follows the quantity at the unit cost, and the profit both, as on the screen.
+      const Currency cost = Currency::Int(quantity) * slip.lines->GetValue("NDfGentan").ToCy();
       slip.lines->SetValue("NDfSuryo", Variant(Currency::Int(quantity)));
-      slip.lines->SetValue("NDfKingaku", Variant(Currency::Int(quantity) * price));
+      slip.lines->SetValue("NDfKingaku", Variant(amount));
+      slip.lines->SetValue("NDfGenka", Variant(cost));
+      slip.lines->SetValue("NDfArari",
+                           Variant(amount - slip.lines->GetValue("NDfUchizei").ToCy() - cost));
       slip.lines->Update();
       if (slip.lines->GetValue("NDfKomi").ToI4() == 1)
         IncludeTax(slip, RoundsUp(slip.header->GetValue("NDfhLink1OldID").ToI4()));
@@ -437,8 +443,14 @@ void BooksRun::UpdateOrder() {
   for (slip.lines->MoveFirst(); !slip.lines->IsEOF(); slip.lines->MoveNext()) {
     const int64_t quantity = Between(1, 12);
     const Currency price = slip.lines->GetValue("NJucdTanka").ToCy();
+    const Currency amount = Currency::Int(quantity) * price;
+    const Currency cost = Currency::Int(quantity) * slip.lines->GetValue("NJucdGentan").ToCy();
     slip.lines->SetValue("NJucdSuryo", Variant(Currency::Int(quantity)));
-    slip.lines->SetValue("NJucdKingaku", Variant(Currency::Int(quantity) * price));
+    slip.lines->SetValue("NJucdKingaku", Variant(amount));
+    slip.lines->SetValue("NJucdGenka", Variant(cost));
+    slip.lines->SetValue("NJucdArari",
+                         Variant(amount - slip.lines->GetValue("NJucdUchizei").ToCy() - cost));
+    PutOrderLineTax(*slip.lines);
     slip.lines->Update();
     total += Currency::Int(quantity) * price;
     detail += " x" + std::to_string(quantity);

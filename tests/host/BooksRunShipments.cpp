@@ -20,7 +20,9 @@ constexpr int16_t kOffered = 0;    // left as offered: not written
 using nuvtools::AmountValue;
 
 // The quantity of a line changed to `quantity`: its amount at its price and its outside tax in
-// proportion, in whole yen as the screens round it. `prefix` is the table's ("NSykd", "NDf").
+// proportion, in whole yen as the screens round it, its cost at its unit cost and its gross
+// profit, the amount less its included tax and the cost. `prefix` is the table's ("NSykd",
+// "NDf").
 void SetQuantity(ado::Recordset& line, const std::string& prefix, Currency quantity) {
   const Currency before = AmountValue(line, prefix + "Suryo");
   const Currency tax = AmountValue(line, prefix + "Sotozei");
@@ -34,22 +36,32 @@ void SetQuantity(ado::Recordset& line, const std::string& prefix, Currency quant
   if (prefix == "NSykd")
     line.SetValue("NSykdSekisouGaku", Variant(amount));
   line.SetValue(prefix + "Sotozei", Variant(share));
+  // What the rounding of a taxed line left over is its exact tax less the tax it carries.
+  if (tax != Currency() || AmountValue(line, prefix + "Hasu") != Currency())
+    line.SetValue(prefix + "Hasu", Variant(amount * AmountValue(line, prefix + "TaxRate") - share));
+  const Currency cost = nuvtools::CurrencyMultiply(AmountValue(line, prefix + "Gentan"), quantity);
+  line.SetValue(prefix + "Genka", Variant(cost));
+  line.SetValue(prefix + "Arari", Variant(amount - AmountValue(line, prefix + "Uchizei") - cost));
   line.Update();
 }
 
-// The tax lines (line kind 7) hold the outside tax of the written goods lines of their rate.
+// The tax lines (line kind 7) hold the outside tax of the written goods lines of their rate, and
+// what their rounding left over.
 void RetotalTaxLines(ado::Recordset& lines, const std::string& prefix,
                      const std::string& instruction) {
-  std::map<Currency, Currency> byRate;
+  std::map<Currency, Currency> byRate, remainders;
   for (lines.MoveFirst(); !lines.IsEOF(); lines.MoveNext()) {
     if (lines.GetValue(prefix + "Mkbn").ToI4() != 7 &&
-        lines.GetValue(instruction).ToI4() != kOffered)
+        lines.GetValue(instruction).ToI4() != kOffered) {
       byRate[AmountValue(lines, prefix + "TaxRate")] += AmountValue(lines, prefix + "Sotozei");
+      remainders[AmountValue(lines, prefix + "TaxRate")] += AmountValue(lines, prefix + "Hasu");
+    }
   }
   for (lines.MoveFirst(); !lines.IsEOF(); lines.MoveNext()) {
     if (lines.GetValue(prefix + "Mkbn").ToI4() != 7)
       continue;
     lines.SetValue(prefix + "Sotozei", Variant(byRate[AmountValue(lines, prefix + "TaxRate")]));
+    lines.SetValue(prefix + "Hasu", Variant(remainders[AmountValue(lines, prefix + "TaxRate")]));
     lines.Update();
   }
 }

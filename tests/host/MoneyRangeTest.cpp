@@ -8,6 +8,8 @@
 // (support/TableSnapshot.h). Rows of other hostile values go beside these.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include <cstdint>
 #include <cstdlib>
 #include <functional>
@@ -186,6 +188,9 @@ class MoneySite : public books_test::BooksSite {
                            {"NSykdPj3ID", Variant(int32_t{0})}};
     AddRow(*slip.lines, goods);
     SetColumns(*slip.lines, line);
+    // Without a cost, the line's gross profit is its amount, as the screen works it out.
+    if (std::ranges::none_of(line, [](const auto& c) { return c.first == "NSykdArari"; }))
+      SetColumns(*slip.lines, {{"NSykdArari", slip.lines->GetValue("NSykdKingaku")}});
     slip.header->MoveFirst();
     slip.lines->MoveFirst();
     return slip;
@@ -826,8 +831,9 @@ const Boundary kBoundaries[] = {
      "0)",
      "999999999|-999999999"},
     {"SalesTaxRatesAtTheEdgesOfTheModel",
-     SaleOf({.quantity = 1, .price = 100},
-            {{"NDfTaxRate", Cy("0")}, {"NDfTaxRateShi", Cy("0.9999")}}),
+     SaleOf(
+         {.quantity = 1, .price = 100},
+         {{"NDfTaxRate", Cy("0")}, {"NDfTaxCode", Variant("00")}, {"NDfTaxRateShi", Cy("0.9999")}}),
      "SELECT NDfTaxRate, NDfTaxRateShi FROM NDf WHERE NDfID = (SELECT MAX(NDfID) FROM NDf WHERE "
      "NDfMkbn = 0)",
      "0|0.9999"},

@@ -26,6 +26,7 @@
 #include "platform/win/Clock.h"
 #include "server/order/NuvNJucRegistInterfaces.h"
 #include "server/sales/NuvNDfRegistInterfaces.h"
+#include "support/LineProfit.h"
 #include "support/SiteFixture.h"
 #include "support/TaxAdjustInput.h"
 
@@ -241,6 +242,16 @@ inline void AddSettlement(ClientSlip& slip, int64_t amount, int32_t offsetPartne
   AddToHeader(slip, Currency::Int(amount), Currency());
 }
 
+// The outer tax of an order line at its rate as the order screen works it out for a line whose
+// prices exclude tax: the whole yen of its exact tax, the rest kept as its remainder.
+inline void PutOrderLineTax(ado::Recordset& l) {
+  const Currency exact = l.GetValue("NJucdKingaku").ToCy() * l.GetValue("NJucdTaxRate").ToCy();
+  Currency tax;
+  EXPECT_EQ(Currency::Round(exact, 0, tax), com::S_OK);
+  Set(l, "NJucdSotozei", Variant(tax));
+  Set(l, "NJucdHasu", Variant(exact - tax));
+}
+
 // An order-received (80) or purchase-order (85) slip of `partner` as the order screen hands it
 // over, one goods line per entry.
 inline ClientSlip OrderSlip(int16_t kind, int32_t partner, const std::vector<Goods>& goods) {
@@ -284,6 +295,9 @@ inline ClientSlip OrderSlip(int16_t kind, int32_t partner, const std::vector<Goo
     Set(l, "NJucdTax", Variant(int16_t{1}));
     Set(l, "NJucdTaxCode", Variant(TaxCodeOf(g.product)));
     Set(l, "NJucdTaxRate", Variant(TaxRateOf(g.product)));
+    // Without a cost, the whole amount is the line's gross profit.
+    Set(l, "NJucdArari", Variant(amount));
+    PutOrderLineTax(l);
     Set(l, "NJucdMei", Variant("品名"));
     l.Update();
   }
@@ -542,10 +556,12 @@ class BooksSite : public nuvo_test::SiteFixture {
     Execute(
         "INSERT INTO NSykd (NSykdNHedID, NSykdDkbn, NSykdEda, NSykdMkbn, NSykdSketa, "
         "NSykdNSmsmOldID, NSykdNEmsSoOldID, NSykdSuryo, NSykdRuikei, NSykdRuikei2, NSykdSumiFlg, "
-        "NSykdEndUriDate, NSykdTanka, NSykdNJucdID, NSykdProgramClass, NSykdVendorType) VALUES (" +
+        "NSykdEndUriDate, NSykdTanka, NSykdNJucdID, NSykdProgramClass, NSykdVendorType, NSykdTax, "
+        "NSykdTaxCode, NSykdTaxRate) VALUES (" +
         std::to_string(stored.id) + ", 25, 0, 0, 0, " + std::to_string(product) + ", " +
         std::to_string(sample::kWarehouseMain) + ", " + q + ", 0, 0, 0, 0, 1000000, " +
-        std::to_string(orderLine) + ", 'J9460', 0)");
+        std::to_string(orderLine) + ", 'J9460', 0, 1, '" + TaxCodeOf(product) + "', " +
+        std::to_string(TaxRateOf(product).raw()) + ")");
     stored.line = Value("SELECT MAX(NSykdID) FROM NSykd").ToI4();
     if (reflected) {
       Execute("UPDATE NJucd SET NJucdHaraiRuikei = NJucdHaraiRuikei + " + q +

@@ -16,6 +16,7 @@
 #include "server/framework/FieldTables.h"
 #include "server/framework/NuvBase.h"
 #include "server/framework/OrderBacklog.h"
+#include "server/framework/OrderTaxLineRewrite.h"
 #include "server/framework/ProgramLock.h"
 #include "server/framework/StepFailure.h"
 #include "server/sales/common/SalesComponents.h"
@@ -35,6 +36,7 @@
 #include "server/sales/regist/NDfRegistSaveSteps.h"
 #include "server/sales/regist/NDfRegistShipmentLinks.h"
 #include "server/sales/regist/NDfRegistStockBalance.h"
+#include "server/sales/regist/NDfRegistTaxLines.h"
 
 namespace nuvndfregist::regist {
 namespace {
@@ -263,6 +265,16 @@ com::HRESULT OrderPath(const RegistCall& call, int16_t slipKind, int32_t slipId,
       continue;
     if (ApplyOrderPathLine(work, lines, *stored))
       recompute = 1;
+  }
+  // An order received whose quantities the approval changed has its tax lines made from them
+  // again, as the insert's road makes them, each kept under its id; the images below keep them
+  // as they were, for the withdrawal to put back.
+  if (recompute == 1 && orderKind == kOrderReceivedSlip) {
+    const ado::RecordsetPtr now = ReadOrderLines(call, *orders.query, orderKind, orderId);
+    const ado::RecordsetPtr made =
+        MakeOrderTaxLines(call, TaxRateTable(call), programClass, vendorType, *header, *now);
+    framework::RewriteOrderTaxLines(call.userContext, *orders.query, *orders.writer, orderId,
+                                    *made);
   }
   worked.orderHeader = EmptyLayout(call, nuvschema::MakeNJuchRecordset);
   UpdateOrderSlip(call, orderKind, programClass, vendorType, recompute, orderId,

@@ -7,16 +7,19 @@
 #include "platform/rs/CWrapRs.h"
 #include "platform/schema/EmptyLayouts.h"
 #include "platform/tools/CurrencyMath.h"
+#include "server/framework/OrderTaxLineRewrite.h"
 #include "server/framework/ProgramLock.h"
 #include "server/framework/StepMessages.h"
 #include "server/shipment/common/NSykCalcBaika.h"
 #include "server/shipment/common/NSykProgramLock.h"
 #include "server/shipment/common/ShipmentCall.h"
+#include "server/shipment/regist/NSykRegistOrderBook.h"
 #include "server/shipment/regist/NSykRegistOrderLines.h"
 #include "server/shipment/regist/NSykRegistOrderOnDelete.h"
 #include "server/shipment/regist/NSykRegistOrderSlip.h"
 #include "server/shipment/regist/NSykRegistRows.h"
 #include "server/shipment/regist/NSykRegistStock.h"
+#include "server/shipment/regist/NSykRegistTaxLines.h"
 
 namespace nuvnsykregist::regist {
 namespace {
@@ -53,6 +56,24 @@ bool ShipsLine(const ado::Recordset& s) {
 // The approval's booking: each shipment line's quantity (in its order line's digits) moves onto
 // its order line, which is finished, left open, or whose quantity follows an over-delivery (or an
 // instruction 3). Answers whether the order's totals must be recomputed.
+// The order's tax lines made again from its lines as the approval left them (each written back
+// first), each stored tax line kept under its id (framework::RewriteOrderTaxLines).
+void TaxLinesFollowLines(const ShipmentCall& call, const OrderBooking& booking, OrderLines& order,
+                         int32_t orderId, ado::Recordset& orderHeader) {
+  order.Flush();
+  OrderLines now(call, orderId, false);
+  const ado::RecordsetPtr rows = EmptyLayout(call, nuvschema::MakeNJucdRecordset);
+  for (const int32_t id : now.ids())
+    AppendChange(*rows, now.Working(id), Money(now.Working(id), "NJucdSuryo"));
+  orderHeader.MoveFirst();
+  const ado::RecordsetPtr made =
+      MakeOrderTaxLines(call, booking.programClass, booking.vendorType, orderHeader, *rows);
+  const auto query =
+      call.Create<components::ITableQueryFactory>(components::kClsidOrderSlipTableComponent);
+  framework::RewriteOrderTaxLines(call.userContext, *query, now.writer(), orderId, *made);
+  ForgetOrderLines(call);
+}
+
 bool BookOnApproval(const ShipmentCall& call, const OrderBooking& booking,
                     ado::Recordset& orderHeader, OrderLines& order, ado::Recordset& lines) {
   const int32_t referenceDate = Long(orderHeader, "NJuchYmd1");
@@ -157,6 +178,10 @@ com::HRESULT UpdateOrderOnApproval(const ShipmentCall& call, const OrderBooking&
   bool recompute = false;
   if (direction == kBecomesReflected) {
     recompute = BookOnApproval(call, booking, *orderHeader, order, lines);
+    // The order's tax lines are made again from the quantities the approval changed, as an
+    // insert's are, each kept under its id; the images kept below hold them as they were.
+    if (recompute)
+      TaxLinesFollowLines(call, booking, order, orderId, *orderHeader);
   } else {
     // The withdrawal gives back what the approval booked, and what it changed beyond that.
     recompute = TakeShipmentBackFromOrder(call, booking, orderId, shipmentId);

@@ -57,6 +57,9 @@ inline void FillSlip(j5240::CJ5240Doc& doc, std::initializer_list<GoodsLine> lin
     l.NJucdTaxCodeKbn = 2;
     l.NJucdBiko.AssignUtf8("備考");
     doc.slip().SetLineUsed(n);
+    // An order received carries its gross profit, as the screen works it out from the amount.
+    if (order)
+      doc.arithmetic().CalcLineProfit(n);
     ++n;
   }
   doc.arithmetic().CalcTotals();

@@ -42,6 +42,8 @@ inline void PutGoodsLine(j6360::CJ6360Doc& doc, int n, const GoodsLine& goods) {
   line->NDfSuryo = Currency::Int(goods.quantity);
   line->NDfTanka = Currency::Int(goods.price);
   line->NDfKingaku = Currency::Int(goods.quantity * goods.price);
+  // Without a cost, the whole amount is the line's gross profit, as the form works it out.
+  line->NDfArari = line->NDfKingaku;
   line->NDfTaxRate = Currency::Text(goods.rate);
   line->NDfTax = 1;
   line->NDfTaxCode.AssignUtf8(goods.taxCode);

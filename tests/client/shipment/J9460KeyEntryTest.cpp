@@ -196,11 +196,11 @@ TEST_F(J9460KeyEntry, AmountLinesRecomputeWhatFollowsFromEachColumn) {
         EXPECT_EQ(Total(1053), c.totalText);
       }
       EXPECT_EQ(Total(1051), fromOrder ? "2" : "1");
-      // The tax follows the amount as the slip's tax rate makes it.
+      // The line takes its product's 10 %, and its tax follows the amount at that rate.
       const j9460::ShipmentSlipLine typed = Line(row);
+      EXPECT_EQ(typed.NSykdTaxRate, Currency::Text("0.1"));
       EXPECT_EQ(typed.NSykdSotozei + typed.NSykdUchizei,
-                Currency::Int(c.amount) * typed.NSykdTaxRate / Currency::Int(100))
-          << testing::PrintToString(typed.NSykdTaxRate);
+                Currency::Int(c.amount) * typed.NSykdTaxRate);
       if (fromOrder)
         Register({0, 1});
       else

@@ -28,12 +28,14 @@
 #include "client/common/MatchDlg.h"
 #include "client/common/NuvTbl2.h"
 #include "client/common/Utility.h"
+#include "client/shipment/DetailGridDisplay.h"
 #include "client/shipment/FormControls.h"
 #include "client/shipment/HeaderChecks.h"
 #include "client/shipment/HeaderParts.h"
 #include "client/shipment/HeaderWalk.h"
 #include "client/shipment/J9460Doc.h"
 #include "client/shipment/J9460View.h"
+#include "client/shipment/SlipArithmetic.h"
 #include "client/shipment/SourceSlipEntry.h"
 #include "client/shipment/TaxRates.h"
 #include "client/slipkit/RecordLocks.h"
@@ -595,6 +597,69 @@ TEST_F(ShipmentHeaderEntry, ANewShipDateDropsAProjectNotStartedAndReselectsTheTa
   EXPECT_EQ(view_->controls().comboTax.GetCurSel(), 0);
   EXPECT_EQ(header().state().curItem, j9460::kItemCustomer);
   EXPECT_EQ(FocusedId(), kCodeEditor);
+}
+
+// A slip of 2024/05/10 for 東京商店 holds a notebook (10 %, code 14) and a juice (the reduced 8 %,
+// code 15). Its date moved to 2019/09/20, before the rates of 2019-10-01, asks whether the lines
+// are taxed again (6757): Yes gives each line the code and rate its product has on the new date
+// (the old 8 %, code 13, for both) and its tax and profit at that rate; No keeps them as they were.
+TEST_F(ShipmentHeaderEntry, ADateInAnotherTaxPeriodTaxesEachLineByItsProductOnIt) {
+  struct Line {
+    int32_t product;
+    const char* code;
+    const char* name;
+    int16_t reduced;
+    int64_t amount;
+    const char* taxCode;
+    const char* rate;
+  };
+  const Line lines[] = {{sample::kProductNotebook, "P006", "ノート A4", 0, 1000, "14", "0.1"},
+                        {sample::kProductJuice, "P001", "りんごジュース 1L", 1, 500, "15", "0.08"}};
+  for (const bool yes : {true, false}) {
+    SCOPED_TRACE(yes ? "taxed again" : "kept");
+    OpenAtCustomer();
+    TypeCustomer("C001");
+    ASSERT_NE(slipHeader().NSykhTax, 0);
+    for (int32_t row = 0; row < 2; ++row) {
+      const Line& l = lines[row];
+      j9460::ShipmentSlipLine& line = doc().slip().line(row);
+      line.NSykdNSmsmOldID = l.product;
+      line.NSykdNSmsmScd.AssignUtf8(l.code);
+      line.NSykdMei.AssignUtf8(l.name);
+      line.NSykdMkbn = 0;
+      line.NSykdTax = 1;
+      line.NSykdSuryo = com::Currency::Int(1);
+      line.NSykdTanka = line.NSykdKingaku = com::Currency::Int(l.amount);
+      line.NSykdTaxCode.AssignUtf8(l.taxCode);
+      line.NSykdTaxRate = com::Currency::Text(l.rate);
+      doc().slip().StoreLineTaxClass(row, 1);
+      doc().slip().StoreLineReducedTax(row, l.reduced, l.reduced);
+      doc().arithmetic().RecalcLineTax(line.NSykdKingaku, line.NSykdTaxRate, row);
+      doc().arithmetic().CalcLineProfit(row);
+      doc().slip().SetLineUsed(row);
+    }
+    view_->grid().ShowDetailLines(-1);
+    answers.answers = {yes ? ui::IDYES : ui::IDNO};
+    // Back from the estimate number over the customer to the date.
+    Key(Qt::Key_Tab, Qt::ShiftModifier);
+    Key(Qt::Key_Tab, Qt::ShiftModifier);
+    ASSERT_EQ(FocusedId(), 1005);
+    view_->controls().dateShip.put_Date(20190920);
+    Key(Qt::Key_Tab);
+    EXPECT_EQ(Messages({6757}), std::vector<int32_t>{6757});
+    EXPECT_EQ(slipHeader().NSykhYmd1, 20190920);
+    for (int32_t row = 0; row < 2; ++row) {
+      SCOPED_TRACE(lines[row].code);
+      const j9460::ShipmentSlipLine& line = doc().slip().line(row);
+      const std::string code = yes ? "13" : lines[row].taxCode;
+      const com::Currency rate = com::Currency::Text(yes ? "0.08" : lines[row].rate);
+      EXPECT_EQ(line.NSykdTaxCode.Utf8(), code);
+      EXPECT_EQ(line.NSykdTaxRate, rate);
+      EXPECT_EQ(CellText(view_->controls().gridDetail, "ZEIKUBUN", row), code);
+      EXPECT_EQ(line.NSykdSotozei + line.NSykdHasu, line.NSykdKingaku * rate);
+      EXPECT_EQ(line.NSykdArari, line.NSykdKingaku);
+    }
+  }
 }
 
 TEST_F(ShipmentHeaderEntry, AListThatCannotBeMadeIsShownAsAComErrorAndTheInputStays) {

@@ -493,6 +493,43 @@ TEST_F(ShipmentSlipCommands, LinesAreInsertedDeletedAndPastedIntoAnotherSlip) {
   EXPECT_EQ(std::u16string(doc->Slip().lines[0].NSykdNSmsmScd.view()), product);
 }
 
+// A line copied by a clerk who sees costs, pasted by one who may not: the pasted line takes the
+// product's unit cost from the masters, and its cost and gross profit follow from it as when the
+// clerk enters the cost, whatever the copied line carried.
+TEST_F(ShipmentSlipCommands, APasteByAClerkWhoMayNotSeeCostsWorksTheCostAndProfitOut) {
+  j9460::CJ9460View* view = OpenWithNewShipment();
+  ASSERT_NE(view, nullptr);
+  j9460::ShipmentSlipLine& copied = view->GetDocument()->slip().line(0);
+  ASSERT_NE(copied.NSykdNSmsmOldID, 0);
+  copied.NSykdGentan = com::Currency::Int(1);
+  copied.NSykdGenka = copied.NSykdSuryo;
+  copied.NSykdArari = com::Currency::Int(7);
+  view->controls().gridDetail.SelectRange(-1, -1, 0, 0);
+  Command(view, 32804);
+  ASSERT_FALSE(answers.clipboard.empty());
+  Execute("UPDATE UserAuthority SET UserAuthorityArari = 0");
+  j9460::CJ9460View* other = Open();
+  ASSERT_NE(other, nullptr);
+  j9460::CJ9460Doc* otherDoc = other->GetDocument();
+  ASSERT_EQ(otherDoc->loads().grossProfitRight(), 0);
+  otherDoc->Slip().header = view->GetDocument()->Slip().header;
+  otherDoc->Slip().header.NSykhID = 0;
+  otherDoc->Slip().header.NSykhNJuchID = 0;
+  other->state().currentItem = 31;
+  other->state().customerValid = true;
+  other->controls().gridDetail.SelectRange(-1, -1, 0, 0);
+  Command(other, 32806);
+  const j9460::ShipmentSlipLine& pasted = otherDoc->Slip().lines[0];
+  ASSERT_EQ(pasted.NSykdNSmsmOldID, copied.NSykdNSmsmOldID);
+  const com::Currency masterCost = Value("SELECT NSmsmGen FROM NSmsm WHERE NSmsmOldID = " +
+                                         std::to_string(pasted.NSykdNSmsmOldID))
+                                       .ToCy();
+  EXPECT_EQ(pasted.NSykdGentan, masterCost);
+  EXPECT_EQ(pasted.NSykdGenka, masterCost * pasted.NSykdSuryo);
+  EXPECT_EQ(pasted.NSykdArari, pasted.NSykdKingaku - pasted.NSykdUchizei - pasted.NSykdGenka);
+  EXPECT_NE(pasted.NSykdArari, com::Currency::Int(7));
+}
+
 TEST_F(ShipmentSlipCommands, LineValueChecksRefuseTheFirstFailingLine) {
   struct Case {
     const char* name;

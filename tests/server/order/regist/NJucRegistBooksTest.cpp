@@ -324,6 +324,8 @@ TEST_F(OrderBooks, HeaderTotalsAreTheLinesTotals) {
          s.lines->MoveFirst();
          s.lines->SetValue("NJucdKomi", Variant(int16_t{1}));
          s.lines->SetValue("NJucdUchizei", Variant(Currency::Int(9)));
+         // Its profit without the tax it holds, as the screen works it out.
+         s.lines->SetValue("NJucdArari", Variant(Currency::Int(91)));
          s.lines->Update();
          SetHeader(s, "NJuchKingaku3", 50);
        },

@@ -1,7 +1,8 @@
 // The registering steps' tests: the masters of ShipmentMastersTest made complete for the master
 // checks (customer 1001's class and employee periods, employee 1 in department 101 from 2020), the
-// tax-rate periods (10 % from 2019-10-01 with the reduced 8 %), a clock fixed at kToday, and
-// helpers to run a step in a writing business call and to make a client's header and lines.
+// tax-rate periods (10 % from 2019-10-01 with the reduced 8 %) the products are taxed by, a clock
+// fixed at kToday, and helpers to run a step in a writing business call and to make a client's
+// header and lines.
 #pragma once
 
 #include <memory>
@@ -32,8 +33,11 @@ class RegistTest : public ShipmentMastersTest {
     Insert("NTaxRate", {{"NTaxRateKbn", I2(1)},
                         {"NTaxRateRate", Cy("0.1")},
                         {"NTaxRateStartDate", I4(20191001)},
+                        {"NTaxRateEndDate", I4(kOpen)},
                         {"NTaxRateReducedTaxFlg", I2(1)},
                         {"NTaxRateReducedTaxRate", Cy("0.08")}});
+    // The products are taxed by that period: 501 at 10 %, 502 sold at the reduced 8 %.
+    Execute("UPDATE NSmsm SET NSmsmTax = 1");
   }
   void TearDown() override {
     win::SetClock(nullptr);

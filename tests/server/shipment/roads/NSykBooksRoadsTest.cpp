@@ -161,9 +161,7 @@ TEST_F(ShipmentBooksRoads, EachRoadAndItsInverseLeaveEveryTableAsBefore) {
        false,
        {{0, 7, 3}},
        {},
-       "7|0|7|1\ntotals 1050|105\nnotebooks -7|0|7\npens 0|0|0\n",
-       // An approval makes no tax lines anew: the order's tax stays what its tax lines hold.
-       "7|0|7|1\ntotals 1050|150\nnotebooks -7|0|7\npens 0|0|0\n"},
+       "7|0|7|1\ntotals 1050|105\nnotebooks -7|0|7\npens 0|0|0\n"},
       {"a line taken out of the slip is released",
        true,
        {{0, 4, 2}},
@@ -780,6 +778,60 @@ TEST_F(ShipmentBooksRoads, ARestoreRacedByTheCloseOfItsOrderLeavesNoClosedOrderS
             "")
       << "a closed order has a line out for shipment";
   EXPECT_EQ(Differences(), "");
+}
+
+// A slip awaiting approval corrects its order line of 10 notebooks to 12 (instruction 3), a
+// shipment and a sales slip alike: the approval books the correction, and the order's tax line
+// follows its lines as an insert's would (12 at 150 make 1,800, their 10 % 180); the withdrawal
+// puts the order back as it was, its tax line with it.
+TEST_F(ShipmentBooksRoads, AnApprovalThatChangesTheOrderGivesItsTaxLinesAnew) {
+  const auto taxLines = [](int32_t order) {
+    return Rows(
+        "SELECT NJucdTaxRate, NJucdSotozei, NJucdHasu FROM NJucd WHERE NJucdMkbn = 7 "
+        "AND NJucdNHedID = " +
+        std::to_string(order));
+  };
+  for (const bool sale : {false, true}) {
+    SCOPED_TRACE(sale ? "sales slip" : "shipment");
+    const int32_t order = Order(false);
+    const nuvo_test::TableSnapshot before = Tables();
+    EXPECT_EQ(taxLines(order), "0.1|150|0\n");
+    int32_t id = 0;
+    if (sale) {
+      SetSalesApprovalMode(1);
+      ClientSlip slip = SalesSideSlip(50, sample::kCustomerTokyo);
+      slip.header->SetValue("NDfhNJuchID", Variant(order));
+      slip.header->Update();
+      AddGoods(slip, {.product = kNotebook,
+                      .quantity = 12,
+                      .price = 150,
+                      .orderLine = OrderLineIds(order).at(0),
+                      .instruction = 3});
+      AddTaxLine(slip, kNotebook, Currency::Int(180));
+      ASSERT_EQ(InsertSale(slip, id), com::S_OK) << LastError();
+      SetSalesApprovalMode(0);
+      ASSERT_EQ(ApproveSale(id, true), com::S_OK) << LastError();
+    } else {
+      SetShipmentApprovalMode(1);
+      id = Insert(Shipment(order, {{0, 12, 3}}));
+      SetShipmentApprovalMode(0);
+      ASSERT_EQ(ApproveShipment(id, true), com::S_OK) << LastError();
+    }
+    EXPECT_EQ(OrderTotals(order), "1800|180\n");
+    EXPECT_EQ(taxLines(order), "0.1|180|0\n");
+    EXPECT_EQ(Differences(), "");
+    if (sale) {
+      ASSERT_EQ(ApproveSale(id, false), com::S_OK) << LastError();
+      ASSERT_EQ(DeleteSale(id), com::S_OK) << LastError();
+    } else {
+      ASSERT_EQ(ApproveShipment(id, false), com::S_OK) << LastError();
+      ASSERT_EQ(DeleteShipment(id), com::S_OK) << LastError();
+    }
+    EXPECT_EQ(taxLines(order), "0.1|150|0\n");
+    EXPECT_EQ(Changes(before), "");
+    EXPECT_EQ(Differences(), "");
+    ASSERT_EQ(fronts().DeleteOrder(order, 80), com::S_OK) << LastError();
+  }
 }
 
 }  // namespace

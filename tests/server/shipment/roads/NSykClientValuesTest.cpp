@@ -19,6 +19,7 @@
 #include "ShipmentBooks.h"
 #include "platform/com/Currency.h"
 #include "server/shipment/NSykRegistInterface.h"
+#include "support/LineProfit.h"
 #include "support/TableSnapshot.h"
 
 namespace {
@@ -113,9 +114,33 @@ class ShipmentClientValues : public ShipmentBooks {
                              {"NSykdPj2ID", L(0)},
                              {"NSykdPj3ID", L(0)}});
     SetColumns(*slip.lines, line);
+    // Its profit, as the screen works it out.
+    nuvo_test::PutLineProfit(*slip.lines, "NSykd");
     slip.header->MoveFirst();
     slip.lines->MoveFirst();
     return slip;
+  }
+  // The slip's tax line of 10 % carrying the line's tax, as the screen sends it under the tax
+  // method per line.
+  static void AddTaxLine(ClientSlip& slip) {
+    slip.lines->AddNew();
+    SetColumns(*slip.lines, {{"NSykdID", L(0)},
+                             {"NsykdDkbn", S(kShipmentKind)},
+                             {"NSykdEda", S(10001)},
+                             {"NSykdMkbn", S(7)},
+                             {"NSykdNSmsmOldID", L(sample::kProductNotebook)},
+                             {"NSykdNEmsSoOldID", L(0)},
+                             {"NSykdTax", S(1)},
+                             {"NSykdTaxRate", Variant(Currency::Text("0.1"))},
+                             {"NSykdTaxCode", Variant("10")},
+                             {"NSykdKomi", S(0)},
+                             {"NSykdSotozei", Variant(Currency::Int(60))},
+                             {"NSykdNJucdID", L(0)},
+                             {"NsykdSiji", S(0)},
+                             {"NSykdPj1ID", L(0)},
+                             {"NSykdPj2ID", L(0)},
+                             {"NSykdPj3ID", L(0)}});
+    slip.lines->MoveFirst();
   }
 
   static com::HRESULT Insert(int16_t kind, const ClientSlip& slip,
@@ -368,7 +393,10 @@ TEST_F(ShipmentClientValues, TheValuesAtTheEdgeOfTheModelAreStoredAsSentAndTheBo
                     "0|" + std::to_string(instruction) + "|3006"});
   for (const Row& row : rows) {
     SCOPED_TRACE(row.name);
-    ASSERT_EQ(Insert(kShipmentKind, Shipment(row.header, row.line)), com::S_OK) << LastError();
+    ClientSlip slip = Shipment(row.header, row.line);
+    if (row.expectedHeader.ends_with("|3"))
+      AddTaxLine(slip);
+    ASSERT_EQ(Insert(kShipmentKind, slip), com::S_OK) << LastError();
     EXPECT_EQ(Rows(kLastHeader), row.expectedHeader + "\n");
     EXPECT_EQ(Rows(kLastLine), row.expectedLine + "\n");
   }

@@ -561,11 +561,9 @@ TEST_F(ShipmentInsertDelete, TheTaxIncludedAdjustmentFollowsTheCustomerOrItsBill
         "NTmsmOldID");
     Execute(std::string("UPDATE NTmsm SET ") + c.customer + " WHERE NTmsmOldID = 1001");
     Execute(std::string("UPDATE NTmsm SET ") + c.billing + " WHERE NTmsmOldID = 2002");
-    const std::vector<nsyk_test::Column> line = {{"NSykdKomi", I2(1)},
-                                                 {"NSykdSuryo", Cy("1")},
-                                                 {"NSykdTanka", Cy("1050")},
-                                                 {"NSykdKingaku", Cy("1050")},
-                                                 {"NSykdUchizei", Cy("95")}};
+    const std::vector<nsyk_test::Column> line = {
+        {"NSykdKomi", I2(1)},         {"NSykdSuryo", Cy("1")},    {"NSykdTanka", Cy("1050")},
+        {"NSykdKingaku", Cy("1050")}, {"NSykdUchizei", Cy("95")}, {"NSykdArari", Cy("955")}};
     ado::RecordsetPtr header = ClientHeader();
     ado::RecordsetPtr lines = ClientLines();
     AddLine(*lines, line);

@@ -79,8 +79,17 @@ TEST_F(ShipmentUpdate, TheOrderLinesFollowEachChangeAndTheDeletionRestoresThem) 
 
 TEST_F(ShipmentUpdate, EveryLineKeepsItsRowAndAnUnchangedUpdateLeavesTheOrder) {
   const std::string order = OrderLines();
+  // The line of 400 carrying its 10 %, whose tax the tax line carries.
+  const std::vector<nsyk_test::Column> taxed = {{"NSykdTax", I2(1)},
+                                                {"NSykdKingaku", Cy("400")},
+                                                {"NSykdSotozei", Cy("40")},
+                                                {"NSykdArari", Cy("400")}};
   ado::RecordsetPtr header, lines;
   UpdatedCopy(id_, header, lines, "4", 901);
+  lines->MoveFirst();
+  for (const auto& [column, value] : taxed)
+    lines->SetValue(column, value);
+  lines->Update();
   AddTaxLine(*lines, "0.1", "14", "40");
   ASSERT_TRUE(com::SUCCEEDED(UpdateSlip(id_, *header, *lines))) << LastError();
   const std::string ids =
@@ -92,10 +101,12 @@ TEST_F(ShipmentUpdate, EveryLineKeepsItsRowAndAnUnchangedUpdateLeavesTheOrder) {
   ado::RecordsetPtr reordered = ClientLines();
   AddTaxLine(*reordered, "0.1", "14", "40", {{"NSykdID", I4(std::stoi(tax))}});
   lines->MoveFirst();
-  AddLine(*reordered, {{"NSykdID", lines->GetValue("NSykdID")},
-                       {"NSykdSuryo", Cy("4")},
-                       {"NSykdNJucdID", I4(901)},
-                       {"NSykdTanka", Cy("100")}});
+  std::vector<nsyk_test::Column> line = {{"NSykdID", lines->GetValue("NSykdID")},
+                                         {"NSykdSuryo", Cy("4")},
+                                         {"NSykdNJucdID", I4(901)},
+                                         {"NSykdTanka", Cy("100")}};
+  line.insert(line.end(), taxed.begin(), taxed.end());
+  AddLine(*reordered, line);
   ASSERT_TRUE(com::SUCCEEDED(UpdateSlip(id_, *header, *reordered))) << LastError();
   EXPECT_EQ(
       Query("SELECT NSykdID, NSykdMkbn, NSykdSuryo, NSykdSotozei FROM NSykd ORDER BY NSykdID"),

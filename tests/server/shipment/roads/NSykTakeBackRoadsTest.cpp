@@ -9,7 +9,6 @@
 
 #include <algorithm>
 #include <functional>
-#include <optional>
 #include <string>
 #include <vector>
 
@@ -89,6 +88,7 @@ class TakeBackRoads : public ShipmentBooks {
         l.SetValue("NDfKingaku", Variant(Currency::Int(quantity * 130)));
         l.SetValue("NDfSiji", Variant(int16_t{2}));
         l.Update();
+        nuvo_test::PutLineCost(l, "NDf", Currency::Int(quantity));
       }
       amount = amount + nuvtools::AmountValue(l, "NDfKingaku");
     }
@@ -294,10 +294,9 @@ class RestoreRoads : public TakeBackRoads {
     return {static_cast<com::HRESULT>(result->GetValue("HResult").ToI4()),
             result->GetValue("Message").ToText()};
   }
-  // The order's goods lines set to `quantity` (and `grossProfit`, when given) through the
+  // The order's goods lines set to `quantity`, their cost and profit following, through the
   // order's front.
-  void SetOrderQuantity(int32_t order, int64_t quantity,
-                        std::optional<Currency> grossProfit = std::nullopt) {
+  void SetOrderQuantity(int32_t order, int64_t quantity) {
     ClientSlip slip;
     ASSERT_EQ(fronts().ReadOrder(order, 80, slip), com::S_OK) << LastError();
     for (slip.lines->MoveFirst(); !slip.lines->IsEOF(); slip.lines->MoveNext()) {
@@ -306,9 +305,8 @@ class RestoreRoads : public TakeBackRoads {
       const Currency price = nuvtools::AmountValue(*slip.lines, "NJucdTanka");
       slip.lines->SetValue("NJucdSuryo", Variant(Currency::Int(quantity)));
       slip.lines->SetValue("NJucdKingaku", Variant(price * Currency::Int(quantity)));
-      if (grossProfit)
-        slip.lines->SetValue("NJucdArari", Variant(*grossProfit));
       slip.lines->Update();
+      nuvo_test::PutLineCost(*slip.lines, "NJucd", Currency::Int(quantity));
     }
     ASSERT_EQ(fronts().UpdateOrder(order, 80, slip), com::S_OK) << LastError();
   }
@@ -564,9 +562,9 @@ TEST_F(RestoreRoads, ACancelledShipmentTheOrderCannotTakeBackIsDeleted) {
         EXPECT_EQ(Differences(), "");
       }
       EXPECT_EQ(OrderLines(order), road.takes.size() == 2 ? "3|0|0|0\n" : "9|0|0|0\n");
-      // The clerk's order stands as last saved, with the gross profit the shipments' take-over
-      // gave its line: saved back as it was first, the road leaves every table as before.
-      SetOrderQuantity(order, 9, Currency());
+      // The clerk's order stands as last saved: saved back as it was first, the road leaves every
+      // table as before.
+      SetOrderQuantity(order, 9);
       EXPECT_EQ(Changes(before), "");
       ASSERT_EQ(fronts().DeleteOrder(order, 80), com::S_OK) << LastError();
     }
@@ -630,7 +628,7 @@ TEST_F(RestoreRoads, TheWithdrawalAndTheDeleteAgreeWhetherACancelledShipmentStay
       EXPECT_EQ(DeleteShipment(id), com::S_OK) << LastError();
     }
     EXPECT_EQ(Differences(), "");
-    SetOrderQuantity(order, 9, Currency());
+    SetOrderQuantity(order, 9);
     EXPECT_EQ(Changes(before), "");
     ASSERT_EQ(fronts().DeleteOrder(order, 80), com::S_OK) << LastError();
   }

@@ -14,6 +14,7 @@
 #include "platform/database/Database.h"
 #include "platform/database/Statement.h"
 #include "server/shipment/NSykRegistInterface.h"
+#include "support/LineProfit.h"
 #include "support/TableSnapshot.h"
 
 namespace nsyk_test {
@@ -90,10 +91,11 @@ class RoadsTest : public RegistTest {
         {"NJucdSketa", I2(0)},         {"NJucdIri", I2(0)},
         {"NJucdHako", I2(0)},          {"NJucdProgramClass", Text(kProgram)},
         {"NJucdVendorType", I2(0)},    {"NJucdTax", I2(2)},
-        {"NJucdTaxRate", Cy("0.1")},   {"NJucdKomi", I2(0)},
-        {"NJucdGenka", Cy("0")},       {"NJucdBaika", Cy("0")},
-        {"NJucdArari", Cy("1000")},    {"NJucdSotozei", Cy("100")},
-        {"NJucdUchizei", Cy("0")},     {"NJucdHasu", Cy("0")}};
+        {"NJucdTaxRate", Cy("0.1")},   {"NJucdTaxCode", Text("14")},
+        {"NJucdKomi", I2(0)},          {"NJucdGenka", Cy("0")},
+        {"NJucdBaika", Cy("0")},       {"NJucdArari", Cy("1000")},
+        {"NJucdSotozei", Cy("100")},   {"NJucdUchizei", Cy("0")},
+        {"NJucdHasu", Cy("0")}};
     Merge(columns, std::move(more));
     Insert("NJucd", columns);
     // The order's totals are its lines', and the line's open quantity is in the received backlog,
@@ -111,7 +113,7 @@ class RoadsTest : public RegistTest {
         std::to_string(id) + ")");
   }
 
-  // A slip shipping `quantity` of order line `orderLine` with `instruction`.
+  // A slip shipping `quantity` of order line `orderLine` with `instruction`, with its profit.
   static void ShipFromOrder(ado::RecordsetPtr& header, ado::RecordsetPtr& lines,
                             const char* quantity, int32_t orderLine, int16_t instruction,
                             std::vector<Column> lineMore = {}) {
@@ -123,6 +125,9 @@ class RoadsTest : public RegistTest {
                                    {"NSykdTanka", Cy("100")}};
     Merge(columns, std::move(lineMore));
     AddLine(*lines, columns);
+    // Its profit, as the screen works it out.
+    lines->MoveFirst();
+    nuvo_test::PutLineProfit(*lines, "NSykd");
   }
 
   // InsertNDenpyo through the class; the new id (0 when it failed).

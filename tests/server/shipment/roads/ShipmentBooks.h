@@ -11,6 +11,7 @@
 
 #include <algorithm>
 #include <cstdint>
+#include <functional>
 #include <set>
 #include <string>
 #include <utility>
@@ -24,6 +25,7 @@
 #include "platform/schema/EmptyLayouts.h"
 #include "platform/tools/CurrencyMath.h"
 #include "platform/tools/NumericValues.h"
+#include "server/framework/FractionRounding.h"
 #include "server/shipment/NuvNSykRegistInterfaces.h"
 #include "support/BooksSite.h"
 #include "support/TableSnapshot.h"
@@ -136,34 +138,31 @@ class ShipmentBooks : public BooksSite {
     ClientSlip slip{ado::Recordset::FromVariant(header), ado::Recordset::FromVariant(lines)};
     slip.header->MoveFirst();
     EXPECT_EQ(slip.header->GetValue("NSykhResult").ToI4(), 0);
+    // The screen works out the profit of each line it took over.
+    for (slip.lines->MoveFirst(); !slip.lines->IsEOF(); slip.lines->MoveNext())
+      if (nuvtools::LongValue(*slip.lines, "NSykdNSmsmOldID") != 0)
+        nuvo_test::PutLineProfit(*slip.lines, "NSykd");
     return slip;
   }
 
   // Goods line `index` (counting goods lines only) of the slip ships `quantity` with
-  // `instruction`; its amount, outside tax and in-transit amount follow, and so do the slip's
-  // tax lines and totals.
+  // `instruction`; its amount, outside tax, in-transit amount, cost and profit follow, and so do
+  // the slip's tax lines and totals.
   static void Ship(ClientSlip& slip, int index, int64_t quantity, int16_t instruction) {
     ado::Recordset& l = *slip.lines;
     int goods = 0;
     for (l.MoveFirst(); !l.IsEOF(); l.MoveNext()) {
       if (nuvtools::ShortValue(l, "NSykdMkbn") != 0 || goods++ != index)
         continue;
-      const Currency old = nuvtools::AmountValue(l, "NSykdSuryo");
       const Currency q = Currency::Int(quantity);
       const Currency amount = nuvtools::CurrencyMultiply(nuvtools::AmountValue(l, "NSykdTanka"), q);
-      // In whole yen, as the screen rounds it.
-      Currency tax;
-      if (old != Currency())
-        com::ThrowIfFailed(Currency::Round(
-            nuvtools::CurrencyDivide(
-                nuvtools::CurrencyMultiply(nuvtools::AmountValue(l, "NSykdSotozei"), q), old),
-            0, tax));
       l.SetValue("NSykdSuryo", Variant(q));
       l.SetValue("NSykdKingaku", Variant(amount));
-      l.SetValue("NSykdSotozei", Variant(tax));
+      PutLineTax(l, "NSykd", nuvtools::ShortValue(*slip.header, "NSykhNTmsmHasu"));
       l.SetValue("NSykdSekisouGaku", Variant(amount));
       l.SetValue("NsykdSiji", Variant(instruction));
       l.Update();
+      nuvo_test::PutLineCost(l, "NSykd", q);
     }
     Totals(slip);
   }
@@ -181,40 +180,78 @@ class ShipmentBooks : public BooksSite {
   }
   // The slip's tax lines and header totals from its goods lines (those the server writes).
   static void Totals(ClientSlip& slip) {
-    ado::Recordset& l = *slip.lines;
+    slip.header->MoveFirst();
     Currency amount;
-    std::vector<std::pair<Currency, Currency>> taxes;  // rate, tax
-    for (l.MoveFirst(); !l.IsEOF(); l.MoveNext()) {
-      if (nuvtools::ShortValue(l, "NSykdMkbn") != 0 ||
-          (nuvtools::LongValue(l, "NSykdNJucdID") != 0 &&
-           nuvtools::ShortValue(l, "NsykdSiji") == 0 && nuvtools::LongValue(l, "NSykdID") == 0))
-        continue;
-      amount = amount + nuvtools::AmountValue(l, "NSykdKingaku");
-      const Currency rate = nuvtools::AmountValue(l, "NSykdTaxRate");
-      auto found =
-          std::find_if(taxes.begin(), taxes.end(), [&](const auto& t) { return t.first == rate; });
-      if (found == taxes.end())
-        found = taxes.insert(taxes.end(), {rate, Currency()});
-      found->second = found->second + nuvtools::AmountValue(l, "NSykdSotozei");
-    }
-    Currency tax;
-    for (l.MoveFirst(); !l.IsEOF(); l.MoveNext()) {
-      if (nuvtools::ShortValue(l, "NSykdMkbn") != 7)
-        continue;
-      const Currency rate = nuvtools::AmountValue(l, "NSykdTaxRate");
-      const auto found =
-          std::find_if(taxes.begin(), taxes.end(), [&](const auto& t) { return t.first == rate; });
-      const Currency own = found == taxes.end() ? Currency() : found->second;
-      l.SetValue("NSykdSotozei", Variant(own));
-      l.Update();
-      tax = tax + own;
-    }
+    const Currency tax = PutTaxLines(
+        *slip.lines, "NSykd", nuvtools::ShortValue(*slip.header, "NSykhTax"),
+        nuvtools::ShortValue(*slip.header, "NSykhNTmsmHasu"), [&](const ado::Recordset& l) {
+          // A line of the order the clerk left as offered is no line of a new slip.
+          if (nuvtools::LongValue(l, "NSykdNJucdID") != 0 &&
+              nuvtools::ShortValue(l, "NsykdSiji") == 0 && nuvtools::LongValue(l, "NSykdID") == 0)
+            return false;
+          amount = amount + nuvtools::AmountValue(l, "NSykdKingaku");
+          return true;
+        });
     slip.header->MoveFirst();
     slip.header->SetValue("NSykhKingaku1", Variant(amount));
     slip.header->SetValue("NSykhKingaku2", Variant(tax));
     slip.header->Update();
     slip.header->MoveFirst();
-    l.MoveFirst();
+    slip.lines->MoveFirst();
+  }
+  // The current line's (columns of `prefix`) tax outside its amount at its rate, in whole yen
+  // rounded by the partner's `fraction` setting, and its remainder, as the screens work them out.
+  static void PutLineTax(ado::Recordset& l, const std::string& prefix, int16_t fraction) {
+    const Currency exact =
+        nuvtools::AmountValue(l, prefix + "Kingaku") * nuvtools::AmountValue(l, prefix + "TaxRate");
+    const Currency tax = framework::RoundByFraction(exact, 0, fraction);
+    l.SetValue(prefix + "Sotozei", Variant(tax));
+    l.SetValue(prefix + "Hasu", Variant(exact - tax));
+    l.Update();
+  }
+  // Each tax line of `lines` (columns of `prefix`) made to carry the tax of the goods lines of its
+  // rate that `counts`: under the tax methods per slip and per invoice the tax of their amounts
+  // rounded once by `fraction` and the rest as its remainder, under the method per line the
+  // lines' own; the sum of the tax lines' tax.
+  static Currency PutTaxLines(ado::Recordset& l, const std::string& prefix, int16_t method,
+                              int16_t fraction,
+                              const std::function<bool(const ado::Recordset&)>& counts) {
+    struct RateSums {
+      Currency rate, amount, tax, remainder;
+    };
+    std::vector<RateSums> sums;
+    const auto sumsOf = [&](Currency rate) {
+      return std::find_if(sums.begin(), sums.end(), [&](const auto& t) { return t.rate == rate; });
+    };
+    for (l.MoveFirst(); !l.IsEOF(); l.MoveNext()) {
+      if (nuvtools::ShortValue(l, prefix + "Mkbn") != 0 || !counts(l))
+        continue;
+      const Currency rate = nuvtools::AmountValue(l, prefix + "TaxRate");
+      auto found = sumsOf(rate);
+      if (found == sums.end())
+        found = sums.insert(sums.end(), {rate});
+      found->amount = found->amount + nuvtools::AmountValue(l, prefix + "Kingaku");
+      found->tax = found->tax + nuvtools::AmountValue(l, prefix + "Sotozei");
+      found->remainder = found->remainder + nuvtools::AmountValue(l, prefix + "Hasu");
+    }
+    Currency tax;
+    for (l.MoveFirst(); !l.IsEOF(); l.MoveNext()) {
+      if (nuvtools::ShortValue(l, prefix + "Mkbn") != 7)
+        continue;
+      const Currency rate = nuvtools::AmountValue(l, prefix + "TaxRate");
+      const auto found = sumsOf(rate);
+      RateSums own = found == sums.end() ? RateSums{rate} : *found;
+      if (method == 1 || method == 2) {
+        const Currency exact = own.amount * rate;
+        own.tax = framework::RoundByFraction(exact, 0, fraction);
+        own.remainder = exact - own.tax;
+      }
+      l.SetValue(prefix + "Sotozei", Variant(own.tax));
+      l.SetValue(prefix + "Hasu", Variant(own.remainder));
+      l.Update();
+      tax = tax + own.tax;
+    }
+    return tax;
   }
 
   com::HRESULT InsertShipment(const ClientSlip& slip, int32_t& id) {
@@ -363,7 +400,8 @@ class ShipmentBooks : public BooksSite {
 
  private:
   // The sales slip's goods lines invoice `quantities` in part (instruction 2), in their order; a
-  // line without one, or of 0, is left out. The header's amount follows.
+  // line without one, or of 0, is left out. Each line's tax, cost and profit, the tax lines and
+  // the header's amount and tax follow.
   static void Invoicing(ClientSlip& slip, const std::vector<int64_t>& quantities) {
     ado::Recordset& l = *slip.lines;
     size_t goods = 0;
@@ -384,10 +422,18 @@ class ShipmentBooks : public BooksSite {
       l.SetValue("NDfKingaku", Variant(lineAmount));
       l.SetValue("NDfSiji", Variant(int16_t{2}));
       l.Update();
+      slip.header->MoveFirst();
+      PutLineTax(l, "NDf", nuvtools::ShortValue(*slip.header, "NDfhNTmsmHasu"));
+      nuvo_test::PutLineCost(l, "NDf", q);
       amount = amount + lineAmount;
     }
     slip.header->MoveFirst();
+    const Currency tax = PutTaxLines(l, "NDf", nuvtools::ShortValue(*slip.header, "NDfhTax"),
+                                     nuvtools::ShortValue(*slip.header, "NDfhNTmsmHasu"),
+                                     [](const ado::Recordset&) { return true; });
+    slip.header->MoveFirst();
     slip.header->SetValue("NDfhKingaku1", Variant(amount));
+    slip.header->SetValue("NDfhKingaku2", Variant(tax));
     slip.header->Update();
     slip.header->MoveFirst();
     l.MoveFirst();
