@@ -43,6 +43,8 @@ class ShipmentLineAmount : public shipment_test::ShipmentFormFixture {
     order.lines->SetValue("NJucdTketa", Variant(int16_t{1}));
     order.lines->SetValue("NJucdTanka", Variant(Currency::Text("150.5")));
     order.lines->SetValue("NJucdKingaku", Variant(amount));
+    // Without a cost, the whole amount is the line's gross profit.
+    order.lines->SetValue("NJucdArari", Variant(amount));
     order.lines->Update();
     order.header->MoveFirst();
     order.header->SetValue("NJuchKingaku1", Variant(amount));
