@@ -216,17 +216,17 @@ void ClerkRoad::RunMainJob() {
   ASSERT_EQ(job.exitCode, 0) << "nuvo-host run:\n" << job.output;
 }
 
-void ClerkRoad::TypeAnOrderFromItsDate() {
+void ClerkRoad::TypeAnOrderFromItsDate(const char* product, const char* quantity) {
   Key("Return", Field("得意先コード"));
   Type("C001", Field("得意先コード"));
   for (const char* next : {"見積番号", "直送先コード", "先方担当者", "担当者", "部　門",
                            "プロジェクト2", "プロジェクト３", "摘　要"})
     Key("Return", Field(next));
   Key("Return", Cell("SCODE", 0));
-  Type("P001", Cell("SCODE", 0));
+  Type(product, Cell("SCODE", 0));
   for (const char* next : {"HINMEI", "PROJECT", "SOUKO", "IRISU", "HAKOSU", "SURYO"})
     Key("Return", Cell(next, 0));
-  Type("2", Cell("SURYO", 0));
+  Type(quantity, Cell("SURYO", 0));
   Key("Return", Cell("TANI", 0));
 }
 

@@ -106,9 +106,9 @@ class ClerkRoad : public ::testing::Test {
   void TypeSalesSlipOnTheForm();
   // Its header alone, from the first field of the form into the grid's first product code.
   FocusState TypeSalesSlipHeader();
-  // From a new order's date on the order screen (J5240): 東京商店 (C001), two of P001; the
-  // keyboard ends on the line's unit cell.
-  void TypeAnOrderFromItsDate();
+  // From a new order's date on the order screen (J5240): 東京商店 (C001), `quantity` of
+  // `product` (two of P001 unless told); the keyboard ends on the line's unit cell.
+  void TypeAnOrderFromItsDate(const char* product = "P001", const char* quantity = "2");
 
   // Another program holding the site database's write lock until LetGo (at most 30 s, however
   // slow the machine is); it waits its turn first, should the client be writing just then.

@@ -550,17 +550,7 @@ TEST_F(OrderSlipRoad, AChangeRefusedForASlipAnotherClientChangedOrDeleted) {
 TEST_F(OrderSlipRoad, ThePreviousPricesListOnlyPricedLines) {
   RunMainJob();
   Open("J5240", Field("受　注　日"));
-  Key("Return", Field("得意先コード"));
-  Type("C001", Field("得意先コード"));
-  for (const char* next : {"見積番号", "直送先コード", "先方担当者", "担当者", "部　門",
-                           "プロジェクト2", "プロジェクト３", "摘　要"})
-    Key("Return", Field(next));
-  Key("Return", Cell("SCODE", 0));
-  Type("P002", Cell("SCODE", 0));
-  for (const char* next : {"HINMEI", "PROJECT", "SOUKO", "IRISU", "HAKOSU", "SURYO"})
-    Key("Return", Cell(next, 0));
-  Type("1", Cell("SURYO", 0));
-  Key("Return", Cell("TANI", 0));
+  TypeAnOrderFromItsDate("P002", "1");
   Key("Return", Cell("TANKA", 0));
   Key("alt+o g", InDialog("前５回の適用売価参照", "OK"));
   const FocusState prices = Key("Tab", Where{});

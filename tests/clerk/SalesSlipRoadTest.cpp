@@ -152,26 +152,13 @@ TEST_F(SalesSlipRoad, AfterAKillTheNextStartStoresTheRegisteredSlip) {
 // told is registered; the books are whole without the clerk opening it.
 TEST_F(SalesSlipRoad, AfterAKillTheClientsStartStoresTheSlipWhicheverScreenItOpens) {
   TypeSalesSlip();
-  const std::string database = desk().home() + "/nuvo.db";
-  const std::string release = desk().home() + "/release-the-writer";
-  Process writer({{"sqlite3", database, ".timeout 10000", "BEGIN EXCLUSIVE;",
-                   ".shell i=0; while [ ! -e '" + release +
-                       "' ] && [ $i -lt 600 ]; do sleep 0.05; i=$((i+1)); done",
-                   "ROLLBACK;"}});
-  const auto locked = [&] {
-    return clerk::Run({{"sqlite3", database, "BEGIN IMMEDIATE;", "ROLLBACK;"}},
-                      std::chrono::seconds(20))
-               .exitCode != 0;
-  };
-  while (!locked() && !writer.Exited())
-    std::this_thread::sleep_for(std::chrono::milliseconds(20));
-  ASSERT_FALSE(writer.Exited());
+  DatabaseHold hold = HoldTheDatabase();
+  ASSERT_FALSE(hold.writer->Exited());
   Key("F12", Box("伝票を登録します。よろしいですか？", "はい(Y)"));
   Key("Return", Field("伝　区"));
   desk().SignalClient(SIGKILL);
   ASSERT_TRUE(desk().ClientExit(std::chrono::seconds(10)).has_value());
-  std::ofstream(release) << "";
-  ASSERT_TRUE(writer.WaitExit(std::chrono::seconds(20)).has_value());
+  LetGo(hold);
   EXPECT_TRUE(Sql("SELECT NDfhID FROM NDfh").empty());
   const FocusState opened = Open("J5240", Field("受　注　日"));
   EXPECT_NE(opened.Get("screens").find("J6360"), std::string::npos) << opened.Describe();
