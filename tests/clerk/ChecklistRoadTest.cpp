@@ -34,8 +34,9 @@ class ChecklistRoad : public ClerkRoad {
     EXPECT_EQ(state.Get("modal"), "条件指示") << state.Describe();
     EXPECT_EQ(state.Get("modal.kind"), "dialog") << state.Describe();
     EXPECT_EQ(state.Get("focus.caption"), caption) << state.Describe();
-    if (!text.empty())
+    if (!text.empty()) {
       EXPECT_EQ(state.Get("focus.text"), text) << state.Describe();
+    }
   }
   // A whole number as the prints show it, its thousands grouped ("5650" → "5,650").
   static std::string Grouped(const std::string& digits) {

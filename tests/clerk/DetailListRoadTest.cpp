@@ -20,8 +20,9 @@ class DetailListRoad : public ClerkRoad {
                      const std::string& text = {}) {
     EXPECT_EQ(state.Get("modal"), "条件指示") << state.Describe();
     EXPECT_EQ(state.Get("focus.caption"), caption) << state.Describe();
-    if (!text.empty())
+    if (!text.empty()) {
       EXPECT_EQ(state.Get("focus.text"), text) << state.Describe();
+    }
   }
   std::string StoredConditions() const {
     std::ifstream file(desk().home() + "/NUVOHSJ.CFG");

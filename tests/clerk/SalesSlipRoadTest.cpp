@@ -33,6 +33,19 @@ class SalesSlipRoad : public ClerkRoad {
         2);
     EXPECT_EQ(lines, (Rows{{"20260316", "C001", "P001", "3"}, {"20260316", "C001", "P002", "5"}}));
   }
+  // The slip typed and registered while another writer holds the database, the client killed
+  // outright (SIGKILL) before the slip could be stored, then the writer gone: nothing stored.
+  void RegisterThenKillBeforeItIsStored() {
+    TypeSalesSlip();
+    DatabaseHold hold = HoldTheDatabase();
+    ASSERT_FALSE(hold.writer->Exited());
+    Key("F12", Box("伝票を登録します。よろしいですか？", "はい(Y)"));
+    Key("Return", Field("伝　区"));
+    desk().SignalClient(SIGKILL);
+    ASSERT_TRUE(desk().ClientExit(std::chrono::seconds(10)).has_value());
+    LetGo(hold);
+    EXPECT_TRUE(Sql("SELECT NDfhID FROM NDfh").empty());
+  }
 };
 
 // The slip typed, F12 registers it: the screen asks, はい focused; Enter answers はい and the
@@ -133,16 +146,7 @@ TEST_F(SalesSlipRoad, ALogOutRightAfterRegisteringStillStoresTheSlip) {
 // program holds its write lock): the next start of the screen stores the slip the clerk was
 // told is registered, once.
 TEST_F(SalesSlipRoad, AfterAKillTheNextStartStoresTheRegisteredSlip) {
-  TypeSalesSlip();
-  // Another writer holds the database until the client is gone.
-  DatabaseHold hold = HoldTheDatabase();
-  ASSERT_FALSE(hold.writer->Exited());
-  Key("F12", Box("伝票を登録します。よろしいですか？", "はい(Y)"));
-  Key("Return", Field("伝　区"));
-  desk().SignalClient(SIGKILL);
-  ASSERT_TRUE(desk().ClientExit(std::chrono::seconds(10)).has_value());
-  LetGo(hold);
-  EXPECT_TRUE(Sql("SELECT NDfhID FROM NDfh").empty());
+  RegisterThenKillBeforeItIsStored();
   Open("J6360", Field("伝　区"));
   ExpectTheSlipStored();
 }
@@ -151,15 +155,7 @@ TEST_F(SalesSlipRoad, AfterAKillTheNextStartStoresTheRegisteredSlip) {
 // the sales slip screen too, behind the one asked for, whose queue stores the slip the clerk was
 // told is registered; the books are whole without the clerk opening it.
 TEST_F(SalesSlipRoad, AfterAKillTheClientsStartStoresTheSlipWhicheverScreenItOpens) {
-  TypeSalesSlip();
-  DatabaseHold hold = HoldTheDatabase();
-  ASSERT_FALSE(hold.writer->Exited());
-  Key("F12", Box("伝票を登録します。よろしいですか？", "はい(Y)"));
-  Key("Return", Field("伝　区"));
-  desk().SignalClient(SIGKILL);
-  ASSERT_TRUE(desk().ClientExit(std::chrono::seconds(10)).has_value());
-  LetGo(hold);
-  EXPECT_TRUE(Sql("SELECT NDfhID FROM NDfh").empty());
+  RegisterThenKillBeforeItIsStored();
   const FocusState opened = Open("J5240", Field("受　注　日"));
   EXPECT_NE(opened.Get("screens").find("J6360"), std::string::npos) << opened.Describe();
   ExpectTheSlipStored();

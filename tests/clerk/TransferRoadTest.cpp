@@ -62,8 +62,9 @@ class TransferRoad : public ClerkRoad {
                                        : std::string("作成条件に該当する伝票がありません。"),
                        "OK"));
       Key("Return", Field("実行(X)..."));  // answered, the keyboard on the button pressed
-      if (entry != stored)
+      if (entry != stored) {
         EXPECT_FALSE(std::filesystem::exists(ExportFile(entry))) << kinds[entry];
+      }
     }
   }
 
