@@ -72,8 +72,9 @@ class OrderSlipRoad : public ClerkRoad {
                 const std::optional<std::string>& text = {}) {
     EXPECT_EQ(state.Get("modal"), "条件指示") << state.Describe();
     EXPECT_EQ(state.Get("focus.caption"), caption) << state.Describe();
-    if (text)
+    if (text) {
       EXPECT_EQ(state.Get("focus.text"), *text) << state.Describe();
+    }
   }
   // From 検索終了 of a stored order: the slip shown is number `number`, of 東京商店 (C001), or
   // of the supplier S001 when `purchase`; the keyboard ends on the partner code.

@@ -503,8 +503,6 @@ bool HasFocus(j5240::CJ5240View& view, int32_t id) {
          (control->widget() == focus || control->widget()->isAncestorOf(focus));
 }
 
-}  // namespace
-
 // A slip paged to while the partner code is being typed comes onto the form with its own partner
 // (the code editor of the slip left put away, not written over it); Enter on 検索終了 empties the
 // form with the input on the slip date, and Tab from 検索終了 goes there too.
@@ -603,3 +601,5 @@ TEST_F(ClerkBrowsingTest, AnUpdateIsSaidAndARefusedOneKeepsTheForm) {
   EXPECT_FALSE(view_->browsing().storedSlipShown());
   FocusHeld("no slip left");
 }
+
+}  // namespace

@@ -215,8 +215,6 @@ TEST_F(RegistrationFailureTest, ALogThatCannotBeWrittenSaysSoWithTheSlipNumber) 
   std::filesystem::remove(folder);
 }
 
-}  // namespace
-
 // The database refuses the slip's row: the clerk is shown the database's own word, never the
 // statement, which the failure log keeps.
 TEST_F(RegistrationFailureTest, ADatabaseRefusalShowsItsMessageAndLogsTheStatement) {
@@ -264,3 +262,5 @@ TEST_F(RegistrationFailureTest, ASiteOlderThanTheBuildIsToldInWordsToBeSetUpAgai
     EXPECT_EQ(log.find(raw), std::u16string::npos) << com::text::FromUtf16(raw);
   EXPECT_EQ(Value("SELECT COUNT(*) FROM NJuch").ToI4(), 0);
 }
+
+}  // namespace

@@ -92,8 +92,9 @@ TEST(ItemWalkTest, TheWalkGoesToTheNextStopCheckingWhatItLeavesAndPasses) {
     walk.ReadSettings(settings);
     EXPECT_EQ(c.direction > 0 ? walk.Forward(c.from) : walk.Backward(c.from), c.to);
     EXPECT_EQ(table.log, c.checks);
-    if (c.to == ItemWalk::kRefused)
+    if (c.to == ItemWalk::kRefused) {
       EXPECT_EQ(walk.refused(), c.refuse.front());
+    }
   }
 }
 

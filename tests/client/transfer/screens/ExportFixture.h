@@ -87,8 +87,9 @@ class ExportFixture : public nuvo_test::SiteFixture {
       EXPECT_TRUE(at != std::string::npos && at > 0 && at + where.size() == box.text.size() &&
                   box.text[0] != '0')
           << box.text;
-      if (slips > 0)
+      if (slips > 0) {
         EXPECT_EQ(box.text, std::to_string(slips) + where);
+      }
     }
   }
 

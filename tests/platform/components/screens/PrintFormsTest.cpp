@@ -499,8 +499,9 @@ TEST_F(PrintFormsTest, TheFormatTableNamesTheFormAFormatPrintsAs) {
     int32_t rows = -1;
     EXPECT_EQ(engine->GetBodyRows(1, 9, "請求書", nullptr, &rows), c.result);
     EXPECT_EQ(rows, c.rows);
-    if (c.result != com::S_OK)
+    if (c.result != com::S_OK) {
       EXPECT_NE(LastError().find(c.fault), std::string::npos) << LastError();
+    }
   }
   // The table names a form for format 0, which has its own.
   std::ofstream(table) << R"({"J7420": {"0": "J7420-3"}})";

@@ -225,11 +225,13 @@ class SlipFormsPrintTest : public nuvo_test::ScreenSite {
     EXPECT_EQ(com::CreateInstance(components::kClsidPrintOutput, image), com::S_OK);
     if (!image)
       return image;
-    if (print.outputType != 0)
+    if (print.outputType != 0) {
       EXPECT_EQ(image->SetOutputType(static_cast<components::OutputTypeEnum>(print.outputType)),
                 com::S_OK);
-    if (print.outputProgram != 0)
+    }
+    if (print.outputProgram != 0) {
       EXPECT_EQ(image->SetOutputProgram(print.outputProgram), com::S_OK);
+    }
     for (const int32_t format : formats) {
       const auto form = components::FormFiles::Find(print.program, format);
       EXPECT_TRUE(form.has_value()) << print.program << "-" << format << " has no form";
@@ -274,8 +276,9 @@ TEST_F(SlipFormsPrintTest, EveryFormatOfEveryScreenPrintsADocument) {
           forms_test::PrintPages(pages, print.program, OutputFile(name + ".pdf"), print.title);
       forms_test::ExpectWholeFields(run, pages);
       const int32_t count = static_cast<int32_t>(pages.size());
-      if (print.conditionType == 100)
+      if (print.conditionType == 100) {
         EXPECT_EQ(count, 2) << "21 lines take two pages";
+      }
       for (int32_t p = 1; p <= count; ++p) {
         const std::string text = WithoutBlanksOrBreaks(forms_test::DrawnText(run, p));
         EXPECT_NE(text.find(print.title), std::string::npos) << "page " << p << ":\n" << text;
@@ -290,8 +293,9 @@ TEST_F(SlipFormsPrintTest, EveryFormatOfEveryScreenPrintsADocument) {
           EXPECT_NE(text.find("9,876,773,210"), std::string::npos) << text;
           continue;
         }
-        if (p == 1)
+        if (p == 1) {
           EXPECT_NE(text.find(kProductName), std::string::npos) << text;
+        }
         if (!print.outside)
           continue;
         EXPECT_NE(text.find(kCompanyName), std::string::npos) << "the seller, page " << p;
@@ -381,8 +385,9 @@ TEST_F(SlipFormsPrintTest, APurchaseOrderCarriesTheCompanyUnlessToldNot) {
     const auto name = std::find_if(header.begin(), header.end(),
                                    [](const auto& field) { return field.first == "社名"; });
     EXPECT_EQ(name != header.end(), printName != 0);
-    if (name != header.end())
+    if (name != header.end()) {
       EXPECT_EQ(name->second, kCompanyName);
+    }
   }
 }
 

@@ -470,8 +470,9 @@ TEST_F(RestoreRoads, ALineLoweredBelowWhatWasDeliveredStaysDone) {
       InsertSlip(50, order, 6);
     const int32_t shipment = Shipped(order, road == Road::ShipmentDeleted ? 2 : 8);
     int32_t sale = 0;
-    if (road != Road::ShipmentDeleted)
+    if (road != Road::ShipmentDeleted) {
       ASSERT_EQ(InsertSale(Invoice(shipment, {4}), sale), com::S_OK) << LastError();
+    }
     // Lowered to 3: 8 delivered of it.
     SetOrderQuantity(order, 3);
     const std::string sold = road == Road::ShipmentDeleted ? "6|2" : "4|4";
@@ -520,8 +521,9 @@ TEST_F(RestoreRoads, ACancelledShipmentTheOrderCannotTakeBackIsDeleted) {
       const int32_t a = Shipped(order, 5);
       const int32_t b = Shipped(order, 4);
       for (const int32_t id : {a, b}) {
-        if (approved)
+        if (approved) {
           ASSERT_EQ(ApproveShipment(id, true), com::S_OK) << LastError();
+        }
         ASSERT_EQ(CloseShipment(id, true), com::S_OK) << LastError();
       }
       SetOrderQuantity(order, 3);
