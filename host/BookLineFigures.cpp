@@ -221,9 +221,7 @@ void CheckTaxLines(const BookLedger& ledger, std::vector<BookDifference>& out) {
   std::map<GroupKey, Group> groups;
   std::map<std::pair<int, int32_t>, const LedgerLineFigures*> slips;
   for (const LedgerLineFigures& l : ledger.lineFigures) {
-    // An order's tax lines are remade by the slips that take it over, which may change its lines
-    // again afterwards: they are no figure of the books, and are left out.
-    if (!CarriesTax(l) || l.table == Table::kOrder)
+    if (!CarriesTax(l))
       continue;
     const auto slip = std::pair{static_cast<int>(l.table), l.slip};
     slips.emplace(slip, &l);

@@ -56,6 +56,12 @@ class OrderLineRaises;
 inline constexpr std::string_view kSalesImageColumn = "NJucdImageNDfhID";
 inline constexpr std::string_view kShipmentImageColumn = "NJucdImageNSykhID";
 
+// The slip an image belongs to: its sales and its shipment image column.
+struct ImageOwner {
+  com::Variant salesSlip;
+  com::Variant shipmentSlip;
+};
+
 // Who asks: the caller's user context and error text, and the module's code for a component that
 // cannot be created. The references must outlive the object.
 struct ImageCaller {
@@ -109,12 +115,14 @@ using OrderLineRemainder = std::function<com::Currency(const ado::Recordset& lin
 // The amounts of an order line after its quantity changed (OrderLineRaises.h).
 using OrderLineRecalc = std::function<void(ado::Recordset& line, com::Currency ownQuantity)>;
 
-// What a take-back of a slip's images did: whether anything was put back, and whether a goods
-// line put back was raised to (or given back from) what is delivered of it since (its figures
-// then differ from the image's, and the order's tax lines follow them no more).
+// What a take-back of a slip's images did: whether anything was put back, and whether the
+// order's tax lines are to be made again from its lines as they now stand: a goods line put back
+// was raised to (or given back from) what is delivered of it since (its figures then differ from
+// the image's), or the tax lines standing are those a later slip made, from the lines as it saw
+// them before the take-back put them back.
 struct RestoredImages {
   bool restored = false;
-  bool raised = false;
+  bool remakeTaxLines = false;
 };
 
 // Puts back what slip `ownerId` (named in `ownerColumn`) changed on its order beyond what it sold
