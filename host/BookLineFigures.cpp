@@ -1,5 +1,5 @@
 // Each line's tax and gross profit, and each slip's tax lines against its lines, on the slips
-// that carry them: sales and purchase slips, shipments, orders received (their lines only).
+// that carry them: sales and purchase slips, shipments, orders received.
 //
 // Line tax. A goods line (kinds 0 to 3, naming a product) takes the rate of its product's tax
 // kind at the slip date (NSmsm, the version valid then; NTaxRate, the period of the kind), the

@@ -485,7 +485,8 @@ class ImageRestore {
               IsOwn(LongValue(*later, "NJucdImageID")))
             continue;
           if (!heir)
-            heir = ImageOwner{later->GetValue(kSalesImageColumn), later->GetValue(kShipmentImageColumn)};
+            heir = ImageOwner{later->GetValue(kSalesImageColumn),
+                              later->GetValue(kShipmentImageColumn)};
           DeleteRow(caller_, tables_, database::kTableNJucdImage, "NJucdImageID",
                     LongValue(*later, "NJucdImageID"), "NJucdImage");
         }

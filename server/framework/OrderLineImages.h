@@ -26,11 +26,12 @@
 // other column goes back where it still holds what the slip left), and so do the images the later
 // slips kept of the line, which saw the slip's change in it. Tax lines a slip made that a later
 // slip made anew are gone: the tax lines the slip deleted pass to that later slip, to put back
-// when it is taken back. Sold and shipped quantities (NJucdRuikei, NJucdHaraiRuikei), the finished
-// flags and remaining amount that follow from them, and the writers' stamps are not what an image
-// keeps: they follow the live slips. The order server forgets the images of an order it updates or
-// deletes: the clerk's order stands. Runs inside the calling method's business call, through the
-// order slip table component.
+// when it is taken back; the later slip's tax lines, made from the lines as it saw them, are then
+// made again from the lines put back (RestoredImages, OrderTaxLineRewrite.h). Sold and shipped
+// quantities (NJucdRuikei, NJucdHaraiRuikei), the finished flags and remaining amount that follow
+// from them, and the writers' stamps are not what an image keeps: they follow the live slips. The
+// order server forgets the images of an order it updates or deletes: the clerk's order stands.
+// Runs inside the calling method's business call, through the order slip table component.
 #pragma once
 
 #include <cstdint>

@@ -261,9 +261,10 @@ TEST_F(TakeBackRoads, TaxLinesALaterSlipMadeFollowTheLinesAnOlderSlipPutsBack) {
     for (const int32_t other : {sample::kProductTea, sample::kProductNotebook}) {
       for (const bool parked : {false, true}) {
         for (const bool olderFirst : {true, false}) {
-          SCOPED_TRACE(std::string(side.name) + ", with product " + std::to_string(other) +
-                       (olderFirst ? ", A first" : ", B first") +
-                       (parked ? ", taken back by waiting for approval" : ", taken back by delete"));
+          SCOPED_TRACE(
+              std::string(side.name) + ", with product " + std::to_string(other) +
+              (olderFirst ? ", A first" : ", B first") +
+              (parked ? ", taken back by waiting for approval" : ", taken back by delete"));
           const int32_t orderId = InsertOrder(
               {{.product = kJuice, .quantity = 2, .price = 130}, {.product = other, .price = 120}},
               false, side.orderKind);
