@@ -1,5 +1,5 @@
 // Each line's tax and gross profit, and each slip's tax lines against its lines, on the slips
-// that carry them: sales and purchase slips, shipments, orders received (their lines only).
+// that carry them: sales and purchase slips, shipments, orders received.
 //
 // Line tax. A goods line (kinds 0 to 3, naming a product) takes the rate of its product's tax
 // kind at the slip date (NSmsm, the version valid then; NTaxRate, the period of the kind), the
@@ -221,9 +221,7 @@ void CheckTaxLines(const BookLedger& ledger, std::vector<BookDifference>& out) {
   std::map<GroupKey, Group> groups;
   std::map<std::pair<int, int32_t>, const LedgerLineFigures*> slips;
   for (const LedgerLineFigures& l : ledger.lineFigures) {
-    // An order's tax lines are remade by the slips that take it over, which may change its lines
-    // again afterwards: they are no figure of the books, and are left out.
-    if (!CarriesTax(l) || l.table == Table::kOrder)
+    if (!CarriesTax(l))
       continue;
     const auto slip = std::pair{static_cast<int>(l.table), l.slip};
     slips.emplace(slip, &l);

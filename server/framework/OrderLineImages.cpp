@@ -28,6 +28,7 @@
 #include "server/framework/ComponentCreation.h"
 #include "server/framework/ComponentQuery.h"
 #include "server/framework/OrderLineRaises.h"
+#include "server/framework/OrderTaxLineRewrite.h"
 
 namespace framework {
 namespace {
@@ -403,9 +404,6 @@ void TakeOutOfImage(const ImageCaller& caller, const Tables& tables, const ado::
       tables.writer->UpdateRecords(caller.userContext, database::kTableNJucdImage, edited.get()));
 }
 
-// The slip an image belongs to: its sales and its shipment image column.
-using ImageOwner = std::pair<com::Variant, com::Variant>;
-
 // Image `imageId` handed to the slip named by `owner`.
 void SetImageOwner(const ImageCaller& caller, const Tables& tables, int32_t imageId,
                    const ImageOwner& owner) {
@@ -414,8 +412,8 @@ void SetImageOwner(const ImageCaller& caller, const Tables& tables, int32_t imag
                           {std::string(kSalesImageColumn), ado::adInteger},
                           {std::string(kShipmentImageColumn), ado::adInteger}});
   ado::AppendRow(*row, {{"NJucdImageID", com::Variant(imageId)},
-                        {kSalesImageColumn, owner.first},
-                        {kShipmentImageColumn, owner.second}});
+                        {kSalesImageColumn, owner.salesSlip},
+                        {kShipmentImageColumn, owner.shipmentSlip}});
   row->MoveFirst();
   CheckComResult(
       tables.writer->UpdateRecords(caller.userContext, database::kTableNJucdImage, row.get()));
@@ -447,16 +445,21 @@ class ImageRestore {
         left_.emplace(image.line, image.row);
       images_.push_back(std::move(image));
     }
-    raises_.emplace(caller_, LongValue(*images_.front().row, "NJucdNHedID"));
+    raises_.emplace(caller_, OrderId());
   }
 
   bool Empty() const { return images_.empty(); }
   // Whether a line put back was raised or given back as what is delivered of it asks.
   bool Raised() const { return raise_ && raise_->raised; }
 
+  // Whether the order's tax lines standing now are a slip's make.
+  bool SlipTaxLinesStand() const {
+    return SlipMadeOrderTaxLines(caller_.userContext, *tables_.query, OrderId());
+  }
+
   bool OrderStored() const {
     return ComponentQuery::Count(*tables_.query, database::kTableNJuch)
-               .Equal("NJuchID", images_.front().row->GetValue("NJucdNHedID"))
+               .Equal("NJuchID", com::Variant(OrderId()))
                .OpenCount(caller_.userContext, 3, 3, 3) > 0;
   }
 
@@ -482,7 +485,8 @@ class ImageRestore {
               IsOwn(LongValue(*later, "NJucdImageID")))
             continue;
           if (!heir)
-            heir.emplace(later->GetValue(kSalesImageColumn), later->GetValue(kShipmentImageColumn));
+            heir = ImageOwner{later->GetValue(kSalesImageColumn),
+                              later->GetValue(kShipmentImageColumn)};
           DeleteRow(caller_, tables_, database::kTableNJucdImage, "NJucdImageID",
                     LongValue(*later, "NJucdImageID"), "NJucdImage");
         }
@@ -543,6 +547,7 @@ class ImageRestore {
   }
 
  private:
+  int32_t OrderId() const { return LongValue(*images_.front().row, "NJucdNHedID"); }
   // The stored line `lineId` as its own order (a raised line's figures its own ones), or null.
   ado::RecordsetPtr StoredOwnLine(int32_t lineId) const {
     ado::RecordsetPtr stored = StoredLine(caller_, tables_, lineId);
@@ -746,7 +751,7 @@ RestoredImages RestoreOrderLineImages(const ImageCaller& caller, std::string_vie
   restore.PutBackDeletedLines(heir, remainder);
   restore.PutBackChangedLines(remainder);
   restore.ForgetLeft();
-  return {true, restore.Raised()};
+  return {true, restore.Raised() || restore.SlipTaxLinesStand()};
 }
 
 }  // namespace framework

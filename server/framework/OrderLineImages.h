@@ -26,11 +26,12 @@
 // other column goes back where it still holds what the slip left), and so do the images the later
 // slips kept of the line, which saw the slip's change in it. Tax lines a slip made that a later
 // slip made anew are gone: the tax lines the slip deleted pass to that later slip, to put back
-// when it is taken back. Sold and shipped quantities (NJucdRuikei, NJucdHaraiRuikei), the finished
-// flags and remaining amount that follow from them, and the writers' stamps are not what an image
-// keeps: they follow the live slips. The order server forgets the images of an order it updates or
-// deletes: the clerk's order stands. Runs inside the calling method's business call, through the
-// order slip table component.
+// when it is taken back; the later slip's tax lines, made from the lines as it saw them, are then
+// made again from the lines put back (RestoredImages, OrderTaxLineRewrite.h). Sold and shipped
+// quantities (NJucdRuikei, NJucdHaraiRuikei), the finished flags and remaining amount that follow
+// from them, and the writers' stamps are not what an image keeps: they follow the live slips. The
+// order server forgets the images of an order it updates or deletes: the clerk's order stands.
+// Runs inside the calling method's business call, through the order slip table component.
 #pragma once
 
 #include <cstdint>
@@ -55,6 +56,12 @@ class OrderLineRaises;
 // The image column naming the slip an image belongs to.
 inline constexpr std::string_view kSalesImageColumn = "NJucdImageNDfhID";
 inline constexpr std::string_view kShipmentImageColumn = "NJucdImageNSykhID";
+
+// The slip an image belongs to: its sales and its shipment image column.
+struct ImageOwner {
+  com::Variant salesSlip;
+  com::Variant shipmentSlip;
+};
 
 // Who asks: the caller's user context and error text, and the module's code for a component that
 // cannot be created. The references must outlive the object.
@@ -109,12 +116,14 @@ using OrderLineRemainder = std::function<com::Currency(const ado::Recordset& lin
 // The amounts of an order line after its quantity changed (OrderLineRaises.h).
 using OrderLineRecalc = std::function<void(ado::Recordset& line, com::Currency ownQuantity)>;
 
-// What a take-back of a slip's images did: whether anything was put back, and whether a goods
-// line put back was raised to (or given back from) what is delivered of it since (its figures
-// then differ from the image's, and the order's tax lines follow them no more).
+// What a take-back of a slip's images did: whether anything was put back, and whether the
+// order's tax lines are to be made again from its lines as they now stand: a goods line put back
+// was raised to (or given back from) what is delivered of it since (its figures then differ from
+// the image's), or the tax lines standing are those a later slip made, from the lines as it saw
+// them before the take-back put them back.
 struct RestoredImages {
   bool restored = false;
-  bool raised = false;
+  bool remakeTaxLines = false;
 };
 
 // Puts back what slip `ownerId` (named in `ownerColumn`) changed on its order beyond what it sold

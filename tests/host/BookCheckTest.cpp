@@ -502,6 +502,7 @@ TEST_F(BookCheck, ALinesTaxOrProfitAndATaxLineOutOfLineAreReported) {
   const std::string teaTaxLine =
       " WHERE NDfID = " + Value("SELECT NDfID FROM NDf" + ofTeaTax).ToText();
   const std::string orderLine = std::to_string(shippedOrderLine_);
+  const std::string shippedOrder = std::to_string(shippedOrderId_);
   struct Case {
     const char* name;
     std::string change;
@@ -569,6 +570,20 @@ TEST_F(BookCheck, ALinesTaxOrProfitAndATaxLineOutOfLineAreReported) {
            "; UPDATE NDfh SET NDfhKingaku2 = 770000 WHERE NDfhID = " + slip,
        "tax lines rate 0.08 kind 2 of slip " + slip +
            " of kind 50: the slips make tax 32, stored tax 31, remainder 0\n"},
+      // The order of notebooks is taxed per invoice: it may leave its tax to the statement, but
+      // a tax line it holds carries its lines' tax (the header's tax follows it here).
+      {"an order's tax line",
+       "INSERT INTO NJucd (NJucdID, NJucdDkbn, NJucdNHedID, NJucdEda, NJucdMkbn, NJucdKomi, "
+       "NJucdTaxCode, NJucdTaxRate, NJucdSotozei, NJucdHasu) VALUES (9999, 80, " +
+           shippedOrder +
+           ", 10001, 7, 0, '10', 1000, 700000, 5000); UPDATE NJuch SET "
+           "NJuchKingaku2 = 700000 WHERE NJuchID = " +
+           shippedOrder,
+       "DELETE FROM NJucd WHERE NJucdID = 9999; UPDATE NJuch SET NJuchKingaku2 = 0 WHERE "
+       "NJuchID = " +
+           shippedOrder,
+       "tax lines rate 0.1 kind 2 of order slip " + shippedOrder +
+           ": the slips make tax 50, stored tax 70, remainder 0.5\n"},
   };
   // A change or its undo may be two statements, separated by "; ".
   const auto run = [](const std::string& statements) {

@@ -51,9 +51,11 @@ com::HRESULT LockLinkedPrograms(const RegistCall& call, int16_t slipKind, int32_
   const bool taxed = orderKind == kOrderReceivedSlip;
   if (givenBack && taxed)
     RewriteOrderTaxLines(call, orderId, programClass, vendorType);
-  // What the slip changed on the order beyond what it sold goes back too; the totals follow.
+  // What the slip changed on the order beyond what it sold goes back too; the totals follow, and
+  // the tax lines where a raise moved on the way or a later slip's tax lines stand over what was
+  // put back.
   const framework::RestoredImages restored = RestoreOrderImages(call, slipId);
-  if (restored.raised && taxed)
+  if (restored.remakeTaxLines && taxed)
     RewriteOrderTaxLines(call, orderId, programClass, vendorType);
   UpdateOrderSlip(call, orderKind, programClass, vendorType, restored.restored || givenBack ? 1 : 0,
                   orderId, *orderHeader);

@@ -76,11 +76,12 @@ bool TakeShipmentBackFromOrder(const ShipmentCall& call, const OrderBooking& boo
                                int32_t orderId, int32_t shipmentId, ado::Recordset* stored) {
   const bool givenBack = ReturnShipmentToOrder(call, booking, orderId, shipmentId, stored);
   // The tax lines follow the lines before the images are put back: those the shipment made go,
-  // those it replaced come back as they were.
+  // those it replaced come back as they were; and after, where a raise moved on the way or a
+  // later slip's tax lines stand over what was put back.
   if (givenBack)
     RewriteOrderTaxLines(call, booking, orderId);
   const framework::RestoredImages restored = RestoreOrderImages(call, shipmentId);
-  if (restored.raised)
+  if (restored.remakeTaxLines)
     RewriteOrderTaxLines(call, booking, orderId);
   return givenBack || restored.restored;
 }

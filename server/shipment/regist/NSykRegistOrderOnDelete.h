@@ -32,9 +32,9 @@ bool ReturnShipmentToOrder(const ShipmentCall& call, const OrderBooking& booking
                            int32_t shipmentId, ado::Recordset* stored = nullptr);
 
 // ReturnShipmentToOrder, then what the shipment kept of the order's lines put back
-// (RestoreOrderImages); where a raise was given back or taken again on the way, the order's tax
-// lines follow its lines, each keeping its id (RewriteOrderTaxLines). Answers whether the order's
-// totals must be recomputed.
+// (RestoreOrderImages); where a raise was given back or taken again on the way, or a later
+// slip's tax lines stand over what was put back, the order's tax lines follow its lines, each
+// keeping its id (RewriteOrderTaxLines). Answers whether the order's totals must be recomputed.
 bool TakeShipmentBackFromOrder(const ShipmentCall& call, const OrderBooking& booking,
                                int32_t orderId, int32_t shipmentId,
                                ado::Recordset* stored = nullptr);

@@ -236,6 +236,63 @@ TEST_F(TakeBackRoads, AnOlderSlipTakenBackLeavesALaterChangeOfItsOrderLine) {
   }
 }
 
+// An order of juice 2 and a second product 1 (tea at juice's reduced rate, or a notebook at the
+// standard rate; each line's tax with a remainder): slip A takes 1 of the juice and leaves the
+// other out (that line released, the tax lines made anew), slip B the other 1 of the juice (the
+// juice done, the tax lines made anew again, over the juice alone). Then each is taken back, in
+// either order, deleted or saved again to wait for approval: A's take-back puts the other line
+// back under the tax lines B made, which follow it (a tax line of the standard rate joins them,
+// and goes with B's). After every step the order's tax lines are what its lines make (the book
+// check); the last leaves every table as before.
+TEST_F(TakeBackRoads, TaxLinesALaterSlipMadeFollowTheLinesAnOlderSlipPutsBack) {
+  for (Side side : {SalesSide(50), SalesSide(10), ShipmentSide()}) {
+    if (std::string(side.name) == "shipments") {
+      // The shipment screen offers every open line: the other is left out by taking it off.
+      side.insert = [this](int32_t order, int64_t q) {
+        ClientSlip slip = TakeOver(order);
+        Ship(slip, 0, q, 2);
+        if (OrderLineIds(order).size() > 1)
+          Remove(slip, 1);
+        int32_t id = 0;
+        EXPECT_EQ(InsertShipment(slip, id), com::S_OK) << LastError();
+        return id;
+      };
+    }
+    for (const int32_t other : {sample::kProductTea, sample::kProductNotebook}) {
+      for (const bool parked : {false, true}) {
+        for (const bool olderFirst : {true, false}) {
+          SCOPED_TRACE(
+              std::string(side.name) + ", with product " + std::to_string(other) +
+              (olderFirst ? ", A first" : ", B first") +
+              (parked ? ", taken back by waiting for approval" : ", taken back by delete"));
+          const int32_t orderId = InsertOrder(
+              {{.product = kJuice, .quantity = 2, .price = 130}, {.product = other, .price = 120}},
+              false, side.orderKind);
+          const nuvo_test::TableSnapshot before = Tables();
+          int32_t a = side.insert(orderId, 1);
+          EXPECT_EQ(OrderLineIds(orderId).size(), 1u);
+          int32_t b = side.insert(orderId, 1);
+          EXPECT_EQ(Differences(), "");
+          std::vector<int32_t> parkedSlips;
+          for (int32_t* id : olderFirst ? std::vector{&a, &b} : std::vector{&b, &a}) {
+            if (parked)
+              parkedSlips.push_back(side.awaitApproval(*id));
+            else
+              side.remove(*id);
+            EXPECT_EQ(Differences(), "") << "after " << (id == &a ? "A" : "B");
+          }
+          EXPECT_EQ(OrderLineIds(orderId).size(), 2u);
+          for (const int32_t id : parkedSlips)
+            side.remove(id);
+          EXPECT_EQ(Changes(before), "");
+          EXPECT_EQ(Differences(), "");
+          EXPECT_EQ(fronts().DeleteOrder(orderId, side.orderKind), com::S_OK) << LastError();
+        }
+      }
+    }
+  }
+}
+
 // One slip of an order line of 2: A of 2 (the line done), raised to 3 (the line raised to 3),
 // corrected back to 2: the line orders the clerk's 2 again, its amount and the backlog as they
 // were; A's delete leaves every table as before.
