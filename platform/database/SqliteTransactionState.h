@@ -146,9 +146,12 @@ class SqliteTransactionState {
 
   // SQLite's hook after a commit reaches the write-ahead log (sqlite3_wal_hook), `state` this
   // object: notes when the lock was released, and runs the checkpoint that SQLite's own hook
-  // would once the log holds kCheckpointFrames frames.
+  // would once the log holds kCheckpointFrames frames. The checkpoint runs in the writer's turn,
+  // so that it finishes and the log starts over, and every writer waits for it: its cost is
+  // mostly the flush of the database file, the same for many frames as for few, so it comes at
+  // four times SQLite's 1000 frames (a slip is some 20), a quarter as often.
   static int OnLogCommitted(void* state, sqlite3* db, const char* name, int frames);
-  static constexpr int kCheckpointFrames = 1000;
+  static constexpr int kCheckpointFrames = 4000;
   // The name of the savepoint at `level` (1: the first inside the transaction).
   static std::string SavepointName(int level);
 
