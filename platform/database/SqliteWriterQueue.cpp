@@ -130,6 +130,27 @@ bool SqliteWriterQueue::SpinWhileServing(uint32_t serving,
   }
 }
 
+bool SqliteWriterQueue::AwaitEndOfTurn(NextInLine& next, uint32_t serving,
+                                       std::chrono::steady_clock::time_point now,
+                                       std::chrono::steady_clock::time_point deadline,
+                                       std::chrono::steady_clock::duration& wait) const {
+  if (next.behind != serving)
+    next = {serving, now, false};
+  // Asleep through most of the turn before, awake for its end.
+  const auto spinFrom = next.since + TypicalTurn() - kSpinAhead;
+  if (now < spinFrom) {
+    wait = std::min<std::chrono::steady_clock::duration>(wait, spinFrom - now);
+    return false;
+  }
+  if (next.spun)
+    return false;
+  next.spun = true;
+  if (!SpinWhileServing(serving, std::min(deadline, now + kSpinLimit)))
+    return false;
+  NoteTurn(std::chrono::steady_clock::now() - next.since);
+  return true;
+}
+
 void SqliteWriterQueue::Advance(uint32_t ticket) {
   uint32_t expected = ticket;
   if (!line_->serving.compare_exchange_strong(expected, ticket + 1, std::memory_order_acq_rel))
@@ -190,15 +211,12 @@ std::optional<uint32_t> SqliteWriterQueue::Enter(std::chrono::milliseconds timeo
   };
   uint32_t seen = line_->serving.load(std::memory_order_acquire);
   uint64_t openSince = win::GetTickCount();
-  // Next in line behind the turn of `nextBehind` since `nextSince`; `spun` once it spun for it.
-  std::optional<uint32_t> nextBehind;
-  std::chrono::steady_clock::time_point nextSince;
-  bool spun = false;
+  NextInLine next;
   for (;;) {
     const uint32_t serving = line_->serving.load(std::memory_order_acquire);
     if (serving == ticket) {
-      if (nextBehind && !spun)
-        NoteTurn(std::chrono::steady_clock::now() - nextSince);
+      if (next.behind && !next.spun)
+        NoteTurn(std::chrono::steady_clock::now() - next.since);
       mine.state.store(kHolding, std::memory_order_release);
       return ticket;
     }
@@ -222,24 +240,8 @@ std::optional<uint32_t> SqliteWriterQueue::Enter(std::chrono::milliseconds timeo
     if (now >= deadline)
       return leave();
     auto wait = std::min<std::chrono::steady_clock::duration>(deadline - now, kLookInterval);
-    if (ticket - serving == 1) {
-      if (nextBehind != serving) {
-        nextBehind = serving;
-        nextSince = now;
-        spun = false;
-      }
-      // Asleep through most of the turn before, awake for its end.
-      const auto spinFrom = nextSince + TypicalTurn() - kSpinAhead;
-      if (now < spinFrom) {
-        wait = std::min<std::chrono::steady_clock::duration>(wait, spinFrom - now);
-      } else if (!spun) {
-        spun = true;
-        if (SpinWhileServing(serving, std::min(deadline, now + kSpinLimit))) {
-          NoteTurn(std::chrono::steady_clock::now() - nextSince);
-          continue;
-        }
-      }
-    }
+    if (ticket - serving == 1 && AwaitEndOfTurn(next, serving, now, deadline, wait))
+      continue;
     timespec until{};
     clock_gettime(CLOCK_MONOTONIC, &until);
     const auto ns = std::chrono::duration_cast<std::chrono::nanoseconds>(wait).count() +

@@ -77,6 +77,17 @@ class SqliteWriterQueue {
   void Wake(uint32_t ticket) const;
   // Spins while the turn of `serving` lasts, until `until`: whether the line moved on.
   bool SpinWhileServing(uint32_t serving, std::chrono::steady_clock::time_point until) const;
+  // A waiter next in line: behind the turn of `behind` since `since`, `spun` once it spun for it.
+  struct NextInLine {
+    std::optional<uint32_t> behind;
+    std::chrono::steady_clock::time_point since;
+    bool spun = false;
+  };
+  // The next waiter behind `serving`, at `now`: sleeps (shortening `wait`) until the turn is
+  // about to end, then spins for its end once. Whether the line moved on.
+  bool AwaitEndOfTurn(NextInLine& next, uint32_t serving, std::chrono::steady_clock::time_point now,
+                      std::chrono::steady_clock::time_point deadline,
+                      std::chrono::steady_clock::duration& wait) const;
 
   Line* line_;  // in the shared region, or nullptr
 };
