@@ -114,7 +114,8 @@ com::HRESULT Insert::WriteSlip(int16_t approvalMode) {
   client_->SetValue("NDfhOldID", com::Variant(int32_t{0}));
   client_->Update();
   // The series' number is taken last (NumberStoredHeader below): its row stays locked to the
-  // end of the call, and other saves of the kind wait for it only that long.
+  // end of the call, and other saves of the kind wait for it only that long. Where the first
+  // write locks the whole database it is taken with the header (NumberHeaderBeforeWrite).
   header_ = BuildHeaderRow(call_,
                            {kind_, request_.updateJournalNumber, request_.programClass,
                             request_.vendorType, approvalMode, 0, true},
@@ -142,6 +143,7 @@ com::HRESULT Insert::WriteSlip(int16_t approvalMode) {
   if (kind_ == kPaymentSlip || kind_ == kDepositSlip)
     result = CreateOffsetSlip(call_, kind_, *header_, *lines_);
 
+  NumberHeaderBeforeWrite(call_, *header_);
   InsertHeaderRecord(call_, header_.get(), lines_.get());
   InsertDetailRecords(call_, lines_.get());
   if (kind_ == kTransferSlip)
