@@ -44,6 +44,7 @@
 #include <array>
 #include <chrono>
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <optional>
 #include <string>
@@ -108,6 +109,9 @@ class SqliteTransactionState {
   // commit fails, or the transaction lost a race (it is then rolled back and ended).
   void Commit();
   void Rollback();
+
+  // Runs `prepare` whenever the transaction is about to take the write lock (Connection.h).
+  void BeforeTakingWriteLock(std::function<void()> prepare) { prepare_ = std::move(prepare); }
 
   // Whether the commits that follow wait for the disk (Durability::Disk, the default) or only
   // reach the log, which every process reads (Durability::Processes).
@@ -188,6 +192,8 @@ class SqliteTransactionState {
   // it ending: a commit, or a rollback of one that wrote or not (`unwritten`).
   void TookLock(int64_t arrived, int64_t turned);
   void CountHold(bool commit, bool unwritten, int64_t endStart);
+  // The transaction is about to wait for the write lock: BeforeTakingWriteLock's work runs.
+  void BeforeWriteLock();
   // Gives up the turn in the line of writers, if it holds one: the next writer's turn comes.
   void LeaveLine();
   // Gives up the turn when a transaction's end leaves the scope, however it leaves.
@@ -238,6 +244,7 @@ class SqliteTransactionState {
   std::optional<std::pair<int64_t, int64_t>> waited_;
   int64_t logCommitted_ = 0;  // when the last commit reached the log hook, 0 when it did not
   std::array<std::unique_ptr<sqlite3_stmt, Finalize>, 4> controls_;
+  std::function<void()> prepare_;  // BeforeTakingWriteLock's
 };
 
 }  // namespace database
