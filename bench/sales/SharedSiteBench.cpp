@@ -30,15 +30,18 @@
 // Figures of 1 and 8 clients (15 cores shared with other work, the load average given), the
 // site in /tmp on the machine's disk, PostgreSQL with NUVO_PG_OPTIONS="-c fsync=on
 // -c synchronous_commit=on -c full_page_writes=on":
-//   SQLite (load 7.5)        1,058 and 1,062 slips a second, 1.05x; flushes 1.07 and 1.09
+//   SQLite (load 1-1.5, three runs; before, the same runs interleaved)
+//                            871-946 and 1,140-1,309 slips a second, 1.34-1.46x;
+//                            before 633-752 and 826-917, 1.07-1.12x; flushes 1.02-1.04
 //   PostgreSQL (load 12-13)  123 and 1,021, 8.5x; 116 and 811, 6.6x (one run after the other);
 //                            flushes 1.03-1.05 alone, 0.83-0.89 side by side
 //   PostgreSQL before the lock store's commits stopped waiting for the flush and a durable
 //   commit freed its rows before it (load 7.2): 3.02 flushes a slip alone, 2.77 side by side.
-// On SQLite a save is one flush already, made after the write lock is free; what keeps eight
-// writers from going faster is the time they hold the lock one after the other: 0.33 ms a slip
-// alone, 0.79 ms side by side, for about the same instructions (2.54 and 2.68 million a slip
-// under callgrind): the section runs slower, not longer, when eight processes share the caches.
+// On SQLite a save is one flush, made after the write lock is free; what keeps eight writers from
+// going faster is the time they hold the lock one after the other (held_ms): 0.27-0.29 ms a slip
+// alone, 0.65-0.74 ms side by side (0.48-0.56 and 0.90-1.00 before the stock and totals were
+// worked out and bound ahead of the lock), for about the same instructions: the section runs
+// slower, not longer, when eight processes share the caches.
 //
 // The clients are this program again ("client" as its first argument), talking over pipes; run
 // under callgrind with --trace-children=yes --toggle-collect='*RegisterInWindow*', each client's

@@ -27,18 +27,18 @@
 //                               NUVO_PG_OPTIONS) over its 1,000 lines; at most 12
 //              registered       the slips the last import registered (100)
 //
-// Figures (15 cores shared with other work, load average 11-15), the import's median time,
-// vs_direct and vs_fresh for 0, 1,000 and 10,000 earlier slips on the day, statements a line:
-//   site on the disk (/tmp), each slip's commit waiting for the disk; medians of 3 repetitions
-//   SQLite sales         377 ms 1.60 1.00   347 ms 1.59 0.68   295 ms 1.64 0.57   6.4
-//   SQLite purchases     276 ms 1.66 1.00   279 ms 1.72 0.94   252 ms 1.90 0.85   6.3
-//   site in memory (/dev/shm), no flush to wait for: medians of 2 repetitions
-//   SQLite sales         126 ms 2.27 1.00   134 ms 2.12 1.05   187 ms 2.33 1.46   6.4
-//   SQLite purchases     135 ms 2.29 1.00   221 ms 2.21 1.85   104 ms 2.45 0.87   6.3
+// Figures (15 cores shared with other work), the import's median time, vs_direct and vs_fresh for
+// 0, 1,000 and 10,000 earlier slips on the day, statements a line:
+//   site on the disk (/tmp), each slip's commit waiting for the disk; one run, load 0.5
+//   SQLite sales         130 ms 1.53 1.00   133 ms 1.51 1.02   146 ms 1.63 1.12   6.4
+//   SQLite purchases     128 ms 1.69 1.00   128 ms 1.69 1.00   120 ms 1.66 0.93   6.3
+//   site in memory (/dev/shm), no flush to wait for; one run, load 0.5
+//   SQLite sales         168 ms 1.94 1.00   173 ms 1.95 1.03    84 ms 1.94 0.50   6.4
+//   SQLite purchases      83 ms 2.12 1.00    84 ms 2.08 1.01    87 ms 2.07 1.05   6.3
 //   PostgreSQL, durable commits (NUVO_PG_OPTIONS with fsync and synchronous_commit on,
-//   pg_stat_statements), one run
-//   PostgreSQL sales    1.44 s  1.93 1.00  1.49 s  1.75 1.03  1.00 s  1.89 0.69   6.9
-//   PostgreSQL purch.   1.14 s  1.64 1.00  1.00 s  2.74 0.88  1.18 s  2.20 1.04   6.8
+//   pg_stat_statements), one run, load 0.5; the flushes' time scatters with the disk's
+//   PostgreSQL sales    887 ms  1.53 1.00  1.22 s  2.23 1.38  778 ms  1.48 0.88   6.9
+//   PostgreSQL purch.   1.07 s  2.58 1.00  604 ms  1.80 0.57  755 ms  1.98 0.71   6.8
 // The times of one run scatter with the machine's load (vs_fresh both ways); the ratios of a
 // round are steadier, and the instructions of four imports under callgrind
 // (--toggle-collect='*Import(*') do not move: 2,435 and 2,441 million (sales, 0 and 10,000

@@ -1,8 +1,12 @@
 #include "client/transfer/ColumnTable.h"
 
+#include <memory>
 #include <optional>
+#include <utility>
+#include <vector>
 
 #include "client/transfer/HanyoText.h"
+#include "platform/ado/FieldsKeyed.h"
 #include "platform/com/Currency.h"
 #include "platform/com/Variant.h"
 
@@ -114,15 +118,25 @@ Variant ValueIn(const std::string& text, Form form) {
 
 void AddDefaultRow(nuvrs::CWrapRs& rows, std::string_view programClass) {
   rows.addnew();
-  // By position: the row's every field, without looking its name up again.
   ado::Recordset& layout = *rows.get();
-  for (int32_t i = 0; i < layout.FieldCount(); ++i) {
-    const ado::FieldInfo& field = layout.Field(i);
-    if (EndsWith(field.name, kProgramClassSuffix))
-      layout.SetValue(i, Variant(std::string(programClass)));
-    else if (const auto value = DefaultOf(field))
-      layout.SetValue(i, *value);
-  }
+  // The defaults by position, worked out once for the fields and program class: a slip's every
+  // line is a row of the same hundred fields.
+  using Defaults = std::vector<std::pair<int32_t, Variant>>;
+  static constexpr char kDefaults = 0;
+  const std::shared_ptr<const Defaults> defaults =
+      ado::FieldsKeyed<Defaults>::Get({&layout}, &kDefaults, programClass, [&] {
+        Defaults made;
+        for (int32_t i = 0; i < layout.FieldCount(); ++i) {
+          const ado::FieldInfo& field = layout.Field(i);
+          if (EndsWith(field.name, kProgramClassSuffix))
+            made.emplace_back(i, Variant(std::string(programClass)));
+          else if (auto value = DefaultOf(field))
+            made.emplace_back(i, std::move(*value));
+        }
+        return made;
+      });
+  for (const auto& [field, value] : *defaults)
+    layout.SetValue(field, value);
 }
 
 void Write(nuvrs::CWrapRs& rows, std::span<const Column> table,

@@ -228,7 +228,7 @@ std::optional<int32_t> CHanyoBase::FindLineErrors(const RawLine& line) {
     AddLineError(0, "", message);
     return std::nullopt;
   }
-  values_ = SplitLine(text, settings_.separatorForm, items_);
+  SplitLineInto(text, settings_.separatorForm, items_, values_);
   const auto lineVersion = ParseDataVersion(text);
   if (dataVersion_ == 0) {
     dataVersion_ = lineVersion.value_or(0);
@@ -364,7 +364,7 @@ bool CHanyoBase::CheckAmount(std::string_view value, std::string& out,
 
 int32_t CHanyoBase::ProcessLine(const RawLine& line, std::string& out, std::string& pending) {
   ItemsOfVersion(dataVersion_);
-  values_ = SplitLine(line.text, settings_.separatorForm, items_);
+  SplitLineInto(line.text, settings_.separatorForm, items_, values_);
   ++lineNumber_;
   addingLine_ = false;
   if (IsIgnoredLine())

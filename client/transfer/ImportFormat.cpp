@@ -120,6 +120,12 @@ std::optional<int32_t> ParseDataVersion(std::string_view line) {
 
 std::vector<std::string_view> QuotedFields(std::string_view line, char separator) {
   std::vector<std::string_view> fields;
+  QuotedFieldsInto(line, separator, fields);
+  return fields;
+}
+
+void QuotedFieldsInto(std::string_view line, char separator,
+                      std::vector<std::string_view>& fields) {
   bool inQuotes = false;
   size_t start = 0;
   for (size_t pos = 0; pos <= line.size(); ++pos) {
@@ -133,7 +139,6 @@ std::vector<std::string_view> QuotedFields(std::string_view line, char separator
       start = pos + 1;
     }
   }
-  return fields;
 }
 
 std::string ExtractQuotedField(std::string_view line, size_t k, char separator) {
@@ -181,32 +186,45 @@ std::string ExtractFixedField(std::string_view line, int32_t offset, int32_t len
 
 std::vector<std::string> SplitLine(std::string_view line, int32_t form, const ItemList& items) {
   std::vector<std::string> values;
-  values.reserve(items.size());
+  SplitLineInto(line, form, items, values);
+  return values;
+}
+
+void SplitLineInto(std::string_view line, int32_t form, const ItemList& items,
+                   std::vector<std::string>& values) {
+  values.resize(items.size());
   size_t field = 0;
   int32_t offset = 0;
-  // The line is split once, not once a field.
-  const std::vector<std::string_view> fields = form == kFormFixedWidth
-                                                   ? std::vector<std::string_view>()
-                                                   : QuotedFields(line, SeparatorOf(form));
-  for (const auto& item : items) {
+  // The line is split once, not once a field, into fields kept for the thread's next line.
+  thread_local std::vector<std::string_view> fields;
+  fields.clear();
+  if (form != kFormFixedWidth)
+    QuotedFieldsInto(line, SeparatorOf(form), fields);
+  for (size_t i = 0; i < items.size(); ++i) {
+    const ImportItem& item = items[i];
+    std::string& value = values[i];
     if (!item.used) {
-      values.emplace_back();
+      value.clear();
       continue;
     }
     if (form == kFormFixedWidth) {
-      values.push_back(ExtractFixedField(line, offset, item.length));
+      value = ExtractFixedField(line, offset, item.length);
       offset += item.length;
-    } else {
-      const std::string_view raw = field < fields.size() ? fields[field] : std::string_view();
-      ++field;
-      // A field of no more bytes than the characters kept is kept whole.
-      if (raw.size() <= kFieldCharacters)
-        values.push_back(UnquoteField(raw));
-      else
-        values.push_back(UnquoteField(com::text::Left(raw, kFieldCharacters)));
+      continue;
     }
+    const std::string_view raw = field < fields.size() ? fields[field] : std::string_view();
+    ++field;
+    // Printable ASCII without a blank at either end or a quote is what unquoting leaves it.
+    if (!raw.empty() && raw.size() <= kFieldCharacters && raw.front() != ' ' && raw.back() != ' ' &&
+        std::all_of(raw.begin(), raw.end(),
+                    [](char c) { return c >= 0x20 && c < 0x7f && c != '"'; })) {
+      value.assign(raw);
+      continue;
+    }
+    // A field of no more bytes than the characters kept is kept whole.
+    value =
+        UnquoteField(raw.size() <= kFieldCharacters ? raw : com::text::Left(raw, kFieldCharacters));
   }
-  return values;
 }
 
 size_t CountSeparators(std::string_view line, int32_t form) {

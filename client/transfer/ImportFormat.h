@@ -38,6 +38,8 @@ std::optional<int32_t> ParseDataVersion(std::string_view line);
 std::string ExtractQuotedField(std::string_view line, size_t k, char separator);
 // Every field of the line as ExtractQuotedField finds them, in order.
 std::vector<std::string_view> QuotedFields(std::string_view line, char separator);
+// QuotedFields appended to `fields`.
+void QuotedFieldsInto(std::string_view line, char separator, std::vector<std::string_view>& fields);
 
 // Trimmed and brought to half width by the normaliser, one pair of enclosing double quotes
 // removed, and every doubled double quote made one.
@@ -49,6 +51,9 @@ std::string ExtractFixedField(std::string_view line, int32_t offset, int32_t len
 
 // One value per item, in item order; an unused item gets "".
 std::vector<std::string> SplitLine(std::string_view line, int32_t form, const ItemList& items);
+// SplitLine into `values`, whose strings are reused.
+void SplitLineInto(std::string_view line, int32_t form, const ItemList& items,
+                   std::vector<std::string>& values);
 
 // Separators (tab in form 2, comma otherwise) outside double quotes.
 size_t CountSeparators(std::string_view line, int32_t form);

@@ -264,19 +264,23 @@ int32_t MasterLookup::Partner(nuvclient::CNUVOMaster2& master, std::string_view 
   return PartnerTerms(LongOr0(*row, oldIdColumn), date, slipKind, customer);
 }
 
+nuvndfregist::INUVONDfRegistWrap& MasterLookup::SalesFront() {
+  if (!salesFront_ &&
+      com::FAILED(com::CreateInstance(nuvndfregist::kClsidNUVONDfRegistWrap, salesFront_)))
+    throw com::ComError(com::E_FAIL, "The sales slip front cannot be created");
+  return *salesFront_;
+}
+
 int32_t MasterLookup::PartnerTerms(int32_t partnerOldId, int32_t date, int16_t slipKind,
                                    bool customer) {
-  com::ComPtr<nuvndfregist::INUVONDfRegistWrap> front;
-  const com::HRESULT created = com::CreateInstance(nuvndfregist::kClsidNUVONDfRegistWrap, front);
-  if (com::FAILED(created))
-    throw com::ComError(com::E_FAIL, "The sales slip front cannot be created");
+  nuvndfregist::INUVONDfRegistWrap& front = SalesFront();
   return GuardedLookup([&] {
     // The front's terms, kept by slip kind and partner side as the master rows are.
     const auto answer = Kept(
         slipReads_,
         {&results_, slipKind * 2 + (customer ? 1 : 0), std::to_string(partnerOldId), date}, [&] {
           com::IDispatch* out = nullptr;
-          CheckReader(front->GetNDfhNTmsm(slipKind, partnerOldId, 0, 0, date, &out));
+          CheckReader(front.GetNDfhNTmsm(slipKind, partnerOldId, 0, 0, date, &out));
           return ado::RecordsetPtr::Attach(static_cast<ado::Recordset*>(out));
         });
     if (!answer || answer->RecordCount() == 0)

@@ -22,8 +22,13 @@
 #include <vector>
 
 #include "platform/ado/Recordset.h"
+#include "platform/com/ComPtr.h"
 #include "platform/com/Currency.h"
 #include "platform/components/interfaces/ScreenInterfaces.h"
+
+namespace nuvndfregist {
+class INUVONDfRegistWrap;
+}  // namespace nuvndfregist
 
 namespace nuvclient {
 class CNUVOMaster2;
@@ -147,6 +152,8 @@ class MasterLookup {
                               int32_t date);
   int32_t Partner(nuvclient::CNUVOMaster2& master, std::string_view oldIdColumn,
                   std::string_view code, int32_t date, int16_t slipKind, bool customer);
+  // The sales slip front the partners' terms are asked of, made at the first question.
+  nuvndfregist::INUVONDfRegistWrap& SalesFront();
 
   std::unique_ptr<nuvclient::CNUVOMaster2> products_;
   std::unique_ptr<nuvclient::CNUVOMaster2> customers_;
@@ -157,6 +164,7 @@ class MasterLookup {
   components::MasterReaderPtr departments_;
   components::MasterReaderPtr warehouses_;
   components::MasterReaderPtr taxRates_;
+  com::ComPtr<nuvndfregist::INUVONDfRegistWrap> salesFront_;
   LookupResults results_;
   std::map<ReadKey, ado::RecordsetPtr> slipReads_;
   std::map<ReadKey, ado::RecordsetPtr> passReads_;

@@ -1,5 +1,7 @@
 #include "client/transfer/TransferReader.h"
 
+#include <algorithm>
+
 #include "client/transfer/HanyoText.h"
 #include "platform/com/Text.h"
 
@@ -81,6 +83,8 @@ void TransferReader::Rewind() {
     return;
   file_.clear();
   pending_.reset();
+  chunk_.clear();
+  at_ = 0;
   std::streamoff start = 0;
   if (bom_ && (charCode_ == kCharCodeUtf16Le || charCode_ == kCharCodeUtf16Be))
     start = 2;
@@ -89,22 +93,59 @@ void TransferReader::Rewind() {
   file_.seekg(start);
 }
 
+bool TransferReader::Refill() {
+  constexpr size_t kChunk = 1 << 16;
+  chunk_.resize(kChunk);
+  file_.read(chunk_.data(), static_cast<std::streamsize>(kChunk));
+  chunk_.resize(static_cast<size_t>(file_.gcount()));
+  at_ = 0;
+  return !chunk_.empty();
+}
+
+int32_t TransferReader::GetByte() {
+  if (at_ == chunk_.size() && !Refill())
+    return kEnd;
+  return static_cast<unsigned char>(chunk_[at_++]);
+}
+
 int32_t TransferReader::GetUnit() {
   if (pending_) {
     const int32_t unit = *pending_;
     pending_.reset();
     return unit;
   }
-  std::streambuf* buffer = file_.rdbuf();
-  const int first = buffer->sbumpc();
-  if (first == std::char_traits<char>::eof())
+  const int32_t first = GetByte();
+  if (first == kEnd)
     return kEnd;
   if (charCode_ != kCharCodeUtf16Le)
     return first;
-  const int second = buffer->sbumpc();
-  if (second == std::char_traits<char>::eof())
+  const int32_t second = GetByte();
+  if (second == kEnd)
     return 0xFFFD;  // a dangling byte at the end
   return first | (second << 8);
+}
+
+std::optional<size_t> TransferReader::ReadByteLine(std::string& units) {
+  size_t count = 0;
+  for (;;) {
+    if (at_ == chunk_.size() && !Refill())
+      return count == 0 ? std::nullopt : std::optional<size_t>(count);
+    // The bytes up to the line's end are taken together.
+    const char* begin = chunk_.data() + at_;
+    const char* end = chunk_.data() + chunk_.size();
+    const char* stop = std::find_if(begin, end, [](char c) { return c == '\r' || c == '\n'; });
+    const auto size = static_cast<size_t>(stop - begin);
+    if (count < kLineCapacity)
+      units.append(begin, std::min(size, kLineCapacity - count));
+    count += size;
+    at_ += size;
+    if (stop == end)
+      continue;
+    ++at_;
+    if (*stop == '\r' && GetByte() != kLf && at_ > 0)
+      --at_;  // a lone CR: what follows it starts the next line
+    return count;
+  }
 }
 
 int32_t TransferReader::PeekUnit() {
@@ -120,6 +161,18 @@ std::optional<RawLine> TransferReader::Next() {
     std::string units;
     RawLine line;
     size_t count = 0;
+    if (charCode_ != kCharCodeUtf16Le) {
+      const std::optional<size_t> read = ReadByteLine(units);
+      if (!read)
+        return std::nullopt;
+      if (*read == 0)
+        continue;  // an empty line, however it ended
+      line.overlong = *read > kLineCapacity;
+      if (charCode_ == kCharCodeUtf8)
+        line.invalidAt = FirstInvalidUtf8(units);
+      line.text = Convert(units);
+      return line;
+    }
     int32_t unit = GetUnit();
     if (unit == kEnd)
       return std::nullopt;

@@ -44,6 +44,12 @@ class TransferReader {
   // The next unit, or -1 at the end of the file.
   int32_t GetUnit();
   int32_t PeekUnit();
+  // The next byte, or -1 at the end of the file; the file is read a chunk at a time.
+  int32_t GetByte();
+  bool Refill();
+  // The units of the next line of a file of one-byte units (ANSI, UTF-8) into `units`, as many
+  // as fit, and how many it had; nullopt at the end of the file.
+  std::optional<size_t> ReadByteLine(std::string& units);
   std::string Convert(const std::string& units) const;
 
   std::ifstream file_;
@@ -51,6 +57,8 @@ class TransferReader {
   bool bom_ = false;
   // The unit PeekUnit read ahead.
   std::optional<int32_t> pending_;
+  std::string chunk_;  // read from the file, from at_ on not handed out yet
+  size_t at_ = 0;
 };
 
 }  // namespace transfer

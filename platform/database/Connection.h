@@ -3,6 +3,7 @@
 
 #include <chrono>
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -47,6 +48,12 @@ class Connection {
   // holder commits; a turn is held only by a writer about to write its row, so the turns add no
   // wait for one another that the rows would not make. Where writers run one at a time, nothing.
   virtual void TakeTurnsForRows(const std::vector<std::string>& /*rows*/) {}
+
+  // Where a writing transaction waits for the one write lock of the whole database before it
+  // writes (SQLite), `prepare` runs each time it is about to wait for it, so that work it would
+  // otherwise do holding the lock is done before (Session binds the writes kept for the commit).
+  // Nothing where writers lock rows.
+  virtual void BeforeTakingWriteLock(std::function<void()> /*prepare*/) {}
 
   // The open transaction will write: a transaction that has not started yet starts as a writing
   // call's (LateWrite); one that read without the write lock takes it at its first write (throws

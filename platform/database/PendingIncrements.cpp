@@ -1,9 +1,11 @@
 #include "platform/database/PendingIncrements.h"
 
 #include <algorithm>
+#include <functional>
 #include <limits>
 #include <map>
 #include <optional>
+#include <set>
 #include <tuple>
 #include <typeinfo>
 #include <utility>
@@ -15,7 +17,47 @@
 #include "platform/database/Statement.h"
 
 namespace database {
+// The kept rows merged and bound, which PendingIncrements keeps between BindAhead and Flush.
+namespace pending {
+
+// What orders rows and finds one row's increments: the table and the key values.
+// Ordered by the table's name, then the key values' texts; the name is compared only between
+// two tables.
+struct RowName {
+  const TableDefinition* table;
+  std::vector<std::string> keys;
+
+  friend bool operator<(const RowName& a, const RowName& b) {
+    if (a.table != b.table) {
+      if (const int c = a.table->name.compare(b.table->name); c != 0)
+        return c < 0;
+    }
+    return a.keys < b.keys;
+  }
+};
+
+// One increment per row, in the fixed order of tables and keys.
+using Merged = std::map<RowName, Increment>;
+
+// One statement of kept increments, bound and ready to run: the upsert of rows of one shape,
+// and the removal of those left with nothing where the rows ask for it.
+struct BoundRows {
+  Statement upsert;
+  std::vector<std::string> shared;  // the rows as writers side by side name them
+  int64_t rows = 0;
+  bool checksRange = false;  // the statement keeps its sums within range: ChangedRows tells
+  const Increment* first = nullptr;
+  const std::string* sql = nullptr;  // the upsert's text, for the refusal
+  std::optional<Statement> removeEmptied;
+};
+
+}  // namespace pending
+
 namespace {
+
+using pending::BoundRows;
+using pending::Merged;
+using pending::RowName;
 
 // Rows of one shape written by one statement, at most: the rows of a slip go in one round trip
 // (each row count is a text of its own, so at most this many texts per shape are prepared).
@@ -65,22 +107,6 @@ bool Plain(const Increment& increment) {
   }
   return true;
 }
-
-// What orders rows and finds one row's increments: the table and the key values.
-// Ordered by the table's name, then the key values' texts; the name is compared only between
-// two tables.
-struct RowName {
-  const TableDefinition* table;
-  std::vector<std::string> keys;
-
-  friend bool operator<(const RowName& a, const RowName& b) {
-    if (a.table != b.table) {
-      if (const int c = a.table->name.compare(b.table->name); c != 0)
-        return c < 0;
-    }
-    return a.keys < b.keys;
-  }
-};
 
 // A key value as text, as Variant::ToText writes it; whole numbers without the detour through a
 // converted Variant (a slip names a few dozen rows, each by several keys).
@@ -307,13 +333,20 @@ const Prepared& PreparedFor(const Dialect& dialect, const Increment& first,
   return made.emplace(std::move(key), std::move(prepared)).first->second;
 }
 
-// Writes `rows`, every one shaped `shape` (ShapeOf), each named as `names` says.
-void WriteRows(Session& session, const std::vector<const Increment*>& rows,
-               const std::vector<const RowName*>& names, const std::vector<std::string>& shape,
-               bool plain) {
+// The upsert of `rows`, every one shaped `shape` (ShapeOf), each named as `names` says, bound.
+BoundRows BindRows(Session& session, const std::vector<const Increment*>& rows,
+                   const std::vector<const RowName*>& names, const std::vector<std::string>& shape,
+                   bool plain) {
   const Increment& first = *rows.front();
   const Prepared& prepared = PreparedFor(session.dialect(), first, shape, rows.size(), plain);
-  Statement statement = session.Prepare(prepared.sql);
+  BoundRows bound{session.Prepare(prepared.sql),
+                  {},
+                  static_cast<int64_t>(rows.size()),
+                  ChecksRange(session.dialect(), first),
+                  &first,
+                  &prepared.sql,
+                  std::nullopt};
+  Statement& statement = bound.upsert;
   int parameter = 0;
   for (const Increment* row : rows) {
     auto type = prepared.types.begin();
@@ -332,25 +365,14 @@ void WriteRows(Session& session, const std::vector<const Increment*>& rows,
       ++type;
     }
   }
-  // Other writers move the same totals: where they run side by side, each takes its turn at them.
-  std::vector<std::string> shared;
-  shared.reserve(rows.size());
+  bound.shared.reserve(rows.size());
   for (const RowName* name : names)
-    shared.push_back(SharedRowName(*name));
-  session.TakeTurnsForRows(shared);
-  statement.Execute();
-  // Every row is inserted or updated but one whose sum would leave its column's range.
-  if (ChecksRange(session.dialect(), first) &&
-      session.ChangedRows() != static_cast<int64_t>(rows.size())) {
-    std::string columns;
-    for (const Addend& a : first.added)
-      columns += (columns.empty() ? "" : ", ") + a.column;
-    ThrowOutOfRange(*first.table, "its columns (" + columns + "): " + prepared.sql);
-  }
+    bound.shared.push_back(SharedRowName(*name));
+  return bound;
 }
 
-// DELETE of those of `rows` (shaped alike) whose removedWhenZero columns all hold 0 now.
-void RemoveEmptied(Session& session, const std::vector<const Increment*>& rows) {
+// DELETE of those of `rows` (shaped alike) whose removedWhenZero columns all hold 0 then, bound.
+Statement BindRemoveEmptied(Session& session, const std::vector<const Increment*>& rows) {
   const Increment& first = *rows.front();
   const TableDefinition& table = *first.table;
   const Dialect& dialect = session.dialect();
@@ -377,22 +399,134 @@ void RemoveEmptied(Session& session, const std::vector<const Increment*>& rows) 
     for (const ColumnValue& key : row->keys)
       statement.Bind(++parameter, key.value, ColumnOf(table, key.column).type);
   }
-  statement.Execute();
+  return statement;
 }
 
-// The rows written, and those of them left with nothing removed.
-void Apply(Session& session, const std::vector<const Increment*>& rows,
-           const std::vector<const RowName*>& names, const std::vector<std::string>& shape,
-           bool plain) {
-  WriteRows(session, rows, names, shape, plain);
+// The rows bound to be written, and those of them left with nothing to be removed.
+BoundRows Bind(Session& session, const std::vector<const Increment*>& rows,
+               const std::vector<const RowName*>& names, const std::vector<std::string>& shape,
+               bool plain) {
+  BoundRows bound = BindRows(session, rows, names, shape, plain);
   if (!rows.front()->removedWhenZero.empty())
-    RemoveEmptied(session, rows);
+    bound.removeEmptied = BindRemoveEmptied(session, rows);
+  return bound;
+}
+
+void Run(Session& session, BoundRows& bound) {
+  // Other writers move the same totals: where they run side by side, each takes its turn at them.
+  session.TakeTurnsForRows(bound.shared);
+  bound.upsert.Execute();
+  // Every row is inserted or updated but one whose sum would leave its column's range.
+  if (bound.checksRange && session.ChangedRows() != bound.rows) {
+    std::string columns;
+    for (const Addend& a : bound.first->added)
+      columns += (columns.empty() ? "" : ", ") + a.column;
+    ThrowOutOfRange(*bound.first->table, "its columns (" + columns + "): " + *bound.sql);
+  }
+  if (bound.removeEmptied)
+    bound.removeEmptied->Execute();
+}
+
+// Rows of one shape that one statement writes.
+struct Batch {
+  std::vector<const Increment*> rows;
+  std::vector<const RowName*> names;
+  std::vector<std::string> shape;
+  bool plain = true;
+};
+
+Merged MergeRows(std::vector<Increment> increments) {
+  // One increment per row, in the fixed order of tables and keys.
+  Merged rows;
+  for (Increment& increment : increments) {
+    RowName name = NameOf(increment);
+    // Taken whole by the first of its row (try_emplace leaves a later one as it is, to merge).
+    auto [at, fresh] = rows.try_emplace(std::move(name), std::move(increment));
+    if (!fresh)
+      Merge(at->second, increment);
+  }
+  return rows;
+}
+
+void ForEachBatch(const Merged& rows, const std::function<void(const Batch&)>& each) {
+  Batch batch;
+  const auto flush = [&] {
+    size_t done = 0;
+    while (done < batch.rows.size()) {
+      const size_t size = std::min(kRowsPerStatement, batch.rows.size() - done);
+      const auto from = static_cast<std::ptrdiff_t>(done);
+      const auto to = static_cast<std::ptrdiff_t>(done + size);
+      each({{batch.rows.begin() + from, batch.rows.begin() + to},
+            {batch.names.begin() + from, batch.names.begin() + to},
+            batch.shape,
+            true});
+      done += size;
+    }
+    batch.rows.clear();
+    batch.names.clear();
+  };
+  for (const auto& [name, row] : rows) {
+    if (!Plain(row)) {
+      flush();
+      each({{&row}, {&name}, ShapeOf(row), false});
+      continue;
+    }
+    // Rows shaped as the batch's first join it; the shape is spelt out once for each batch.
+    if (!batch.rows.empty() &&
+        (row.table != batch.rows.front()->table || !SameShape(row, *batch.rows.front())))
+      flush();
+    if (batch.rows.empty())
+      batch.shape = ShapeOf(row);
+    batch.rows.push_back(&row);
+    batch.names.push_back(&name);
+  }
+  flush();
 }
 
 }  // namespace
 
+// The statements of BindAhead, and the merged rows they were bound from.
+struct PendingIncrements::Bound {
+  pending::Merged rows;
+  std::vector<pending::BoundRows> statements;
+};
+
+PendingIncrements::PendingIncrements() = default;
+PendingIncrements::~PendingIncrements() = default;
+
 void PendingIncrements::Add(Increment increment, int level) {
+  bound_.reset();
   kept_.push_back({std::move(increment), level});
+}
+
+void PendingIncrements::Clear() {
+  bound_.reset();
+  kept_.clear();
+}
+
+void PendingIncrements::BindAhead(Session& session) {
+  if (kept_.empty() || bound_)
+    return;
+  std::vector<Increment> copies;
+  copies.reserve(kept_.size());
+  for (const Kept& k : kept_) {
+    if (!k.increment.removedWhenZero.empty())
+      return;
+    copies.push_back(k.increment);
+  }
+  auto bound = std::make_unique<Bound>();
+  bound->rows = MergeRows(std::move(copies));
+  // Statements of one text bound at once would each need a compiled statement of their own.
+  std::set<const std::string*> texts;
+  bool twice = false;
+  ForEachBatch(bound->rows, [&](const Batch& batch) {
+    if (twice)
+      return;
+    bound->statements.push_back(Bind(session, batch.rows, batch.names, batch.shape, batch.plain));
+    twice = !texts.insert(bound->statements.back().sql).second;
+  });
+  if (!twice)
+    bound_ = std::move(bound);
 }
 
 bool PendingIncrements::Holds(const TableDefinition& table) const {
@@ -401,7 +535,8 @@ bool PendingIncrements::Holds(const TableDefinition& table) const {
 }
 
 void PendingIncrements::Drop(int level) {
-  std::erase_if(kept_, [&](const Kept& k) { return k.level >= level; });
+  if (std::erase_if(kept_, [&](const Kept& k) { return k.level >= level; }) > 0)
+    bound_.reset();
 }
 
 void PendingIncrements::Release(int level) {
@@ -412,6 +547,13 @@ void PendingIncrements::Release(int level) {
 }
 
 void PendingIncrements::Flush(Session& session, const TableDefinition* table) {
+  if (const std::unique_ptr<Bound> bound = std::move(bound_); bound && table == nullptr) {
+    // Bound from what is kept now: the statements are run as they are.
+    kept_.clear();
+    for (BoundRows& statement : bound->statements)
+      Run(session, statement);
+    return;
+  }
   std::vector<Increment> now;
   std::vector<Kept> later;
   for (Kept& k : kept_) {
@@ -425,46 +567,13 @@ void PendingIncrements::Flush(Session& session, const TableDefinition* table) {
 }
 
 void PendingIncrements::Write(Session& session, std::vector<Increment> increments) {
-  // One increment per row, in the fixed order of tables and keys.
-  std::map<RowName, Increment> rows;
-  for (Increment& increment : increments) {
-    RowName name = NameOf(increment);
-    // Taken whole by the first of its row (try_emplace leaves a later one as it is, to merge).
-    auto [at, fresh] = rows.try_emplace(std::move(name), std::move(increment));
-    if (!fresh)
-      Merge(at->second, increment);
-  }
-  std::vector<const Increment*> batch;
-  std::vector<const RowName*> batchNames;
-  std::vector<std::string> batchShape;
-  const auto flush = [&] {
-    size_t done = 0;
-    while (done < batch.size()) {
-      const size_t size = std::min(kRowsPerStatement, batch.size() - done);
-      const auto from = static_cast<std::ptrdiff_t>(done);
-      const auto to = static_cast<std::ptrdiff_t>(done + size);
-      Apply(session, {batch.begin() + from, batch.begin() + to},
-            {batchNames.begin() + from, batchNames.begin() + to}, batchShape, true);
-      done += size;
-    }
-    batch.clear();
-    batchNames.clear();
-  };
-  for (const auto& [name, row] : rows) {
-    if (!Plain(row)) {
-      flush();
-      Apply(session, {&row}, {&name}, ShapeOf(row), false);
-      continue;
-    }
-    // Rows shaped as the batch's first join it; the shape is spelt out once for each batch.
-    if (!batch.empty() && (row.table != batch.front()->table || !SameShape(row, *batch.front())))
-      flush();
-    if (batch.empty())
-      batchShape = ShapeOf(row);
-    batch.push_back(&row);
-    batchNames.push_back(&name);
-  }
-  flush();
+  const Merged merged = MergeRows(std::move(increments));
+  // One statement at a time: a statement given back before the next is bound serves the next
+  // of the same text.
+  ForEachBatch(merged, [&](const Batch& batch) {
+    BoundRows bound = Bind(session, batch.rows, batch.names, batch.shape, batch.plain);
+    Run(session, bound);
+  });
 }
 
 }  // namespace database

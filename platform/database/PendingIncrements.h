@@ -17,8 +17,13 @@
 // (DatabaseErrorKind::OutOfRange). PostgreSQL's integer arithmetic refuses such a sum itself; on
 // SQLite, which would store it as a real, the statement updates only the rows whose sums stay
 // within range and the count of rows it changed tells.
+//
+// Where one writer at a time holds the whole database, what the commit writes is bound before
+// the write lock is taken (BindAhead): the writer holding the lock then only runs the statements.
+// Anything kept, dropped or written after that is bound anew at the commit.
 #pragma once
 
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -30,6 +35,11 @@ class Session;
 
 class PendingIncrements {
  public:
+  PendingIncrements();
+  ~PendingIncrements();
+  PendingIncrements(const PendingIncrements&) = delete;
+  PendingIncrements& operator=(const PendingIncrements&) = delete;
+
   bool empty() const { return kept_.empty(); }
   // Keeps `increment`, made at transaction level `level` (1: the transaction, above: savepoints).
   void Add(Increment increment, int level);
@@ -39,7 +49,13 @@ class PendingIncrements {
   // dropped) or released (kept on at the level below).
   void Drop(int level);
   void Release(int level);
-  void Clear() { kept_.clear(); }
+  void Clear();
+  // Binds the statements Flush would run for everything kept, on `session`, to be run by it
+  // unless what is kept changes first. Throws DatabaseError as binding does (nothing is then
+  // bound). Nothing when nothing is kept, when it is bound already, or for rows a take-back may
+  // remove or more rows of one shape than one statement writes (their statements would need
+  // a text twice at once).
+  void BindAhead(Session& session);
 
   // Writes what is kept (only `table`'s when given) on `session` and forgets it. Throws
   // DatabaseError; what was not written is then forgotten too (the transaction is failing).
@@ -54,6 +70,8 @@ class PendingIncrements {
     int level;
   };
   std::vector<Kept> kept_;
+  struct Bound;
+  std::unique_ptr<Bound> bound_;  // BindAhead's, while kept_ is as it bound it
 };
 
 }  // namespace database

@@ -10,9 +10,19 @@
 namespace database {
 
 Session::Session(std::unique_ptr<Connection> connection)
-    : connection_(std::move(connection)), statements_(std::make_shared<StatementCache>()) {}
+    : connection_(std::move(connection)), statements_(std::make_shared<StatementCache>()) {
+  // The writes kept for the commit are bound before the write lock is waited for, not while it
+  // is held; one that cannot be bound now is bound at the commit, and fails there.
+  connection_->BeforeTakingWriteLock([this] {
+    try {
+      increments_.BindAhead(*this);
+    } catch (const DatabaseError&) {
+    }
+  });
+}
 
 Session::~Session() {
+  increments_.Clear();
   // A transaction still open here was abandoned by its owner; never commit it.
   if (depth_ > 0) {
     try {

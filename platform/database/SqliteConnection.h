@@ -63,6 +63,9 @@ class SqliteConnection : public Connection {
   void RollbackToSavepoint(int level) override;
   // SQLite writes in memory until the commit: nothing to gain.
   void QueueWritesUntilCommit() override {}
+  void BeforeTakingWriteLock(std::function<void()> prepare) override {
+    transaction_->BeforeTakingWriteLock(std::move(prepare));
+  }
   void ReserveWrites() override;
   bool ReleaseForWait(bool savepointsOpen) override;
   bool HoldsWriteLock() const override;

@@ -91,6 +91,8 @@ int SqliteTransactionState::Run(Control control) {
 int SqliteTransactionState::Begin(bool lock) {
   const bool write =
       mode_ == TransactionMode::Write || (mode_ == TransactionMode::LateWrite && lock);
+  if (write && !turn_)
+    BeforeWriteLock();
   // After a lock tried on the snapshot, the wait counts from the writer's arrival before it.
   const std::optional<std::pair<int64_t, int64_t>> waited = std::exchange(waited_, std::nullopt);
   const int64_t arrived = waited ? waited->first : write ? SqliteWriterFigures::Now() : 0;
@@ -142,6 +144,8 @@ void SqliteTransactionState::TakeWriteLock(bool onSnapshot) {
     // The writing statement takes the lock on the snapshot, in this transaction's turn. With a
     // statement still reading the snapshot, that is the only way, and fails with Conflict if it
     // is stale.
+    if (!turn_)
+      BeforeWriteLock();
     const int64_t arrived = SqliteWriterFigures::Now();
     if (!turn_)
       turn_ = wakeups_->queue().Enter(BeginLockWait());
@@ -262,6 +266,11 @@ int SqliteTransactionState::OnLogCommitted(void* state, sqlite3* db, const char*
                                            self->turn_.has_value());
   }
   return SQLITE_OK;
+}
+
+void SqliteTransactionState::BeforeWriteLock() {
+  if (prepare_)
+    prepare_();
 }
 
 void SqliteTransactionState::LeaveLine() {

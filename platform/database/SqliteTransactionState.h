@@ -44,6 +44,7 @@
 #include <array>
 #include <chrono>
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <optional>
 #include <string>
@@ -109,6 +110,9 @@ class SqliteTransactionState {
   void Commit();
   void Rollback();
 
+  // Runs `prepare` whenever the transaction is about to take the write lock (Connection.h).
+  void BeforeTakingWriteLock(std::function<void()> prepare) { prepare_ = std::move(prepare); }
+
   // Whether the commits that follow wait for the disk (Durability::Disk, the default) or only
   // reach the log, which every process reads (Durability::Processes).
   void SetWaitsForDisk(bool waits) { waitsForDisk_ = waits; }
@@ -146,9 +150,12 @@ class SqliteTransactionState {
 
   // SQLite's hook after a commit reaches the write-ahead log (sqlite3_wal_hook), `state` this
   // object: notes when the lock was released, and runs the checkpoint that SQLite's own hook
-  // would once the log holds kCheckpointFrames frames.
+  // would once the log holds kCheckpointFrames frames. The checkpoint runs in the writer's turn,
+  // so that it finishes and the log starts over, and every writer waits for it: its cost is
+  // mostly the flush of the database file, the same for many frames as for few, so it comes at
+  // four times SQLite's 1000 frames (a slip is some 20), a quarter as often.
   static int OnLogCommitted(void* state, sqlite3* db, const char* name, int frames);
-  static constexpr int kCheckpointFrames = 1000;
+  static constexpr int kCheckpointFrames = 4000;
   // The name of the savepoint at `level` (1: the first inside the transaction).
   static std::string SavepointName(int level);
 
@@ -185,6 +192,8 @@ class SqliteTransactionState {
   // it ending: a commit, or a rollback of one that wrote or not (`unwritten`).
   void TookLock(int64_t arrived, int64_t turned);
   void CountHold(bool commit, bool unwritten, int64_t endStart);
+  // The transaction is about to wait for the write lock: BeforeTakingWriteLock's work runs.
+  void BeforeWriteLock();
   // Gives up the turn in the line of writers, if it holds one: the next writer's turn comes.
   void LeaveLine();
   // Gives up the turn when a transaction's end leaves the scope, however it leaves.
@@ -235,6 +244,7 @@ class SqliteTransactionState {
   std::optional<std::pair<int64_t, int64_t>> waited_;
   int64_t logCommitted_ = 0;  // when the last commit reached the log hook, 0 when it did not
   std::array<std::unique_ptr<sqlite3_stmt, Finalize>, 4> controls_;
+  std::function<void()> prepare_;  // BeforeTakingWriteLock's
 };
 
 }  // namespace database

@@ -65,6 +65,21 @@ uint32_t BitOf(uint32_t ticket) {
   return 1u << (ticket % 32);
 }
 
+// How long the turns before this process's own have lasted lately, from the moment it found
+// itself next in line to its turn: a running mean, of this process only (nothing decides on it
+// but when a waiter starts to spin).
+std::atomic<int64_t> typicalTurnNs{0};
+
+std::chrono::nanoseconds TypicalTurn() {
+  return std::chrono::nanoseconds(typicalTurnNs.load(std::memory_order_relaxed));
+}
+
+void NoteTurn(std::chrono::steady_clock::duration took) {
+  const int64_t ns = std::chrono::duration_cast<std::chrono::nanoseconds>(took).count();
+  const int64_t typical = typicalTurnNs.load(std::memory_order_relaxed);
+  typicalTurnNs.store(typical + (ns - typical) / 8, std::memory_order_relaxed);
+}
+
 }  // namespace
 
 // Who took a ticket. The ticket is written last, so a slot that names a ticket describes it.
@@ -98,9 +113,42 @@ SqliteWriterQueue::Slot& SqliteWriterQueue::SlotOf(uint32_t ticket) const {
 
 void SqliteWriterQueue::Wake(uint32_t ticket) const {
   // Not FUTEX_PRIVATE: the word is shared with other processes. Only the waiters whose tickets
-  // share the served ticket's bit wake.
+  // share the bit of the served ticket or of the one after it wake: the next in line gets up to
+  // be ready when the turn served now ends.
   syscall(SYS_futex, reinterpret_cast<uint32_t*>(&line_->serving), FUTEX_WAKE_BITSET, INT32_MAX,
-          nullptr, nullptr, BitOf(ticket));
+          nullptr, nullptr, BitOf(ticket) | BitOf(ticket + 1));
+}
+
+bool SqliteWriterQueue::SpinWhileServing(uint32_t serving,
+                                         std::chrono::steady_clock::time_point until) const {
+  for (int i = 1;; ++i) {
+    if (line_->serving.load(std::memory_order_acquire) != serving)
+      return true;
+    __builtin_ia32_pause();
+    if (i % 64 == 0 && std::chrono::steady_clock::now() >= until)
+      return false;
+  }
+}
+
+bool SqliteWriterQueue::AwaitEndOfTurn(NextInLine& next, uint32_t serving,
+                                       std::chrono::steady_clock::time_point now,
+                                       std::chrono::steady_clock::time_point deadline,
+                                       std::chrono::steady_clock::duration& wait) const {
+  if (next.behind != serving)
+    next = {serving, now, false};
+  // Asleep through most of the turn before, awake for its end.
+  const auto spinFrom = next.since + TypicalTurn() - kSpinAhead;
+  if (now < spinFrom) {
+    wait = std::min<std::chrono::steady_clock::duration>(wait, spinFrom - now);
+    return false;
+  }
+  if (next.spun)
+    return false;
+  next.spun = true;
+  if (!SpinWhileServing(serving, std::min(deadline, now + kSpinLimit)))
+    return false;
+  NoteTurn(std::chrono::steady_clock::now() - next.since);
+  return true;
 }
 
 void SqliteWriterQueue::Advance(uint32_t ticket) {
@@ -163,9 +211,12 @@ std::optional<uint32_t> SqliteWriterQueue::Enter(std::chrono::milliseconds timeo
   };
   uint32_t seen = line_->serving.load(std::memory_order_acquire);
   uint64_t openSince = win::GetTickCount();
+  NextInLine next;
   for (;;) {
     const uint32_t serving = line_->serving.load(std::memory_order_acquire);
     if (serving == ticket) {
+      if (next.behind && !next.spun)
+        NoteTurn(std::chrono::steady_clock::now() - next.since);
       mine.state.store(kHolding, std::memory_order_release);
       return ticket;
     }
@@ -188,7 +239,9 @@ std::optional<uint32_t> SqliteWriterQueue::Enter(std::chrono::milliseconds timeo
     }
     if (now >= deadline)
       return leave();
-    const auto wait = std::min<std::chrono::steady_clock::duration>(deadline - now, kLookInterval);
+    auto wait = std::min<std::chrono::steady_clock::duration>(deadline - now, kLookInterval);
+    if (ticket - serving == 1 && AwaitEndOfTurn(next, serving, now, deadline, wait))
+      continue;
     timespec until{};
     clock_gettime(CLOCK_MONOTONIC, &until);
     const auto ns = std::chrono::duration_cast<std::chrono::nanoseconds>(wait).count() +

@@ -6,7 +6,11 @@
 // wake, and some wait far longer than others. So a session about to take the write lock
 // (BEGIN IMMEDIATE) first takes a ticket and waits until it is served; the session that ends its
 // write transaction serves the next ticket and wakes that waiter only. Writers thus take turns
-// in the order they came, and the lock passes straight on.
+// in the order they came, and the lock passes straight on. A sleeper woken as the lock comes free
+// would lose the machine's wake-up time at every hand-over (a tenth of a turn or more under
+// load), so the waiter next in line is woken as the turn before its own begins, sleeps through
+// most of it (as long as turns have lasted lately, less kSpinAhead) and spins for its end, for
+// at most kSpinLimit: only the next in line spins, once a turn.
 //
 // The line lives in memory shared by the processes (a region of the page SqliteWriterWakeups
 // maps); all zeros is an empty line, so a new page needs no setting up. It only orders the
@@ -39,6 +43,10 @@ class SqliteWriterQueue {
   static constexpr size_t kRegionSize = 3080;
   // How often a waiter looks whether the line is stuck.
   static constexpr std::chrono::milliseconds kLookInterval{10};
+  // How long before the turn ahead is expected to end the next waiter starts to spin, and how
+  // long it spins at most before it sleeps again.
+  static constexpr std::chrono::microseconds kSpinAhead{250};
+  static constexpr std::chrono::milliseconds kSpinLimit{2};
 
   // The line in `region` (kRegionSize bytes of memory shared by the processes, zeros at first);
   // nullptr: no line, every Enter answers nullopt at once.
@@ -67,6 +75,19 @@ class SqliteWriterQueue {
   // Whether the turn of `serving`, open since `openSince` (win::GetTickCount), can be skipped.
   bool Stuck(uint32_t serving, uint64_t openSince) const;
   void Wake(uint32_t ticket) const;
+  // Spins while the turn of `serving` lasts, until `until`: whether the line moved on.
+  bool SpinWhileServing(uint32_t serving, std::chrono::steady_clock::time_point until) const;
+  // A waiter next in line: behind the turn of `behind` since `since`, `spun` once it spun for it.
+  struct NextInLine {
+    std::optional<uint32_t> behind;
+    std::chrono::steady_clock::time_point since;
+    bool spun = false;
+  };
+  // The next waiter behind `serving`, at `now`: sleeps (shortening `wait`) until the turn is
+  // about to end, then spins for its end once. Whether the line moved on.
+  bool AwaitEndOfTurn(NextInLine& next, uint32_t serving, std::chrono::steady_clock::time_point now,
+                      std::chrono::steady_clock::time_point deadline,
+                      std::chrono::steady_clock::duration& wait) const;
 
   Line* line_;  // in the shared region, or nullptr
 };

@@ -174,6 +174,21 @@ void NumberStoredHeader(const RegistCall& call, const ado::RecordsetPtr& stored)
       slips->SetSlipNumber(call.userContext, slipKind, LongValue(header, "NDfhID"), number));
 }
 
+void NumberHeaderBeforeWrite(const RegistCall& call, ado::Recordset& header) {
+  header.MoveFirst();
+  const int16_t slipClass = ShortValue(header, "NDfhDenku");
+  if (slipClass == kOwnNumberClass || LongValue(header, "NDfhDenno") != 0)
+    return;
+  const std::optional<int32_t> number =
+      NumberBeforeHeaderWrite(call, ShortValue(header, "NDfhDkbn"), slipClass);
+  if (!number)
+    return;
+  if (*number < 0)
+    RaiseStep(call.errorText, NDFREG_E_GET_DENNO, kNumberingMessage);
+  header.SetValue("NDfhDenno", com::Variant(*number));
+  header.Update();
+}
+
 bool FindOffsetLine(ado::Recordset& details) {
   if (details.RecordCount() <= 0)
     return false;

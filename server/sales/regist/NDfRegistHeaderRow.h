@@ -49,6 +49,10 @@ ado::RecordsetPtr BuildHeaderRow(const RegistCall& call, const HeaderRowInput& i
 // is taken with the commit, after every other write (the series row every saver of the kind
 // needs is locked for the end of the commit only), and set in `header` once it has succeeded.
 void NumberStoredHeader(const RegistCall& call, const ado::RecordsetPtr& header);
+// The header built with `numberAtEnd`, about to be written, numbered now where one writer holds
+// the whole database (NumberBeforeHeaderWrite): it is written with its number, and
+// NumberStoredHeader finds it numbered. NDFREG_E_GET_DENNO when numbering fails.
+void NumberHeaderBeforeWrite(const RegistCall& call, ado::Recordset& header);
 
 // Moves `details` to its first offset line (NDfKu 4); false when it has none.
 bool FindOffsetLine(ado::Recordset& details);

@@ -114,7 +114,8 @@ com::HRESULT Insert::WriteSlip(int16_t approvalMode) {
   client_->SetValue("NDfhOldID", com::Variant(int32_t{0}));
   client_->Update();
   // The series' number is taken last (NumberStoredHeader below): its row stays locked to the
-  // end of the call, and other saves of the kind wait for it only that long.
+  // end of the call, and other saves of the kind wait for it only that long. Where the first
+  // write locks the whole database it is taken with the header (NumberHeaderBeforeWrite).
   header_ = BuildHeaderRow(call_,
                            {kind_, request_.updateJournalNumber, request_.programClass,
                             request_.vendorType, approvalMode, 0, true},
@@ -130,11 +131,19 @@ com::HRESULT Insert::WriteSlip(int16_t approvalMode) {
 
   com::HRESULT result = com::S_OK;
   CopyInstructions(kind_, *header_, *clientLines_, *lines_);
+  // What the slip changes elsewhere is worked out before its first write where it needs only the
+  // slip's own figures: the stock and monthly rows are added at the commit, so the write lock,
+  // taken at the first write, is held for the writes and not for the working out.
+  const SlipEffects effects{kind_, header_.get(), lines_.get(), request_.programClass,
+                            request_.vendorType};
+  const bool effectsAfter = EffectsNeedStoredSlip(kind_, *header_);
+  const com::HRESULT effectsFirst = effectsAfter ? com::S_OK : ApplySlipEffects(call_, effects);
   MakeJournalSlips(call_, kind_, *header_, *lines_, 0, 0, request_.computerName,
                    request_.programClass, request_.vendorType);
   if (kind_ == kPaymentSlip || kind_ == kDepositSlip)
     result = CreateOffsetSlip(call_, kind_, *header_, *lines_);
 
+  NumberHeaderBeforeWrite(call_, *header_);
   InsertHeaderRecord(call_, header_.get(), lines_.get());
   InsertDetailRecords(call_, lines_.get());
   if (kind_ == kTransferSlip)
@@ -142,8 +151,7 @@ com::HRESULT Insert::WriteSlip(int16_t approvalMode) {
   // Once the slip has its id: what its take-over changes on the order is kept under it.
   if (const com::HRESULT hr = UpdateLinkedOrders(approvalMode); hr != com::S_OK)
     result = hr;
-  if (const com::HRESULT hr = ApplySlipEffects(
-          call_, {kind_, header_.get(), lines_.get(), request_.programClass, request_.vendorType});
+  if (const com::HRESULT hr = effectsAfter ? ApplySlipEffects(call_, effects) : effectsFirst;
       hr != com::S_OK)
     result = hr;
   NumberStoredHeader(call_, header_);

@@ -7,9 +7,11 @@
 #include <utility>
 
 #include "platform/com/ComPtr.h"
+#include "platform/complus/CallScope.h"
 #include "platform/components/interfaces/ComponentIds.h"
 #include "platform/components/interfaces/DataInterfaces.h"
 #include "platform/components/interfaces/SlipInterfaces.h"
+#include "platform/database/Session.h"
 #include "platform/database/TableNumbers.h"
 #include "server/framework/ComFailure.h"
 #include "server/framework/ComponentQuery.h"
@@ -79,6 +81,16 @@ std::optional<int32_t> NumberSlipHeader(const RegistCall& call, int16_t slipKind
     return std::nullopt;
   return framework::TakeSeriesNumberForSlip(SeriesCall(call), GetNumberingKind(slipKind, slipClass),
                                             slipKind, slipId);
+}
+
+std::optional<int32_t> NumberBeforeHeaderWrite(const RegistCall& call, int16_t slipKind,
+                                               int16_t slipClass) {
+  // Holding the series from here to the end of the call locks nothing more where the first write
+  // locks the whole database.
+  const std::shared_ptr<database::Session> session = complus::CallScope::CurrentSession();
+  if (NeedsKeyCheck(slipKind, slipClass) || !session || session->LocksReadRows())
+    return std::nullopt;
+  return GetNewDenno(call, slipKind, slipClass, 1);
 }
 
 bool NumberSlipHeaderAtCommit(const RegistCall& call, int16_t slipKind, int16_t slipClass,

@@ -34,6 +34,11 @@ int32_t GetNewDenno(const RegistCall& call, int16_t slipKind, int16_t slipClass,
 // offers only its table.
 std::optional<int32_t> NumberSlipHeader(const RegistCall& call, int16_t slipKind, int16_t slipClass,
                                         int32_t slipId);
+// Where one writer holds the whole database (SQLite): GetNewDenno with `store`, for a header
+// about to be written with it; nullopt, nothing done, where writers lock rows (the number is
+// then taken last, NumberSlipHeader) or for a class whose key CheckDuplicateKey checks.
+std::optional<int32_t> NumberBeforeHeaderWrite(const RegistCall& call, int16_t slipKind,
+                                               int16_t slipClass);
 // NumberSlipHeader at the commit of the call (framework::TakeSeriesNumberForSlipAtCommit),
 // `numbered` given the number once the commit succeeded; false, nothing done, where it cannot.
 bool NumberSlipHeaderAtCommit(const RegistCall& call, int16_t slipKind, int16_t slipClass,

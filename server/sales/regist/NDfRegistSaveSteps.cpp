@@ -232,6 +232,10 @@ void MakeJournalSlips(const RegistCall& call, int16_t kind, ado::Recordset& head
   header.Update();
 }
 
+bool EffectsNeedStoredSlip(int16_t kind, ado::Recordset& header) {
+  return kind == kTransferSlip || CountsStoredSlip(kind, header);
+}
+
 com::HRESULT ApplySlipEffects(const RegistCall& call, const SlipEffects& slip) {
   ado::Recordset& header = *slip.header;
   ado::Recordset& lines = *slip.lines;

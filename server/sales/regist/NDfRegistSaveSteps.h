@@ -101,5 +101,9 @@ struct SlipEffects {
   int16_t vendorType = 0;
 };
 com::HRESULT ApplySlipEffects(const RegistCall& call, const SlipEffects& slip);
+// Whether a new slip's effects need it written first: they read the stored slip (a purchase slip
+// consuming an estimate's materials, UpdateStockBalance) or follow lines written with it (a
+// transfer's issuing lines). The others need only the slip's own figures.
+bool EffectsNeedStoredSlip(int16_t kind, ado::Recordset& header);
 
 }  // namespace nuvndfregist::regist

@@ -212,6 +212,13 @@ com::HRESULT UpdateStockBalance(const RegistCall& call, int16_t slipKind, ado::R
   return result;
 }
 
+bool CountsStoredSlip(int16_t slipKind, ado::Recordset& header) {
+  if (slipKind != kPurchaseSlip)
+    return false;
+  header.MoveFirst();
+  return ShortValue(header, "NDfhHoho") == kByArrangement && LongValue(header, "NDfhNMithID") != 0;
+}
+
 com::HRESULT ApplyArrangementDelta(const RegistCall& call, int32_t product, int32_t warehouse,
                                    Currency stock, Currency backlog, int16_t stockSwitch) {
   DeltaWriter deltas(call, stockSwitch);

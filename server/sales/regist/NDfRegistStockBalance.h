@@ -29,6 +29,11 @@ com::HRESULT UpdateStockBalance(const RegistCall& call, int16_t slipKind, ado::R
                                 ado::Recordset& details, std::string_view programClass,
                                 int16_t vendorType, int16_t stockSwitch);
 
+// Whether UpdateStockBalance of a new slip counts the estimate's stored slips, its own among them
+// (a reflected purchase slip made by arrangement of an estimate consumes the materials): then it
+// runs only once the slip is written.
+bool CountsStoredSlip(int16_t slipKind, ado::Recordset& header);
+
 // Whether the slip belongs to an estimate: kind 10, purchase order `orderId` made from an
 // estimate; kind 30, the purchase slip with old id `sourceOldId` names an estimate (then
 // `estimateId` and `quantity`, its first goods line's quantity, are set). Answers 1 or 0;

@@ -218,6 +218,16 @@ TEST_F(TransferReaderTest, LineEndsEmptyLinesAndCrOnlyFiles) {
   // The same in UTF-16LE, with a character whose low byte is LF's.
   const std::string wide = std::string("a\0\r\0\r\0\n\0\x0A\x01\r\0", 12);
   EXPECT_EQ(Texts(Read(wide, 2)), (Lines{"a", "\u010A"}));
+  // A file of many lines, each end (a lone CR, CR LF, LF by turns) somewhere else in the file,
+  // read back line for line whatever the reader takes at once.
+  std::string many;
+  Lines expected;
+  for (int i = 0; many.size() < 300000; ++i) {
+    expected.push_back(
+        std::string(static_cast<size_t>(1 + i % 397), static_cast<char>('a' + i % 26)));
+    many += expected.back() + (i % 3 == 0 ? "\r" : i % 3 == 1 ? "\r\n" : "\n");
+  }
+  EXPECT_EQ(Texts(Read(many, 1)), expected);
 }
 
 TEST_F(TransferReaderTest, OverlongLineIsOneLineAndUndecodableBytesBecomeReplacements) {

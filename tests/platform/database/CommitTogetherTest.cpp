@@ -81,6 +81,63 @@ TEST_F(CommitTogether, IncrementsCountOnceAndAFailingOneLeavesNothingOfTheTransa
   EXPECT_EQ(Committed("SELECT NDenNumber FROM NDen WHERE NDenDkbn = 71"), 5);
 }
 
+// Increments kept before the transaction's first write are bound as it takes the write lock
+// (PendingIncrements::BindAhead), to be run by the commit: what is kept, dropped or read after
+// that still counts as it would.
+TEST_F(CommitTogether, IncrementsKeptBeforeTheFirstWriteCountAsEverythingKeptAfter) {
+  session().Execute("INSERT INTO NDen (NDenDkbn, NDenYearMonth, NDenNumber) VALUES (76, 0, 100)");
+  const auto number = [this](int16_t kind) {
+    auto read = session().Prepare("SELECT NDenNumber FROM NDen WHERE NDenDkbn = ?1");
+    read.Bind(1, com::Variant(kind));
+    return read.Step() ? read.Get(0).ToI4() : -1;
+  };
+  {
+    database::Transaction write(session());
+    session().AddTo(AddToSeries(73, 5));
+    session().AddTo(AddToSeries(74, 2));
+    // The first write: the kept increments are bound before its lock.
+    session().Execute("INSERT INTO NDen (NDenDkbn, NDenYearMonth, NDenNumber) VALUES (75, 0, 1)");
+    session().AddTo(AddToSeries(73, 1));  // kept after: counted too
+    {
+      database::Transaction inner(session());
+      session().AddTo(AddToSeries(74, 10));
+      inner.Rollback();  // dropped
+    }
+    session().AddTo(AddToSeries(76, 3));
+    // A read of the table through the catalogue's queries sees what was kept for it.
+    session().SettleIncrements(catalogue().Table("NDen"));
+    EXPECT_EQ(number(76), 103);
+    session().AddTo(AddToSeries(74, 1));
+    write.Commit();
+  }
+  EXPECT_EQ(Committed("SELECT NDenNumber FROM NDen WHERE NDenDkbn = 73"), 6);
+  EXPECT_EQ(Committed("SELECT NDenNumber FROM NDen WHERE NDenDkbn = 74"), 3);
+  EXPECT_EQ(Committed("SELECT NDenNumber FROM NDen WHERE NDenDkbn = 76"), 103);
+
+  // Bound and left as bound: the commit writes them; one past its column's range fails it whole.
+  {
+    database::Transaction write(session());
+    session().AddTo(AddToSeries(73, 4));
+    session().Execute("INSERT INTO NDen (NDenDkbn, NDenYearMonth, NDenNumber) VALUES (77, 0, 1)");
+    write.Commit();
+  }
+  EXPECT_EQ(Committed("SELECT NDenNumber FROM NDen WHERE NDenDkbn = 73"), 10);
+  session().Execute(
+      "INSERT INTO NDen (NDenDkbn, NDenYearMonth, NDenNumber) VALUES (78, 0, 2147483600)");
+  try {
+    database::Transaction write(session());
+    session().AddTo(AddToSeries(73, 1));
+    session().AddTo(AddToSeries(78, 100));
+    session().Execute("INSERT INTO NDen (NDenDkbn, NDenYearMonth, NDenNumber) VALUES (79, 0, 1)");
+    write.Commit();
+    ADD_FAILURE() << "committed an increment the column cannot hold";
+  } catch (const database::DatabaseError& e) {
+    EXPECT_EQ(e.kind(), database::DatabaseErrorKind::OutOfRange) << e.detail();
+  }
+  EXPECT_EQ(Committed("SELECT COUNT(*) FROM NDen WHERE NDenDkbn = 79"), 0);
+  EXPECT_EQ(Committed("SELECT NDenNumber FROM NDen WHERE NDenDkbn = 73"), 10);
+}
+
 // A write kept for the commit runs after the increments, and its answer comes only with a
 // commit that succeeded; one kept inside a savepoint rolled back never runs.
 TEST_F(CommitTogether, AWriteAtCommitGoesLastAndAnswersOnlyWhenCommitted) {
