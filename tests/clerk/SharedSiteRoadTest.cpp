@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <signal.h>
+#include <unistd.h>
 
 #include <chrono>
 #include <filesystem>
@@ -28,6 +29,14 @@ class SharedSiteRoad : public ClerkRoad, public ::testing::WithParamInterface<bo
       GTEST_SKIP() << why;
     accounts_ = std::make_unique<nuvo_test::OsAccounts>(2);
     ClerkRoad::SetUp();
+    // A build checked out below a folder closed to other accounts cannot be run by a clerk.
+    for (const std::string& path : {std::string(NUVO_CLIENT_PATH), desk().home()}) {
+      const auto reached = accounts_->RunAs(
+          (*accounts_)[0], [&](int) { return ::access(path.c_str(), X_OK) == 0 ? 0 : 1; });
+      if (reached.code != 0)
+        GTEST_SKIP() << "another account cannot reach " << path
+                     << ": a folder on its path is closed to other accounts";
+    }
     for (size_t n = 0; n < 2; ++n) {
       const std::string& name = (*accounts_)[n].name;
       const RunResult added = desk().AddClerk(name);
