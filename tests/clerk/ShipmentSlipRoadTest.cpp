@@ -28,16 +28,32 @@ constexpr char kLineTax[] =
 
 class ShipmentSlipRoad : public ClerkRoad {
  protected:
-  // From the ship date of a new slip: the customer C001 typed and the header walked into the
-  // grid's first line. The report names the memo field by the label just above it, the
-  // department's name. Gives what the report said on the product code.
-  FocusState TypeTheHeader() {
+  // From the ship date of a new slip: `customer` typed and the header walked into the grid's
+  // first line. The report names the memo field by the label just above it, the department's
+  // name. Gives what the report said on the product code.
+  FocusState TypeTheHeader(const char* customer = "C001") {
     Key("Return", Field("得意先コード"));
-    Type("C001", Field("得意先コード"));
+    Type(customer, Field("得意先コード"));
     Key("Return", Field("見積番号"));
     Key("Return", Field("受注番号"));
     Key("Return", Field("直送先コード"));
     return WalkToTheGrid();
+  }
+  // A new slip opened, dated `date` and for `customer`, the keyboard on the grid's first line.
+  void StartASlip(const char* date, const char* customer) {
+    Open("J9460", Field("出　荷　日"));
+    Key("ctrl+a", Field("出　荷　日"));
+    Type(date, Field("出　荷　日"));
+    TypeTheHeader(customer);
+  }
+  // From the ship date of a new slip: C001 typed and the sample order 1 typed in 受注番号, the
+  // keyboard still there.
+  void TypeOrderOne() {
+    Key("Return", Field("得意先コード"));
+    Type("C001", Field("得意先コード"));
+    Key("Return", Field("見積番号"));
+    Key("Return", Field("受注番号"));
+    Type("1", Field("受注番号"));
   }
   // From the direct-delivery destination on through the header into the grid's first line.
   FocusState WalkToTheGrid() {
@@ -294,15 +310,7 @@ TEST_F(ShipmentSlipRoad, ASlipChangedOrDeletedMeanwhileIsRefusedBeforeTheFormMov
 // rate at the slip date and its tax, the slip a tax line per rate; the form says so before F12,
 // and the delivery note printed from the slip found again prints a row per rate.
 TEST_F(ShipmentSlipRoad, ATypedSlipCarriesTheTaxOfEachRate) {
-  Open("J9460", Field("出　荷　日"));
-  Key("ctrl+a", Field("出　荷　日"));
-  Type("20240603", Field("出　荷　日"));
-  Key("Return", Field("得意先コード"));
-  Type("C004", Field("得意先コード"));
-  Key("Return", Field("見積番号"));
-  Key("Return", Field("受注番号"));
-  Key("Return", Field("直送先コード"));
-  WalkToTheGrid();
+  StartASlip("20240603", "C004");
   TypeLine(0, "P006", "2");
   TypeLine(1, "P001", "3");
   desk().Picture("typed");
@@ -329,15 +337,7 @@ TEST_F(ShipmentSlipRoad, ATypedSlipCarriesTheTaxOfEachRate) {
 // every line is taxed again, and Yes gives both the old 8 % with its code 13 and their tax at it,
 // the slip one tax line of that rate; registered so.
 TEST_F(ShipmentSlipRoad, ADateMovedBeforeTheNewRatesTaxesEachLineByItsProductThen) {
-  Open("J9460", Field("出　荷　日"));
-  Key("ctrl+a", Field("出　荷　日"));
-  Type("20240603", Field("出　荷　日"));
-  Key("Return", Field("得意先コード"));
-  Type("C002", Field("得意先コード"));
-  Key("Return", Field("見積番号"));
-  Key("Return", Field("受注番号"));
-  Key("Return", Field("直送先コード"));
-  WalkToTheGrid();
+  StartASlip("20240603", "C002");
   TypeLine(0, "P006", "2");
   TypeLine(1, "P001", "3");
   Answer("F12", kRegister, Field("出　荷　日"));
@@ -376,11 +376,7 @@ TEST_F(ShipmentSlipRoad, AnOrderTakenOverWholeKeepsItsProfitAndAnAddedLineItsTax
   desk().SignalClient(SIGTERM);
   ASSERT_EQ(desk().ClientExit(std::chrono::seconds(30)), 0) << desk().ClientLog();
   Open("J9460", Field("出　荷　日"));
-  Key("Return", Field("得意先コード"));
-  Type("C001", Field("得意先コード"));
-  Key("Return", Field("見積番号"));
-  Key("Return", Field("受注番号"));
-  Type("1", Field("受注番号"));
+  TypeOrderOne();
   Key("Return", Where{});
   Key("Tab", Box("", "OK"));
   Key("Return", Box("", "全点出荷・自動"));
@@ -514,11 +510,7 @@ TEST_F(ShipmentSlipRoad, AnOrderIsTakenOverInPartThenWhole) {
           "(SELECT NSykhNJuchID FROM NSykh)");
   ASSERT_EQ(shipped, (Rows{{"4"}}));
   Open("J9460", Field("出　荷　日"));
-  Key("Return", Field("得意先コード"));
-  Type("C001", Field("得意先コード"));
-  Key("Return", Field("見積番号"));
-  Key("Return", Field("受注番号"));
-  Type("1", Field("受注番号"));
+  TypeOrderOne();
   // The list of the customer's pending orders opens on the order; OK takes it.
   Key("Return", Where{});
   Key("Tab", Box("", "OK"));
@@ -552,11 +544,7 @@ TEST_F(ShipmentSlipRoad, AnOrderIsTakenOverInPartThenWhole) {
 
   // The rest taken over whole: 全点出荷・自動 registers it at once, and the keyboard waits on
   // the new slip's ship date.
-  Key("Return", Field("得意先コード"));
-  Type("C001", Field("得意先コード"));
-  Key("Return", Field("見積番号"));
-  Key("Return", Field("受注番号"));
-  Type("1", Field("受注番号"));
+  TypeOrderOne();
   Key("Return", Where{});
   Key("Tab", Box("", "OK"));
   Key("Return", Box("", "全点出荷・自動"));
@@ -639,11 +627,7 @@ TEST_F(ShipmentSlipRoad, EscapeInThePendingOrdersKeepsTheNumberTyped) {
   RunMainJob();
   const Rows slips = Sql("SELECT COUNT(*) FROM NSykh");
   Open("J9460", Field("出　荷　日"));
-  Key("Return", Field("得意先コード"));
-  Type("C001", Field("得意先コード"));
-  Key("Return", Field("見積番号"));
-  Key("Return", Field("受注番号"));
-  Type("1", Field("受注番号"));
+  TypeOrderOne();
   EXPECT_EQ(Key("Return", Where{}).Get("modal"), "未処理の受注伝票");
   const FocusState kept = Key("Escape", Field("受注番号"));
   EXPECT_EQ(kept.Get("focus.text"), "1");
