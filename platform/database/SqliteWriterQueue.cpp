@@ -16,6 +16,15 @@ namespace database {
 
 namespace {
 
+// A spinning waiter's breath: tells the processor it spins, so that it spends less on it.
+void SpinPause() {
+#if defined(__x86_64__) || defined(__i386__)
+  __builtin_ia32_pause();
+#elif defined(__aarch64__)
+  asm volatile("yield");
+#endif
+}
+
 constexpr uint32_t kSlots = 128;
 
 // What a ticket's slot says of its taker.
@@ -124,7 +133,7 @@ bool SqliteWriterQueue::SpinWhileServing(uint32_t serving,
   for (int i = 1;; ++i) {
     if (line_->serving.load(std::memory_order_acquire) != serving)
       return true;
-    __builtin_ia32_pause();
+    SpinPause();
     if (i % 64 == 0 && std::chrono::steady_clock::now() >= until)
       return false;
   }
