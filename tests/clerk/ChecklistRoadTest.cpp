@@ -63,6 +63,23 @@ class ChecklistRoad : public ClerkRoad {
     }
     return rows;
   }
+  // From 伝区 of a slip opened for correction: Enter through every header field, the keyboard
+  // then on 伝票区分.
+  void WalkTheHeader() {
+    for (const char* next : {"売　上　日", "請　求　日", "伝票番号", "得意先コード", "直送先コード",
+                             "先方担当者", "担当者", "部　門", "摘　要", "分類コード", "伝票区分"})
+      Key("Return", Field(next));
+  }
+  // From 伝区: the header walked, the first line's quantity typed 4 and F12 pressed, its
+  // question waiting on はい.
+  void ChangeTheFirstQuantityTo4() {
+    WalkTheHeader();
+    for (const char* next : {"SCODE", "SOUKO", "KU", "IRISU", "HAKOSU", "HINMEI", "SURYO"})
+      Key("Return", Cell(next, 0));
+    Type("4", Cell("SURYO", 0));
+    Key("Return", Cell("TANI", 0));
+    Key("F12", Box("伝票を登録します。よろしいですか？", "はい(Y)"));
+  }
   // Opens the checklist and searches from 2024/05/01 (the main job's slips and later), the
   // keyboard on the first listed slip.
   void SearchFromMay() {
@@ -217,14 +234,7 @@ TEST_F(ChecklistRoad, AfterAnUpdateAndADeletionTheListsAndTheirPrintsHoldTheLive
   // The second slip opens on the sales slip screen, on its first field; Enter walks to the
   // first line's quantity.
   Key("alt+e m", Field("伝　区"));
-  for (const char* next : {"売　上　日", "請　求　日", "伝票番号", "得意先コード", "直送先コード",
-                           "先方担当者", "担当者", "部　門", "摘　要", "分類コード", "伝票区分"})
-    Key("Return", Field(next));
-  for (const char* next : {"SCODE", "SOUKO", "KU", "IRISU", "HAKOSU", "HINMEI", "SURYO"})
-    Key("Return", Cell(next, 0));
-  Type("4", Cell("SURYO", 0));
-  Key("Return", Cell("TANI", 0));
-  Key("F12", Box("伝票を登録します。よろしいですか？", "はい(Y)"));
+  ChangeTheFirstQuantityTo4();
   // Registered, the keyboard is back on the list, on the slip changed.
   EXPECT_EQ(Key("Return", Cell("DENNO", 1)).Get("screen"), "J6361");
   Key("Down", Cell("DENNO", 2));
@@ -327,14 +337,7 @@ TEST_F(ChecklistRoad, ASlipShownOnTheClerksOwnScreenIsCorrectedFromTheList) {
   EXPECT_EQ(correction.Get("screens"), "J6360,J6361,J6360");
   EXPECT_EQ(correction.Get("status").find("他の処理が使用中"), std::string::npos)
       << correction.Describe();
-  for (const char* next : {"売　上　日", "請　求　日", "伝票番号", "得意先コード", "直送先コード",
-                           "先方担当者", "担当者", "部　門", "摘　要", "分類コード", "伝票区分"})
-    Key("Return", Field(next));
-  for (const char* next : {"SCODE", "SOUKO", "KU", "IRISU", "HAKOSU", "HINMEI", "SURYO"})
-    Key("Return", Cell(next, 0));
-  Type("4", Cell("SURYO", 0));
-  Key("Return", Cell("TANI", 0));
-  Key("F12", Box("伝票を登録します。よろしいですか？", "はい(Y)"));
+  ChangeTheFirstQuantityTo4();
   const FocusState back = Key("Return", Cell("DENNO", 0));
   EXPECT_EQ(back.Get("screen"), "J6361");
   EXPECT_EQ(FocusedOn("").Get("screens"), "J6360,J6361");
@@ -406,9 +409,7 @@ TEST_F(ChecklistRoad, APriceCorrectedOnASlipFromAShipmentWorksItsProfitOutAgain)
 
   SearchFromMay();
   Key("alt+e m", Field("伝　区"));
-  for (const char* next : {"売　上　日", "請　求　日", "伝票番号", "得意先コード", "直送先コード",
-                           "先方担当者", "担当者", "部　門", "摘　要", "分類コード", "伝票区分"})
-    Key("Return", Field(next));
+  WalkTheHeader();
   // The line invoiced from the shipment takes no other product or warehouse.
   for (const char* next : {"SCODE", "HAKOSU", "SURYO", "TANI", "TANKA"})
     Key("Return", Cell(next, 0));

@@ -266,15 +266,19 @@ void ClerkRoad::TypeSalesSlipOnTheForm() {
   Key("Return", Cell("TANI", 1));
 }
 
-FocusState ClerkRoad::TypeSalesSlipHeader() {
+void ClerkRoad::TypeSalesSlipToItsOrderNumber(const char* date) {
   Type("0", Field("伝　区"));
   Key("Return", Field("売　上　日"));
-  Type("20260316", Field("売　上　日"));
+  Type(date, Field("売　上　日"));
   Key("Return", Field("請　求　日"));
   Key("Return", Field("得意先コード"));
   Type("C001", Field("得意先コード"));
   Key("Return", Field("見積番号"));
   Key("Return", Field("受注番号"));
+}
+
+FocusState ClerkRoad::TypeSalesSlipHeader() {
+  TypeSalesSlipToItsOrderNumber("20260316");
   Key("Return", Field("出荷番号"));
   Key("Return", Field("直送先コード"));
   Key("Return", Field("先方担当者"));

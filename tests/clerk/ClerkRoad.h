@@ -106,6 +106,9 @@ class ClerkRoad : public ::testing::Test {
   void TypeSalesSlipOnTheForm();
   // Its header alone, from the first field of the form into the grid's first product code.
   FocusState TypeSalesSlipHeader();
+  // From the first field of the form: a credit sale for 東京商店 (C001) dated `date` (YYYYMMDD),
+  // the keyboard on 受注番号.
+  void TypeSalesSlipToItsOrderNumber(const char* date);
   // From a new order's date on the order screen (J5240): 東京商店 (C001), `quantity` of
   // `product` (two of P001 unless told); the keyboard ends on the line's unit cell.
   void TypeAnOrderFromItsDate(const char* product = "P001", const char* quantity = "2");

@@ -116,14 +116,7 @@ TEST_F(SalesSlipRoad, AltEOnATypedSlipOpensTheEditMenuAndNeverDropsItUnasked) {
 TEST_F(SalesSlipRoad, EscapeInThePendingOrdersKeepsTheNumberTyped) {
   RunMainJob();
   Open("J6360", Field("伝　区"));
-  Type("0", Field("伝　区"));
-  Key("Return", Field("売　上　日"));
-  Type("20240515", Field("売　上　日"));
-  Key("Return", Field("請　求　日"));
-  Key("Return", Field("得意先コード"));
-  Type("C001", Field("得意先コード"));
-  Key("Return", Field("見積番号"));
-  Key("Return", Field("受注番号"));
+  TypeSalesSlipToItsOrderNumber("20240515");
   Type("1", Field("受注番号"));
   EXPECT_EQ(Key("Return", Where{}).Get("modal"), "未処理の受注伝票");
   EXPECT_EQ(Key("Escape", Field("受注番号")).Get("focus.text"), "1");

@@ -65,6 +65,17 @@ class ShipmentSlipRoad : public ClerkRoad {
     Key("Return", Field("伝票区分"));
     return Key("Return", Cell("SCODE", 0));
   }
+  // From a new slip: the newest stored slip paged to by 前伝票 and its first line's quantity
+  // typed 4, the keyboard on the unit cell.
+  void ChangeTheLastSlipsFirstQuantityTo4() {
+    Key("alt+o b", Field("出　荷　日"));
+    Key("Return", Field("得意先コード"));
+    Key("Return", Field("直送先コード"));
+    WalkToTheGrid();
+    WalkToTheQuantity(0);
+    Type("4", Cell("SURYO", 0));
+    Key("Return", Cell("TANI", 0));
+  }
   // From the product code of line `row`: on to the quantity.
   void WalkToTheQuantity(int row) {
     Key("Return", Cell("SOUKO", row));
@@ -233,13 +244,7 @@ TEST_F(ShipmentSlipRoad, AFreeSlipOfThreeProductsIsTypedRegisteredFoundChangedAn
   Answer("F12", kRegister, Field("出　荷　日"));
   EXPECT_EQ(Lines(3), (Rows{{"P001", "3"}, {"P002", "5"}, {"P003", "2"}}));
 
-  Key("alt+o b", Field("出　荷　日"));
-  Key("Return", Field("得意先コード"));
-  Key("Return", Field("直送先コード"));
-  WalkToTheGrid();
-  WalkToTheQuantity(0);
-  Type("4", Cell("SURYO", 0));
-  Key("Return", Cell("TANI", 0));
+  ChangeTheLastSlipsFirstQuantityTo4();
   Answer("F12", kRegister, Box(kNoMoreSlips, "OK"));
   Key("Return", Field("出　荷　日"));
   EXPECT_EQ(SqlOnce("SELECT NSykdSuryo / 10000 FROM NSykd WHERE NSykdEda = 0 AND "
@@ -270,13 +275,7 @@ TEST_F(ShipmentSlipRoad, ASlipChangedOrDeletedMeanwhileIsRefusedBeforeTheFormMov
   ASSERT_EQ(Lines(2), (Rows{{"P001", "3"}, {"P002", "5"}}));
   const std::string second = Sql("SELECT MAX(NSykhID) FROM NSykh").at(0).at(0);
 
-  Key("alt+o b", Field("出　荷　日"));
-  Key("Return", Field("得意先コード"));
-  Key("Return", Field("直送先コード"));
-  WalkToTheGrid();
-  WalkToTheQuantity(0);
-  Type("4", Cell("SURYO", 0));
-  Key("Return", Cell("TANI", 0));
+  ChangeTheLastSlipsFirstQuantityTo4();
   ChangeTheSlip(second);
   const Rows changed = Sql("SELECT NSykhUpdateTime FROM NSykh WHERE NSykhID = " + second);
   Key("F12", Box(kRegister, "はい(Y)"));
@@ -596,14 +595,7 @@ TEST_F(ShipmentSlipRoad, AShipmentShownOnTheClerksOwnScreenIsTakenOverBySale) {
   Key("ctrl+F6", Field("出　荷　日"));
   Key("alt+o b", Field("出　荷　日"));
   Key("ctrl+F6", Field("伝　区"));
-  Type("0", Field("伝　区"));
-  Key("Return", Field("売　上　日"));
-  Type("20240515", Field("売　上　日"));
-  Key("Return", Field("請　求　日"));
-  Key("Return", Field("得意先コード"));
-  Type("C001", Field("得意先コード"));
-  Key("Return", Field("見積番号"));
-  Key("Return", Field("受注番号"));
+  TypeSalesSlipToItsOrderNumber("20240515");
   Key("Return", Field("出荷番号"));
   Type("1", Field("出荷番号"));
   EXPECT_EQ(Key("Return", Where{}).Get("modal"), "未処理の出荷伝票");
