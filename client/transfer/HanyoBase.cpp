@@ -442,11 +442,6 @@ void CHanyoBase::DropPendingSlip() {
   slipTotals_ = {};
 }
 
-void CHanyoBase::ForgetSlipReads() {
-  if (masters_)
-    masters_->ForgetSlipReads();
-}
-
 void CHanyoBase::BeginTransfer() {
   ForgetSlipReads();
   if (masters_)

@@ -84,8 +84,8 @@ class CHanyoBase {
   virtual bool IsIgnoredLine() { return false; }
   virtual void ResetTypeState() {}
   // The next line starts another slip (and a pass starts): what the slip's lines read alike and
-  // kept goes (MasterLookup.h).
-  virtual void ForgetSlipReads();
+  // kept goes (the masters' answers are kept for the pass, MasterLookup.h).
+  virtual void ForgetSlipReads() {}
   virtual void GetDataVersions(std::vector<int32_t>& versions) { versions.push_back(1); }
   virtual void ClearTaxGroups() { taxGroups_.clear(); }
   virtual const std::string& GetErrorText() const { return errorText_; }

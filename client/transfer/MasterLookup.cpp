@@ -114,7 +114,7 @@ ado::RecordsetPtr MasterLookup::Kept(std::map<ReadKey, ado::RecordsetPtr>& kept,
 
 ado::RecordsetPtr MasterLookup::MasterRow(nuvclient::CNUVOMaster2& master, std::string_view code,
                                           int32_t date) {
-  return Kept(slipReads_, {&master, 0, std::string(code), date}, [&]() -> ado::RecordsetPtr {
+  return Kept(passReads_, {&master, 0, std::string(code), date}, [&]() -> ado::RecordsetPtr {
     com::Variant record;
     if (!master.GetMaster(kByCode, com::Variant(std::string(code)), date, &record))
       return nullptr;
@@ -124,7 +124,7 @@ ado::RecordsetPtr MasterLookup::MasterRow(nuvclient::CNUVOMaster2& master, std::
 
 ado::RecordsetPtr MasterLookup::ReaderRow(components::IMasterReader& reader, std::string_view code,
                                           int32_t date) {
-  return Kept(slipReads_, {&reader, 0, std::string(code), date}, [&]() -> ado::RecordsetPtr {
+  return Kept(passReads_, {&reader, 0, std::string(code), date}, [&]() -> ado::RecordsetPtr {
     ado::RecordsetPtr rows;
     CheckReader(reader.GetMasterRecords(kByCode, com::Variant(std::string(code)), date,
                                         com::Variant(), &rows));
@@ -201,7 +201,7 @@ int32_t MasterLookup::Project(int32_t level, std::string_view code) {
     return kLookupFound;
   }
   return GuardedLookup([&] {
-    const auto rows = Kept(slipReads_, {projects_.get(), level, std::string(code), 0}, [&] {
+    const auto rows = Kept(passReads_, {projects_.get(), level, std::string(code), 0}, [&] {
       return projects_->GetMasterByGroupCode(kByCode, com::Variant(std::string(code)),
                                              kProjectGroups[static_cast<size_t>(level)], 0);
     });
@@ -277,7 +277,7 @@ int32_t MasterLookup::PartnerTerms(int32_t partnerOldId, int32_t date, int16_t s
   return GuardedLookup([&] {
     // The front's terms, kept by slip kind and partner side as the master rows are.
     const auto answer = Kept(
-        slipReads_,
+        passReads_,
         {&results_, slipKind * 2 + (customer ? 1 : 0), std::to_string(partnerOldId), date}, [&] {
           com::IDispatch* out = nullptr;
           CheckReader(front.GetNDfhNTmsm(slipKind, partnerOldId, 0, 0, date, &out));

@@ -5,11 +5,11 @@
 // ("I"), or failed ("F", a COM error of a call). A failure to create the sales slip front is not a
 // line's fault: it is thrown (com::ComError) to the pass.
 //
-// What a slip's lines read alike is read once for the slip: the answers of the masters, the
-// readers and the front's partner terms are kept by what was asked (master, code, date) until
-// the pass forgets them as the next slip starts (ForgetSlipReads), so the lines of one slip read
-// the masters as its first line found them. The tax codes are kept for the whole pass (the
-// run's tax-rate table is read once too). A failed call keeps nothing.
+// What the lines ask alike is read once a pass: the answers of the masters, the readers, the
+// front's partner terms and the tax codes are kept by what was asked (master, code, date) until
+// the next pass (ForgetPassReads), so every line of a pass reads the masters as its first look
+// found them. Nothing the pass stores changes them: a slip moves no master row and no partner
+// term the import takes. A failed call keeps nothing.
 #pragma once
 
 #include <array>
@@ -130,13 +130,8 @@ class MasterLookup {
 
   LookupResults& results() { return results_; }
   void ClearResults() { results_ = {}; }
-  // The next line starts another slip: the answers kept for this one go (the tax codes stay).
-  void ForgetSlipReads() { slipReads_.clear(); }
   // A new pass: nothing kept stays.
-  void ForgetPassReads() {
-    slipReads_.clear();
-    passReads_.clear();
-  }
+  void ForgetPassReads() { passReads_.clear(); }
 
  private:
   // What a kept answer was asked: the master (or reader, or the front's terms of a slip kind and
@@ -166,7 +161,6 @@ class MasterLookup {
   components::MasterReaderPtr taxRates_;
   com::ComPtr<nuvndfregist::INUVONDfRegistWrap> salesFront_;
   LookupResults results_;
-  std::map<ReadKey, ado::RecordsetPtr> slipReads_;
   std::map<ReadKey, ado::RecordsetPtr> passReads_;
 };
 

@@ -146,6 +146,36 @@ TEST_F(SalesImportTest, ASlipReadsWhatItsLinesShareOnce) {
       << ran.size() << " statements";
 }
 
+// The pass looks a code up in its master once, however many slips name it; what the server
+// reads as it stores each slip is its own.
+TEST_F(SalesImportTest, APassLooksEachCodeUpOnce) {
+  if (!nuvo_test::TestDatabase().empty())
+    GTEST_SKIP() << "SQLite's trace lists the statements";
+  const auto lookups = [&](const std::vector<int32_t>& numbers) {
+    std::vector<std::string> lines;
+    for (const int32_t number : numbers) {
+      for (int line = 0; line < 3; ++line)
+        lines.push_back(SalesLine(number));
+    }
+    nuvo_test::QueryRecorder recorder;
+    EXPECT_EQ(ImportSales(lines).registered, static_cast<int32_t>(numbers.size()));
+    const std::vector<std::string> ran = recorder.Statements();
+    // The masters' lookups by code, in code order.
+    const auto byCode = [&](std::string_view table, std::string_view code) {
+      const std::string order = "ORDER BY \"" + std::string(table) + std::string(code) + "\"";
+      return std::count_if(ran.begin(), ran.end(), [&](const std::string& sql) {
+        return sql.find("FROM \"" + std::string(table) + "\"") != std::string::npos &&
+               sql.ends_with(order);
+      });
+    };
+    return std::make_pair(byCode("NTmsm", "Tcd"), byCode("NSmsm", "Scd"));
+  };
+  const auto two = lookups({821, 822});
+  EXPECT_GE(two.first, 1);
+  EXPECT_GE(two.second, 1);
+  EXPECT_EQ(lookups({831, 832, 833, 834, 835, 836}), two);
+}
+
 TEST_F(SalesImportTest, PurchaseSlipsAreStoredThroughTheSalesFront) {
   const Outcome outcome = ImportPurchases(
       {PurchaseLine(601), PurchaseLine(601, {{40, "3"}, {43, "900"}}), PurchaseLine(602)});
