@@ -442,10 +442,14 @@ void CHanyoBase::DropPendingSlip() {
   slipTotals_ = {};
 }
 
-void CHanyoBase::BeginTransfer() {
+void CHanyoBase::ForgetPassReads() {
   ForgetSlipReads();
   if (masters_)
     masters_->ForgetPassReads();
+}
+
+void CHanyoBase::BeginTransfer() {
+  ForgetPassReads();
   itemsVersion_.reset();
   codeWidths_.clear();
   ClearSlipKey();
@@ -461,10 +465,9 @@ void CHanyoBase::EndRun() {
   lookups_ = {};
   slipTotals_ = {};
   ClearTaxGroups();
-  if (masters_) {
+  if (masters_)
     masters_->ClearResults();
-    masters_->ForgetPassReads();
-  }
+  ForgetPassReads();
   codeWidths_.clear();
   expansionDigits_ = {};
   previousResult_ = 0;

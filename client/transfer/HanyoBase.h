@@ -86,6 +86,8 @@ class CHanyoBase {
   // The next line starts another slip (and a pass starts): what the slip's lines read alike and
   // kept goes (the masters' answers are kept for the pass, MasterLookup.h).
   virtual void ForgetSlipReads() {}
+  // A pass starts or the run ends: the masters' answers kept for the pass go too.
+  virtual void ForgetPassReads();
   virtual void GetDataVersions(std::vector<int32_t>& versions) { versions.push_back(1); }
   virtual void ClearTaxGroups() { taxGroups_.clear(); }
   virtual const std::string& GetErrorText() const { return errorText_; }

@@ -80,9 +80,13 @@ void CHanyoDfSlip::RememberSlipKey() {
 void CHanyoDfSlip::ForgetSlipReads() {
   CHanyoBase::ForgetSlipReads();
   checkedNumber_.reset();
-  offeredRows_.clear();
   productRows_.clear();
   journalLink_ = vexlink::CVexlink();
+}
+
+void CHanyoDfSlip::ForgetPassReads() {
+  CHanyoBase::ForgetPassReads();
+  offeredRows_.clear();
 }
 
 void CHanyoDfSlip::ResetTypeState() {

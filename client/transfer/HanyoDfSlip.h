@@ -79,6 +79,7 @@ class CHanyoDfSlip : public CHanyoBase {
   void RememberSlipKey() override;
   void ResetTypeState() override;
   void ForgetSlipReads() override;
+  void ForgetPassReads() override;
   // The record format and its data versions (BindRecord); a tax line of the file is passed over.
   void BuildItemList(int32_t& version, ItemList& items) override;
   void GetDataVersions(std::vector<int32_t>& versions) override;
@@ -229,10 +230,10 @@ class CHanyoDfSlip : public CHanyoBase {
   // What the lines of the slip under construction ask alike, asked once (ForgetSlipReads): the
   // front's answer to the number check under its key (every line of a slip has the key; another
   // slip registered meanwhile has another key, and the front checks the number again when the
-  // slip is stored), the front's answers whether the line's product is offered to the partner
-  // (a masters' answer), its product rows by their lookup (forgotten also when a slip is
-  // stored, whose lines may be a later line's last price), and the journal link of the slip's
-  // date.
+  // slip is stored), its product rows by their lookup (forgotten also when a slip is stored,
+  // whose lines may be a later line's last price), and the journal link of the slip's date.
+  // Whether a product is offered to the partner is the masters' answer, asked once a pass
+  // (ForgetPassReads).
   struct CheckedNumber {
     SlipNumberKey key;
     com::HRESULT hr = com::S_OK;

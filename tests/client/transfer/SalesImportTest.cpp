@@ -146,12 +146,18 @@ TEST_F(SalesImportTest, ASlipReadsWhatItsLinesShareOnce) {
       << ran.size() << " statements";
 }
 
-// The pass looks a code up in its master once, however many slips name it; what the server
-// reads as it stores each slip is its own.
+// The pass looks a code up in its masters once, however many slips name it, and asks once whether
+// a product is offered to the partner; it reads a product's row (its last price) once a slip.
+// What the server reads as it stores each slip is its own.
 TEST_F(SalesImportTest, APassLooksEachCodeUpOnce) {
   if (!nuvo_test::TestDatabase().empty())
     GTEST_SKIP() << "SQLite's trace lists the statements";
-  const auto lookups = [&](const std::vector<int32_t>& numbers) {
+  struct Reads {
+    long customerByCode = 0;
+    long productByCode = 0;
+    long productRows = 0;
+  };
+  const auto reads = [&](const std::vector<int32_t>& numbers) {
     std::vector<std::string> lines;
     for (const int32_t number : numbers) {
       for (int line = 0; line < 3; ++line)
@@ -160,20 +166,24 @@ TEST_F(SalesImportTest, APassLooksEachCodeUpOnce) {
     nuvo_test::QueryRecorder recorder;
     EXPECT_EQ(ImportSales(lines).registered, static_cast<int32_t>(numbers.size()));
     const std::vector<std::string> ran = recorder.Statements();
-    // The masters' lookups by code, in code order.
-    const auto byCode = [&](std::string_view table, std::string_view code) {
-      const std::string order = "ORDER BY \"" + std::string(table) + std::string(code) + "\"";
-      return std::count_if(ran.begin(), ran.end(), [&](const std::string& sql) {
-        return sql.find("FROM \"" + std::string(table) + "\"") != std::string::npos &&
-               sql.ends_with(order);
-      });
+    const auto count = [&](std::string_view table, std::string_view where, std::string_view order) {
+      const std::string from = "FROM \"" + std::string(table) + "\" WHERE " + std::string(where);
+      const std::string by = "ORDER BY \"" + std::string(order) + "\"";
+      return static_cast<long>(std::count_if(ran.begin(), ran.end(), [&](const std::string& sql) {
+        return sql.find(from) != std::string::npos && sql.ends_with(by);
+      }));
     };
-    return std::make_pair(byCode("NTmsm", "Tcd"), byCode("NSmsm", "Scd"));
+    return Reads{count("NTmsm", "\"NTmsmTcd\" = ?1", "NTmsmTcd"),
+                 count("NSmsm", "\"NSmsmScd\" = ?1", "NSmsmScd"),
+                 count("NSmsm", "\"NSmsmOldID\" = ?1", "NSmsmOldID")};
   };
-  const auto two = lookups({821, 822});
-  EXPECT_GE(two.first, 1);
-  EXPECT_GE(two.second, 1);
-  EXPECT_EQ(lookups({831, 832, 833, 834, 835, 836}), two);
+  const Reads two = reads({821, 822});
+  const Reads six = reads({831, 832, 833, 834, 835, 836});
+  EXPECT_GE(two.customerByCode, 1);
+  EXPECT_GE(two.productByCode, 1);
+  EXPECT_EQ(six.customerByCode, two.customerByCode);
+  EXPECT_EQ(six.productByCode, two.productByCode);
+  EXPECT_EQ(six.productRows - two.productRows, 4);
 }
 
 TEST_F(SalesImportTest, PurchaseSlipsAreStoredThroughTheSalesFront) {
