@@ -57,6 +57,18 @@ TableQuery JournalRow(int32_t dfhId) {
   return row;
 }
 
+// A row just inserted by `writer`, given its id and update time as they were stored, so that it
+// holds what the table does without being read back.
+void AsStored(ado::Recordset& row, const database::TableDefinition& table, int32_t id,
+              const RowWriter& writer) {
+  row.MoveFirst();
+  row.SetValue(table.identity, com::Variant(id));
+  if (writer.Stamped() != 0)
+    row.SetValue(table.name + "UpdateTime", com::Variant::Date(writer.Stamped()));
+  row.Update();
+  row.MoveFirst();
+}
+
 ado::RecordsetPtr ExistingHeader(int32_t dfhId) {
   ado::RecordsetPtr row = JournalRow(dfhId).Open(*database::Database::ThreadSession());
   if (row->IsBOF() && row->IsEOF())
@@ -66,7 +78,7 @@ ado::RecordsetPtr ExistingHeader(int32_t dfhId) {
 
 }  // namespace
 
-int32_t JournalBook::Make(ado::Recordset& header, const Stamps& stamps) {
+JournalBook::Made JournalBook::Make(ado::Recordset& header, const Stamps& stamps) {
   CurrentRow(&header);
   auto session = database::Database::ThreadSession();
   database::Transaction transaction(*session);
@@ -82,7 +94,9 @@ int32_t JournalBook::Make(ado::Recordset& header, const Stamps& stamps) {
   row->SetValue("DfhCheckDate", com::Variant(int32_t{0}));
   row->SetValue("DfhCheckUserID", com::Variant(""));
   row->Update();
-  const int32_t dfhId = RowWriter(*session, DfhTable()).Insert(*row).at(0);
+  RowWriter headers(*session, DfhTable());
+  const int32_t dfhId = headers.Insert(*row).at(0);
+  AsStored(*row, DfhTable(), dfhId, headers);
 
   ado::RecordsetPtr line = database::SchemaCatalogue::Instance().EmptyRecordset("Df");
   line->AddNew();
@@ -91,9 +105,10 @@ int32_t JournalBook::Make(ado::Recordset& header, const Stamps& stamps) {
   line->SetValue("DfJournalDate", row->GetValue("DfhJournalDate"));
   line->SetValue("DfKingaku", row->GetValue("DfhKingaku"));
   line->Update();
-  RowWriter(*session, DfTable()).Insert(*line);
+  RowWriter lines(*session, DfTable());
+  AsStored(*line, DfTable(), lines.Insert(*line).at(0), lines);
   transaction.Commit();
-  return dfhId;
+  return {dfhId, row, line};
 }
 
 void JournalBook::Renew(int32_t dfhId, ado::Recordset& header, const Stamps& stamps) {

@@ -18,8 +18,14 @@ class JournalBook {
     int16_t vendorType = 0;
   };
 
-  // A new journal slip of the slip in the current row of `header` (NDfh columns); its id.
-  static int32_t Make(ado::Recordset& header, const Stamps& stamps);
+  // A journal slip just made: its id, and its Dfh row and Df line as stored.
+  struct Made {
+    int32_t id = 0;
+    ado::RecordsetPtr header;
+    ado::RecordsetPtr lines;
+  };
+  // A new journal slip of the slip in the current row of `header` (NDfh columns).
+  static Made Make(ado::Recordset& header, const Stamps& stamps);
   // Brings journal slip `dfhId` in line with the slip: date, amount, condition class, slip id.
   // Throws E_FAIL when it does not exist.
   static void Renew(int32_t dfhId, ado::Recordset& header, const Stamps& stamps);

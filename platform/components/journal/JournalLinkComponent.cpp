@@ -1,5 +1,7 @@
 #include "platform/components/journal/JournalLinkComponent.h"
 
+#include <optional>
+
 #include "platform/components/journal/JournalBook.h"
 #include "platform/database/Database.h"
 #include "platform/database/Session.h"
@@ -37,14 +39,22 @@ HRESULT JournalLinkComponent::MakeJournalSlips(
     auto session = database::Database::ThreadSession();
     database::Transaction transaction(*session);
     int32_t firstId = dfhId;
-    if (firstId != 0)
+    std::optional<JournalBook::Made> made;
+    if (firstId != 0) {
       JournalBook::Renew(firstId, *header, stamps);
-    else if (kind == 2)
-      firstId = JournalBook::Make(*header, stamps);
+    } else if (kind == 2) {
+      made = JournalBook::Make(*header, stamps);
+      firstId = made->id;
+    }
     if (dfhId2 != 0)
       JournalBook::Renew(dfhId2, *header, stamps);
 
-    if (firstId != 0) {
+    if (made) {
+      // A new journal slip is answered as it was written, not read back: the slip's save
+      // holds the write lock here.
+      first = made->header;
+      firstLines = made->lines;
+    } else if (firstId != 0) {
       first = JournalBook::Header(firstId);
       firstLines = JournalBook::Lines(firstId);
     }

@@ -272,6 +272,7 @@ std::vector<int32_t> RowWriter::Insert(ado::Recordset& rows, database::TableWrit
     return kept;
   };
   const double now = Stamp::NowOleDate();
+  stamped_ = updateTime.empty() ? 0 : now;
   if (HasTableLayout(rows)) {
     // Rows already in the table's layout hold values its fields admit (a recordset checks each
     // value it takes against its field): they are written as they are, the update time stamped

@@ -46,6 +46,9 @@ class RowWriter {
   // had); the answer then holds them.
   std::vector<int32_t> Insert(
       ado::Recordset& rows, database::TableWriter::Ids ids = database::TableWriter::Ids::Generate);
+  // The update time the last Insert stamped its rows with (0 before one, and for a table without
+  // the column).
+  double Stamped() const { return stamped_; }
   // Insert of every row of `rows`, inside a transaction when the table is next read or written
   // or at the commit (database::Session::InsertLater), together with the rows other calls kept
   // for it in the same layout; outside one at once. The writer keeps `rows`. With `ids` the
@@ -103,6 +106,7 @@ class RowWriter {
 
   database::Session& session_;
   const database::TableDefinition& table_;
+  double stamped_ = 0;
   Scope scope_;
 };
 

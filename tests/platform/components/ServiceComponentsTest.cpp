@@ -8,6 +8,7 @@
 #include "platform/components/interfaces/JournalInterfaces.h"
 #include "platform/components/interfaces/ServiceInterfaces.h"
 #include "platform/components/interfaces/StockInterfaces.h"
+#include "platform/components/journal/JournalBook.h"
 #include "platform/components/services/UserKeyLookup.h"
 #include "platform/sample/SampleCompany.h"
 #include "platform/win/Clock.h"
@@ -175,6 +176,21 @@ TEST_F(ServiceComponentsTest, JournalSlipsAreMadeRenewedApprovedAndDeleted) {
   EXPECT_EQ(first->GetValue("DfhKingaku").cy(), com::Currency::Int(11000));
   EXPECT_EQ(first->GetValue("DfhInputUserID").bstr(), "yamada");
   EXPECT_EQ(firstLines->RecordCount(), 1);
+  // A new journal slip is answered as it was written: every field as the table holds it.
+  const auto expectStored = [](ado::Recordset& answered, ado::Recordset& stored) {
+    ASSERT_EQ(answered.RecordCount(), stored.RecordCount());
+    ASSERT_EQ(answered.FieldCount(), stored.FieldCount());
+    answered.MoveFirst();
+    stored.MoveFirst();
+    for (int32_t i = 0; i < stored.FieldCount(); ++i) {
+      const Variant a = answered.GetValue(i);
+      const Variant b = stored.GetValue(i);
+      EXPECT_EQ(a.vt(), b.vt()) << stored.Field(i).name;
+      EXPECT_TRUE(a == b) << stored.Field(i).name;
+    }
+  };
+  expectStored(*first, *JournalBook::Header(dfhId));
+  expectStored(*firstLines, *JournalBook::Lines(dfhId));
 
   header->SetValue("NDfhKingaku1", Variant(com::Currency::Int(22000)));
   header->Update();
