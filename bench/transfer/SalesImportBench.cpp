@@ -29,21 +29,26 @@
 //
 // Figures (15 cores shared with other work), the import's median time, vs_direct and vs_fresh for
 // 0, 1,000 and 10,000 earlier slips on the day, statements a line:
-//   site on the disk (/tmp), each slip's commit waiting for the disk; one run, load 0.5
-//   SQLite sales         130 ms 1.53 1.00   133 ms 1.51 1.02   146 ms 1.63 1.12   6.4
-//   SQLite purchases     128 ms 1.69 1.00   128 ms 1.69 1.00   120 ms 1.66 0.93   6.3
-//   site in memory (/dev/shm), no flush to wait for; one run, load 0.5
-//   SQLite sales         168 ms 1.94 1.00   173 ms 1.95 1.03    84 ms 1.94 0.50   6.4
-//   SQLite purchases      83 ms 2.12 1.00    84 ms 2.08 1.01    87 ms 2.07 1.05   6.3
+//   site on the disk (/tmp), each slip's commit waiting for the disk; one run, load 2.5
+//   SQLite sales         106 ms 1.42 1.00   100 ms 1.44 0.94    98 ms 1.43 0.92   4.5
+//   SQLite purchases      90 ms 1.42 1.00    93 ms 1.55 1.04    91 ms 1.47 1.02   4.2
+//   site in memory (/dev/shm), no flush to wait for; one run, load 2.5
+//   SQLite sales          67 ms 1.62 1.00    67 ms 1.64 1.00    66 ms 1.66 0.98   4.5
+//   SQLite purchases      62 ms 1.78 1.00    62 ms 1.77 1.00    62 ms 1.83 1.00   4.2
 //   PostgreSQL, durable commits (NUVO_PG_OPTIONS with fsync and synchronous_commit on,
-//   pg_stat_statements), one run, load 0.5; the flushes' time scatters with the disk's
-//   PostgreSQL sales    887 ms  1.53 1.00  1.22 s  2.23 1.38  778 ms  1.48 0.88   6.9
-//   PostgreSQL purch.   1.07 s  2.58 1.00  604 ms  1.80 0.57  755 ms  1.98 0.71   6.8
+//   pg_stat_statements), two runs, load 1-2.5; the flushes' time scatters with the disk's, and
+//   the first import of a run pays for the cluster's cold start (vs_fresh below 1 after it)
+//   PostgreSQL sales    593 ms 1.45 1.00  489 ms 1.43 0.82  403 ms 1.38 0.68   5.5
+//                       581 ms 1.76 1.00  390 ms 1.44 0.67  392 ms 1.39 0.67
+//   PostgreSQL purch.   431 ms 1.61 1.00  367 ms 1.51 0.85  441 ms 1.50 1.02   5.1
+//                       444 ms 1.60 1.00  419 ms 1.53 0.94  444 ms 1.41 1.00
 // The times of one run scatter with the machine's load (vs_fresh both ways); the ratios of a
-// round are steadier, and the instructions of four imports under callgrind
-// (--toggle-collect='*Import(*') do not move: 2,435 and 2,441 million (sales, 0 and 10,000
-// earlier slips), 2,326 and 2,337 million (purchases). Before: 36.7 statements a line, 628 ms, 8.6
-// times the direct registration (SQLite, in memory).
+// round are steadier. A pass looks each code up in its masters once, and asks once whether a
+// product is offered; a product's row (its last price) is read once a slip. Before that (every
+// master read once a slip): 6.4 and 6.3 statements a line, in memory 1.94 (sales) and 2.07-2.12
+// (purchases) times the direct registration, on PostgreSQL 1.48-2.23 and 1.80-2.58. Before
+// the import read anything once a slip: 36.7 statements a line, 628 ms, 8.6 times the direct
+// registration (SQLite, in memory).
 #include <benchmark/benchmark.h>
 
 #include <cstdint>
