@@ -152,10 +152,13 @@ class SqliteTransactionState {
   // object: notes when the lock was released, and runs the checkpoint that SQLite's own hook
   // would once the log holds kCheckpointFrames frames. The checkpoint runs in the writer's turn,
   // so that it finishes and the log starts over, and every writer waits for it: its cost is
-  // mostly the flush of the database file, the same for many frames as for few, so it comes at
-  // four times SQLite's 1000 frames (a slip is some 20), a quarter as often.
+  // mostly the flush of the database file, the same for many frames as for few. With writers
+  // side by side a checkpoint often cannot finish (another process still reads an older
+  // snapshot) and is tried again at the next commits, each try a flush in the line's time; at
+  // 16 times SQLite's 1000 frames (some 800 slips of 20 frames, a log of 64 MB at most) eight
+  // writers make a tenth more slips a second than at 4000.
   static int OnLogCommitted(void* state, sqlite3* db, const char* name, int frames);
-  static constexpr int kCheckpointFrames = 4000;
+  static constexpr int kCheckpointFrames = 16000;
   // The name of the savepoint at `level` (1: the first inside the transaction).
   static std::string SavepointName(int level);
 
