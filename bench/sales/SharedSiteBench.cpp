@@ -30,18 +30,24 @@
 // Figures of 1 and 8 clients (15 cores shared with other work, the load average given), the
 // site in /tmp on the machine's disk, PostgreSQL with NUVO_PG_OPTIONS="-c fsync=on
 // -c synchronous_commit=on -c full_page_writes=on":
-//   SQLite (load 1-1.5, three runs; before, the same runs interleaved)
-//                            871-946 and 1,140-1,309 slips a second, 1.34-1.46x;
-//                            before 633-752 and 826-917, 1.07-1.12x; flushes 1.02-1.04
-//   PostgreSQL (load 12-13)  123 and 1,021, 8.5x; 116 and 811, 6.6x (one run after the other);
-//                            flushes 1.03-1.05 alone, 0.83-0.89 side by side
+//   SQLite (load 1.5-4, nine runs)   1,103-1,373 and 1,784-2,665 slips a second, 1.44-2.08x
+//                            (median 1.86x); held_ms 0.17-0.22 alone, 0.34-0.48 side by side;
+//                            flushes 1.00 alone, 1.01-1.05 side by side
+//   SQLite checkpointing every 4,000 frames, the same hours (fourteen runs, seven interleaved
+//   with the figures above): 1.29-1.72x (median 1.44x), as many as 340 checkpoints tried in
+//   one window side by side; before the journal slip was answered as written, the stock and
+//   totals worked out and bound ahead of the lock: 1.07-1.12x
+//   PostgreSQL (load 1.5-2, six runs)  190-308 and 1,237-1,477 slips a second, 4.7-6.2x;
+//                            flushes 1.00-1.02 alone and side by side. The disk flushed
+//                            faster than when these were measured (load 12-13): 123 and 1,021,
+//                            8.5x; 116 and 811, 6.6x, flushes 0.83-0.89 side by side
 //   PostgreSQL before the lock store's commits stopped waiting for the flush and a durable
 //   commit freed its rows before it (load 7.2): 3.02 flushes a slip alone, 2.77 side by side.
 // On SQLite a save is one flush, made after the write lock is free; what keeps eight writers from
-// going faster is the time they hold the lock one after the other (held_ms): 0.27-0.29 ms a slip
-// alone, 0.65-0.74 ms side by side (0.48-0.56 and 0.90-1.00 before the stock and totals were
-// worked out and bound ahead of the lock), for about the same instructions: the section runs
-// slower, not longer, when eight processes share the caches.
+// going faster is the time they hold the lock one after the other (held_ms), about twice as long
+// a slip side by side as alone for the same statements: each holder's page cache starts empty
+// after another process's commit (some 30 pages read a slip), and the section runs slower when
+// eight processes share the caches.
 //
 // The clients are this program again ("client" as its first argument), talking over pipes; run
 // under callgrind with --trace-children=yes --toggle-collect='*RegisterInWindow*', each client's
