@@ -419,6 +419,14 @@ void SetImageOwner(const ImageCaller& caller, const Tables& tables, int32_t imag
       tables.writer->UpdateRecords(caller.userContext, database::kTableNJucdImage, row.get()));
 }
 
+// The slip that made the order's tax lines anew over lines the slip being taken back made, and
+// its first image of that: the tax lines the slip deleted before then are that slip's to put
+// back.
+struct TaxHeir {
+  ImageOwner owner;
+  int32_t since = 0;
+};
+
 // An image of the slip being taken back, as read.
 struct Image {
   int32_t id;
@@ -469,9 +477,11 @@ class ImageRestore {
   }
 
   // Deletes the lines the slip made. Where a later slip deleted one, that slip made the tax lines
-  // anew over it, so the tax lines this slip deleted are its to put back: answers its owner.
-  std::optional<ImageOwner> DeleteMadeLines() const {
-    std::optional<ImageOwner> heir;
+  // anew over it, so the tax lines this slip deleted until then are its to put back: answers it.
+  // A line the slip made whose delete it holds too (handed to it by the later slip's take-back)
+  // neither goes nor comes back.
+  std::optional<TaxHeir> DeleteMadeLines() const {
+    std::optional<TaxHeir> heir;
     for (const Image& image : images_) {
       if (image.state != kMade)
         continue;
@@ -479,14 +489,21 @@ class ImageRestore {
         raises_->Forget(image.line);
         DeleteRow(caller_, tables_, database::kTableNJucd, "NJucdID", image.line, "NJucd");
       } else {
+        for (const Image& own : images_) {
+          if (own.state == kDeleted && own.line == image.line)
+            unmade_.insert(own.id);
+        }
         const ado::RecordsetPtr later = LaterImages(caller_, tables_, image.line, image.id);
         for (later->MoveFirst(); !later->IsEOF(); later->MoveNext()) {
           if (ShortValue(*later, "NJucdImageState") != kDeleted ||
               IsOwn(LongValue(*later, "NJucdImageID")))
             continue;
+          const int32_t since = LongValue(*later, "NJucdImageID");
           if (!heir)
-            heir = ImageOwner{later->GetValue(kSalesImageColumn),
-                              later->GetValue(kShipmentImageColumn)};
+            heir = TaxHeir{ImageOwner{later->GetValue(kSalesImageColumn),
+                                      later->GetValue(kShipmentImageColumn)},
+                           since};
+          heir->since = std::min(heir->since, since);
           DeleteRow(caller_, tables_, database::kTableNJucdImage, "NJucdImageID",
                     LongValue(*later, "NJucdImageID"), "NJucdImage");
         }
@@ -497,14 +514,20 @@ class ImageRestore {
   }
 
   // Puts the lines the slip deleted back (over a line of their id stored since), but the tax lines
-  // an heir of DeleteMadeLines takes over.
-  void PutBackDeletedLines(const std::optional<ImageOwner>& heir,
+  // an heir of DeleteMadeLines takes over: those the slip deleted before the heir made its own.
+  // Tax lines the slip deleted after (the heir's, when the slip made the tax lines anew again)
+  // come back, as the tax lines the slip made then go.
+  void PutBackDeletedLines(const std::optional<TaxHeir>& heir,
                            const OrderLineRemainder& remainder) const {
     for (const Image& image : images_) {
       if (image.state != kDeleted)
         continue;
-      if (heir && ShortValue(*image.row, "NJucdMkbn") == kOrderTaxLine) {
-        SetImageOwner(caller_, tables_, image.id, *heir);
+      if (unmade_.contains(image.id)) {
+        Forget(image);
+        continue;
+      }
+      if (heir && image.id < heir->since && ShortValue(*image.row, "NJucdMkbn") == kOrderTaxLine) {
+        SetImageOwner(caller_, tables_, image.id, heir->owner);
         continue;
       }
       if (const ado::RecordsetPtr stored = StoredOwnLine(image.line)) {
@@ -584,6 +607,8 @@ class ImageRestore {
   const OrderLineRecalc& recalc_;
   std::vector<Image> images_;
   std::map<int32_t, ado::RecordsetPtr> left_;  // the lines as the slip left them, by line id
+  // The deletes the slip holds of lines it made itself (DeleteMadeLines).
+  mutable std::set<int32_t> unmade_;
   // The own orders of the order's raised lines, changed as lines are put back.
   mutable std::optional<OrderLineRaises> raises_;
   mutable std::optional<PutBackRaise> raise_;
@@ -747,7 +772,7 @@ RestoredImages RestoreOrderLineImages(const ImageCaller& caller, std::string_vie
     restore.ForgetAll();
     return {};
   }
-  const std::optional<ImageOwner> heir = restore.DeleteMadeLines();
+  const std::optional<TaxHeir> heir = restore.DeleteMadeLines();
   restore.PutBackDeletedLines(heir, remainder);
   restore.PutBackChangedLines(remainder);
   restore.ForgetLeft();

@@ -25,9 +25,12 @@
 // change (its quantity and the amounts that follow it move back by what the slip moved them, any
 // other column goes back where it still holds what the slip left), and so do the images the later
 // slips kept of the line, which saw the slip's change in it. Tax lines a slip made that a later
-// slip made anew are gone: the tax lines the slip deleted pass to that later slip, to put back
-// when it is taken back; the later slip's tax lines, made from the lines as it saw them, are then
-// made again from the lines put back (RestoredImages, OrderTaxLineRewrite.h). Sold and shipped
+// slip made anew are gone: the tax lines the slip deleted before then pass to that later slip,
+// to put back when it is taken back, and those it deleted after (the later slip's, when a change
+// in place made the tax lines anew once more) come back; a tax line a slip made whose delete was
+// passed to it neither goes nor comes back. The tax lines standing, made from the lines as their
+// slip saw them, are then made again from the lines put back (RestoredImages,
+// OrderTaxLineRewrite.h). Sold and shipped
 // quantities (NJucdRuikei, NJucdHaraiRuikei), the finished flags and remaining amount that follow
 // from them, and the writers' stamps are not what an image keeps: they follow the live slips. The
 // order server forgets the images of an order it updates or deletes: the clerk's order stands.

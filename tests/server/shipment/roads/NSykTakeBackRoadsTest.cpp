@@ -293,6 +293,63 @@ TEST_F(TakeBackRoads, TaxLinesALaterSlipMadeFollowTheLinesAnOlderSlipPutsBack) {
   }
 }
 
+// A shipment and a sales slip of one order, the shipment changed in place after the sales slip:
+// an order of juice 2 and a notebook 1; shipment A ships 1 of the juice and leaves the notebook
+// out (the tax lines made anew), sales slip B sells the other 1 (the juice done, the tax lines
+// made anew again, over A's), A is raised to 3 (the juice raised to 4, the tax lines made anew
+// once more, over B's). A's take-back puts B's tax lines back, which follow the lines as they
+// then stand, and leaves the tax lines A deleted before B made its own to B, which puts them
+// back with its own take-back; either first, deleted or saved again to wait for approval. After
+// every step the order holds one tax line a rate and the book check finds no difference; the
+// last leaves every table as before.
+TEST_F(TakeBackRoads, TaxLinesAShipmentMadeAnewOverASlipsComeBackWithItsTakeBack) {
+  Side shipments = ShipmentSide();
+  const Side sales = SalesSide(50);
+  shipments.insert = [this](int32_t order, int64_t q) {
+    ClientSlip slip = TakeOver(order);
+    Ship(slip, 0, q, 2);
+    Remove(slip, 1);
+    int32_t id = 0;
+    EXPECT_EQ(InsertShipment(slip, id), com::S_OK) << LastError();
+    return id;
+  };
+  for (const bool parked : {false, true}) {
+    for (const bool shipmentFirst : {true, false}) {
+      SCOPED_TRACE(std::string(shipmentFirst ? "the shipment first" : "the sales slip first") +
+                   (parked ? ", taken back by waiting for approval" : ", taken back by delete"));
+      const int32_t orderId = InsertOrder({{.product = kJuice, .quantity = 2, .price = 130},
+                                           {.product = sample::kProductNotebook, .price = 120}},
+                                          false, 80);
+      const std::string doubled =
+          "SELECT NJucdTaxRate FROM NJucd WHERE NJucdMkbn = 7 AND "
+          "NJucdNHedID = " +
+          std::to_string(orderId) + " GROUP BY NJucdTaxRate HAVING COUNT(*) > 1";
+      const nuvo_test::TableSnapshot before = Tables();
+      int32_t a = shipments.insert(orderId, 1);
+      int32_t b = sales.insert(orderId, 1);
+      a = shipments.update(a, 3);
+      EXPECT_EQ(Differences(), "");
+      std::vector<std::pair<const Side*, int32_t>> parkedSlips;
+      const std::pair<const Side*, int32_t*> shipment{&shipments, &a};
+      const std::pair<const Side*, int32_t*> slip{&sales, &b};
+      for (const auto& [side, id] :
+           shipmentFirst ? std::vector{shipment, slip} : std::vector{slip, shipment}) {
+        if (parked)
+          parkedSlips.emplace_back(side, side->awaitApproval(*id));
+        else
+          side->remove(*id);
+        EXPECT_EQ(Differences(), "") << "after " << side->name;
+        EXPECT_EQ(Rows(doubled), "") << "after " << side->name;
+      }
+      for (const auto& [side, id] : parkedSlips)
+        side->remove(id);
+      EXPECT_EQ(Changes(before), "");
+      EXPECT_EQ(Differences(), "");
+      EXPECT_EQ(fronts().DeleteOrder(orderId, 80), com::S_OK) << LastError();
+    }
+  }
+}
+
 // One slip of an order line of 2: A of 2 (the line done), raised to 3 (the line raised to 3),
 // corrected back to 2: the line orders the clerk's 2 again, its amount and the backlog as they
 // were; A's delete leaves every table as before.
