@@ -37,11 +37,6 @@ using nuvtools::AmountValue;
 using nuvtools::LongValue;
 using nuvtools::ShortValue;
 
-constexpr int16_t kChanged = 0;
-constexpr int16_t kDeleted = 1;
-constexpr int16_t kMade = 2;
-constexpr int16_t kLeft = 3;
-
 constexpr int16_t kOrderTaxLine = 7;
 
 // The line's own columns that scale with its quantity: a take-back that cannot put the line back
@@ -170,7 +165,7 @@ class ImageRows {
 // the line as the slip left it (0 for none).
 struct KeptImage {
   int32_t image = 0;
-  int16_t state = kChanged;
+  int16_t state = kImageChanged;
   int32_t left = 0;
 };
 using KeptImages = std::map<int32_t, KeptImage>;
@@ -186,7 +181,7 @@ KeptImages ReadKept(const ImageCaller& caller, const Tables& tables, std::string
       continue;
     KeptImage& k = kept[LongValue(*own, "NJucdID")];
     const int16_t state = ShortValue(*own, "NJucdImageState");
-    if (state == kLeft) {
+    if (state == kImageLeft) {
       k.left = LongValue(*own, "NJucdImageID");
     } else {
       k.image = LongValue(*own, "NJucdImageID");
@@ -449,7 +444,7 @@ class ImageRestore {
     for (rows->MoveFirst(); !rows->IsEOF(); rows->MoveNext()) {
       Image image{LongValue(*rows, "NJucdImageID"), LongValue(*rows, "NJucdID"),
                   ShortValue(*rows, "NJucdImageState"), CopyRow(*rows, "NJucdImage")};
-      if (image.state == kLeft)
+      if (image.state == kImageLeft)
         left_.emplace(image.line, image.row);
       images_.push_back(std::move(image));
     }
@@ -483,29 +478,29 @@ class ImageRestore {
   std::optional<TaxHeir> DeleteMadeLines() const {
     std::optional<TaxHeir> heir;
     for (const Image& image : images_) {
-      if (image.state != kMade)
+      if (image.state != kImageMade)
         continue;
       if (StoredLine(caller_, tables_, image.line)) {
         raises_->Forget(image.line);
         DeleteRow(caller_, tables_, database::kTableNJucd, "NJucdID", image.line, "NJucd");
       } else {
         for (const Image& own : images_) {
-          if (own.state == kDeleted && own.line == image.line)
+          if (own.state == kImageDeleted && own.line == image.line)
             unmade_.insert(own.id);
         }
         const ado::RecordsetPtr later = LaterImages(caller_, tables_, image.line, image.id);
         for (later->MoveFirst(); !later->IsEOF(); later->MoveNext()) {
-          if (ShortValue(*later, "NJucdImageState") != kDeleted ||
+          if (ShortValue(*later, "NJucdImageState") != kImageDeleted ||
               IsOwn(LongValue(*later, "NJucdImageID")))
             continue;
-          const int32_t since = LongValue(*later, "NJucdImageID");
+          const int32_t deleted = LongValue(*later, "NJucdImageID");
           if (!heir)
             heir = TaxHeir{ImageOwner{later->GetValue(kSalesImageColumn),
                                       later->GetValue(kShipmentImageColumn)},
-                           since};
-          heir->since = std::min(heir->since, since);
-          DeleteRow(caller_, tables_, database::kTableNJucdImage, "NJucdImageID",
-                    LongValue(*later, "NJucdImageID"), "NJucdImage");
+                           deleted};
+          heir->since = std::min(heir->since, deleted);
+          DeleteRow(caller_, tables_, database::kTableNJucdImage, "NJucdImageID", deleted,
+                    "NJucdImage");
         }
       }
       Forget(image);
@@ -520,7 +515,7 @@ class ImageRestore {
   void PutBackDeletedLines(const std::optional<TaxHeir>& heir,
                            const OrderLineRemainder& remainder) const {
     for (const Image& image : images_) {
-      if (image.state != kDeleted)
+      if (image.state != kImageDeleted)
         continue;
       if (unmade_.contains(image.id)) {
         Forget(image);
@@ -546,7 +541,7 @@ class ImageRestore {
   // change out of them; and out of the images later slips kept of them, which saw it.
   void PutBackChangedLines(const OrderLineRemainder& remainder) const {
     for (const Image& image : images_) {
-      if (image.state != kChanged)
+      if (image.state != kImageChanged)
         continue;
       const auto found = left_.find(image.line);
       const ado::Recordset* asLeft = found == left_.end() ? nullptr : found->second.get();
@@ -564,7 +559,7 @@ class ImageRestore {
 
   void ForgetLeft() const {
     for (const Image& image : images_) {
-      if (image.state == kLeft)
+      if (image.state == kImageLeft)
         Forget(image);
     }
   }
@@ -587,7 +582,7 @@ class ImageRestore {
   void TakeOutOfLaterImages(const Image& image, const ado::Recordset& asLeft) const {
     const ado::RecordsetPtr later = LaterImages(caller_, tables_, image.line, image.id);
     for (later->MoveFirst(); !later->IsEOF(); later->MoveNext()) {
-      if (ShortValue(*later, "NJucdImageState") != kMade &&
+      if (ShortValue(*later, "NJucdImageState") != kImageMade &&
           !IsOwn(LongValue(*later, "NJucdImageID")))
         TakeOutOfImage(caller_, tables_, *image.row, asLeft, *later);
     }
@@ -727,30 +722,30 @@ void OrderLineImages::KeepAfter(std::string_view ownerColumn, int32_t ownerId, L
     const bool imaged = image != nullptr && image->image != 0;
     if (now == nullptr) {
       if (!imaged) {
-        images.Add(kDeleted, line);
-      } else if (image->state == kMade) {
+        images.Add(kImageDeleted, line);
+      } else if (image->state == kImageMade) {
         // Made and deleted by the same slip: nothing of it to put back.
         DeleteRow(caller_, tables, database::kTableNJucdImage, "NJucdImageID", image->image,
                   "NJucdImage");
-      } else if (image->state == kChanged) {
-        SetImageState(caller_, tables, image->image, kDeleted);
+      } else if (image->state == kImageChanged) {
+        SetImageState(caller_, tables, image->image, kImageDeleted);
       }
       if (image != nullptr)
         forgetLeft(*image);
       continue;
     }
     if (!imaged) {
-      images.Add(kChanged, line);
-    } else if (image->state != kChanged) {
+      images.Add(kImageChanged, line);
+    } else if (image->state != kImageChanged) {
       continue;
     } else {
       forgetLeft(*image);
     }
-    images.Add(kLeft, *now);
+    images.Add(kImageLeft, *now);
   }
   for (const auto& [id, line] : after.rows) {
     if (before_.rows.Find(id) == nullptr)
-      images.Add(kMade, line);
+      images.Add(kImageMade, line);
   }
   before_ = std::move(after);
   if (images.empty())

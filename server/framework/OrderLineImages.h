@@ -30,11 +30,11 @@
 // in place made the tax lines anew once more) come back; a tax line a slip made whose delete was
 // passed to it neither goes nor comes back. The tax lines standing, made from the lines as their
 // slip saw them, are then made again from the lines put back (RestoredImages,
-// OrderTaxLineRewrite.h). Sold and shipped
-// quantities (NJucdRuikei, NJucdHaraiRuikei), the finished flags and remaining amount that follow
-// from them, and the writers' stamps are not what an image keeps: they follow the live slips. The
-// order server forgets the images of an order it updates or deletes: the clerk's order stands.
-// Runs inside the calling method's business call, through the order slip table component.
+// OrderTaxLineRewrite.h). Sold and shipped quantities (NJucdRuikei, NJucdHaraiRuikei), the
+// finished flags and remaining amount that follow from them, and the writers' stamps are not what
+// an image keeps: they follow the live slips. The order server forgets the images of an order it
+// updates or deletes: the clerk's order stands. Runs inside the calling method's business call,
+// through the order slip table component.
 #pragma once
 
 #include <cstdint>
@@ -55,6 +55,12 @@
 namespace framework {
 
 class OrderLineRaises;
+
+// NJucdImageState of an image, as the table above gives them.
+inline constexpr int16_t kImageChanged = 0;
+inline constexpr int16_t kImageDeleted = 1;
+inline constexpr int16_t kImageMade = 2;
+inline constexpr int16_t kImageLeft = 3;
 
 // The image column naming the slip an image belongs to.
 inline constexpr std::string_view kSalesImageColumn = "NJucdImageNDfhID";

@@ -18,7 +18,6 @@ namespace framework {
 namespace {
 
 constexpr int16_t kOrderTaxLineKind = 7;
-constexpr int16_t kMadeState = 2;  // NJucdImageState of a line a slip made
 
 // What a stored tax line keeps of its own whatever is made: its id, the day it was first put in,
 // and what the writers stamp.
@@ -67,7 +66,7 @@ std::optional<ImageOwner> MakerOf(const std::string& userContext,
     return std::nullopt;
   const ado::RecordsetPtr made = ComponentQuery::Rows(query, database::kTableNJucdImage)
                                      .Equal("NJucdNHedID", com::Variant(orderId))
-                                     .Equal("NJucdImageState", com::Variant(kMadeState))
+                                     .Equal("NJucdImageState", com::Variant(kImageMade))
                                      .Equal("NJucdMkbn", com::Variant(kOrderTaxLineKind))
                                      .SortBy("NJucdImageID")
                                      .Open(userContext, 3, 3, 3);
@@ -105,7 +104,7 @@ void KeepAsMade(const std::string& userContext, components::IRecordWriter& write
   }
   image->SetValue(kSalesImageColumn, maker.salesSlip);
   image->SetValue(kShipmentImageColumn, maker.shipmentSlip);
-  image->SetValue("NJucdImageState", com::Variant(kMadeState));
+  image->SetValue("NJucdImageState", com::Variant(kImageMade));
   image->Update();
   image->MoveFirst();
   CheckComResult(

@@ -140,6 +140,21 @@ class TakeBackRoads : public ShipmentBooks {
               return id;
             }};
   }
+  // ShipmentSide, a shipment leaving the order's second line out: the shipment screen offers
+  // every open line, and the other is taken off.
+  Side ShipmentSideLeavingTheOtherOut() {
+    Side side = ShipmentSide();
+    side.insert = [this](int32_t order, int64_t q) {
+      ClientSlip slip = TakeOver(order);
+      Ship(slip, 0, q, 2);
+      if (OrderLineIds(order).size() > 1)
+        Remove(slip, 1);
+      int32_t id = 0;
+      EXPECT_EQ(InsertShipment(slip, id), com::S_OK) << LastError();
+      return id;
+    };
+    return side;
+  }
 
  private:
   static bool Stamp(const std::string&, const std::string& column) {
@@ -245,19 +260,7 @@ TEST_F(TakeBackRoads, AnOlderSlipTakenBackLeavesALaterChangeOfItsOrderLine) {
 // and goes with B's). After every step the order's tax lines are what its lines make (the book
 // check); the last leaves every table as before.
 TEST_F(TakeBackRoads, TaxLinesALaterSlipMadeFollowTheLinesAnOlderSlipPutsBack) {
-  for (Side side : {SalesSide(50), SalesSide(10), ShipmentSide()}) {
-    if (std::string(side.name) == "shipments") {
-      // The shipment screen offers every open line: the other is left out by taking it off.
-      side.insert = [this](int32_t order, int64_t q) {
-        ClientSlip slip = TakeOver(order);
-        Ship(slip, 0, q, 2);
-        if (OrderLineIds(order).size() > 1)
-          Remove(slip, 1);
-        int32_t id = 0;
-        EXPECT_EQ(InsertShipment(slip, id), com::S_OK) << LastError();
-        return id;
-      };
-    }
+  for (const Side& side : {SalesSide(50), SalesSide(10), ShipmentSideLeavingTheOtherOut()}) {
     for (const int32_t other : {sample::kProductTea, sample::kProductNotebook}) {
       for (const bool parked : {false, true}) {
         for (const bool olderFirst : {true, false}) {
@@ -303,16 +306,8 @@ TEST_F(TakeBackRoads, TaxLinesALaterSlipMadeFollowTheLinesAnOlderSlipPutsBack) {
 // every step the order holds one tax line a rate and the book check finds no difference; the
 // last leaves every table as before.
 TEST_F(TakeBackRoads, TaxLinesAShipmentMadeAnewOverASlipsComeBackWithItsTakeBack) {
-  Side shipments = ShipmentSide();
+  const Side shipments = ShipmentSideLeavingTheOtherOut();
   const Side sales = SalesSide(50);
-  shipments.insert = [this](int32_t order, int64_t q) {
-    ClientSlip slip = TakeOver(order);
-    Ship(slip, 0, q, 2);
-    Remove(slip, 1);
-    int32_t id = 0;
-    EXPECT_EQ(InsertShipment(slip, id), com::S_OK) << LastError();
-    return id;
-  };
   for (const bool parked : {false, true}) {
     for (const bool shipmentFirst : {true, false}) {
       SCOPED_TRACE(std::string(shipmentFirst ? "the shipment first" : "the sales slip first") +
