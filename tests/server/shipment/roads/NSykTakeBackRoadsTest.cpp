@@ -257,90 +257,68 @@ TEST_F(TakeBackRoads, AnOlderSlipTakenBackLeavesALaterChangeOfItsOrderLine) {
 // juice done, the tax lines made anew again, over the juice alone). Then each is taken back, in
 // either order, deleted or saved again to wait for approval: A's take-back puts the other line
 // back under the tax lines B made, which follow it (a tax line of the standard rate joins them,
-// and goes with B's). After every step the order's tax lines are what its lines make (the book
-// check); the last leaves every table as before.
+// and goes with B's). On one road A is a shipment raised to 3 in place after B, a sales slip,
+// made its tax lines (the juice raised to 4, the tax lines made anew once more, over B's): A's
+// take-back puts B's tax lines back, which follow the lines as they then stand, and leaves the
+// tax lines A deleted before B made its own to B, which puts them back with its own take-back.
+// After every step the order holds one tax line a rate and they are what its lines make (the
+// book check); the last leaves every table as before.
 TEST_F(TakeBackRoads, TaxLinesALaterSlipMadeFollowTheLinesAnOlderSlipPutsBack) {
+  struct Road {
+    Side a;
+    Side b;
+    int32_t other;
+    bool raiseA;  // A raised to 3 after B
+  };
+  std::vector<Road> roads;
   for (const Side& side : {SalesSide(50), SalesSide(10), ShipmentSideLeavingTheOtherOut()}) {
-    for (const int32_t other : {sample::kProductTea, sample::kProductNotebook}) {
-      for (const bool parked : {false, true}) {
-        for (const bool olderFirst : {true, false}) {
-          SCOPED_TRACE(
-              std::string(side.name) + ", with product " + std::to_string(other) +
-              (olderFirst ? ", A first" : ", B first") +
-              (parked ? ", taken back by waiting for approval" : ", taken back by delete"));
-          const int32_t orderId = InsertOrder(
-              {{.product = kJuice, .quantity = 2, .price = 130}, {.product = other, .price = 120}},
-              false, side.orderKind);
-          const nuvo_test::TableSnapshot before = Tables();
-          int32_t a = side.insert(orderId, 1);
-          EXPECT_EQ(OrderLineIds(orderId).size(), 1u);
-          int32_t b = side.insert(orderId, 1);
-          EXPECT_EQ(Differences(), "");
-          std::vector<int32_t> parkedSlips;
-          for (int32_t* id : olderFirst ? std::vector{&a, &b} : std::vector{&b, &a}) {
-            if (parked)
-              parkedSlips.push_back(side.awaitApproval(*id));
-            else
-              side.remove(*id);
-            EXPECT_EQ(Differences(), "") << "after " << (id == &a ? "A" : "B");
-          }
-          EXPECT_EQ(OrderLineIds(orderId).size(), 2u);
-          for (const int32_t id : parkedSlips)
-            side.remove(id);
-          EXPECT_EQ(Changes(before), "");
-          EXPECT_EQ(Differences(), "");
-          EXPECT_EQ(fronts().DeleteOrder(orderId, side.orderKind), com::S_OK) << LastError();
-        }
-      }
-    }
+    for (const int32_t other : {sample::kProductTea, sample::kProductNotebook})
+      roads.push_back({side, side, other, false});
   }
-}
-
-// A shipment and a sales slip of one order, the shipment changed in place after the sales slip:
-// an order of juice 2 and a notebook 1; shipment A ships 1 of the juice and leaves the notebook
-// out (the tax lines made anew), sales slip B sells the other 1 (the juice done, the tax lines
-// made anew again, over A's), A is raised to 3 (the juice raised to 4, the tax lines made anew
-// once more, over B's). A's take-back puts B's tax lines back, which follow the lines as they
-// then stand, and leaves the tax lines A deleted before B made its own to B, which puts them
-// back with its own take-back; either first, deleted or saved again to wait for approval. After
-// every step the order holds one tax line a rate and the book check finds no difference; the
-// last leaves every table as before.
-TEST_F(TakeBackRoads, TaxLinesAShipmentMadeAnewOverASlipsComeBackWithItsTakeBack) {
-  const Side shipments = ShipmentSideLeavingTheOtherOut();
-  const Side sales = SalesSide(50);
-  for (const bool parked : {false, true}) {
-    for (const bool shipmentFirst : {true, false}) {
-      SCOPED_TRACE(std::string(shipmentFirst ? "the shipment first" : "the sales slip first") +
-                   (parked ? ", taken back by waiting for approval" : ", taken back by delete"));
-      const int32_t orderId = InsertOrder({{.product = kJuice, .quantity = 2, .price = 130},
-                                           {.product = sample::kProductNotebook, .price = 120}},
-                                          false, 80);
-      const std::string doubled =
-          "SELECT NJucdTaxRate FROM NJucd WHERE NJucdMkbn = 7 AND "
-          "NJucdNHedID = " +
-          std::to_string(orderId) + " GROUP BY NJucdTaxRate HAVING COUNT(*) > 1";
-      const nuvo_test::TableSnapshot before = Tables();
-      int32_t a = shipments.insert(orderId, 1);
-      int32_t b = sales.insert(orderId, 1);
-      a = shipments.update(a, 3);
-      EXPECT_EQ(Differences(), "");
-      std::vector<std::pair<const Side*, int32_t>> parkedSlips;
-      const std::pair<const Side*, int32_t*> shipment{&shipments, &a};
-      const std::pair<const Side*, int32_t*> slip{&sales, &b};
-      for (const auto& [side, id] :
-           shipmentFirst ? std::vector{shipment, slip} : std::vector{slip, shipment}) {
-        if (parked)
-          parkedSlips.emplace_back(side, side->awaitApproval(*id));
-        else
-          side->remove(*id);
-        EXPECT_EQ(Differences(), "") << "after " << side->name;
-        EXPECT_EQ(Rows(doubled), "") << "after " << side->name;
+  roads.push_back(
+      {ShipmentSideLeavingTheOtherOut(), SalesSide(50), sample::kProductNotebook, true});
+  for (const Road& road : roads) {
+    for (const bool parked : {false, true}) {
+      for (const bool olderFirst : {true, false}) {
+        SCOPED_TRACE(std::string("A of ") + road.a.name + ", B of " + road.b.name +
+                     (road.raiseA ? ", A raised after B" : "") + ", with product " +
+                     std::to_string(road.other) + (olderFirst ? ", A first" : ", B first") +
+                     (parked ? ", taken back by waiting for approval" : ", taken back by delete"));
+        const int16_t orderKind = road.a.orderKind;
+        const int32_t orderId = InsertOrder({{.product = kJuice, .quantity = 2, .price = 130},
+                                             {.product = road.other, .price = 120}},
+                                            false, orderKind);
+        const std::string doubled =
+            "SELECT NJucdTaxRate FROM NJucd WHERE NJucdMkbn = 7 AND "
+            "NJucdNHedID = " +
+            std::to_string(orderId) + " GROUP BY NJucdTaxRate HAVING COUNT(*) > 1";
+        const nuvo_test::TableSnapshot before = Tables();
+        int32_t a = road.a.insert(orderId, 1);
+        EXPECT_EQ(OrderLineIds(orderId).size(), 1u);
+        int32_t b = road.b.insert(orderId, 1);
+        if (road.raiseA)
+          a = road.a.update(a, 3);
+        EXPECT_EQ(Differences(), "");
+        std::vector<std::pair<const Side*, int32_t>> parkedSlips;
+        const std::pair<const Side*, int32_t*> slipA{&road.a, &a};
+        const std::pair<const Side*, int32_t*> slipB{&road.b, &b};
+        for (const auto& [side, id] :
+             olderFirst ? std::vector{slipA, slipB} : std::vector{slipB, slipA}) {
+          if (parked)
+            parkedSlips.emplace_back(side, side->awaitApproval(*id));
+          else
+            side->remove(*id);
+          const char* which = id == &a ? "A" : "B";
+          EXPECT_EQ(Differences(), "") << "after " << which;
+          EXPECT_EQ(Rows(doubled), "") << "after " << which;
+        }
+        EXPECT_EQ(OrderLineIds(orderId).size(), 2u);
+        for (const auto& [side, id] : parkedSlips)
+          side->remove(id);
+        EXPECT_EQ(Changes(before), "");
+        EXPECT_EQ(Differences(), "");
+        EXPECT_EQ(fronts().DeleteOrder(orderId, orderKind), com::S_OK) << LastError();
       }
-      for (const auto& [side, id] : parkedSlips)
-        side->remove(id);
-      EXPECT_EQ(Changes(before), "");
-      EXPECT_EQ(Differences(), "");
-      EXPECT_EQ(fronts().DeleteOrder(orderId, 80), com::S_OK) << LastError();
     }
   }
 }
