@@ -847,21 +847,25 @@ bool PostgresLink::KeyFunction(const char* sql, std::string_view key) {
 void PostgresLink::TakeTurnsForRows(const std::vector<std::string>& rows) {
   if (!queueing_ || rows.empty())
     return;
-  static const std::string kTurn = "SELECT pg_advisory_xact_lock($1::bigint)";
+  // The turns in one statement, taken in the rows' order (a scan of the array's elements goes
+  // in their order): every statement between a writer's first turn and its COMMIT keeps the
+  // writers behind it waiting.
+  static const std::string kTurns =
+      "SELECT count(pg_advisory_xact_lock(k)) FROM unnest($1::bigint[]) AS k";
   // From the first turn to the commit the writer holds rows the others wait in line for: its
   // writes there run on the session's kept plans (a writing transaction's do from its start).
   if (mode_ != TransactionMode::Write &&
       std::none_of(queued_.begin(), queued_.end(),
                    [](const QueuedStatement& q) { return q.text == kKeptPlans; }))
     Queue({"", kKeptPlans, {}, kKeptPlans, nullptr, nullptr, true});
-  for (const std::string& row : rows)
-    Queue({"",
-           kTurn,
-           {std::to_string(StableKey(keyScope_ + "|row|" + row))},
-           kTurn,
-           nullptr,
-           nullptr,
-           true});
+  std::string keys = "{";
+  for (const std::string& row : rows) {
+    if (keys.size() > 1)
+      keys += ',';
+    keys += std::to_string(StableKey(keyScope_ + "|row|" + row));
+  }
+  keys += '}';
+  Queue({"", kTurns, {std::move(keys)}, kTurns, nullptr, nullptr, true});
 }
 
 void PostgresLink::LockKey(std::string_view key, bool shared) {
