@@ -37,8 +37,22 @@
 //   with the figures above): 1.29-1.72x (median 1.44x), as many as 340 checkpoints tried in
 //   one window side by side; before the journal slip was answered as written, the stock and
 //   totals worked out and bound ahead of the lock: 1.07-1.12x
-//   PostgreSQL (load 1.5-2, six runs)  190-308 and 1,237-1,477 slips a second, 4.7-6.2x;
-//                            flushes 1.00-1.02 alone and side by side. The disk flushed
+//   PostgreSQL (load 2.5-3.7, six runs, the turns at the shared rows of a write taken in one
+//   statement)               176-337 and 1,163-1,534 slips a second, 4.5-5.9x; flushes 1.00-1.02
+//                            alone and side by side; lock_waits 0.10-0.11. Twelve runs
+//                            interleaved: lock_waits 0.08-0.11 against 0.11-0.13 taking the
+//                            turns one statement a row, 4.5-5.8x either way
+//   PostgreSQL without the flush (fsync off, three runs): 3.9-5.2x, and side by side as many
+//   slips a second as with it. A client and its server session spend a save on their
+//   processors, one waiting for the other: busy 80 % of the window alone and 76 % side by side,
+//   a third of it in the kernel. That time grows by itself side by side: 3.7 ms of the
+//   machine's processors a slip alone, 4.6 ms eight at once, as eight copies of any program
+//   here run 1.2x slower than one. The waits for a turn and for the flush are 4-5 % each of a
+//   client's time side by side (pg_stat_activity sampled every 2 ms). pgbench on the same
+//   cluster: durable -N (a row updated and one inserted a transaction) 4.5-5.6x, the same
+//   without the flush 5.9-7.8x, read-only 6.4-7.3x
+//   PostgreSQL (load 1.5-2, six runs, earlier)  190-308 and 1,237-1,477 slips a second,
+//                            4.7-6.2x; flushes 1.00-1.02 alone and side by side. The disk flushed
 //                            faster than when these were measured (load 12-13): 123 and 1,021,
 //                            8.5x; 116 and 811, 6.6x, flushes 0.83-0.89 side by side
 //   PostgreSQL before the lock store's commits stopped waiting for the flush and a durable
