@@ -32,12 +32,16 @@ class ShipmentSlipRoad : public ClerkRoad {
   // first line. The report names the memo field by the label just above it, the department's
   // name. Gives what the report said on the product code.
   FocusState TypeTheHeader(const char* customer = "C001") {
+    TypeTheCustomer(customer);
+    Key("Return", Field("直送先コード"));
+    return WalkToTheGrid();
+  }
+  // From the ship date of a new slip: `customer` typed, the keyboard on 受注番号.
+  void TypeTheCustomer(const char* customer) {
     Key("Return", Field("得意先コード"));
     Type(customer, Field("得意先コード"));
     Key("Return", Field("見積番号"));
     Key("Return", Field("受注番号"));
-    Key("Return", Field("直送先コード"));
-    return WalkToTheGrid();
   }
   // A new slip opened, dated `date` and for `customer`, the keyboard on the grid's first line.
   void StartASlip(const char* date, const char* customer) {
@@ -49,10 +53,7 @@ class ShipmentSlipRoad : public ClerkRoad {
   // From the ship date of a new slip: C001 typed and the sample order 1 typed in 受注番号, the
   // keyboard still there.
   void TypeOrderOne() {
-    Key("Return", Field("得意先コード"));
-    Type("C001", Field("得意先コード"));
-    Key("Return", Field("見積番号"));
-    Key("Return", Field("受注番号"));
+    TypeTheCustomer("C001");
     Type("1", Field("受注番号"));
   }
   // From the direct-delivery destination on through the header into the grid's first line.

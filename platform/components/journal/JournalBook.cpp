@@ -63,8 +63,8 @@ void AsStored(ado::Recordset& row, const database::TableDefinition& table, int32
               const RowWriter& writer) {
   row.MoveFirst();
   row.SetValue(table.identity, com::Variant(id));
-  if (writer.Stamped() != 0)
-    row.SetValue(table.name + "UpdateTime", com::Variant::Date(writer.Stamped()));
+  if (const std::string column = writer.UpdateTimeColumn(); !column.empty())
+    row.SetValue(column, com::Variant::Date(writer.Stamped()));
   row.Update();
   row.MoveFirst();
 }

@@ -49,6 +49,8 @@ class RowWriter {
   // The update time the last Insert stamped its rows with (0 before one, and for a table without
   // the column).
   double Stamped() const { return stamped_; }
+  // The table's update-time column, "" for a table without one.
+  std::string UpdateTimeColumn() const;
   // Insert of every row of `rows`, inside a transaction when the table is next read or written
   // or at the commit (database::Session::InsertLater), together with the rows other calls kept
   // for it in the same layout; outside one at once. The writer keeps `rows`. With `ids` the
@@ -72,7 +74,6 @@ class RowWriter {
   int64_t UpdateWhere(const database::TableQuery& which, const std::vector<ColumnValue>& sets);
 
  private:
-  std::string UpdateTimeColumn() const;
   std::string HistoryColumn() const;
   // An empty open recordset of the named table columns (names checked against the catalogue).
   ado::RecordsetPtr RowOf(const std::vector<std::string>& columns) const;
