@@ -51,6 +51,18 @@
 //   client's time side by side (pg_stat_activity sampled every 2 ms). pgbench on the same
 //   cluster: durable -N (a row updated and one inserted a transaction) 4.5-5.6x, the same
 //   without the flush 5.9-7.8x, read-only 6.4-7.3x
+//   What sets the ratio (load 1-2, later): a round trip costs the same side by side as alone
+//   (twelve more a save, a SELECT 1 before each of its first statements: 78 us each alone,
+//   89 us eight at once, and the ratio rose from 4.3-4.8x to 4.8-5.2x), so fewer round trips
+//   would lower it. The processes' own processor time a slip grows instead: 1.8x the server
+//   sessions', 2.5x the clients' (perf, evenly over every function), where eight compilers at
+//   once run 1.1x slower than one; side by side the processes' short turns on a processor
+//   move between processors (16 migrations a slip, none alone). With each client and its
+//   server sessions kept on a processor of their own (taskset), 577-706 and 2,860-3,006 slips
+//   a second, 4.3-5.0x, fsync on or off: then waits for a turn take 0.34-0.48 of the clients'
+//   server time, as the rows every slip of the bench shares (the month's totals of the
+//   company, the customer and the products, their stock, the number series) pass from one
+//   writer to the next at its commit, about 0.33 ms a slip
 //   PostgreSQL (load 1.5-2, six runs, earlier)  190-308 and 1,237-1,477 slips a second,
 //                            4.7-6.2x; flushes 1.00-1.02 alone and side by side. The disk flushed
 //                            faster than when these were measured (load 12-13): 123 and 1,021,
