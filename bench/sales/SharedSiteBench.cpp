@@ -62,7 +62,9 @@
 //   a second, 4.3-5.0x, fsync on or off: then waits for a turn take 0.34-0.48 of the clients'
 //   server time, as the rows every slip of the bench shares (the month's totals of the
 //   company, the customer and the products, their stock, the number series) pass from one
-//   writer to the next at its commit, about 0.33 ms a slip
+//   writer to the next at its commit, about 0.33 ms a slip. Without the program lock (its
+//   store's connection and round trips left out, four interleaved runs) both figures rose a
+//   fifth and the ratio stayed 4.5-5.7x against 4.7-4.9x
 //   PostgreSQL (load 1.5-2, six runs, earlier)  190-308 and 1,237-1,477 slips a second,
 //                            4.7-6.2x; flushes 1.00-1.02 alone and side by side. The disk flushed
 //                            faster than when these were measured (load 12-13): 123 and 1,021,
