@@ -29,6 +29,7 @@
 #include "server/framework/ComponentQuery.h"
 #include "server/framework/OrderLineRaises.h"
 #include "server/framework/OrderTaxLineRewrite.h"
+#include "server/framework/SlipKinds.h"
 
 namespace framework {
 namespace {
@@ -36,8 +37,6 @@ namespace {
 using nuvtools::AmountValue;
 using nuvtools::LongValue;
 using nuvtools::ShortValue;
-
-constexpr int16_t kOrderTaxLine = 7;
 
 // The line's own columns that scale with its quantity: a take-back that cannot put the line back
 // whole (a later slip changed it since) moves them by what the slip moved them.
@@ -521,7 +520,7 @@ class ImageRestore {
         Forget(image);
         continue;
       }
-      if (heir && image.id < heir->since && ShortValue(*image.row, "NJucdMkbn") == kOrderTaxLine) {
+      if (heir && image.id < heir->since && ShortValue(*image.row, "NJucdMkbn") == kTaxLine) {
         SetImageOwner(caller_, tables_, image.id, heir->owner);
         continue;
       }

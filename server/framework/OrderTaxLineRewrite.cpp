@@ -13,11 +13,10 @@
 #include "server/framework/ComFailure.h"
 #include "server/framework/ComponentQuery.h"
 #include "server/framework/OrderLineImages.h"
+#include "server/framework/SlipKinds.h"
 
 namespace framework {
 namespace {
-
-constexpr int16_t kOrderTaxLineKind = 7;
 
 // What a stored tax line keeps of its own whatever is made: its id, the day it was first put in,
 // and what the writers stamp.
@@ -52,7 +51,7 @@ ado::RecordsetPtr StoredTaxLines(const std::string& userContext,
                                  components::ITableQueryFactory& query, int32_t orderId) {
   return ComponentQuery::Rows(query, database::kTableNJucd)
       .Equal("NJucdNHedID", com::Variant(orderId))
-      .Equal("NJucdMkbn", com::Variant(kOrderTaxLineKind))
+      .Equal("NJucdMkbn", com::Variant(kTaxLine))
       .SortBy("NJucdEda")
       .Open(userContext, 3, 3, 3);
 }
@@ -67,7 +66,7 @@ std::optional<ImageOwner> MakerOf(const std::string& userContext,
   const ado::RecordsetPtr made = ComponentQuery::Rows(query, database::kTableNJucdImage)
                                      .Equal("NJucdNHedID", com::Variant(orderId))
                                      .Equal("NJucdImageState", com::Variant(kImageMade))
-                                     .Equal("NJucdMkbn", com::Variant(kOrderTaxLineKind))
+                                     .Equal("NJucdMkbn", com::Variant(kTaxLine))
                                      .SortBy("NJucdImageID")
                                      .Open(userContext, 3, 3, 3);
   std::optional<ImageOwner> maker;
